@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+enum class Engine { SQLite, PostgreSQL };
+
+// What differs between the engines, in one place: how the hospital's database-qualified names
+// (`STATION..tbNurseSetup`, `BUILD_FILE.dbo.fn_X`) become names of the engine, the server clock, row
+// limits, date arithmetic and the column types of schema scripts.
+class Dialect
+{
+public:
+    explicit Dialect(Engine engine) : m_engine(engine) {}
+
+    Engine engine() const { return m_engine; }
+
+    // The fourteen databases of the hospital server, as code names them.
+    static const QStringList &databases();
+    static bool isDatabase(const QString &name);
+
+    // The engine's name of `object` in `database`: SQLite keeps every database in one file under a
+    // prefix, PostgreSQL gives each database a schema.
+    QString objectName(const QString &database, const QString &object) const;
+    // The engine's name of a whole database (PostgreSQL schema, SQLite prefix without the separator).
+    QString schemaName(const QString &database) const;
+
+    // Rewrites a statement written with hospital names for this engine: qualified names, and
+    // GETDATE() as the server clock (or the fixed time, when one is set).
+    QString mapStatement(const QString &sql, const QDateTime &fixedNow = {}) const;
+
+    // Rewrites a schema script: the column types named below become the engine's, then the names are
+    // mapped. TEXT compares without regard to case; DATETIME and DATE keep their order as text on
+    // SQLite; IDENTITY is an integer key the database assigns.
+    //   TEXT, DATETIME, DATE, MONEY, FLOAT, BIT, BLOB, IDENTITY
+    QString mapSchema(const QString &script) const;
+
+    // The expression helpers below keep their arguments in the order given, so `?` markers inside them
+    // bind in the order of the call.
+
+    // The server's current local time as an SQL expression.
+    QString now() const;
+    // A literal timestamp of this engine (for a fixed server clock).
+    QString timestampLiteral(const QDateTime &t) const;
+    // " LIMIT n" clause for the end of a query.
+    QString limit(int rows) const;
+    // The date-time expression `dateExpr` moved by `daysExpr` days (both SQL expressions).
+    QString addDays(const QString &dateExpr, const QString &daysExpr) const;
+    // Whole days from `fromExpr` to `toExpr` (calendar days, as the hospital server counts them).
+    QString dayDiff(const QString &fromExpr, const QString &toExpr) const;
+    // The date part (midnight) of a date-time expression.
+    QString dateOnly(const QString &dateExpr) const;
+    // The workstation's host name, as the server would see it.
+    static QString workstationName();
+
+    // The text form in which date-times travel to and from the database.
+    static QString dateTimeText(const QDateTime &t);
+
+private:
+    Engine m_engine;
+};
+
+} // namespace db

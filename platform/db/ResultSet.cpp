@@ -1,0 +1,238 @@
+#include "ResultSet.h"
+#include "DbError.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace db {
+
+namespace value {
+
+QString text(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    return v.toString();
+}
+
+qint64 integer64(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    if (ok)
+        return n;
+    const double d = v.toDouble(&ok);
+    return ok ? qint64(d) : 0;
+}
+
+int integer(const QVariant &v)
+{
+    return int(integer64(v));
+}
+
+double number(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? d : 0;
+}
+
+bool flag(const QVariant &v)
+{
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    const QString s = v.toString().trimmed();
+    if (s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (s.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    return ok && d != 0;
+}
+
+QDateTime dateTime(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().startOfDay();
+    const QString s = v.toString().trimmed();
+    for (const char *format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz",
+                               "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm"}) {
+        const QDateTime t = QDateTime::fromString(s, QLatin1String(format));
+        if (t.isValid())
+            return t;
+    }
+    const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.startOfDay() : QDateTime();
+}
+
+} // namespace value
+
+struct ResultSet::Impl
+{
+    Cursor cursor = Cursor::Client;
+    QString statement;
+    QStringList columns;
+    QHash<QString, int> index; // lower-cased name -> column
+    std::unique_ptr<QSqlQuery> query; // forward cursors
+    QList<QVariantList> rows;          // client cursors
+    int position = -1;
+    QVariantList current;
+    bool valid = false;
+
+    void setColumns(const QStringList &names)
+    {
+        columns = names;
+        index.clear();
+        for (int i = names.size() - 1; i >= 0; --i)
+            index.insert(names.at(i).toLower(), i); // the first of two equal names wins
+    }
+};
+
+ResultSet::ResultSet() : d(std::make_unique<Impl>()) {}
+
+ResultSet::ResultSet(std::unique_ptr<QSqlQuery> query, Cursor cursor, const QString &statement)
+    : d(std::make_unique<Impl>())
+{
+    d->cursor = cursor;
+    d->statement = statement;
+    const QSqlRecord record = query->record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
+    d->setColumns(names);
+    if (cursor == Cursor::Client) {
+        while (query->next()) {
+            QVariantList row;
+            row.reserve(names.size());
+            for (int i = 0; i < names.size(); ++i)
+                row.append(query->value(i));
+            d->rows.append(std::move(row));
+        }
+        query->finish();
+    } else {
+        d->query = std::move(query);
+    }
+}
+
+ResultSet ResultSet::fromRows(const QStringList &columns, const QList<QVariantList> &rows)
+{
+    ResultSet rs;
+    rs.d->setColumns(columns);
+    rs.d->rows = rows;
+    return rs;
+}
+
+ResultSet::~ResultSet() = default;
+ResultSet::ResultSet(ResultSet &&) noexcept = default;
+ResultSet &ResultSet::operator=(ResultSet &&) noexcept = default;
+
+bool ResultSet::next()
+{
+    if (d->cursor == Cursor::Forward) {
+        if (!d->query) {
+            d->valid = false;
+            return false;
+        }
+        d->valid = d->query->next();
+        d->current.clear();
+        if (d->valid) {
+            for (int i = 0; i < d->columns.size(); ++i)
+                d->current.append(d->query->value(i));
+        } else {
+            d->query->finish();
+            d->query.reset();
+        }
+        return d->valid;
+    }
+    return seek(d->position + 1);
+}
+
+bool ResultSet::seek(int row)
+{
+    if (d->cursor != Cursor::Client)
+        throw DbError(QStringLiteral("Operation is not allowed on a forward-only result set."), QStringLiteral("3251"),
+                      d->statement);
+    d->position = qBound(-1, row, int(d->rows.size()));
+    d->valid = d->position >= 0 && d->position < d->rows.size();
+    d->current = d->valid ? d->rows.at(d->position) : QVariantList();
+    return d->valid;
+}
+
+int ResultSet::rowCount() const
+{
+    return d->cursor == Cursor::Client ? int(d->rows.size()) : -1;
+}
+
+bool ResultSet::isValid() const { return d->valid; }
+Cursor ResultSet::cursor() const { return d->cursor; }
+int ResultSet::columnCount() const { return int(d->columns.size()); }
+QString ResultSet::columnName(int column) const { return d->columns.value(column); }
+QStringList ResultSet::columnNames() const { return d->columns; }
+bool ResultSet::hasColumn(const QString &name) const { return d->index.contains(name.toLower()); }
+
+int ResultSet::columnIndex(const QString &name) const
+{
+    const auto it = d->index.constFind(name.toLower());
+    if (it == d->index.constEnd())
+        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
+                                     "ordinal: %1")
+                          .arg(name),
+                      QStringLiteral("3265"), d->statement);
+    return *it;
+}
+
+QVariant ResultSet::value(int column) const
+{
+    if (!d->valid)
+        throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."),
+                      QStringLiteral("3021"), d->statement);
+    if (column < 0 || column >= d->current.size())
+        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
+                                     "ordinal: %1")
+                          .arg(column),
+                      QStringLiteral("3265"), d->statement);
+    return d->current.at(column);
+}
+
+QVariant ResultSet::value(const QString &column) const { return value(columnIndex(column)); }
+bool ResultSet::isNull(const QString &column) const { return value(column).isNull(); }
+QString ResultSet::text(const QString &column) const { return value::text(value(column)); }
+QString ResultSet::text(int column) const { return value::text(value(column)); }
+int ResultSet::integer(const QString &column) const { return value::integer(value(column)); }
+qint64 ResultSet::integer64(const QString &column) const { return value::integer64(value(column)); }
+double ResultSet::number(const QString &column) const { return value::number(value(column)); }
+bool ResultSet::flag(const QString &column) const { return value::flag(value(column)); }
+QDateTime ResultSet::dateTime(const QString &column) const { return value::dateTime(value(column)); }
+
+QVariantList ResultSet::row() const
+{
+    return d->valid ? d->current : QVariantList();
+}
+
+ResultSet ResultSet::toClient()
+{
+    if (d->cursor == Cursor::Client)
+        return std::move(*this);
+    QList<QVariantList> rows;
+    if (d->valid)
+        rows.append(d->current);
+    while (next())
+        rows.append(d->current);
+    return fromRows(d->columns, rows);
+}
+
+} // namespace db

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Reading SQL text without executing it: where literals, identifiers and comments are, how many `?`
+// placeholders stand in the code, and rewriting only the code parts.
+namespace db::sqltext {
+
+// Calls `rewrite` on every stretch of code (outside literals, quoted identifiers and comments) and
+// joins the results with the untouched literals and comments.
+QString rewriteCode(const QString &sql, const std::function<QString(const QString &)> &rewrite);
+
+// Number of `?` placeholders outside literals and comments.
+int placeholderCount(const QString &sql);
+
+// True when a second statement follows the first (a `;` followed by more than blanks and comments).
+bool hasSecondStatement(const QString &sql);
+
+// Splits a trusted script (schema steps, demo data) at the `;` that end its statements; dollar-quoted
+// bodies ($$ ... $$) stay whole. Empty statements are dropped.
+QStringList splitScript(const QString &script);
+
+} // namespace db::sqltext

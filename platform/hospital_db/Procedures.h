@@ -1,0 +1,15 @@
+#pragma once
+
+namespace db {
+class ProcedureRegistry;
+} // namespace db
+
+namespace hospital_db {
+
+// Registers every stored procedure and function of the hospital database; each area of the hospital
+// keeps its procedures in a file of its own.
+void registerProcedures(db::ProcedureRegistry &registry);
+
+void registerCalendarProcedures(db::ProcedureRegistry &registry);
+
+} // namespace hospital_db

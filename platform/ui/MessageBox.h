@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// Every message box and modal dialog of the system goes through here, so that tests can answer them.
+namespace ui {
+
+enum class Icon { NoIcon, Information, Warning, Critical, Question };
+
+struct MessageRequest
+{
+    QString text;
+    QString title;
+    Icon icon = Icon::Information;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Shows a message box and gives the button the user pressed.
+QMessageBox::StandardButton showMessage(QWidget *parent, const QString &text, const QString &title,
+                                        Icon icon = Icon::Information,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// Shows a dialog modally and gives its result (QDialog::Accepted or Rejected).
+int execModal(QDialog &dialog);
+
+// What stands behind the two calls above; the program uses real boxes, a test installs a script.
+class Seam
+{
+public:
+    virtual ~Seam() = default;
+    virtual QMessageBox::StandardButton message(QWidget *parent, const MessageRequest &request) = 0;
+    virtual int modal(QDialog &dialog) = 0;
+};
+
+// Installs a seam in place of the real boxes; nullptr restores them. The caller keeps ownership.
+void installSeam(Seam *seam);
+Seam *installedSeam();
+
+} // namespace ui

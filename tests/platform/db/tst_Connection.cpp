@@ -1,0 +1,304 @@
+#include "DbError.h"
+#include "HospitalDatabase.h"
+#include "TestDatabase.h"
+#include "TestMain.h"
+#include "Transaction.h"
+
+using namespace db;
+
+namespace {
+
+// Runs `action` and gives the DbError it throws; fails the comparison that follows when it throws none.
+template<class F>
+DbError errorOf(F action)
+{
+    try {
+        action();
+    } catch (const DbError &e) {
+        return e;
+    }
+    return DbError(QStringLiteral("no error was thrown"), QStringLiteral("none"));
+}
+
+const QString setupRow = QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES (?, ?, ?)");
+
+} // namespace
+
+class tst_Connection : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase m_db;
+
+private Q_SLOTS:
+    void initTestCase() { qInfo("engine: %s", qPrintable(TestDatabase::engineName())); }
+    void init() { QVERIFY(m_db.open()); }
+    void cleanup() { m_db.close(); }
+
+    void qualifiedNamesReachTheSameTable()
+    {
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("A"), QStringLiteral("1"), QString()}));
+        for (const char *name : {"STATION..tbNurseSetup", "Station.dbo.tbNurseSetup", "station..TBNURSESETUP"})
+            QCOMPARE(m_db.count(QLatin1String(name)), 1);
+    }
+
+    void boundValuesRoundTripAndChangeNoStatement_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("apostrophe") << QStringLiteral("O'Brien");
+        QTest::newRow("semicolon and statement") << QStringLiteral("x'; DELETE FROM STATION..tbNurseSetup; --");
+        QTest::newRow("always true") << QStringLiteral("' OR '1'='1");
+        QTest::newRow("placeholder and quotes") << QStringLiteral("? \"q\" $1 $$ [b]");
+    }
+    void boundValuesRoundTripAndChangeNoStatement()
+    {
+        QFETCH(QString, text);
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("Other"), QStringLiteral("1"), QString()}));
+        QVERIFY(m_db.exec(setupRow, {text, text, text}));
+
+        ResultSet rs = m_db.conn().query(
+            QStringLiteral("SELECT Field, value, Description FROM STATION..tbNurseSetup WHERE Field = ?"), {text});
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(QStringLiteral("Field")), text);
+        QCOMPARE(rs.text(QStringLiteral("value")), text);
+        QCOMPARE(rs.text(QStringLiteral("Description")), text);
+        QVERIFY(!rs.next());
+        QCOMPARE(m_db.conn().execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = ? WHERE Field = ?"),
+                                     {QStringLiteral("2"), text}),
+                 1);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 2);
+    }
+
+    void nullsReadAsEmptyTextOrZero()
+    {
+        QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbHospitalInfo"), {{QStringLiteral("Company"), QVariant()}}));
+        ResultSet rs = m_db.conn().query(QStringLiteral("SELECT * FROM PATIENT_DATA..tbHospitalInfo"));
+        QVERIFY(rs.next());
+        QVERIFY(rs.isNull(QStringLiteral("company")));
+        QCOMPARE(rs.text(QStringLiteral("Company")), QString());
+        QCOMPARE(rs.integer(QStringLiteral("PSIOxygenComputationType")), 0);
+        QCOMPARE(rs.number(QStringLiteral("CashStatRate")), 0.0);
+        QCOMPARE(rs.flag(QStringLiteral("IsShowAmount")), false);
+        QVERIFY(!rs.dateTime(QStringLiteral("CutoffClearanceTime")).isValid());
+    }
+
+    void columnsKeepTheirOrderAndAreFoundWithoutCase()
+    {
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("K1"), QStringLiteral("V1"), QStringLiteral("D1")}));
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("K2"), QStringLiteral("V2"), QStringLiteral("D2")}));
+        const QString sql =
+            QStringLiteral("SELECT Description AS Zeta, Field AS Alpha, value FROM STATION..tbNurseSetup ORDER BY Field");
+
+        ResultSet client = m_db.conn().query(sql, {}, Cursor::Client);
+        QCOMPARE(client.rowCount(), 2);
+        QCOMPARE(client.columnCount(), 3);
+        QCOMPARE(client.columnName(0).toLower(), QStringLiteral("zeta"));
+        QCOMPARE(client.columnName(1).toLower(), QStringLiteral("alpha"));
+        QVERIFY(client.seek(1));
+        QCOMPARE(client.text(QStringLiteral("ALPHA")), QStringLiteral("K2"));
+        QVERIFY(client.seek(0));
+        QCOMPARE(client.text(QStringLiteral("zeta")), QStringLiteral("D1"));
+        QCOMPARE(errorOf([&] { client.value(QStringLiteral("Missing")); }).code(), QStringLiteral("3265"));
+
+        ResultSet forward = m_db.conn().query(sql);
+        QCOMPARE(forward.rowCount(), -1);
+        QStringList seen;
+        while (forward.next())
+            seen.append(forward.text(QStringLiteral("Value")));
+        QCOMPARE(seen, QStringList({QStringLiteral("V1"), QStringLiteral("V2")}));
+    }
+
+    void textComparesWithoutRegardToCase()
+    {
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("ORShowSignature"), QStringLiteral("1"), QString()}));
+        auto countWhere = [&](const QString &condition, const QString &value) {
+            return value::integer(m_db.scalar(
+                QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseSetup WHERE ") + condition, {value}));
+        };
+        QCOMPARE(countWhere(QStringLiteral("Field = ?"), QStringLiteral("orshowsignature")), 1);
+        QCOMPARE(countWhere(QStringLiteral("? = Field"), QStringLiteral("ORSHOWSIGNATURE")), 1);
+        QCOMPARE(countWhere(QStringLiteral("Field LIKE ?"), QStringLiteral("orshow%")), 1);
+        QCOMPARE(countWhere(QStringLiteral("Field = ?"), QStringLiteral("ORShowSignatures")), 0);
+    }
+
+    void transactionSpansDatabasesAndRollsBackAsOne()
+    {
+        auto writeBoth = [&] {
+            m_db.conn().execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company) VALUES (?)"),
+                                {QStringLiteral("General")});
+            m_db.conn().execute(setupRow, {QStringLiteral("K"), QStringLiteral("1"), QString()});
+        };
+        {
+            Transaction tx(m_db.conn());
+            writeBoth();
+            tx.rollback();
+        }
+        {
+            Transaction tx(m_db.conn());
+            writeBoth();
+            // leaving the scope without commit rolls back
+        }
+        QCOMPARE(m_db.count(QStringLiteral("PATIENT_DATA..tbHospitalInfo")), 0);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 0);
+        {
+            Transaction tx(m_db.conn());
+            writeBoth();
+            tx.commit();
+        }
+        QCOMPARE(m_db.count(QStringLiteral("PATIENT_DATA..tbHospitalInfo")), 1);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 1);
+    }
+
+    void failedStatementInsideTransactionRollsBackEverything()
+    {
+        try {
+            Transaction tx(m_db.conn());
+            m_db.conn().execute(setupRow, {QStringLiteral("K"), QStringLiteral("1"), QString()});
+            m_db.conn().execute(QStringLiteral("INSERT INTO STATION..tbNoSuchTable (a) VALUES (?)"), {1});
+            tx.commit();
+            QFAIL("the insert into a missing table did not fail");
+        } catch (const DbError &) {
+        }
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 0);
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("after"), QStringLiteral("1"), QString()}));
+    }
+
+    void innerTransactionRollsBackOnlyItsOwnWork()
+    {
+        Transaction outer(m_db.conn());
+        m_db.conn().execute(setupRow, {QStringLiteral("outer"), QStringLiteral("1"), QString()});
+        {
+            Transaction inner(m_db.conn());
+            m_db.conn().execute(setupRow, {QStringLiteral("inner"), QStringLiteral("1"), QString()});
+        }
+        outer.commit();
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 1);
+    }
+
+    void failedStatementCarriesDriverMessageCodeAndStatement()
+    {
+        const QString sql = QStringLiteral("SELECT * FROM STATION..tbNoSuchTable WHERE a = ?");
+        const DbError e = errorOf([&] { m_db.conn().query(sql, {1}); });
+        QVERIFY2(e.message().contains(QStringLiteral("tbNoSuchTable"), Qt::CaseInsensitive), qPrintable(e.message()));
+        QVERIFY(!e.code().isEmpty());
+        QVERIFY(e.code() != QStringLiteral("none"));
+        QCOMPARE(e.statement(), sql);
+    }
+
+    void onlyOneStatementRunsAndEveryValueIsBound()
+    {
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("K"), QStringLiteral("1"), QString()}));
+        const DbError two = errorOf([&] {
+            m_db.conn().execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = '2'; "
+                                               "DELETE FROM STATION..tbNurseSetup"));
+        });
+        QCOMPARE(two.code(), QStringLiteral("S1000"));
+        const DbError missing = errorOf([&] {
+            m_db.conn().execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = ?"));
+        });
+        QCOMPARE(missing.code(), QStringLiteral("07002"));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT value FROM STATION..tbNurseSetup")).toString(), QStringLiteral("1"));
+    }
+
+    void proceduresAreCalledAsTheServerWould()
+    {
+        auto registry = hospital_db::procedures();
+        registry->add(QStringLiteral("STATION..sp_Test_Echo"),
+                      {param(QStringLiteral("A")), param(QStringLiteral("B")), optionalParam(QStringLiteral("C"), 7),
+                       optionalParam(QStringLiteral("D"))},
+                      ProcAccess::Reads, [](Connection &, const Params &args) {
+                          return ResultSet::fromRows({QStringLiteral("A"), QStringLiteral("C")}, {{args[0], args[2]}});
+                      });
+        m_db.conn().setProcedures(registry);
+
+        ResultSet rs = m_db.conn().call(QStringLiteral("Station.dbo.SP_TEST_ECHO"), {QStringLiteral("x"), 2});
+        QCOMPARE(rs.rowCount(), 1);
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(QStringLiteral("a")), QStringLiteral("x"));
+        QCOMPARE(rs.integer(QStringLiteral("C")), 7);
+
+        QCOMPARE(m_db.conn().procParamCount(QStringLiteral("STATION"), QStringLiteral("sp_Test_Echo")), 4);
+        QCOMPARE(m_db.conn().procParamCount(QStringLiteral("STATION"), QStringLiteral("sp_Nothing")), 0);
+        QCOMPARE(m_db.conn().procParamCount(QStringLiteral("BUILD_FILE"), QStringLiteral("Build_GetHolidayToday")), 0);
+
+        const DbError unknown = errorOf([&] { m_db.conn().call(QStringLiteral("STATION..sp_NoSuchProcedure")); });
+        QCOMPARE(unknown.code(), QStringLiteral("2812"));
+        QCOMPARE(unknown.message(), QStringLiteral("Could not find stored procedure 'STATION..sp_NoSuchProcedure'."));
+        QCOMPARE(errorOf([&] { m_db.conn().call(QStringLiteral("STATION..sp_Test_Echo"), {1}); }).code(),
+                 QStringLiteral("201"));
+        QCOMPARE(errorOf([&] { m_db.conn().call(QStringLiteral("STATION..sp_Test_Echo"), {1, 2, 3, 4, 5}); }).code(),
+                 QStringLiteral("8144"));
+    }
+
+    void writingProcedureIsAtomic()
+    {
+        auto registry = hospital_db::procedures();
+        registry->add(QStringLiteral("STATION..sp_Test_HalfWrite"), {param(QStringLiteral("Field"))},
+                      ProcAccess::Writes, [](Connection &c, const Params &args) -> ResultSet {
+                          c.execute(setupRow, {args[0], QStringLiteral("1"), QString()});
+                          throw DbError(QStringLiteral("The second write failed."), QStringLiteral("50000"));
+                      });
+        m_db.conn().setProcedures(registry);
+        const DbError e = errorOf([&] { m_db.conn().call(QStringLiteral("STATION..sp_Test_HalfWrite"), {1}); });
+        QCOMPARE(e.message(), QStringLiteral("The second write failed."));
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 0);
+    }
+
+    void databaseFunctionsRunInsideStatements()
+    {
+        auto registry = hospital_db::procedures();
+        registry->addFunction(QStringLiteral("STATION..fn_Test_SettingValue"), {QStringLiteral("TEXT")},
+                              QStringLiteral("TEXT"),
+                              QStringLiteral("SELECT value FROM STATION..tbNurseSetup WHERE Field = $1"));
+        m_db.conn().setProcedures(registry);
+        m_db.conn().installFunctions();
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("SystolicMax"), QStringLiteral("180"), QString()}));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT STATION.dbo.fn_Test_SettingValue(?) AS v"),
+                             {QStringLiteral("systolicmax")})
+                     .toString(),
+                 QStringLiteral("180"));
+        QVERIFY(m_db.scalar(QStringLiteral("SELECT STATION..fn_Test_SettingValue(?)"), {QStringLiteral("none")}).isNull());
+    }
+
+    void serverClockCanBeFixed()
+    {
+        const QDateTime now = m_db.conn().serverNow();
+        QVERIFY(qAbs(now.secsTo(QDateTime::currentDateTime())) < 120);
+
+        const QDateTime christmas(QDate(2026, 12, 25), QTime(8, 15, 0));
+        m_db.conn().setFixedServerTime(christmas);
+        QCOMPARE(m_db.conn().serverNow(), christmas);
+        QCOMPARE(value::dateTime(m_db.scalar(QStringLiteral("SELECT GETDATE() AS Tdate"))), christmas);
+    }
+
+    void dateArithmeticAgreesOnBothEngines_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QDateTime>("moved");
+        QTest::addColumn<int>("diffToMoved");
+        QTest::newRow("year end") << "2026-12-30 22:15:00" << 3 << QDateTime(QDate(2027, 1, 2), QTime(22, 15)) << 3;
+        QTest::newRow("back") << "2026-03-01 00:00:00" << -1 << QDateTime(QDate(2026, 2, 28), QTime(0, 0)) << -1;
+        QTest::newRow("same day") << "2026-06-15 07:00:00" << 0 << QDateTime(QDate(2026, 6, 15), QTime(7, 0)) << 0;
+    }
+    void dateArithmeticAgreesOnBothEngines()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, days);
+        QFETCH(QDateTime, moved);
+        QFETCH(int, diffToMoved);
+        const Dialect &d = m_db.conn().dialect();
+        const QString sql = QStringLiteral("SELECT %1 AS moved, %2 AS diff, %3 AS day")
+                                .arg(d.addDays(QStringLiteral("?"), QStringLiteral("?")),
+                                     d.dayDiff(QStringLiteral("?"), d.addDays(QStringLiteral("?"), QStringLiteral("?"))),
+                                     d.dateOnly(QStringLiteral("?")));
+        ResultSet rs = m_db.conn().query(sql, {from, days, from, from, days, from});
+        QVERIFY(rs.next());
+        QCOMPARE(rs.dateTime(QStringLiteral("moved")), moved);
+        QCOMPARE(rs.integer(QStringLiteral("diff")), diffToMoved);
+        QCOMPARE(rs.dateTime(QStringLiteral("day")), QDateTime::fromString(from.left(10), QStringLiteral("yyyy-MM-dd")));
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_Connection)
+#include "tst_Connection.moc"
