@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace core {
+
+// The values the whole station shares while it runs: who is signed in, the server's clock, the station,
+// and the results that dialogs leave for their callers (empty meaning cancelled). One instance, owned
+// here; tests reset it before each case.
+struct Session
+{
+    // The hospital database, owned by the login component from sign-in to exit.
+    db::Connection *connection = nullptr;
+
+    QString StationCode = QStringLiteral("OR");
+    QString StationName = QStringLiteral("Operating Room");
+    bool SessionStarted = false;
+
+    // The server's clock as last read; invalid (zero) until the first read.
+    QDateTime ServerDate;
+
+    // Today's holiday, set by CheckHolidayToday only.
+    bool IsHolidayToday = false;
+    QString HolidayName;
+    QString HolidayGreeting;
+
+    // The transaction user left by the user-validation dialog, and the approving supervisor.
+    int PostOrCancel = 0;
+    QString ValidatedUserID;
+    QString ValidatedUserName;
+    QString ValidationRemarks;
+    QString SupervisorID;
+
+    // Picker results.
+    QString SelectedStaffCode;
+    QString SelectedStaffName;
+    QString RequestingDoctorCode;
+    QString RequestingDoctorName;
+    QString SelectedUserCode;
+    QString SelectedUserName;
+
+    // The period and first case number left by the report date dialogs.
+    QString ReportDateFrom;
+    QString ReportDateTo;
+    QString ReportStartCaseNo;
+
+    bool ScheduleCalendarFocused = false;
+};
+
+Session &session();
+// Puts every shared value back to its start (the connection included).
+void resetSession();
+
+// The shared connection; throws db::DbError when nobody has signed in yet.
+db::Connection &connection();
+
+} // namespace core
