@@ -51,7 +51,7 @@ else
     chown postgres: "$pgdir"
     as_pg=(runuser -u postgres --)
   fi
-  port=54329
+  port=$((54329 + RANDOM % 2000))
   while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
   stop_pg() {
     "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
