@@ -1,10 +1,9 @@
 #include "HospitalConfiguration.h"
 #include "MessageScript.h"
-#include "SessionScope.h"
+#include "SessionDatabase.h"
 #include "TestMain.h"
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -38,8 +37,7 @@ class tst_clsSettings : public QObject
 {
     Q_OBJECT
 
-    TestDatabase m_db;
-    std::unique_ptr<SessionScope> m_session;
+    SessionDatabase m_db;
 
     bool addRows(const SetupRows &rows)
     {
@@ -53,16 +51,8 @@ class tst_clsSettings : public QObject
     bool removeRows() { return m_db.exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup")); }
 
 private Q_SLOTS:
-    void init()
-    {
-        QVERIFY(m_db.open());
-        m_session = std::make_unique<SessionScope>(m_db);
-    }
-    void cleanup()
-    {
-        m_session.reset();
-        m_db.close();
-    }
+    void init() { QVERIFY(m_db.open()); }
+    void cleanup() { m_db.close(); }
 
     void eachLoadStartsAgainFromTheDefaults_data()
     {

@@ -1,7 +1,7 @@
 #include "DbError.h"
 #include "HospitalConfiguration.h"
 #include "MessageScript.h"
-#include "SessionScope.h"
+#include "SessionDatabase.h"
 #include "TestMain.h"
 #include "modGlobals.h"
 
@@ -58,8 +58,7 @@ class tst_modGlobals : public QObject
 {
     Q_OBJECT
 
-    TestDatabase m_db;
-    std::unique_ptr<SessionScope> m_session;
+    SessionDatabase m_db;
 
     bool addHoliday(const QDate &date, const QString &name, const QVariant &greeting)
     {
@@ -69,16 +68,8 @@ class tst_modGlobals : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        QVERIFY(m_db.open());
-        m_session = std::make_unique<SessionScope>(m_db);
-    }
-    void cleanup()
-    {
-        m_session.reset();
-        m_db.close();
-    }
+    void init() { QVERIFY(m_db.open()); }
+    void cleanup() { m_db.close(); }
 
     void errorBoxShowsTheDatabaseOwnDescription()
     {
