@@ -35,7 +35,7 @@ struct EditorKey
 };
 
 enum class EditorAction {
-    Pass,   // the editor handles the key as it would without a handler (types it, ignores Enter)
+    Pass,   // the key goes on to the line edit: a character is typed, Enter and Esc reach the window
     Take,   // the key goes no further; the editor keeps its text
     Commit, // the key goes no further; the editor's text goes into its cell
     Close,  // the key goes no further; the editor is hidden and its text dropped

@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "FlexGrid.h"
+#include "KeyFilter.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 
@@ -308,6 +309,7 @@ private Q_SLOTS:
         QVERIFY(grid.isEditorOpen());
         QCOMPARE(grid.editor()->text(), QStringLiteral("old"));
         QCOMPARE(grid.editor()->selectedText(), QStringLiteral("old"));
+        QCOMPARE(grid.focusWidget(), grid.editor());
 
         // Enter without a handler of its own commits; a column without a handler gets no editor.
         grid.setEditorHandler(1, {});
@@ -323,6 +325,21 @@ private Q_SLOTS:
         QCOMPARE(left.at(0).col, 1);
         QCOMPARE(left.at(1).row, 2);
         QCOMPARE(left.at(1).col, 1);
+    }
+
+    void keyFilterOfTheEditorShapesTheKeysBeforeTheHandlerSeesThem()
+    {
+        FlexGrid grid;
+        QStringList seen;
+        grid.setEditorHandler(1, [&](const EditorKey &k) {
+            seen.append(k.text);
+            return EditorReply{};
+        });
+        ui::KeyFilter::install(grid.editor(), ui::KeyOption::UpperCase | ui::KeyOption::NoApostrophe);
+        QVERIFY(grid.openEditor(1, 1));
+        typeInto(grid.editor(), QStringLiteral("o'k"));
+        QCOMPARE(seen, QStringList({"O", "K"}));
+        QCOMPARE(grid.editor()->text(), QStringLiteral("OK"));
     }
 };
 
