@@ -88,7 +88,7 @@ void PageDocument::paintPage(QPainter &painter, int page) const
             font.setUnderline(item.style.underline);
             painter.setFont(font);
             painter.setPen(Qt::black);
-            const int flags = int(item.style.align) | (item.style.wrap ? Qt::TextWordWrap | Qt::AlignTop : Qt::AlignVCenter);
+            const int flags = int(item.style.align) | Qt::AlignVCenter | (item.style.wrap ? Qt::TextWordWrap : 0);
             painter.drawText(rect(item.rect), flags, item.text);
             break;
         }

@@ -209,7 +209,8 @@ public:
                 if (e.grow && !item.text.isEmpty()) {
                     const qreal needed = wrappedHeight(item.style, item.rect.width(), item.text);
                     item.rect.setHeight(qMax(item.rect.height(), needed));
-                    r.height = qMax(r.height, item.rect.bottom());
+                    // The band keeps the room it had below the text.
+                    r.height = qMax(r.height, item.rect.bottom() + qMax<qreal>(0, band.height - e.rect.bottom()));
                 }
                 break;
             }
