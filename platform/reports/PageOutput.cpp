@@ -24,10 +24,13 @@ QPageLayout pageLayout(const PageDocument &document)
     return QPageLayout(size, orientation, QMarginsF(), QPageLayout::Point);
 }
 
-void paintAll(const PageDocument &document, QPainter &painter, QPagedPaintDevice &device)
+// Pages `first` to `last`, counted from 1; 0 stands for the document's first or last page.
+void paintAll(const PageDocument &document, QPainter &painter, QPagedPaintDevice &device, int first = 0, int last = 0)
 {
-    for (int page = 0; page < document.pageCount(); ++page) {
-        if (page > 0)
+    const int from = first > 0 ? first - 1 : 0;
+    const int to = last > 0 ? qMin(last, document.pageCount()) - 1 : document.pageCount() - 1;
+    for (int page = from; page <= to; ++page) {
+        if (page > from)
             device.newPage();
         document.paintPage(painter, page);
     }
@@ -42,7 +45,7 @@ void printDocument(const PageDocument &document, QPrinter &printer)
     QPainter painter;
     if (!painter.begin(&printer))
         throw ReportError(QStringLiteral("The printer \"%1\" cannot print now.").arg(printer.printerName()));
-    paintAll(document, painter, printer);
+    paintAll(document, painter, printer, printer.fromPage(), printer.toPage());
     painter.end();
 }
 

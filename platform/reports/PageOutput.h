@@ -11,8 +11,8 @@ class PageDocument;
 
 // The outputs of a laid-out report; each draws the same page document.
 
-// Prints every page on `printer`, its paper set to the report's page; throws ReportError when the
-// printer cannot be used.
+// Prints the printer's page range (every page when it has none) with the paper set to the report's
+// page; throws ReportError when the printer cannot be used.
 void printDocument(const PageDocument &document, QPrinter &printer);
 // Prints on the workstation's default printer without asking; throws ReportError when there is none.
 void printToDefaultPrinter(const PageDocument &document, const QString &jobName);

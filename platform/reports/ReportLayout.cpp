@@ -34,11 +34,6 @@ const QImage &pointDevice()
     return device;
 }
 
-PageDocument::TextStyle pageStyle(const ReportTemplate::TextStyle &s, bool wrap)
-{
-    return {s.family, s.size, s.bold, s.italic, s.underline, s.align, wrap};
-}
-
 qreal wrappedHeight(const PageDocument::TextStyle &style, qreal width, const QString &text)
 {
     QFont font(style.family);
@@ -205,8 +200,8 @@ public:
                 item.kind = Item::Kind::Text;
                 item.rect = sized(e.rect, band);
                 item.text = e.text.evaluate(scope);
-                item.style = pageStyle(e.style, e.grow);
-                if (e.grow && !item.text.isEmpty()) {
+                item.style = e.style;
+                if (e.style.wrap && !item.text.isEmpty()) {
                     const qreal needed = wrappedHeight(item.style, item.rect.width(), item.text);
                     item.rect.setHeight(qMax(item.rect.height(), needed));
                     // The band keeps the room it had below the text.
@@ -256,9 +251,10 @@ public:
         if (m_afterReportHeader)
             m_afterReportHeader();
         for (int row = 0; row < rows; ++row) {
-            m_row = row;
+            // Footers close on the row before, so a header repeated above them is still theirs.
             if (row > 0)
                 closeGroups(m_data.firstChange.at(row), row - 1);
+            m_row = row;
             openGroups(row == 0 ? 0 : m_data.firstChange.at(row), row);
             emitBands(s.detail, scopeAt(row));
             m_printed = row;

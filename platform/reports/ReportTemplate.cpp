@@ -378,7 +378,7 @@ private:
                 e.kind = Element::Kind::Text;
                 e.rect = QRectF(number("x", 0), number("y", 0), number("width", 0), number("height", 0));
                 readStyle(e.style);
-                e.grow = flag("grow", false);
+                e.style.wrap = flag("grow", false);
                 e.visible = condition("visible");
                 e.text = fieldText(m_xml.readElementText());
             } else if (name == u"line") {

@@ -2,6 +2,7 @@
 
 #include "FieldCondition.h"
 #include "FieldText.h"
+#include "PageDocument.h"
 
 #include <QLineF>
 #include <QList>
@@ -28,15 +29,8 @@ public:
     };
     using ParameterList = QList<Parameter>;
 
-    struct TextStyle
-    {
-        QString family;
-        qreal size = 9;
-        bool bold = false;
-        bool italic = false;
-        bool underline = false;
-        Qt::Alignment align = Qt::AlignLeft;
-    };
+    // `wrap` is the template's "grow": the text wraps and its band grows to hold it.
+    using TextStyle = PageDocument::TextStyle;
 
     struct Link
     {
@@ -54,7 +48,6 @@ public:
         bool fill = false;    // box
         FieldText text;
         TextStyle style;
-        bool grow = false;    // text wraps and the band grows to hold it
         FieldCondition visible;
         QString subreport;
         QList<Link> links;

@@ -52,6 +52,15 @@ QString fixture(const QString &name)
     return QFINDTESTDATA(QStringLiteral("fixtures/") + name);
 }
 
+QString writeTemplate(const QTemporaryDir &dir, const QByteArray &content)
+{
+    QFile file(dir.filePath(QStringLiteral("Inline.RPT")));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(content);
+    return file.fileName();
+}
+
 } // namespace
 
 class tst_ReportLayout : public QObject
@@ -152,27 +161,42 @@ private Q_SLOTS:
         QVERIFY(matchesReference(dumpOfCurrentReport(), QStringLiteral("subreports")));
     }
 
+    void aFooterOnANewPageRepeatsItsOwnGroupHeader()
+    {
+        QTemporaryDir dir;
+        LoadReport(writeTemplate(dir, R"(<report paper="Custom" width="200" height="100" margins="10">
+            <data>SELECT ChargeDate, Amount FROM STATION..tbFixtureCharges WHERE ChargeID &lt;= 6 ORDER BY ChargeID</data>
+            <total name="Count" function="count" reset="Day"/>
+            <group name="Day" key="{ChargeDate|MM/dd/yyyy}" repeat-header="true">
+              <header height="14"><text height="12">{ChargeDate|MM/dd/yyyy}</text></header>
+              <footer height="14"><text height="12">{#Count} on {ChargeDate|MM/dd/yyyy}</text></footer>
+            </group>
+            <detail height="16"><text height="12">{Amount|0.00}</text></detail>
+          </report>)"),
+                   {});
+        const auto pages = CurrentReport()->pages(m_db.conn());
+        QVERIFY(pages->pageCount() >= 2);
+        const auto &second = pages->pages.at(1).items;
+        QCOMPARE(second.at(0).text, QStringLiteral("03/02/2026"));
+        QCOMPARE(second.at(1).text, QStringLiteral("4 on 03/02/2026"));
+    }
+
     void aTemplateWithoutFieldsTakesAnyValues()
     {
         QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("Plain.RPT")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<report><detail height=\"12\"><text height=\"12\">Plain</text></detail></report>");
-        file.close();
-        LoadReport(file.fileName(), {QStringLiteral("x"), 1, QDate(2026, 1, 1)});
+        LoadReport(writeTemplate(dir, "<report><detail height=\"12\"><text height=\"12\">Plain</text></detail></report>"),
+                   {QStringLiteral("x"), 1, QDate(2026, 1, 1)});
         QCOMPARE(CurrentReport()->pages(m_db.conn())->pages.at(0).items.at(0).text, QStringLiteral("Plain"));
     }
 
     void growingTextPushesTheNextRowDown()
     {
         QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("Grow.RPT")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<report><data>SELECT Department, Amount FROM STATION..tbFixtureCharges WHERE ChargeID &lt;= 2 "
-                   "ORDER BY ChargeID</data><detail height=\"12\"><text width=\"60\" height=\"12\" grow=\"true\">"
-                   "{Department} and a remark long enough to wrap over several lines</text></detail></report>");
-        file.close();
-        LoadReport(file.fileName(), {});
+        LoadReport(writeTemplate(dir, "<report><data>SELECT Department, Amount FROM STATION..tbFixtureCharges WHERE "
+                                      "ChargeID &lt;= 2 ORDER BY ChargeID</data><detail height=\"12\"><text width=\"60\" "
+                                      "height=\"12\" grow=\"true\">{Department} and a remark long enough to wrap over "
+                                      "several lines</text></detail></report>"),
+                   {});
         const auto items = CurrentReport()->pages(m_db.conn())->pages.at(0).items;
         QCOMPARE(items.size(), 2);
         QVERIFY(items.at(0).rect.height() > 24);
