@@ -274,15 +274,19 @@ private:
     }
 
     // Places visible bands in order; gives where the first of them landed (page, y).
-    std::pair<int, qreal> emitBands(const Bands &bands, const ReportScope &scope)
+    std::pair<int, qreal> emitBands(const Bands &bands, ReportScope scope)
     {
         std::pair<int, qreal> first{-1, 0};
         for (const Band &band : bands) {
             if (!band.visible.test(scope))
                 continue;
-            const Rendered r = render(band, scope);
-            if (m_ctx.y + r.height > m_ctx.bottom + 1e-6 && m_ctx.hasContent)
+            scope.page = m_ctx.pageIndex() + 1;
+            Rendered r = render(band, scope);
+            if (m_ctx.y + r.height > m_ctx.bottom + 1e-6 && m_ctx.hasContent) {
                 m_ctx.breakPage();
+                scope.page = m_ctx.pageIndex() + 1;
+                r = render(band, scope);
+            }
             if (first.first < 0)
                 first = {m_ctx.pageIndex(), m_ctx.y};
             const qreal top = m_ctx.y;

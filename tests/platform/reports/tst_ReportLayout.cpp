@@ -161,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(matchesReference(dumpOfCurrentReport(), QStringLiteral("subreports")));
     }
 
-    void aFooterOnANewPageRepeatsItsOwnGroupHeader()
+    void aFooterPushedToANewPageRepeatsItsOwnHeaderAndKnowsItsPage()
     {
         QTemporaryDir dir;
         LoadReport(writeTemplate(dir, R"(<report paper="Custom" width="200" height="100" margins="10">
@@ -169,7 +169,7 @@ private Q_SLOTS:
             <total name="Count" function="count" reset="Day"/>
             <group name="Day" key="{ChargeDate|MM/dd/yyyy}" repeat-header="true">
               <header height="14"><text height="12">{ChargeDate|MM/dd/yyyy}</text></header>
-              <footer height="14"><text height="12">{#Count} on {ChargeDate|MM/dd/yyyy}</text></footer>
+              <footer height="14"><text height="12">{#Count} on {ChargeDate|MM/dd/yyyy}, page {$Page}</text></footer>
             </group>
             <detail height="16"><text height="12">{Amount|0.00}</text></detail>
           </report>)"),
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(pages->pageCount() >= 2);
         const auto &second = pages->pages.at(1).items;
         QCOMPARE(second.at(0).text, QStringLiteral("03/02/2026"));
-        QCOMPARE(second.at(1).text, QStringLiteral("4 on 03/02/2026"));
+        QCOMPARE(second.at(1).text, QStringLiteral("4 on 03/02/2026, page 2"));
     }
 
     void aTemplateWithoutFieldsTakesAnyValues()
