@@ -37,6 +37,18 @@ void GetServerDate()
     session().ServerDate = rs.dateTime(QStringLiteral("Tdate"));
 }
 
+int GetProcParamCount(const QString &database, const QString &procedure)
+{
+    try {
+        db::Connection &conn = connection();
+        conn.useDatabase(database);
+        return conn.procParamCount(database, procedure);
+    } catch (const std::exception &e) {
+        ShowErrorMessage(e);
+        return 0;
+    }
+}
+
 bool CheckHolidayToday()
 {
     db::ResultSet rs = connection().call(QStringLiteral("BUILD_FILE..Build_GetHolidayToday"));

@@ -25,6 +25,10 @@ void ShowErrorMessage(const std::exception &error, QWidget *parent = nullptr);
 // leaves ServerDate as it was.
 void GetServerDate();
 
+// The number of parameters the procedure declares in that database, which becomes the connection's
+// current database; 0 for a procedure it does not hold. A failure shows the common error box and gives 0.
+int GetProcParamCount(const QString &database, const QString &procedure);
+
 // Sets the session's holiday record from today's holiday by the server's clock, or clears it, and
 // tells whether today is a holiday. A failure throws db::DbError.
 bool CheckHolidayToday();

@@ -1,4 +1,6 @@
+#include "Connection.h"
 #include "DbError.h"
+#include "ProcedureRegistry.h"
 #include "HospitalConfiguration.h"
 #include "MessageScript.h"
 #include "SessionDatabase.h"
@@ -117,6 +119,25 @@ private Q_SLOTS:
         core::session().connection = nullptr;
         QVERIFY_THROWS_EXCEPTION(db::DbError, core::GetServerDate());
         QCOMPARE(core::session().ServerDate, before);
+    }
+
+    void procParamCountNamesTheDatabaseAndShowsFailures()
+    {
+        auto registry = std::make_shared<db::ProcedureRegistry>();
+        registry->add(QStringLiteral("STATION..sp_Test_Revoke"),
+                      {db::param(QStringLiteral("A")), db::param(QStringLiteral("B")), db::param(QStringLiteral("C")),
+                       db::optionalParam(QStringLiteral("Station"))},
+                      db::ProcAccess::Writes, [](db::Connection &, const QVariantList &) { return db::ResultSet(); });
+        m_db.conn().setProcedures(registry);
+        QCOMPARE(core::GetProcParamCount(QStringLiteral("STATION"), QStringLiteral("sp_Test_Revoke")), 4);
+        QCOMPARE(core::GetProcParamCount(QStringLiteral("BUILD_FILE"), QStringLiteral("sp_Test_Revoke")), 0);
+
+        MessageScript script;
+        script.expectMessage(QStringLiteral("Database 'NOWHERE' does not exist. Make sure that the name is entered "
+                                            "correctly.\r\n\r\nPlease notify your IT department."),
+                             QStringLiteral("Notification"), ui::Icon::Information, QMessageBox::Ok, QMessageBox::Ok);
+        QCOMPARE(core::GetProcParamCount(QStringLiteral("NOWHERE"), QStringLiteral("sp_Test_Revoke")), 0);
+        QVERIFY(script.done());
     }
 
     void holidayRecordFollowsToday()
