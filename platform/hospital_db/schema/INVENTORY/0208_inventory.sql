@@ -42,7 +42,8 @@ CREATE TABLE INVENTORY..tbInvRoomClassRate (
     PRIMARY KEY (ItemID, RoomClassID)
 );
 
--- Every movement of stock to, from and back from a patient.
+-- Every movement of stock to and back from a patient: MovementType 1 issues (a negative quantity
+-- reverses an issue), 2 returns; TransType "C" posts, "D" revokes.
 CREATE TABLE INVENTORY..tbInvStockcard (
     SequenceNumber IDENTITY,
     HospNum TEXT,
@@ -55,9 +56,8 @@ CREATE TABLE INVENTORY..tbInvStockcard (
     Amount MONEY,
     UserID TEXT,
     DosageID TEXT,
-    Remarks TEXT,
+    DoctorID TEXT,
     LocationID TEXT NOT NULL,
-    RequestNum TEXT,
     RoomID TEXT,
     RevenueID TEXT,
     SummaryCode TEXT,
