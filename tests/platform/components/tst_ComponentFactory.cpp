@@ -1,4 +1,5 @@
 #include "ComponentFactory.h"
+#include "MessageScript.h"
 #include "Patient.h"
 #include "RVS.h"
 #include "SessionScope.h"
@@ -61,6 +62,11 @@ private Q_SLOTS:
         QFETCH(QString, progId);
         QVERIFY(!ComponentFactory::installed().isRegistered(progId));
         QVERIFY(!CreateComponent(progId));
+        MessageScript script;
+        script.expectMessage(QStringLiteral("Cannot create object ") + progId + QStringLiteral(". Register this DLL."),
+                             QStringLiteral("Notification"), ui::Icon::Information);
+        ShowCannotCreate(progId);
+        QVERIFY(script.done());
     }
 
     void componentOfAnotherClassIsRefused()
