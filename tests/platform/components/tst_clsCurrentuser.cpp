@@ -9,8 +9,12 @@
 #include "clsCurrentuser.h"
 #include "modEncryption.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 
 using namespace components;
 
@@ -76,16 +80,23 @@ private Q_SLOTS:
     void cleanup()
     {
         qunsetenv("SURGIVANT_DATABASE");
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
         core::resetSession();
         m_db.close();
     }
 
     void signingInHoldsTheUserAndTheConnection()
     {
+        QWidget mainWindow;
         MessageScript script;
-        script.expectDialog<frmLogin>(signIn(QStringLiteral(" rn100 "), QStringLiteral(" Secret7 ")));
+        script.expectDialog<frmLogin>([&mainWindow](frmLogin &window) {
+            QCOMPARE(window.parentWidget(), &mainWindow);
+            typeAndSubmit(window, QStringLiteral(" rn100 "), QStringLiteral(" Secret7 "));
+        });
         clsCurrentuser user;
         user.setPasswordDeptCode(QStringLiteral("29"));
+        user.setHwndParentForm(&mainWindow);
         QVERIFY(user.showmain());
         QVERIFY(script.done());
         QVERIFY(user.Connected());
@@ -184,6 +195,43 @@ private Q_SLOTS:
         QCOMPARE(user.Initial(), QStringLiteral("MCS"));
     }
 
+    void databaseIsNamedBySettingsFileElseTheEmbeddedDemo()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        qunsetenv("SURGIVANT_DATABASE");
+        const QString file = db::ConnectionSettings::configurationFile();
+        QVERIFY(file.startsWith(home.path()));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Database"), m_db.settings().toString());
+        }
+        {
+            MessageScript script;
+            script.expectDialog<frmLogin>(signIn(QStringLiteral("RN100"), QStringLiteral("Secret7")));
+            clsCurrentuser user;
+            user.setPasswordDeptCode(QStringLiteral("29"));
+            QVERIFY(user.showmain());
+            QVERIFY(script.done());
+            QCOMPARE(ConnectionString(user.sqlconnection()), m_db.settings().toString());
+        }
+
+        QVERIFY(QFile::remove(file));
+        MessageScript script;
+        script.expectDialog<frmLogin>(signIn(QStringLiteral("1001"), QStringLiteral("demo")));
+        clsCurrentuser user;
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        QVERIFY(user.showmain());
+        QVERIFY(script.done());
+        QCOMPARE(user.EmployeeName(), QStringLiteral("Santos, Maria Clara"));
+        QCOMPARE(user.sqlconnection().settings().sqlitePath, db::ConnectionSettings::embeddedDefaultPath());
+        QVERIFY(db::ConnectionSettings::embeddedDefaultPath().startsWith(home.path()));
+        QVERIFY(QFile::exists(db::ConnectionSettings::embeddedDefaultPath()));
+    }
+
     void userSettingsAskTheAccessCodeAgain_data()
     {
         QTest::addColumn<QString>("userCode");
@@ -244,6 +292,7 @@ private Q_SLOTS:
         QVERIFY(user.KORVEXCLASSES().initwithdb());
         QCOMPARE(user.KORVEXCLASSES().clslabViewer()->sqlconnection, &user.sqlconnection());
         QCOMPARE(user.KORVEXCLASSES().clsCF4().sqlconnection, &user.sqlconnection());
+        QCOMPARE(user.KORVEXCLASSES().patientproblems().sqlconnection, &user.sqlconnection());
         QVERIFY(user.KORVEXCLASSES().clslabViewer() != user.KORVEXCLASSES().clslabViewer());
     }
 
