@@ -78,10 +78,9 @@ QString catalogueTitle(int kind)
 
 QList<QStringList> catalogueRows(db::Connection &c, const CatalogueFilter &filter, const QString &text)
 {
-    QList<QStringList> rows;
     const Catalogue *catalogue = catalogueOf(filter.kind);
     if (!catalogue)
-        return rows;
+        return {};
     const QString description = QString::fromLatin1(catalogue->description);
     db::Params params = {prefixPattern(text), containsPattern(text)};
     const QString sql = QStringLiteral("SELECT %1 AS Code, %2 AS Description FROM %3 "
@@ -90,9 +89,7 @@ QList<QStringList> catalogueRows(db::Connection &c, const CatalogueFilter &filte
                         + conditions(*catalogue, filter, params) + QStringLiteral(" ORDER BY Description, Code")
                         + c.dialect().limit(PickListRows);
     db::ResultSet rs = c.query(sql, params);
-    while (rs.next())
-        rows.append({rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("Description"))});
-    return rows;
+    return pickListRows(rs);
 }
 
 db::ResultSet catalogueEntry(db::Connection &c, const CatalogueFilter &filter, const QString &code)

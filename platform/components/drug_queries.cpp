@@ -148,11 +148,7 @@ QList<QStringList> genericsMatching(db::Connection &c, const QString &text)
                                               "ORDER BY GenericName, GenericID")
                                    + c.dialect().limit(PickListRows),
                                {prefixPattern(text), containsPattern(text)});
-    QList<QStringList> rows;
-    while (rs.next())
-        rows.append({rs.text(QStringLiteral("GenericID")), rs.text(QStringLiteral("GenericName")),
-                     rs.text(QStringLiteral("ClassificationName"))});
-    return rows;
+    return pickListRows(rs);
 }
 
 } // namespace components

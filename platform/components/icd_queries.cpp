@@ -21,10 +21,7 @@ QList<QStringList> icdCodesMatching(db::Connection &c, const QString &text)
                                               "ORDER BY code")
                                    + c.dialect().limit(PickListRows),
                                {prefixPattern(text), containsPattern(text)});
-    QList<QStringList> rows;
-    while (rs.next())
-        rows.append({rs.text(QStringLiteral("code")), rs.text(QStringLiteral("Description"))});
-    return rows;
+    return pickListRows(rs);
 }
 
 } // namespace components

@@ -1,5 +1,7 @@
 #include "search_text.h"
 
+#include "ResultSet.h"
+
 namespace components {
 
 namespace {
@@ -25,6 +27,18 @@ QString prefixPattern(const QString &text)
 QString containsPattern(const QString &text)
 {
     return u'%' + escaped(text) + u'%';
+}
+
+QList<QStringList> pickListRows(db::ResultSet &rs)
+{
+    QList<QStringList> rows;
+    while (rs.next()) {
+        QStringList row;
+        for (int i = 0; i < rs.columnCount(); ++i)
+            row.append(rs.text(i));
+        rows.append(row);
+    }
+    return rows;
 }
 
 } // namespace components

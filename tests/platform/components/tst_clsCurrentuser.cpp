@@ -42,6 +42,15 @@ std::function<void(frmLogin &)> signIn(const QString &user, const QString &code)
     return [user, code](frmLogin &window) { typeAndSubmit(window, user, code); };
 }
 
+// Signs `user` in to the operating room through its sign-in window.
+bool signsIn(clsCurrentuser &user, const QString &userCode, const QString &code)
+{
+    MessageScript script;
+    script.expectDialog<frmLogin>(signIn(userCode, code));
+    user.setPasswordDeptCode(QStringLiteral("29"));
+    return user.showmain() && script.done();
+}
+
 } // namespace
 
 class tst_clsCurrentuser : public QObject
@@ -185,12 +194,8 @@ private Q_SLOTS:
     {
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM PASSWORD..tbSystemConfiguration")));
         QVERIFY(m_db.loadDemo());
-        MessageScript script;
-        script.expectDialog<frmLogin>(signIn(QStringLiteral("1001"), QStringLiteral("demo")));
         clsCurrentuser user;
-        user.setPasswordDeptCode(QStringLiteral("29"));
-        QVERIFY(user.showmain());
-        QVERIFY(script.done());
+        QVERIFY(signsIn(user, QStringLiteral("1001"), QStringLiteral("demo")));
         QCOMPARE(user.EmployeeName(), QStringLiteral("Santos, Maria Clara"));
         QCOMPARE(user.Initial(), QStringLiteral("MCS"));
     }
@@ -210,22 +215,14 @@ private Q_SLOTS:
             settings.setValue(QStringLiteral("Database"), m_db.settings().toString());
         }
         {
-            MessageScript script;
-            script.expectDialog<frmLogin>(signIn(QStringLiteral("RN100"), QStringLiteral("Secret7")));
             clsCurrentuser user;
-            user.setPasswordDeptCode(QStringLiteral("29"));
-            QVERIFY(user.showmain());
-            QVERIFY(script.done());
+            QVERIFY(signsIn(user, QStringLiteral("RN100"), QStringLiteral("Secret7")));
             QCOMPARE(ConnectionString(user.sqlconnection()), m_db.settings().toString());
         }
 
         QVERIFY(QFile::remove(file));
-        MessageScript script;
-        script.expectDialog<frmLogin>(signIn(QStringLiteral("1001"), QStringLiteral("demo")));
         clsCurrentuser user;
-        user.setPasswordDeptCode(QStringLiteral("29"));
-        QVERIFY(user.showmain());
-        QVERIFY(script.done());
+        QVERIFY(signsIn(user, QStringLiteral("1001"), QStringLiteral("demo")));
         QCOMPARE(user.EmployeeName(), QStringLiteral("Santos, Maria Clara"));
         QCOMPARE(user.sqlconnection().settings().sqlitePath, db::ConnectionSettings::embeddedDefaultPath());
         QVERIFY(db::ConnectionSettings::embeddedDefaultPath().startsWith(home.path()));
@@ -263,11 +260,8 @@ private Q_SLOTS:
 
     void reportLogOnNamesTheDatabaseAndHandsOnNoPassword()
     {
-        MessageScript script;
-        script.expectDialog<frmLogin>(signIn(QStringLiteral("RN100"), QStringLiteral("Secret7")));
         clsCurrentuser user;
-        user.setPasswordDeptCode(QStringLiteral("29"));
-        QVERIFY(user.showmain());
+        QVERIFY(signsIn(user, QStringLiteral("RN100"), QStringLiteral("Secret7")));
         const db::ConnectionSettings &s = m_db.settings();
         QCOMPARE(user.servername(), s.serverName());
         QCOMPARE(user.UserID(), s.user);
