@@ -1,4 +1,5 @@
 #include "HospitalDatabase.h"
+#include "AccessCodes.h"
 #include "DbError.h"
 #include "Procedures.h"
 #include "Transaction.h"
@@ -101,6 +102,7 @@ void loadDemoData(db::Connection &connection)
     db::Transaction tx(connection);
     for (const QString &file : files)
         connection.executeScript(readResource(file));
+    loadDemoAccessCodes(connection);
     tx.commit();
 }
 

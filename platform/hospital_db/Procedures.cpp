@@ -5,6 +5,7 @@ namespace hospital_db {
 void registerProcedures(db::ProcedureRegistry &registry)
 {
     registerCalendarProcedures(registry);
+    registerUserProcedures(registry);
 }
 
 } // namespace hospital_db

@@ -11,5 +11,6 @@ namespace hospital_db {
 void registerProcedures(db::ProcedureRegistry &registry);
 
 void registerCalendarProcedures(db::ProcedureRegistry &registry);
+void registerUserProcedures(db::ProcedureRegistry &registry);
 
 } // namespace hospital_db

@@ -1,0 +1,28 @@
+#include "clsDrugChargeslip.h"
+
+#include "Component.h"
+#include "drug_queries.h"
+
+namespace components {
+
+QString clsDrugChargeslip::CurrentCreditMemo() const
+{
+    return QString::number(counterValue(m_owner.connection(), QStringLiteral("CreditMemo")));
+}
+
+QString clsDrugChargeslip::CurrentAdjustmentSlip() const
+{
+    return QString::number(counterValue(m_owner.connection(), QStringLiteral("AdjustmentSlip")));
+}
+
+void clsDrugChargeslip::UpdateCreditMemo()
+{
+    advanceCounter(m_owner.connection(), QStringLiteral("CreditMemo"));
+}
+
+void clsDrugChargeslip::UpdateAdjustmentSlip()
+{
+    advanceCounter(m_owner.connection(), QStringLiteral("AdjustmentSlip"));
+}
+
+} // namespace components

@@ -1,0 +1,56 @@
+#include "clsDrugItem.h"
+
+#include "Component.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Transaction.h"
+#include "drug_queries.h"
+
+#include <stdexcept>
+
+namespace components {
+
+namespace {
+
+QDateTime postingDate(const QString &text)
+{
+    for (const char *format : {"MM/dd/yyyy hh:mm:ss AP", "MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy"}) {
+        const QDateTime t = QDateTime::fromString(text.trimmed(), QLatin1String(format));
+        if (t.isValid())
+            return t;
+    }
+    throw std::invalid_argument("The stock-card date is not a date and time (mm/dd/yyyy hh:mm:ss).");
+}
+
+} // namespace
+
+bool clsDrugItem::SearchDrug(const QString &code, const QString &location, const QString &idNum)
+{
+    db::Connection &c = m_owner.connection();
+    const std::optional<DrugData> found = location.trimmed().isEmpty()
+                                              ? drugAnywhere(c, code.trimmed())
+                                              : drugAtLocation(c, code.trimmed(), location.trimmed());
+    static_cast<DrugData &>(*this) = found.value_or(DrugData());
+    if (!found)
+        return false;
+    if (!idNum.trimmed().isEmpty())
+        if (const std::optional<double> price = roomClassPrice(c, DrugCode, idNum.trimmed()))
+            Invent.SellingPriceIn = *price;
+    return true;
+}
+
+void clsDrugItem::AppendStockCard(const StockCardPosting &posting)
+{
+    const QDateTime when = postingDate(posting.TransDate);
+    db::Connection &c = m_owner.connection();
+    db::Transaction tx(c);
+    insertStockCard(c, posting, when);
+    const double change = posting.MovementType == 2 ? posting.Quantity : -posting.Quantity;
+    if (changeStockOnHand(c, posting.ItemID.trimmed(), posting.LocationID.trimmed(), change) == 0)
+        throw db::DbError(QStringLiteral("Item %1 is not stocked at location %2.")
+                              .arg(posting.ItemID.trimmed(), posting.LocationID.trimmed()),
+                          QStringLiteral("50000"));
+    tx.commit();
+}
+
+} // namespace components

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "DrugRecords.h"
+#include "clsDrugChargeslip.h"
+#include "clsDrugGeneric.h"
+
+namespace components {
+
+// The drug component's item: the drug or supply found last, its stock postings, slip counters and generics.
+class clsDrugItem : public DrugData
+{
+public:
+    explicit clsDrugItem(const Component &owner) : m_owner(owner), m_chargeslip(owner), m_generic(owner) {}
+
+    // Finds the item: at `location` when one is given (false when the location does not stock it), else
+    // with the stock and prices of the first location that holds it. With an admission number the
+    // in-patient price is that of the admission's room class, where one is set. False (and the record
+    // emptied) when not found; an inactive item is found, with Status true.
+    bool SearchDrug(const QString &code, const QString &location = {}, const QString &idNum = {});
+
+    // Writes the movement and changes the location's stock by it, in one transaction. Throws
+    // std::invalid_argument for an unreadable date, db::DbError when the location does not stock the
+    // item or the database fails.
+    void AppendStockCard(const StockCardPosting &posting);
+
+    clsDrugChargeslip &Chargeslip() { return m_chargeslip; }
+    clsDrugGeneric &Generic() { return m_generic; }
+
+private:
+    const Component &m_owner;
+    clsDrugChargeslip m_chargeslip;
+    clsDrugGeneric m_generic;
+};
+
+} // namespace components

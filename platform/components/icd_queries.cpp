@@ -1,0 +1,27 @@
+#include "icd_queries.h"
+
+#include "Connection.h"
+#include "search_text.h"
+
+namespace components {
+
+std::optional<IcdCode> icdCode(db::Connection &c, const QString &code)
+{
+    db::ResultSet rs = c.query(QStringLiteral("SELECT code, Description FROM BUILD_FILE..tbicddiagmain WHERE code = ?"),
+                               {code});
+    if (!rs.next())
+        return std::nullopt;
+    return IcdCode{rs.text(QStringLiteral("code")), rs.text(QStringLiteral("Description"))};
+}
+
+QList<QStringList> icdCodesMatching(db::Connection &c, const QString &text)
+{
+    db::ResultSet rs = c.query(QStringLiteral("SELECT code, Description FROM BUILD_FILE..tbicddiagmain "
+                                              "WHERE code LIKE ? ESCAPE '!' OR Description LIKE ? ESCAPE '!' "
+                                              "ORDER BY code")
+                                   + c.dialect().limit(PickListRows),
+                               {prefixPattern(text), containsPattern(text)});
+    return pickListRows(rs);
+}
+
+} // namespace components
