@@ -1,5 +1,6 @@
 #include "frmReport.h"
 
+#include "ButtonPair.h"
 #include "MessageBox.h"
 #include "ReportDates.h"
 #include "Session.h"
@@ -46,13 +47,7 @@ void frmReport::createControls()
     fraDates->setObjectName(QStringLiteral("fraDates"));
     dtpFrom = picker(fraDates, "dtpFrom");
     dtpTo = picker(fraDates, "dtpTo");
-    const QString captions[2] = {QStringLiteral("&View"), QStringLiteral("&Close")};
-    for (int i = 0; i < 2; ++i) {
-        cmdOption[i] = new QPushButton(captions[i], this);
-        cmdOption[i]->setObjectName(QStringLiteral("cmdOption%1").arg(i));
-        cmdOption[i]->setAutoDefault(false);
-    }
-    cmdOption[0]->setDefault(true);
+    createButtonPair(this, cmdOption, QStringLiteral("cmdOption"), QStringLiteral("&View"), QStringLiteral("&Close"));
 }
 
 void frmReport::buildLayout()
@@ -60,20 +55,15 @@ void frmReport::buildLayout()
     auto *dates = new QFormLayout(fraDates);
     dates->addRow(QStringLiteral("FROM"), dtpFrom);
     dates->addRow(QStringLiteral("TO"), dtpTo);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOption[0]);
-    buttons->addWidget(cmdOption[1]);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraDates);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonPairRow(cmdOption));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmReport::connectSignals()
 {
-    for (int i = 0; i < 2; ++i)
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    connectButtonPair(cmdOption, this, &frmReport::cmdOption_Click);
 }
 
 void frmReport::loadLookups()

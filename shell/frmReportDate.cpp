@@ -1,5 +1,6 @@
 #include "frmReportDate.h"
 
+#include "ButtonPair.h"
 #include "DbError.h"
 #include "ReportDates.h"
 #include "Session.h"
@@ -29,13 +30,7 @@ void frmReportDate::createControls()
     dtpDate = new QDateEdit(this);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setCalendarPopup(true);
-    const QString captions[2] = {QStringLiteral("OK"), QStringLiteral("Cancel")};
-    for (int i = 0; i < 2; ++i) {
-        cmdOption[i] = new QPushButton(captions[i], this);
-        cmdOption[i]->setObjectName(QStringLiteral("cmdOption%1").arg(i));
-        cmdOption[i]->setAutoDefault(false);
-    }
-    cmdOption[0]->setDefault(true);
+    createButtonPair(this, cmdOption, QStringLiteral("cmdOption"), QStringLiteral("OK"), QStringLiteral("Cancel"));
 }
 
 void frmReportDate::buildLayout()
@@ -43,20 +38,15 @@ void frmReportDate::buildLayout()
     auto *date = new QHBoxLayout;
     date->addWidget(new QLabel(QStringLiteral("Report Date"), this));
     date->addWidget(dtpDate, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOption[0]);
-    buttons->addWidget(cmdOption[1]);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(date);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonPairRow(cmdOption));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmReportDate::connectSignals()
 {
-    for (int i = 0; i < 2; ++i)
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    connectButtonPair(cmdOption, this, &frmReportDate::cmdOption_Click);
 }
 
 void frmReportDate::loadLookups()

@@ -1,5 +1,6 @@
 #include "frmReportMonth.h"
 
+#include "ButtonPair.h"
 #include "MessageBox.h"
 #include "ReportDates.h"
 #include "Session.h"
@@ -44,13 +45,7 @@ void frmReportMonth::createControls()
     txtCase = new QLineEdit(this);
     txtCase->setObjectName(QStringLiteral("txtCase"));
     txtCase->installEventFilter(this);
-    const QString captions[2] = {QStringLiteral("OK"), QStringLiteral("Cancel")};
-    for (int i = 0; i < 2; ++i) {
-        cmdOption[i] = new QPushButton(captions[i], this);
-        cmdOption[i]->setObjectName(QStringLiteral("cmdOption%1").arg(i));
-        cmdOption[i]->setAutoDefault(false);
-    }
-    cmdOption[0]->setDefault(true);
+    createButtonPair(this, cmdOption, QStringLiteral("cmdOption"), QStringLiteral("OK"), QStringLiteral("Cancel"));
 }
 
 void frmReportMonth::buildLayout()
@@ -58,20 +53,15 @@ void frmReportMonth::buildLayout()
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("Report Month"), dtpMonth);
     fields->addRow(QStringLiteral("Starting Case No."), txtCase);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOption[0]);
-    buttons->addWidget(cmdOption[1]);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonPairRow(cmdOption));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmReportMonth::connectSignals()
 {
-    for (int i = 0; i < 2; ++i)
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    connectButtonPair(cmdOption, this, &frmReportMonth::cmdOption_Click);
 }
 
 void frmReportMonth::loadLookups()

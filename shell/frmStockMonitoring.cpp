@@ -1,5 +1,6 @@
 #include "frmStockMonitoring.h"
 
+#include "ButtonPair.h"
 #include "MessageBox.h"
 #include "ReportEngine.h"
 #include "modGlobals.h"
@@ -34,14 +35,11 @@ frmStockMonitoring::frmStockMonitoring(QWidget *parent)
 void frmStockMonitoring::createControls()
 {
     const QString options[2] = {QStringLiteral("OR Medicines"), QStringLiteral("OR Supplies")};
-    const QString buttons[2] = {QStringLiteral("View"), QStringLiteral("Close")};
     for (int i = 0; i < 2; ++i) {
         optLocations[i] = new QRadioButton(options[i], this);
         optLocations[i]->setObjectName(QStringLiteral("optLocations%1").arg(i));
-        cmdBtn[i] = new QPushButton(buttons[i], this);
-        cmdBtn[i]->setObjectName(QStringLiteral("cmdBtn%1").arg(i));
-        cmdBtn[i]->setAutoDefault(false);
     }
+    createButtonPair(this, cmdBtn, QStringLiteral("cmdBtn"), QStringLiteral("View"), QStringLiteral("Close"));
 }
 
 void frmStockMonitoring::buildLayout()
@@ -51,13 +49,9 @@ void frmStockMonitoring::buildLayout()
     auto *options = new QVBoxLayout(revenues);
     options->addWidget(optLocations[0]);
     options->addWidget(optLocations[1]);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdBtn[0]);
-    buttons->addWidget(cmdBtn[1]);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(revenues);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonPairRow(cmdBtn));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -66,8 +60,7 @@ void frmStockMonitoring::connectSignals()
     auto *group = new QButtonGroup(this);
     group->addButton(optLocations[0], 0);
     group->addButton(optLocations[1], 1);
-    for (int i = 0; i < 2; ++i)
-        connect(cmdBtn[i], &QPushButton::clicked, this, [this, i] { cmdBtn_Click(i); });
+    connectButtonPair(cmdBtn, this, &frmStockMonitoring::cmdBtn_Click);
 }
 
 void frmStockMonitoring::cmdBtn_Click(int index)

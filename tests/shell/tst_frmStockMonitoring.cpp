@@ -153,7 +153,7 @@ private Q_SLOTS:
 
     void aFailingReportIsShownAndTheDialogStaysOpen()
     {
-        QVERIFY(m_db.exec(QStringLiteral("DROP TABLE BUILD_FILE..tbCoRevenueCode")));
+        m_db.conn().executeScript(QStringLiteral("DROP TABLE BUILD_FILE..tbCoRevenueCode"));
         frmStockMonitoring dialog;
         bool stayedOpen = false;
         RecordingSeam seam([&](QDialog &) {
