@@ -7,8 +7,10 @@
 #include "PageView.h"
 #include "ReportError.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -32,6 +34,8 @@ QToolButton *button(QWidget *parent, const char *name, const QString &text, cons
     return b;
 }
 
+constexpr int ZoomLevels[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
+
 constexpr int GroupPageRole = Qt::UserRole;
 constexpr int GroupYRole = Qt::UserRole + 1;
 
@@ -42,6 +46,7 @@ ReportPreview::ReportPreview(QWidget *parent) : QWidget(parent)
     createControls();
     buildLayout();
     connectSignals();
+    setZoom(100);
     updatePaging();
 }
 
@@ -52,6 +57,18 @@ void ReportPreview::createControls()
     cmdNextPage = button(this, "cmdNextPage", QStringLiteral(">"), tr("Next page"));
     cmdLastPage = button(this, "cmdLastPage", QStringLiteral(">|"), tr("Last page"));
     cmdPrint = button(this, "cmdPrint", tr("Print"), tr("Print the report"));
+    cmdExportReport = button(this, "cmdExportReport", tr("Export"), tr("Export the report to a file"));
+    cmdExportReport->setPopupMode(QToolButton::InstantPopup);
+    auto *formats = new QMenu(cmdExportReport);
+    formats->setObjectName(QStringLiteral("mnuExportFormats"));
+    for (ExportFormat f : {ExportFormat::Excel, ExportFormat::RichText})
+        formats->addAction(exportFilter(f), this, [this, f] { Q_EMIT exportRequested(f); });
+    cmdExportReport->setMenu(formats);
+    cboZoom = new QComboBox(this);
+    cboZoom->setObjectName(QStringLiteral("cboZoom"));
+    cboZoom->setToolTip(tr("Zoom"));
+    for (int percent : ZoomLevels)
+        cboZoom->addItem(QStringLiteral("%1%").arg(percent), percent);
     lblPage = new QLabel(this);
     lblPage->setObjectName(QStringLiteral("lblPage"));
     tvwGroups = new QTreeWidget(this);
@@ -68,7 +85,7 @@ void ReportPreview::createControls()
 
 void ReportPreview::buildLayout()
 {
-    auto *tools = new QHBoxLayout;
+    auto *tools = m_tools = new QHBoxLayout;
     tools->setContentsMargins(4, 2, 4, 2);
     for (QToolButton *b : {cmdFirstPage, cmdPreviousPage})
         tools->addWidget(b);
@@ -77,6 +94,9 @@ void ReportPreview::buildLayout()
         tools->addWidget(b);
     tools->addSpacing(16);
     tools->addWidget(cmdPrint);
+    tools->addWidget(cmdExportReport);
+    tools->addSpacing(16);
+    tools->addWidget(cboZoom);
     tools->addStretch();
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
@@ -98,6 +118,7 @@ void ReportPreview::connectSignals()
     connect(cmdNextPage, &QToolButton::clicked, this, &ReportPreview::cmdNextPage_Click);
     connect(cmdLastPage, &QToolButton::clicked, this, &ReportPreview::cmdLastPage_Click);
     connect(cmdPrint, &QToolButton::clicked, this, &ReportPreview::cmdPrint_Click);
+    connect(cboZoom, &QComboBox::activated, this, &ReportPreview::cboZoom_Activated);
     connect(tvwGroups, &QTreeWidget::itemClicked, this, &ReportPreview::tvwGroups_ItemClicked);
 }
 
@@ -130,9 +151,42 @@ bool ReportPreview::isPrintEnabled() const
     return cmdPrint->isEnabled();
 }
 
+void ReportPreview::setExportEnabled(bool enabled)
+{
+    cmdExportReport->setEnabled(enabled);
+}
+
+bool ReportPreview::isExportEnabled() const
+{
+    return cmdExportReport->isEnabled();
+}
+
 void ReportPreview::setZoom(int percent)
 {
     m_pageView->setZoom(percent);
+    const int index = cboZoom->findData(m_pageView->zoom());
+    if (index >= 0) {
+        cboZoom->setCurrentIndex(index);
+    } else {
+        cboZoom->setCurrentIndex(-1);
+        cboZoom->setEditText(QStringLiteral("%1%").arg(m_pageView->zoom()));
+    }
+}
+
+int ReportPreview::zoom() const
+{
+    return m_pageView->zoom();
+}
+
+void ReportPreview::addLeadingToolWidget(QWidget *widget)
+{
+    m_tools->insertWidget(0, widget);
+    m_tools->insertSpacing(1, 8);
+}
+
+void ReportPreview::cboZoom_Activated(int index)
+{
+    setZoom(cboZoom->itemData(index).toInt());
 }
 
 int ReportPreview::currentPage() const

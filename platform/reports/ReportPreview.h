@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ReportExport.h"
+
 #include <QWidget>
 #include <memory>
 
+class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QSplitter;
@@ -15,8 +19,8 @@ namespace reports {
 class PageDocument;
 class PageView;
 
-// The viewer control of the report windows: the pages of one report with paging, the group tree
-// and printing.
+// The viewer control of the report windows: the pages of one report with paging, zoom, the group
+// tree, printing and its own export button (which asks its window to export).
 class ReportPreview : public QWidget
 {
     Q_OBJECT
@@ -31,11 +35,19 @@ public:
     bool isGroupTreeVisible() const;
     void setPrintEnabled(bool enabled);
     bool isPrintEnabled() const;
+    void setExportEnabled(bool enabled);
+    bool isExportEnabled() const;
     void setZoom(int percent);
+    int zoom() const;
+    // Puts a widget of the window at the left end of the tool bar.
+    void addLeadingToolWidget(QWidget *widget);
 
     int currentPage() const; // from 0
     int pageCount() const;
     void showPage(int page);
+
+Q_SIGNALS:
+    void exportRequested(reports::ExportFormat format);
 
 private Q_SLOTS:
     void cmdFirstPage_Click();
@@ -43,6 +55,7 @@ private Q_SLOTS:
     void cmdNextPage_Click();
     void cmdLastPage_Click();
     void cmdPrint_Click();
+    void cboZoom_Activated(int index);
     void tvwGroups_ItemClicked(QTreeWidgetItem *item);
 
 private:
@@ -58,6 +71,9 @@ private:
     QToolButton *cmdNextPage = nullptr;
     QToolButton *cmdLastPage = nullptr;
     QToolButton *cmdPrint = nullptr;
+    QToolButton *cmdExportReport = nullptr;
+    QComboBox *cboZoom = nullptr;
+    QHBoxLayout *m_tools = nullptr;
     QLabel *lblPage = nullptr;
     QSplitter *m_splitter = nullptr;
     QTreeWidget *tvwGroups = nullptr;

@@ -1,6 +1,7 @@
 #include "frmReportMedicationsheet.h"
 
 #include "ReportEngine.h"
+#include "ReportExportPanel.h"
 #include "ReportPreview.h"
 
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@ void frmReportMedicationsheet::createControls()
 {
     CRViewer1 = new ReportPreview(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
+    exportPanel = new ReportExportPanel(this, CRViewer1);
 }
 
 void frmReportMedicationsheet::buildLayout()
@@ -37,8 +39,10 @@ void frmReportMedicationsheet::setShowGroupTree(bool show)
 
 void frmReportMedicationsheet::setReport(std::shared_ptr<const PageDocument> pages)
 {
+    exportPanel->setReport(pages);
     CRViewer1->setDocument(std::move(pages));
     CRViewer1->setZoom(100);
+    CRViewer1->setPrintEnabled(true);
 }
 
 void frmReportMedicationsheet::done(int result)

@@ -6,6 +6,7 @@
 namespace reports {
 
 class PageDocument;
+class ReportExportPanel;
 class ReportPreview;
 
 // The modal twin of the report viewer: its caller waits until it is closed. It always offers printing;
@@ -24,6 +25,8 @@ public:
     void done(int result) override;
 
     ReportPreview *CRViewer1 = nullptr;
+    // "Export" with its panel (cmdExport, pctMore, imgExcel, imgRTF) and its save dialog dlgOpen1.
+    ReportExportPanel *exportPanel = nullptr;
 
 private:
     void createControls();

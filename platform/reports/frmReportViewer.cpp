@@ -1,6 +1,7 @@
 #include "frmReportViewer.h"
 
 #include "ReportEngine.h"
+#include "ReportExportPanel.h"
 #include "ReportPreview.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,7 @@ void frmReportViewer::createControls()
 {
     CRViewer1 = new ReportPreview(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
+    exportPanel = new ReportExportPanel(this, CRViewer1);
 }
 
 void frmReportViewer::buildLayout()
@@ -37,10 +39,12 @@ void frmReportViewer::setShowGroupTree(bool show)
 void frmReportViewer::setDisablePrintExport(bool disable)
 {
     CRViewer1->setPrintEnabled(!disable);
+    CRViewer1->setExportEnabled(!disable);
 }
 
 void frmReportViewer::setReport(std::shared_ptr<const PageDocument> pages)
 {
+    exportPanel->setReport(pages);
     CRViewer1->setDocument(std::move(pages));
     CRViewer1->setZoom(100);
 }

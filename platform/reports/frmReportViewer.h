@@ -6,6 +6,7 @@
 namespace reports {
 
 class PageDocument;
+class ReportExportPanel;
 class ReportPreview;
 
 // The report viewer: a child window of the main window showing one report, of which any number can be
@@ -23,6 +24,8 @@ public:
     void setReport(std::shared_ptr<const PageDocument> pages);
 
     ReportPreview *CRViewer1 = nullptr;
+    // "Export" with its panel (cmdExport, pctMore, imgExcel, imgRTF) and its save dialog dlgOpen1.
+    ReportExportPanel *exportPanel = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
