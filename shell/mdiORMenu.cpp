@@ -842,8 +842,11 @@ void mdiORMenu::Timer1_Timer()
 
 bool mdiORMenu::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // The first showing counts as an activation even where no window manager activates the window.
+    if (event->type() == QEvent::WindowActivate || (event->type() == QEvent::Show && !m_shownOnce)) {
+        m_shownOnce = true;
         Form_Activate();
+    }
     return QMainWindow::event(event);
 }
 

@@ -115,6 +115,7 @@ private:
     bool m_loaded = false;
     bool m_scheduleBlinkOn = false;
     bool m_shutDown = false;
+    bool m_shownOnce = false;
     int m_patientListRow = 0;
     QString m_patientHospNum;
     QString m_patientIdNum;
