@@ -564,32 +564,27 @@ void mdiORMenu::runPoll(const QString &timerName)
 
 void mdiORMenu::Check_Schedule_Requests()
 {
-    m_scheduleBlinkOn = false;
-    try {
-        Timer1->stop();
-        timer(QStringLiteral("Timer2"))->start();
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-        return;
-    }
-    try {
-        runPoll(QStringLiteral("Timer2"));
-    } catch (...) {
-    }
+    repeatPoll(QStringLiteral("Timer2"));
 }
 
 void mdiORMenu::Check_Confirmed_Admissions()
 {
+    repeatPoll(QStringLiteral("tmrAdmissions"));
+}
+
+void mdiORMenu::repeatPoll(const QString &timerName)
+{
     m_scheduleBlinkOn = false;
     try {
         Timer1->stop();
-        timer(QStringLiteral("tmrAdmissions"))->start();
+        timer(timerName)->start();
     } catch (const std::exception &e) {
         core::ShowErrorMessage(e, this);
         return;
     }
+    // The read and its button report nothing: the poll runs again five seconds later.
     try {
-        runPoll(QStringLiteral("tmrAdmissions"));
+        runPoll(timerName);
     } catch (...) {
     }
 }

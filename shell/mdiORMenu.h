@@ -101,6 +101,8 @@ private:
     QString serverText() const;
     void runPoll(const QString &timerName);
     void Check_Confirmed_Admissions();
+    // The schedule and admissions polls: the timer keeps repeating, the poll runs now.
+    void repeatPoll(const QString &timerName);
     void refuse(const QString &text, const QString &title);
     void Form_Unload();
 
