@@ -1,11 +1,6 @@
-#include "DbError.h"
-#include "HospitalDatabase.h"
-#include "MessageBox.h"
+#include "mdiORMenu.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
 
 int main(int argc, char **argv)
 {
@@ -14,30 +9,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(SURGIVANT_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Surgivant"));
 
-    QString settingsError;
-    const db::ConnectionSettings settings = db::ConnectionSettings::configured(&settingsError);
-    if (!settingsError.isEmpty()) {
-        ui::showMessage(nullptr, settingsError, QStringLiteral("Warning"), ui::Icon::Warning);
-        return 1;
-    }
-
-    std::unique_ptr<db::Connection> connection;
-    try {
-        connection = hospital_db::open(settings);
-    } catch (const db::DbError &e) {
-        ui::showMessage(nullptr,
-                        e.message() + QStringLiteral("\r\n\r\nPlease notify your IT department."),
-                        QStringLiteral("Warning"), ui::Icon::Warning);
-        return 1;
-    }
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Surgivant - Operating Room %1").arg(QApplication::applicationVersion()));
-    auto *area = new QMdiArea(&window);
-    area->setObjectName(QStringLiteral("mdiArea"));
-    window.setCentralWidget(area);
-    window.statusBar()->showMessage(settings.toString());
-    window.resize(1280, 800);
+    // The main window signs the user in and opens the hospital database itself; a refusal during its
+    // start-up closes it again, and the program ends because no window remains.
+    shell::mdiORMenu window;
+    if (window.Form_Load() != shell::mdiORMenu::LoadResult::Started)
+        return 0;
     window.show();
     return app.exec();
 }

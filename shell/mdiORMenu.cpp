@@ -1,0 +1,911 @@
+#include "mdiORMenu.h"
+
+#include "AgentCharacter.h"
+#include "ComponentFactory.h"
+#include "Connection.h"
+#include "HospitalConfiguration.h"
+#include "InitialisationChain.h"
+#include "MenuVisibility.h"
+#include "MessageBox.h"
+#include "ReportEngine.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "SharedComponents.h"
+#include "frmSplash.h"
+#include "modGlobals.h"
+#include "shell_queries.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QLockFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <initializer_list>
+
+namespace shell {
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification");
+const QString Warning = QStringLiteral("Warning");
+
+// The MDI area that draws the background picture over its whole face.
+class PictureArea : public QMdiArea
+{
+public:
+    explicit PictureArea(QWidget *parent) : QMdiArea(parent) {}
+    void setPicture(const QPixmap &picture)
+    {
+        m_picture = picture;
+        viewport()->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (m_picture.isNull()) {
+            QMdiArea::paintEvent(event);
+            return;
+        }
+        QPainter p(viewport());
+        p.drawPixmap(viewport()->rect(), m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+// Commands whose whole work is to open one screen of another subsystem with nothing set but these
+// properties; every other command goes to the registry under its own item name.
+struct ScreenCommand
+{
+    QString form;
+    core::ScreenProperties properties;
+};
+
+const QHash<QString, ScreenCommand> &screenCommands()
+{
+    static const QHash<QString, ScreenCommand> commands{
+        {QStringLiteral("mnuOpen"), {QStringLiteral("frmSearch"), {}}},
+        {QStringLiteral("mnuBuild"), {QStringLiteral("frmBuildORRooms"), {}}},
+        {QStringLiteral("mnuMarkUp"), {QStringLiteral("frmMarkupSettings"), {}}},
+        {QStringLiteral("mnuTagProcedures"), {QStringLiteral("frmTagORProcedures"), {}}},
+        {QStringLiteral("mnuUserLogs"), {QStringLiteral("frmUserLogs"), {}}},
+        {QStringLiteral("mnuSchedule"), {QStringLiteral("frmSchedule"), {}}},
+        {QStringLiteral("mnuCVORCensus"), {QStringLiteral("frmCVORPatients"), {}}},
+        {QStringLiteral("mnuCSFTemplate"), {QStringLiteral("frmCSFDoctors"), {{QStringLiteral("Mode"), 1}}}},
+        {QStringLiteral("mnuCSF"), {QStringLiteral("frmCSFDoctors"), {{QStringLiteral("Mode"), 2}}}},
+    };
+    return commands;
+}
+
+// Items that do nothing when chosen.
+bool hasNoCommand(const QString &name)
+{
+    return name == QLatin1String("mnuNSD") || name == QLatin1String("mnuResultDischarge")
+           || name == QLatin1String("mnuWindowBar0");
+}
+
+template<class T>
+bool createAs(const components::ComponentFactory &factory, std::unique_ptr<T> &slot, const QString &progId)
+{
+    std::unique_ptr<components::Component> created = factory.create(progId);
+    T *typed = qobject_cast<T *>(created.get());
+    if (!typed)
+        return false;
+    created.release();
+    slot.reset(typed);
+    return true;
+}
+
+} // namespace
+
+mdiORMenu::mdiORMenu(StartupEnvironment environment, QWidget *parent)
+    : QMainWindow(parent), m_env(std::move(environment))
+{
+    setObjectName(QStringLiteral("mdiORMenu"));
+    createControls();
+    buildLayout();
+    connectSignals();
+    loadLookups();
+}
+
+mdiORMenu::~mdiORMenu()
+{
+    Form_Unload();
+    reports::setMdiArea(nullptr);
+}
+
+void mdiORMenu::createControls()
+{
+    m_mdiArea = new PictureArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    createMenus();
+    createToolbar();
+    createStatusBar();
+    createTimers();
+    Agent1 = new media::AgentCharacter(this);
+}
+
+void mdiORMenu::buildLayout()
+{
+    setCentralWidget(m_mdiArea);
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+    resize(1280, 800);
+}
+
+void mdiORMenu::connectSignals()
+{
+    connect(mnuWindow, &QMenu::aboutToShow, this, &mdiORMenu::refreshWindowList);
+    connect(Timer1, &QTimer::timeout, this, &mdiORMenu::Timer1_Timer);
+    connect(timer(QStringLiteral("Timer2")), &QTimer::timeout, this, &mdiORMenu::Check_Schedule_Requests);
+    connect(timer(QStringLiteral("tmrAdmissions")), &QTimer::timeout, this, &mdiORMenu::Check_Confirmed_Admissions);
+    for (const QString &name : {QStringLiteral("tmrComm"), QStringLiteral("tmrButton"), QStringLiteral("tmrLBAbnormal"),
+                                QStringLiteral("tmrNotice"), QStringLiteral("tmrRevokedRequests")})
+        connect(timer(name), &QTimer::timeout, this, [this, name] { runPoll(name); });
+    connect(m_clock, &QTimer::timeout, this, &mdiORMenu::showClock);
+}
+
+void mdiORMenu::loadLookups()
+{
+    reports::setMdiArea(m_mdiArea);
+    m_clock->start();
+    showClock();
+}
+
+void mdiORMenu::showClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    StbEr[5]->setText(QLocale(QLocale::English).toString(now.time(), QStringLiteral("h:mm AP")));
+    StbEr[6]->setText(now.date().toString(QStringLiteral("M/d/yyyy")));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Menus
+
+QMenu *mdiORMenu::addMenu(QMenu *parent, const QString &name, const QString &caption)
+{
+    QMenu *menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    m_menus.insert(name, menu->menuAction());
+    return menu;
+}
+
+QAction *mdiORMenu::addItem(QMenu *parent, const QString &name, const QString &caption)
+{
+    QAction *item = parent ? parent->addAction(caption) : menuBar()->addAction(caption);
+    item->setObjectName(name);
+    m_menus.insert(name, item);
+    if (name == QLatin1String("mnuExitApps"))
+        connect(item, &QAction::triggered, this, &mdiORMenu::mnuExitApps_Click);
+    else
+        connect(item, &QAction::triggered, this, [this, name] { runCommand(name); });
+    return item;
+}
+
+void mdiORMenu::createMenus()
+{
+    QMenu *file = addMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    addItem(file, QStringLiteral("mnuBuild"), QStringLiteral("Build OR Rooms"));
+    addItem(file, QStringLiteral("mnuChargeSlip"), QStringLiteral("Charge Slip Setting"));
+    addItem(file, QStringLiteral("mnuMarkUp"), QStringLiteral("Mark Up Settings"));
+    addItem(file, QStringLiteral("mnuTagProcedures"), QStringLiteral("Tag Procedures"));
+    addItem(file, QStringLiteral("mnuUserLogs"), QStringLiteral("User Logs"));
+    addItem(file, QStringLiteral("mnuUser"), QStringLiteral("User Settings"));
+    addItem(file, QStringLiteral("mnuBuildFile"), QStringLiteral("Build File"));
+
+    QMenu *reports = addMenu(nullptr, QStringLiteral("mnuReports"), QStringLiteral("R&eports"));
+    addItem(reports, QStringLiteral("mnuCVORCensus"), QStringLiteral("CVOR Census Report"));
+    addItem(reports, QStringLiteral("mnuEquipment"), QStringLiteral("Equipment Charges (EQ)"));
+    addItem(reports, QStringLiteral("mnuDetailed"), QStringLiteral("Income Report (Detailed)"));
+    addItem(reports, QStringLiteral("mnuSummary"), QStringLiteral("Income Report (Summary)"));
+    QMenu *detailed = addMenu(reports, QStringLiteral("mnuDetailedYOLT"), QStringLiteral("Income Report (Detailed)"));
+    addItem(detailed, QStringLiteral("mnuProcedureCount"), QStringLiteral("New Format"));
+    addItem(detailed, QStringLiteral("mnuOldFormatIncomeDetailed"), QStringLiteral("Old Format"));
+    QMenu *summary = addMenu(reports, QStringLiteral("mnuSummaryYOLT"), QStringLiteral("Income Report (Summary)"));
+    addItem(summary, QStringLiteral("mnuYOLTIncomeReport"), QStringLiteral("New Format"));
+    addItem(summary, QStringLiteral("mnuOldFormatIncomeSummary"), QStringLiteral("Old Format"));
+    addItem(reports, QStringLiteral("mnuPriceList"), QStringLiteral("Price List"));
+    addItem(reports, QStringLiteral("mnuMedsSummary"), QStringLiteral("Post Charged Meds Summary"));
+    QMenu *operation = addMenu(reports, QStringLiteral("mnuPxOperation"), QStringLiteral("Patients with Operation (Post Charges)"));
+    addItem(operation, QStringLiteral("mnuPerDate"), QStringLiteral("Group by Date"));
+    addItem(operation, QStringLiteral("mnuPerDoctor"), QStringLiteral("Group by Doctor"));
+    addItem(operation, QStringLiteral("mnuPerPatient"), QStringLiteral("Group by Patient Type (PHIC/Non-PHIC)"));
+    addItem(operation, QStringLiteral("mnuPerProcedure"), QStringLiteral("Group by Procedure"));
+    addItem(reports, QStringLiteral("mnuLedger"), QStringLiteral("Patient's Ledger"));
+    addItem(reports, QStringLiteral("mnuPxCSSR"), QStringLiteral("Patient's CSSR Ledger"));
+    addItem(reports, QStringLiteral("mnuAudit"), QStringLiteral("Audit Report"));
+    addItem(reports, QStringLiteral("mnuCensusOrig"), QStringLiteral("Monthly Census Report"));
+    QMenu *census = addMenu(reports, QStringLiteral("mnuORCensus"), QStringLiteral("Census Report"));
+    QMenu *hmo = addMenu(census, QStringLiteral("mnuCensusHMO"), QStringLiteral("HMO Patients"));
+    addItem(hmo, QStringLiteral("mnuCensusDetailed"), QStringLiteral("Detailed"));
+    addItem(hmo, QStringLiteral("mnuCensusSummary"), QStringLiteral("Summary"));
+    QMenu *all = addMenu(census, QStringLiteral("mnuCensusAll"), QStringLiteral("All Patients"));
+    addItem(all, QStringLiteral("mnuCensusAllDetailed"), QStringLiteral("Detailed"));
+    addItem(all, QStringLiteral("mnuCensusAllSummary"), QStringLiteral("Summary"));
+    addItem(reports, QStringLiteral("mnuMonthly"), QStringLiteral("Monthly Report"));
+    addItem(reports, QStringLiteral("mnuCSFTemplate"), QStringLiteral("PhilHealth CSF Template"));
+    addItem(reports, QStringLiteral("mnuPhilhealth"), QStringLiteral("PhilHealth LogBook"));
+    addItem(reports, QStringLiteral("mnuScheduleofoperations"), QStringLiteral("Schedule of Operations"));
+    addItem(reports, QStringLiteral("mnuORMandatory"), QStringLiteral("OR Mandatory Report"));
+    addItem(reports, QStringLiteral("mnuORReport"), QStringLiteral("OR Report"));
+    addItem(reports, QStringLiteral("mnuORLogbook"), QStringLiteral("OR Logbook"));
+    QMenu *roomCases = addMenu(reports, QStringLiteral("mnuORCases"), QStringLiteral("OR Room Cases"));
+    addItem(roomCases, QStringLiteral("mnuMonthlyORRoomCases"), QStringLiteral("Monthly"));
+    addItem(roomCases, QStringLiteral("mnuYearlyORRoomCases"), QStringLiteral("Yearly"));
+    addItem(reports, QStringLiteral("mnuTopCases"), QStringLiteral("OR Top Cases"));
+    addItem(reports, QStringLiteral("mnuNSD"), QStringLiteral("NSD LogBook"));
+    addItem(reports, QStringLiteral("mnuDOH"), QStringLiteral("DOH LogbBook "));
+    addItem(reports, QStringLiteral("mnuStat"), QStringLiteral("Statistical Report"));
+    addItem(reports, QStringLiteral("mnuAdmCensus"), QStringLiteral("Admission Census"));
+    addItem(reports, QStringLiteral("mnuCash"), QStringLiteral("Cash Basis"));
+    addItem(reports, QStringLiteral("mnuTimeNMotion"), QStringLiteral("Time and Motion (OR-DR)"));
+    addItem(reports, QStringLiteral("mnuYearlyIncome"), QStringLiteral("Yearly Income Report (OR-DR)"));
+    addItem(reports, QStringLiteral("mnuAMPickUp"), QStringLiteral("List of Lab AM Pick-UP"));
+    addItem(reports, QStringLiteral("mnuStocksMonitoring"), QStringLiteral("Stocks Monitoring"));
+    addItem(reports, QStringLiteral("mnuProcCatRep"), QStringLiteral("Procedure By Category Report"));
+
+    addItem(nullptr, QStringLiteral("mnuAssessment"), QStringLiteral("&Assessment Entry"));
+
+    QMenu *inquiry = addMenu(nullptr, QStringLiteral("mnuInquiry"), QStringLiteral("&Inquiry"));
+    const std::pair<const char *, const char *> inquiryItems[] = {
+        {"mnuSpecialTreatment", "Consent for Special Treatment"},
+        {"mnuSterilizationConsent", "Consent for Sterilization Procedure"},
+        {"mnuSurgicalTreatment", "Consent for Surgical Treatment"},
+        {"mnuConsentTreatment", "Consent for Treatment"},
+        {"mnuFluid", "Fluid Intake and Output"},
+        {"mnuHourlyMonitoring", "Hourly Monitoring Sheet"},
+        {"mnuLabChemistry", "Laboratory Chemistry Result"},
+        {"mnuLabHematology", "Laboratory Hematology Result"},
+        {"mnuLabImmunoSerology", "Laboratory Immuno/Serology Result"},
+        {"mnuLabMicrobiology", "Laboratory Microbiology Result"},
+        {"mnuLabMicroscopic", "Laboratory Microscopic Result"},
+        {"mnuLRForm", "Labor Room Form"},
+        {"mnuMSSReferral", "MSS Referral"},
+        {"mnuORSchedEntry", "New OR Schedule"},
+        {"mnuPreOp", "Nurse Pre-operative Checklist"},
+        {"mnuOperativeTechnique", "Operative Technique"},
+        {"mnuDischargeNoticeStatus", "Patient Discharge Notice Status"},
+        {"mnuInfo", "Personal Info"},
+        {"mnuCF4", "PhilHealth CF4 Entry"},
+        {"mnuCSF", "PhilHealth CSF"},
+        {"mnuPreAnesFirst", "Pre-Anesthetic Evaluation (First Page)"},
+        {"mnuReprintLab", "Reprint Laboratory Request Form"},
+        {"mnuRS", "Request Status"},
+        {"mnuResultDischarge", "Result Entry (Discharge Entry)"},
+        {"mnuCountingSheet", "Sponge, Intrument and Needle Counting Sheet"},
+        {"mnuSSC", "Surgical Safety Checklist"},
+        {"mnuCVOR", "Tag as CVOR/RR Patient"},
+        {"mnuSOA", "View Statement of Account"},
+        {"mnuWHOSurgicalSafety", "WHO Surgical Safety Checklist"},
+    };
+    for (const auto &[name, caption] : inquiryItems)
+        addItem(inquiry, QString::fromLatin1(name), QString::fromLatin1(caption));
+
+    addItem(nullptr, QStringLiteral("mnuSchedule"), QStringLiteral("Operation &Schedule "));
+    addItem(nullptr, QStringLiteral("mnuRecvbles"), QStringLiteral("&Receivable Update"));
+    mnuWindow = addMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("&Window"));
+    addItem(nullptr, QStringLiteral("mnuListDischargeNotice"), QStringLiteral("&List Discharge Notices"));
+    QMenu *exit = addMenu(nullptr, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+    addItem(exit, QStringLiteral("mnuExitApps"), QStringLiteral("Exit Application"));
+
+    // The day board's pop-up menu lives here and never shows on the bar.
+    QMenu *operationFn = addMenu(nullptr, QStringLiteral("mnuOperationFn"), QStringLiteral("Operation"));
+    addItem(operationFn, QStringLiteral("mnuConfirm"), QStringLiteral("Confirm"));
+    addItem(operationFn, QStringLiteral("mnuRevoke"), QStringLiteral("Revoke"));
+
+    // The client-code menus start hidden; their rows show them. Monthly and Statistical start shown.
+    for (const char *name : {"mnuORMandatory", "mnuAMPickUp", "mnuORCases", "mnuTopCases", "mnuNSD", "mnuYearlyIncome",
+                             "mnuTimeNMotion", "mnuWHOSurgicalSafety", "mnuCountingSheet", "mnuOperativeTechnique",
+                             "mnuLabChemistry", "mnuLabHematology", "mnuLabMicrobiology", "mnuLabMicroscopic",
+                             "mnuLabImmunoSerology", "mnuSurgicalTreatment", "mnuConsentTreatment",
+                             "mnuSterilizationConsent", "mnuSpecialTreatment", "mnuPreOp", "mnuFluid",
+                             "mnuHourlyMonitoring", "mnuPreAnesFirst", "mnuSSC", "mnuLRForm", "mnuPriceList",
+                             // defined hidden, and nothing at start-up shows them
+                             "mnuOpen", "mnuChargeSlip", "mnuPhilhealth", "mnuDOH", "mnuAdmCensus", "mnuCash",
+                             "mnuAssessment", "mnuMSSReferral", "mnuSOA", "mnuBuildFile", "mnuOperationFn"})
+        m_menus.value(QString::fromLatin1(name))->setVisible(false);
+    for (const char *name : {"mnuLedger", "mnuInfo", "mnuRS", "mnuPhilhealth", "mnuAssessment", "mnuBuildFile"})
+        m_menus.value(QString::fromLatin1(name))->setEnabled(false);
+}
+
+QAction *mdiORMenu::menuItem(const QString &name) const
+{
+    return m_menus.value(name);
+}
+
+void mdiORMenu::ShowMenusByClientAndSettings()
+{
+    const core::Session &s = core::session();
+    for (const MenuState &state : startupMenuVisibility(s.HospitalInfo.ClientCode, s.SystemSettings))
+        if (QAction *item = m_menus.value(state.menu))
+            item->setVisible(state.visible);
+}
+
+void mdiORMenu::refreshWindowList()
+{
+    mnuWindow->clear();
+    QAction *bar = mnuWindow->addAction(QString());
+    bar->setObjectName(QStringLiteral("mnuWindowBar0"));
+    const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
+    if (!windows.isEmpty())
+        mnuWindow->addSeparator();
+    int number = 0;
+    for (QMdiSubWindow *window : windows) {
+        QAction *item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(window == m_mdiArea->activeSubWindow());
+        connect(item, &QAction::triggered, window, [this, window] { m_mdiArea->setActiveSubWindow(window); });
+    }
+}
+
+void mdiORMenu::runCommand(const QString &name)
+{
+    if (hasNoCommand(name))
+        return;
+    try {
+        const auto it = screenCommands().constFind(name);
+        if (it != screenCommands().constEnd())
+            core::screens().open(it->form, this, it->properties);
+        else
+            core::screens().open(name, this);
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+    }
+}
+
+void mdiORMenu::mnuExitApps_Click()
+{
+    if (ui::showMessage(this, QStringLiteral("Are you sure you want to close Surgivant?"),
+                        QStringLiteral("Confirmation"), ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
+        close();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Toolbar
+
+void mdiORMenu::createToolbar()
+{
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    struct Button
+    {
+        const char *caption;
+        const char *key;
+        const char *tip;
+        QStyle::StandardPixmap picture;
+    };
+    const Button buttons[] = {
+        {"Patient List           ", "Open", "Patient List", QStyle::SP_FileDialogDetailedView},
+        {"View Reports", "Report", "View Reports", QStyle::SP_FileDialogContentsView},
+        {"Exit Application    ", "Exit", "Exit Application", QStyle::SP_DialogCloseButton},
+        {"Clinical Operation", "Operation", "Clinical Operation", QStyle::SP_FileDialogInfoView},
+        {"Build OR Packages", "Build", "Build OR Packages", QStyle::SP_DirIcon},
+        {"RUV List", "RUV", "RUV List", QStyle::SP_FileDialogListView},
+    };
+    for (const Button &b : buttons) {
+        auto *button = new QToolButton(Toolbar1);
+        const QString key = QString::fromLatin1(b.key);
+        button->setObjectName(key);
+        button->setText(QString::fromLatin1(b.caption));
+        button->setToolTip(QString::fromLatin1(b.tip));
+        button->setIcon(style()->standardIcon(b.picture));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        connect(button, &QToolButton::clicked, this, [this, key] { Toolbar1_ButtonClick(key); });
+        if (key == QLatin1String("Report")) {
+            auto *menu = new QMenu(button);
+            menu->setObjectName(QStringLiteral("ReportMenu"));
+            for (const auto &[text, itemKey] : {std::pair{"Audit Report", "Audit"}, std::pair{"Monthly Report", "Month"},
+                                                std::pair{"Statistical Report", "Statistics"},
+                                                std::pair{"OR Stockcard", "Stockcard"}}) {
+                QAction *item = menu->addAction(QString::fromLatin1(text));
+                const QString k = QString::fromLatin1(itemKey);
+                item->setObjectName(k);
+                connect(item, &QAction::triggered, this, [this, k] { Toolbar1_ButtonMenuClick(k); });
+            }
+            button->setMenu(menu);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        Toolbar1->addWidget(button);
+    }
+
+    // The next charge-slip number stays at the right end of the toolbar.
+    auto *spacer = new QWidget(Toolbar1);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    Toolbar1->addWidget(spacer);
+    Picture2 = new QWidget(Toolbar1);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    auto *row = new QHBoxLayout(Picture2);
+    row->setContentsMargins(8, 0, 8, 0);
+    lblCS0 = new QLabel(QStringLiteral("Next Charge Slip #"), Picture2);
+    lblCS0->setObjectName(QStringLiteral("lblCS0"));
+    lblCS1 = new QLabel(Picture2);
+    lblCS1->setObjectName(QStringLiteral("lblCS1"));
+    QFont bold = lblCS1->font();
+    bold.setBold(true);
+    lblCS1->setFont(bold);
+    row->addWidget(lblCS0);
+    row->addWidget(lblCS1);
+    Toolbar1->addWidget(Picture2);
+}
+
+void mdiORMenu::setPatientListRow(int row, const QString &hospNum, const QString &idNum)
+{
+    m_patientListRow = row;
+    m_patientHospNum = hospNum;
+    m_patientIdNum = idNum;
+    if (auto *operation = Toolbar1->findChild<QToolButton *>(QStringLiteral("Operation")))
+        operation->setEnabled(true);
+}
+
+void mdiORMenu::Toolbar1_ButtonClick(const QString &key)
+{
+    if (key == QLatin1String("Open")) {
+        for (QMdiSubWindow *window : m_mdiArea->subWindowList())
+            if (window->widget() && window->widget()->objectName() == QLatin1String("frmSearch")) {
+                m_mdiArea->setActiveSubWindow(window);
+                return;
+            }
+        runCommand(QStringLiteral("mnuOpen"));
+    } else if (key == QLatin1String("Exit")) {
+        mnuExitApps_Click();
+    } else if (key == QLatin1String("Operation")) {
+        try {
+            const auto &user = components::shared().CurrentUser;
+            if (!user || !userHasRight(core::connection(), user->EmployeeCode(), QStringLiteral("25"))) {
+                ui::showMessage(this, QStringLiteral("Sorry, you don't have access right on Clinical Operation."),
+                                Notification, ui::Icon::Information);
+                return;
+            }
+            core::ScreenProperties patient;
+            if (m_patientListRow > 0)
+                patient = {{QStringLiteral("txtId"), m_patientIdNum}, {QStringLiteral("txtHospNum"), m_patientHospNum}};
+            core::screens().open(QStringLiteral("frmPatientIndex"), this, patient);
+        } catch (const std::exception &e) {
+            core::ShowErrorMessage(e, this);
+        }
+    } else if (key == QLatin1String("RUV")) {
+        runCommand(QStringLiteral("ShowRVSList"));
+    }
+    // "Report" opens its drop-down only; "Build" does nothing.
+}
+
+void mdiORMenu::Toolbar1_ButtonMenuClick(const QString &key)
+{
+    if (key == QLatin1String("Audit"))
+        runCommand(QStringLiteral("mnuAudit"));
+    else if (key == QLatin1String("Month"))
+        runCommand(QStringLiteral("mnuMonthly"));
+    else if (key == QLatin1String("Statistics"))
+        runCommand(QStringLiteral("mnuStat"));
+    // "Stockcard" does nothing.
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Status bar and timers
+
+void mdiORMenu::createStatusBar()
+{
+    const std::pair<const char *, const char *> panels[] = {
+        {"ID", "USER'S INITIAL "}, {"User", ""}, {"Menu", ""}, {"CapsLock", "CAPS"},
+        {"NumLock", "NUM"},        {"Time", ""}, {"Date", ""}, {"servername", "Server Name"},
+    };
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StbEr"));
+    for (int i = 0; i < 8; ++i) {
+        StbEr[i] = new QLabel(QString::fromLatin1(panels[i].second), bar);
+        StbEr[i]->setObjectName(QString::fromLatin1(panels[i].first));
+        StbEr[i]->setFrameShape(QFrame::StyledPanel);
+        StbEr[i]->setFrameShadow(QFrame::Sunken);
+        StbEr[i]->setContentsMargins(4, 0, 4, 0);
+        bar->addWidget(StbEr[i], i == 2 || i == 7 ? 1 : 0);
+    }
+    StbEr[0]->setToolTip(StbEr[0]->text());
+    StbEr[3]->setToolTip(QStringLiteral("Caps Lock"));
+    StbEr[4]->setToolTip(QStringLiteral("Num Lock"));
+    StbEr[7]->setToolTip(StbEr[7]->text());
+}
+
+void mdiORMenu::createTimers()
+{
+    const std::pair<const char *, int> timers[] = {
+        {"Timer2", 5000},  {"tmrAdmissions", 5000},      {"tmrComm", 5000},     {"tmrButton", 50},
+        {"tmrLBAbnormal", 30000}, {"tmrRevokedRequests", 60000}, {"tmrNotice", 60000},
+    };
+    for (const auto &[name, interval] : timers) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(interval);
+        m_timers.insert(t->objectName(), t);
+    }
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    m_timers.insert(Timer1->objectName(), Timer1);
+    m_clock = new QTimer(this);
+    m_clock->setInterval(1000);
+}
+
+QTimer *mdiORMenu::timer(const QString &name) const
+{
+    return m_timers.value(name);
+}
+
+void mdiORMenu::setPoll(const QString &timerName, std::function<void()> run)
+{
+    m_polls.insert(timerName, std::move(run));
+}
+
+void mdiORMenu::runPoll(const QString &timerName)
+{
+    if (const auto it = m_polls.constFind(timerName); it != m_polls.constEnd() && *it)
+        (*it)();
+}
+
+void mdiORMenu::Check_Schedule_Requests()
+{
+    repeatPoll(QStringLiteral("Timer2"));
+}
+
+void mdiORMenu::Check_Confirmed_Admissions()
+{
+    repeatPoll(QStringLiteral("tmrAdmissions"));
+}
+
+void mdiORMenu::repeatPoll(const QString &timerName)
+{
+    m_scheduleBlinkOn = false;
+    try {
+        Timer1->stop();
+        timer(timerName)->start();
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+        return;
+    }
+    // The read and its button report nothing: the poll runs again five seconds later.
+    try {
+        runPoll(timerName);
+    } catch (...) {
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Start-up
+
+bool mdiORMenu::Load_AgentCharacter()
+{
+    return Agent1->Load(QStringLiteral("merlin"), QDir(m_env.programFolder).filePath(QStringLiteral("merlin.acs")));
+}
+
+bool mdiORMenu::Load_BackgroundPicture()
+{
+    QPixmap picture;
+    if (!picture.load(QDir(m_env.programFolder).filePath(QStringLiteral("Main Menu1.jpg"))))
+        return false;
+    m_background = picture;
+    static_cast<PictureArea *>(m_mdiArea)->setPicture(m_background);
+    return true;
+}
+
+void mdiORMenu::refuse(const QString &text, const QString &title)
+{
+    ui::showMessage(this, text, title, ui::Icon::Critical);
+    Form_Unload();
+}
+
+mdiORMenu::LoadResult mdiORMenu::Form_Load()
+{
+    core::Session &s = core::session();
+    components::SharedComponents &c = components::shared();
+    // A run-time error in a step shows the common error box and the next step runs.
+    const auto step = [this](const auto &run) {
+        try {
+            run();
+        } catch (const std::exception &e) {
+            core::ShowErrorMessage(e, this);
+        }
+    };
+
+    s.SessionStarted = false;
+    m_instanceLock = std::make_unique<QLockFile>(m_env.instanceLockPath);
+    if (!m_instanceLock->tryLock(0)) {
+        m_instanceLock.reset();
+        refuse(QStringLiteral("Surgivant is already running."), Notification);
+        return LoadResult::Unloaded;
+    }
+
+    if (!createAs(*m_env.factory, c.CurrentUser, QStringLiteral("Ostrevan.clsCurrentuser")))
+        return cannotCreate(QStringLiteral("Ostrevan.clsCurrentuser"));
+    step([&] {
+        c.CurrentUser->setPasswordDeptCode(QStringLiteral("29"));
+        c.CurrentUser->setHwndParentForm(this);
+        c.CurrentUser->showmain();
+    });
+    if (!c.CurrentUser->Connected()) {
+        refuse(QStringLiteral("Login failed."), Warning);
+        return LoadResult::Unloaded;
+    }
+
+    if (!Load_AgentCharacter()) {
+        refuse(QStringLiteral("There's something wrong with Microsoft Agent Merlin.\r\n\r\nPlease make sure he's not "
+                              "missing."),
+               Warning);
+        return LoadResult::Unloaded;
+    }
+    if (!Load_BackgroundPicture()) {
+        refuse(QStringLiteral("The file 'Main Menu1.jpg' is missing.\r\n\r\nPlease notify your IT administrator."),
+               Warning);
+        return LoadResult::Unloaded;
+    }
+
+    step([] { core::GetServerDate(); });
+    core::LoadHospitalSettings();
+
+    if (s.SystemSettings.ModuleUnderMaintenance()) {
+        ui::showMessage(this, s.SystemSettings.ModuleMaintenanceMsg(), Notification, ui::Icon::Critical);
+        Form_Unload();
+        return LoadResult::Unloaded;
+    }
+    s.SessionStarted = true;
+
+    s.StationCode = QStringLiteral("OR");
+    s.StationName = QStringLiteral("Operating Room");
+    const QString version = QStringLiteral("%1.%2.%3")
+                                .arg(m_env.version.majorVersion())
+                                .arg(m_env.version.minorVersion())
+                                .arg(m_env.version.microVersion());
+    setWindowTitle(QStringLiteral("Korvex - Operating Room ") + version);
+    step([&] {
+        const QString employee = c.CurrentUser->EmployeeCode();
+        writeStationLog(c.CurrentUser->sqlconnection(), employee, QStringLiteral("Log In: Version: ") + version,
+                        employee, s.StationCode);
+    });
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        Agent1->MoveTo(screen->geometry().width() - Agent1->width(), screen->geometry().height() - Agent1->height());
+    step([this] { fillStatusBar(); });
+    step([&] { c.CurrentUser->sqlconnection().setCommandTimeout(120); });
+    m_helpFile = QDir(m_env.programFolder).filePath(QStringLiteral("Reports/OR.Hlp"));
+
+    if (!createComponents())
+        return LoadResult::Ended;
+    step([this] { wireComponents(); });
+
+    const QString client = s.HospitalInfo.ClientCode.trimmed();
+    if (client == QLatin1String("ZOVA"))
+        // The histopathology request component is not installed on this workstation.
+        core::ShowErrorMessage(QStringLiteral("Cannot create object Sarvoleth.clsBiopsyOrder."), this);
+    if (client == QLatin1String("VEQ")) {
+        timer(QStringLiteral("tmrComm"))->start();
+        timer(QStringLiteral("tmrButton"))->start();
+    }
+    ShowMenusByClientAndSettings();
+    Check_Schedule_Requests();
+    if (client == QLatin1String("XZ"))
+        Check_Confirmed_Admissions();
+    SetAffiliatedOnly(true);
+    if (s.SystemSettings.ShowLBAbnormal()) {
+        timer(QStringLiteral("tmrLBAbnormal"))->start();
+        step([this] { runPoll(QStringLiteral("tmrLBAbnormal")); });
+    } else {
+        timer(QStringLiteral("tmrLBAbnormal"))->stop();
+    }
+    Timer1->start();
+    m_loaded = true;
+    return LoadResult::Started;
+}
+
+mdiORMenu::LoadResult mdiORMenu::cannotCreate(const QString &progId)
+{
+    ui::showMessage(this, QStringLiteral("Cannot create object ") + progId + QStringLiteral(". Register this DLL."),
+                    Notification, ui::Icon::Information);
+    m_unloaded = true;
+    m_shutDown = true; // the program ends without shut-down
+    if (m_env.endProgram)
+        m_env.endProgram();
+    return LoadResult::Ended;
+}
+
+bool mdiORMenu::createComponents()
+{
+    components::SharedComponents &c = components::shared();
+    const components::ComponentFactory &f = *m_env.factory;
+    const bool byGeneric = core::session().HospitalInfo.Bygeneric;
+    const QString pharmacyList = byGeneric ? QStringLiteral("Olbrethan.clsListGeneric") : QStringLiteral("Valdrune.clsListDrugs");
+    // Each creation in the order the components depend on one another; the first failure ends the program.
+    const std::pair<QString, std::function<bool(const QString &)>> table[] = {
+        {pharmacyList, [&](const QString &id) { return createAs(f, c.PharmacyDrugList, id); }},
+        {QStringLiteral("Quilvane.clsPatientSearch"), [&](const QString &id) { return createAs(f, c.PatientSearch, id); }},
+        {QStringLiteral("Tessavar.clsDrug"), [&](const QString &id) { return createAs(f, c.DrugCatalog, id); }},
+        {QStringLiteral("Valdrune.clsListDrugs"), [&](const QString &id) { return createAs(f, c.ChargeDrugList, id); }},
+        {QStringLiteral("Kriddel.KeyPress"), [&](const QString &id) { return createAs(f, c.KeyPressFilter, id); }},
+        {QStringLiteral("Drelbix.clsCodeSearch"), [&](const QString &id) { return createAs(f, c.CodeSearch, id); }},
+        {QStringLiteral("Mornavel.ICDCodeSearch"), [&](const QString &id) { return createAs(f, c.IcdSearch, id); }},
+        {QStringLiteral("Pashtaro.clsRequest"), [&](const QString &id) { return createAs(f, c.NurseRequests, id); }},
+        {QStringLiteral("Pashtaro.clsResults"), [&](const QString &id) { return createAs(f, c.NurseResults, id); }},
+        {QStringLiteral("Pashtaro.clsConfinementResults"),
+         [&](const QString &id) { return createAs(f, c.NurseConfinementResults, id); }},
+        {QStringLiteral("Pashtaro.clsConfinement"), [&](const QString &id) { return createAs(f, c.NurseConfinement, id); }},
+        {QStringLiteral("Zentrova.RVS"), [&](const QString &id) { return createAs(f, c.RvsLookup, id); }},
+        {QStringLiteral("Frisvane.clsChargeSlip"), [&](const QString &id) { return createAs(f, c.ChargeSlipList, id); }},
+        {QStringLiteral("Grenvolt.clsIssuedMedicines"), [&](const QString &id) { return createAs(f, c.IssuedMedicines, id); }},
+        {QStringLiteral("Lumetra.Patient"), [&](const QString &id) { return createAs(f, c.PatientRecord, id); }},
+    };
+    for (const auto &[progId, create] : table)
+        if (!create(progId)) {
+            cannotCreate(progId);
+            return false;
+        }
+    return true;
+}
+
+void mdiORMenu::wireComponents()
+{
+    components::SharedComponents &c = components::shared();
+    const core::Session &s = core::session();
+    db::Connection &connection = c.CurrentUser->sqlconnection();
+    c.IcdSearch->setActiveConnection(&connection);
+    if (s.SystemSettings.ShowCF4())
+        c.Cf4Form = &c.CurrentUser->KORVEXCLASSES().clsCF4();
+    c.CodeSearch->setMTS_Server(s.HospitalInfo.MTSServerName);
+    c.CodeSearch->setSearchMode(true);
+    c.CodeSearch->Initialize_Classes();
+    c.CodeSearch->setConnection(connection);
+    c.CodeSearch->setCompanyName(s.HospitalInfo.Company);
+    runInitialisationChain(initialisationChain(c, connection, s.HospitalInfo.MTSServerName, s.HospitalInfo.Bygeneric));
+    c.CurrentUser->KORVEXCLASSES().setUseClasses(true);
+    c.CurrentUser->KORVEXCLASSES().initwithdb();
+}
+
+void mdiORMenu::SetAffiliatedOnly(bool flag)
+{
+    try {
+        if (core::session().SystemSettings.SearchAffiliatedOnly() && components::shared().CodeSearch)
+            components::shared().CodeSearch->setAffiliatedOnly(flag);
+    } catch (...) {
+    }
+}
+
+QString mdiORMenu::serverText() const
+{
+    const core::clsSettings &settings = core::session().SystemSettings;
+    const QString server = components::shared().CurrentUser->servername();
+    if (!settings.HideServerIP())
+        return server;
+    if (server == settings.LiveServer())
+        return QStringLiteral("LIVE SERVER");
+    if (server == settings.TestServer())
+        return QStringLiteral("TEST SERVER");
+    return QStringLiteral("UNKNOWN SERVER");
+}
+
+void mdiORMenu::fillStatusBar()
+{
+    const auto &user = components::shared().CurrentUser;
+    StbEr[1]->setText(user->Initial());
+    StbEr[2]->setText(user->EmployeeName());
+    StbEr[6]->setToolTip(
+        QLocale(QLocale::English).toString(core::session().ServerDate.date(), QStringLiteral("dddd, MMMM d, yyyy")));
+    StbEr[7]->setText(StbEr[7]->text() + QStringLiteral(" : ") + serverText());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// After start-up
+
+void mdiORMenu::Timer1_Timer()
+{
+    Timer1->stop();
+    {
+        frmSplash splash(this);
+        ui::execModal(splash);
+    }
+    core::screens().open(QStringLiteral("frmSearch"), this);
+    timer(QStringLiteral("tmrNotice"))->start();
+    runPoll(QStringLiteral("tmrNotice"));
+    if (core::session().SystemSettings.NotifyRevokedRequests()) {
+        timer(QStringLiteral("tmrRevokedRequests"))->start();
+        runPoll(QStringLiteral("tmrRevokedRequests"));
+    } else {
+        timer(QStringLiteral("tmrRevokedRequests"))->stop();
+    }
+    try {
+        if (core::CheckHolidayToday())
+            ui::showMessage(this, core::session().HolidayGreeting, core::session().HolidayName, ui::Icon::Information);
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+    }
+}
+
+bool mdiORMenu::event(QEvent *event)
+{
+    // The first showing counts as an activation even where no window manager activates the window.
+    if (event->type() == QEvent::WindowActivate || (event->type() == QEvent::Show && !m_shownOnce)) {
+        m_shownOnce = true;
+        Form_Activate();
+    }
+    return QMainWindow::event(event);
+}
+
+void mdiORMenu::Form_Activate()
+{
+    if (!m_loaded || m_shutDown)
+        return;
+    try {
+        if (const std::optional<QString> next = nextChargeSlip(core::connection()))
+            lblCS1->setText(*next);
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Shut-down
+
+void mdiORMenu::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void mdiORMenu::Form_Unload()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_unloaded = true;
+    for (QTimer *t : std::as_const(m_timers))
+        t->stop();
+    // The other forms close first: they may still use the components and the connection released below.
+    core::UnloadAllForms(*this);
+
+    components::SharedComponents &c = components::shared();
+    const core::Session &s = core::session();
+    if (s.SessionStarted) {
+        for (components::NursingActivityComponent *nursing :
+             std::initializer_list<components::NursingActivityComponent *>{c.NurseResults.get(), c.NurseRequests.get(),
+                                                                          c.NurseConfinement.get(),
+                                                                          c.NurseConfinementResults.get()})
+            if (nursing)
+                nursing->Class_Terminate();
+        c.NurseResults.reset();
+        c.NurseRequests.reset();
+        c.NurseConfinement.reset();
+        c.NurseConfinementResults.reset();
+        Agent1->Unload();
+    }
+    c.PatientSearch.reset();
+    c.DrugCatalog.reset();
+    c.PharmacyDrugList.reset();
+    c.ChargeDrugList.reset();
+    c.KeyPressFilter.reset();
+    c.CurrentUser.reset();
+    c.CodeSearch.reset();
+    c.IcdSearch.reset();
+    c.RvsLookup.reset();
+    c.PatientRecord.reset();
+    c.IssuedMedicines.reset();
+    c.ChargeSlipList.reset();
+    c.Cf4Form = nullptr;
+    m_instanceLock.reset();
+}
+
+} // namespace shell

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "StartupEnvironment.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLockFile;
+class QMdiArea;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace media {
+class AgentCharacter;
+}
+
+namespace shell {
+
+// The main window: the station's only multiple-document window. Form_Load signs the user in, loads
+// the configuration, creates and wires the in-house components and sets up menus, status bar and polls;
+// closing it shuts everything down in order. Screens of other subsystems open through core::screens()
+// with this window as their parent (child screens find its MDI area there).
+class mdiORMenu : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum class LoadResult { Started, Unloaded, Ended };
+
+    explicit mdiORMenu(StartupEnvironment environment = StartupEnvironment::program(), QWidget *parent = nullptr);
+    ~mdiORMenu() override;
+
+    // The start-up. Unloaded: a refusal closed the window again; Ended: the program was ended.
+    LoadResult Form_Load();
+    bool isUnloaded() const { return m_unloaded; }
+
+    // What a poll timer runs (Timer2, tmrAdmissions, tmrComm, tmrButton, tmrLBAbnormal, tmrNotice,
+    // tmrRevokedRequests): the read and the alert it shows. Start-up arms the timers and runs the polls
+    // once as their turn comes; a timer without a poll ticks without effect.
+    void setPoll(const QString &timerName, std::function<void()> run);
+
+    // The schedule-request poll, which the scheduling screens call after they change a request.
+    void Check_Schedule_Requests();
+
+    // A row chosen in the patient list: "Clinical Operation" opens that patient's operations.
+    void setPatientListRow(int row, const QString &hospNum, const QString &idNum);
+
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+    // The menu item, sub-menu or bar entry of that name (mnuReports, mnuLedger, ...); nullptr if none.
+    QAction *menuItem(const QString &name) const;
+    QTimer *timer(const QString &name) const;
+    media::AgentCharacter *agent() const { return Agent1; }
+    QString helpFile() const { return m_helpFile; }
+
+    // Shows and hides the menus by client code and settings, as start-up does.
+    void ShowMenusByClientAndSettings();
+
+public Q_SLOTS:
+    void Timer1_Timer();
+    void Form_Activate();
+    void mnuExitApps_Click();
+    void Toolbar1_ButtonClick(const QString &key);
+    void Toolbar1_ButtonMenuClick(const QString &key);
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void buildLayout();
+    void connectSignals();
+    void loadLookups();
+
+    void createMenus();
+    void createToolbar();
+    void createStatusBar();
+    void createTimers();
+    QMenu *addMenu(QMenu *parent, const QString &name, const QString &caption);
+    QAction *addItem(QMenu *parent, const QString &name, const QString &caption);
+    void runCommand(const QString &name);
+    void refreshWindowList();
+    void showClock();
+
+    bool Load_AgentCharacter();
+    bool Load_BackgroundPicture();
+    LoadResult cannotCreate(const QString &progId);
+    bool createComponents();
+    void wireComponents();
+    void SetAffiliatedOnly(bool flag);
+    void fillStatusBar();
+    QString serverText() const;
+    void runPoll(const QString &timerName);
+    void Check_Confirmed_Admissions();
+    // The schedule and admissions polls: the timer keeps repeating, the poll runs now.
+    void repeatPoll(const QString &timerName);
+    void refuse(const QString &text, const QString &title);
+    void Form_Unload();
+
+    StartupEnvironment m_env;
+    std::unique_ptr<QLockFile> m_instanceLock;
+    QHash<QString, std::function<void()>> m_polls;
+    QHash<QString, QAction *> m_menus;
+    QHash<QString, QTimer *> m_timers;
+    QPixmap m_background;
+    QString m_helpFile;
+    bool m_unloaded = false;
+    bool m_loaded = false;
+    bool m_scheduleBlinkOn = false;
+    bool m_shutDown = false;
+    bool m_shownOnce = false;
+    int m_patientListRow = 0;
+    QString m_patientHospNum;
+    QString m_patientIdNum;
+
+    QMdiArea *m_mdiArea = nullptr;
+    QMenu *mnuWindow = nullptr;
+    QToolBar *Toolbar1 = nullptr;
+    QWidget *Picture2 = nullptr;
+    QLabel *lblCS0 = nullptr;
+    QLabel *lblCS1 = nullptr;
+    QLabel *StbEr[8] = {};
+    QTimer *Timer1 = nullptr;
+    QTimer *m_clock = nullptr;
+    media::AgentCharacter *Agent1 = nullptr;
+};
+
+} // namespace shell

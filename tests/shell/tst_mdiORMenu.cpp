@@ -1,0 +1,582 @@
+#include "AccessCodes.h"
+#include "AgentCharacter.h"
+#include "ComponentFactory.h"
+#include "MessageScript.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "SharedComponents.h"
+#include "SystemConfiguration.h"
+#include "TestDatabase.h"
+#include "TestMain.h"
+#include "frmLogin.h"
+#include "frmSplash.h"
+#include "mdiORMenu.h"
+#include "modEncryption.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+using shell::mdiORMenu;
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification");
+const QString Warning = QStringLiteral("Warning");
+
+std::function<void(components::frmLogin &)> signIn(const QString &user, const QString &code)
+{
+    return [user, code](components::frmLogin &window) {
+        QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("txtUserID")), user);
+        QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("txtAccessCode")), code);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    };
+}
+
+void expectSignIn(MessageScript &script)
+{
+    script.expectDialog<components::frmLogin>(signIn(QStringLiteral("RN100"), QStringLiteral("Secret7")));
+}
+
+// Every installed component but one.
+components::ComponentFactory factoryWithout(const QString &missing)
+{
+    components::ComponentFactory f;
+    for (const QString &id : components::ComponentFactory::installed().progIds())
+        if (id != missing)
+            f.add(id, [id] { return components::ComponentFactory::installed().create(id); });
+    return f;
+}
+
+// What a registered screen opener was handed.
+struct Opened
+{
+    int count = 0;
+    QWidget *parent = nullptr;
+    core::ScreenProperties properties;
+};
+
+} // namespace
+
+class tst_mdiORMenu : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase m_db;
+    QTemporaryDir m_folder;
+    int m_endProgram = 0;
+
+    shell::StartupEnvironment environment(const components::ComponentFactory *factory = nullptr)
+    {
+        shell::StartupEnvironment env;
+        env.programFolder = m_folder.path();
+        env.instanceLockPath = m_folder.filePath(QStringLiteral("surgivant.lock"));
+        env.version = QVersionNumber(8, 0, 160);
+        env.factory = factory ? factory : &components::ComponentFactory::installed();
+        env.endProgram = [this] { ++m_endProgram; };
+        return env;
+    }
+
+    bool setting(const QString &field, const QString &value, const QString &description = {})
+    {
+        return m_db.insert(QStringLiteral("STATION..tbNurseSetup"), {{QStringLiteral("Field"), field},
+                                                                    {QStringLiteral("value"), value},
+                                                                    {QStringLiteral("Description"), description}});
+    }
+
+    bool hospital(const QString &client, bool byGeneric = false)
+    {
+        return m_db.insert(QStringLiteral("PATIENT_DATA..tbHospitalInfo"),
+                           {{QStringLiteral("Company"), QStringLiteral("Riverside Medical Center")},
+                            {QStringLiteral("clientname"), client},
+                            {QStringLiteral("Bygeneric"), byGeneric}});
+    }
+
+    int logRows() { return m_db.count(QStringLiteral("STATION..tbStationLogs")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        core::resetSession();
+        QVERIFY(m_db.open());
+        for (const auto &[key, value] : {std::pair{core::configuration::AccessCodeKey, QStringLiteral("QUINTAVELMORE")},
+                                         std::pair{core::configuration::AccessCodeStart, QStringLiteral("167")}})
+            QVERIFY(m_db.insert(QStringLiteral("PASSWORD..tbSystemConfiguration"),
+                                {{QStringLiteral("ConfigKey"), key}, {QStringLiteral("ConfigValue"), value}}));
+        QVERIFY(m_db.insert(QStringLiteral("PASSWORD..tbpasswordmain"),
+                            {{QStringLiteral("EmployeeID"), QStringLiteral("RN100")},
+                             {QStringLiteral("LastName"), QStringLiteral("Lagman")},
+                             {QStringLiteral("FirstName"), QStringLiteral("Rosa")},
+                             {QStringLiteral("MiddleName"), QStringLiteral("Tan")},
+                             {QStringLiteral("Initial"), QStringLiteral("RTL")},
+                             {QStringLiteral("originaldepartment"), QStringLiteral("29")}}));
+        QVERIFY(hospital_db::storeAccessCode(m_db.conn(), QStringLiteral("RN100"),
+                                             core::EncipherAccessCode(m_db.conn(), QStringLiteral("Secret7")), 1000));
+        QVERIFY(m_db.insert(QStringLiteral("STATION..tbORChargeSlip"), {{QStringLiteral("Chargeslip"), QStringLiteral(" 0004127 ")}}));
+        QVERIFY(hospital(QStringLiteral("DEMO")));
+        qputenv("SURGIVANT_DATABASE", m_db.settings().toString().toUtf8());
+
+        QVERIFY(m_folder.isValid());
+        QFile::remove(m_folder.filePath(QStringLiteral("merlin.acs")));
+        QVERIFY(QFile::copy(QStringLiteral(SURGIVANT_RESOURCES "/merlin.acs"), m_folder.filePath(QStringLiteral("merlin.acs"))));
+        QImage picture(64, 40, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(m_folder.filePath(QStringLiteral("Main Menu1.jpg")), "JPG"));
+        m_endProgram = 0;
+    }
+
+    void cleanup()
+    {
+        qunsetenv("SURGIVANT_DATABASE");
+        components::shared() = components::SharedComponents{};
+        for (const char *form : {"frmSearch", "frmPatientIndex"})
+            core::screens().remove(QString::fromLatin1(form));
+        core::resetSession();
+        m_db.close();
+    }
+
+    void secondInstanceIsRefusedBeforeSignIn()
+    {
+        QLockFile running(m_folder.filePath(QStringLiteral("surgivant.lock")));
+        QVERIFY(running.tryLock(0));
+        MessageScript script;
+        script.expectMessage(QStringLiteral("Surgivant is already running."), Notification, ui::Icon::Critical);
+        mdiORMenu window(environment());
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Unloaded);
+        QVERIFY(script.done());
+        QVERIFY(window.isUnloaded());
+        QVERIFY(!components::shared().CurrentUser);
+    }
+
+    void failedSignInClosesWithoutLogRow()
+    {
+        MessageScript script;
+        script.expectDialog<components::frmLogin>([](components::frmLogin &window) { window.reject(); });
+        script.expectMessage(QStringLiteral("Login failed."), Warning, ui::Icon::Critical);
+        mdiORMenu window(environment());
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Unloaded);
+        QVERIFY(script.done());
+        QCOMPARE(logRows(), 0);
+        // The lock goes with the window, so the next start is not taken for a second copy.
+        QLockFile again(m_folder.filePath(QStringLiteral("surgivant.lock")));
+        QVERIFY(again.tryLock(0));
+    }
+
+    void missingFileStopsBeforeTheConfiguration_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        const QString character = QStringLiteral("There's something wrong with Microsoft Agent Merlin.\r\n\r\n"
+                                                 "Please make sure he's not missing.");
+        const QString picture = QStringLiteral("The file 'Main Menu1.jpg' is missing.\r\n\r\nPlease notify your IT administrator.");
+        QTest::newRow("no character file") << "merlin.acs" << QByteArray() << character;
+        QTest::newRow("not a character file") << "merlin.acs" << QByteArray("MZ\x90\x00garbage") << character;
+        QTest::newRow("character without colours")
+            << "merlin.acs" << QByteArray("SURGIVANT CHARACTER 1\nname=merlin\nwidth=64\nheight=64\n") << character;
+        QTest::newRow("no picture") << "Main Menu1.jpg" << QByteArray() << picture;
+        QTest::newRow("picture not an image") << "Main Menu1.jpg" << QByteArray("not a jpeg") << picture;
+    }
+    void missingFileStopsBeforeTheConfiguration()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QVERIFY(QFile::remove(m_folder.filePath(file)));
+        if (!content.isEmpty()) {
+            QFile f(m_folder.filePath(file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        MessageScript script;
+        expectSignIn(script);
+        script.expectMessage(message, Warning, ui::Icon::Critical);
+        mdiORMenu window(environment());
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Unloaded);
+        QVERIFY(script.done());
+        QVERIFY(core::session().HospitalInfo.Company.isEmpty());
+        QVERIFY(!core::session().ServerDate.isValid());
+        QCOMPARE(logRows(), 0);
+    }
+
+    void maintenanceShowsItsTextAndCloses()
+    {
+        QVERIFY(setting(QStringLiteral("ORUnderMaintenance"), QStringLiteral("1"), QStringLiteral("Back at noon.")));
+        MessageScript script;
+        expectSignIn(script);
+        script.expectMessage(QStringLiteral("Back at noon."), Notification, ui::Icon::Critical);
+        mdiORMenu window(environment());
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Unloaded);
+        QVERIFY(script.done());
+        QVERIFY(!core::session().SessionStarted);
+        QCOMPARE(logRows(), 0);
+        // Shut-down ran without a started session, so it left the character alone.
+        QVERIFY(window.agent()->isLoaded());
+        QVERIFY(!components::shared().CurrentUser);
+    }
+
+    void startUpFillsCaptionStatusBarAndSignInRow()
+    {
+        MessageScript script;
+        expectSignIn(script);
+        mdiORMenu window(environment());
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        QVERIFY(script.done());
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("Korvex - Operating Room 8.0.160"));
+        const auto panel = [&window](const char *name) {
+            return window.findChild<QLabel *>(QString::fromLatin1(name))->text();
+        };
+        QCOMPARE(panel("ID"), QStringLiteral("USER'S INITIAL "));
+        QCOMPARE(panel("User"), QStringLiteral("RTL"));
+        QCOMPARE(panel("Menu"), QStringLiteral("Lagman, Rosa Tan"));
+        QCOMPARE(panel("servername"), QStringLiteral("Server Name : ") + m_db.settings().serverName());
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Date"))->toolTip(),
+                 QLocale(QLocale::English).toString(core::session().ServerDate.date(), QStringLiteral("dddd, MMMM d, yyyy")));
+
+        QCOMPARE(logRows(), 1);
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT Idnum || '/' || UserID || '/' || Remarks || '/' || StationID "
+                                            "FROM STATION..tbStationLogs")).toString(),
+                 QStringLiteral("RN100/RN100/Log In: Version: 8.0.160/OR"));
+
+        const core::Session &s = core::session();
+        QVERIFY(s.SessionStarted);
+        QCOMPARE(s.StationCode, QStringLiteral("OR"));
+        QCOMPARE(s.HospitalInfo.Company, QStringLiteral("Riverside Medical Center"));
+        QCOMPARE(window.helpFile(), QDir(m_folder.path()).filePath(QStringLiteral("Reports/OR.Hlp")));
+
+        // Wired: the components work on the signed-in connection.
+        components::SharedComponents &c = components::shared();
+        QCOMPARE(c.IcdSearch->ActiveConnection(), s.connection);
+        QCOMPARE(&c.RvsLookup->connection(), s.connection);
+        QCOMPARE(&c.ChargeSlipList->connection(), s.connection);
+        QVERIFY(!c.ChargeDrugList->DrugsORCSR());
+        QVERIFY(c.CurrentUser->KORVEXCLASSES().UseClasses());
+
+        window.Form_Activate();
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblCS1"))->text(), QStringLiteral("0004127"));
+    }
+
+    void hideServerIpChoosesTheServerText_data()
+    {
+        QTest::addColumn<bool>("hide");
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<bool>("test");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("shown") << false << true << false << QString();
+        QTest::newRow("live") << true << true << false << "LIVE SERVER";
+        QTest::newRow("test") << true << false << true << "TEST SERVER";
+        QTest::newRow("both: live first") << true << true << true << "LIVE SERVER";
+        QTest::newRow("neither") << true << false << false << "UNKNOWN SERVER";
+    }
+    void hideServerIpChoosesTheServerText()
+    {
+        QFETCH(bool, hide);
+        QFETCH(bool, live);
+        QFETCH(bool, test);
+        QFETCH(QString, text);
+        const QString server = m_db.settings().serverName();
+        QVERIFY(setting(QStringLiteral("HideServerIP"), hide ? QStringLiteral("1") : QStringLiteral("0")));
+        QVERIFY(setting(QStringLiteral("LiveServerIP"), live ? server : QStringLiteral("hisdb01")));
+        // Exact comparison: the same name in other letters is another server.
+        QVERIFY(setting(QStringLiteral("TestServerIP"), test ? server : server.toUpper() + QStringLiteral("X")));
+        MessageScript script;
+        expectSignIn(script);
+        mdiORMenu window(environment());
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        QVERIFY(script.done());
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("servername"))->text(),
+                 QStringLiteral("Server Name : ") + (text.isEmpty() ? server : text));
+    }
+
+    void menuVisibilityByClientAndSettings_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QStringList>("settingsOn");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        const QStringList none;
+        const QStringList clientMenus{"mnuORMandatory", "mnuAMPickUp", "mnuORCases", "mnuTopCases", "mnuNSD",
+                                      "mnuYearlyIncome", "mnuTimeNMotion", "mnuWHOSurgicalSafety", "mnuLabChemistry",
+                                      "mnuSurgicalTreatment", "mnuLRForm", "mnuPriceList", "mnuORCensus"};
+        const QStringList settingMenus{"mnuEquipment", "mnuReprintLab", "mnuDetailedYOLT", "mnuSummaryYOLT", "mnuMarkUp",
+                                       "mnuCVOR", "mnuCVORCensus", "mnuCSF", "mnuCSFTemplate", "mnuCF4",
+                                       "mnuStocksMonitoring"};
+        const QStringList neverShown{"mnuOpen", "mnuChargeSlip", "mnuPhilhealth", "mnuDOH", "mnuAdmCensus", "mnuCash",
+                                     "mnuAssessment", "mnuMSSReferral", "mnuSOA", "mnuBuildFile", "mnuOperationFn"};
+        QTest::newRow("other client, settings off")
+            << "DEMO" << none
+            << QStringList{"mnuCensusOrig", "mnuMonthly", "mnuStat", "mnuDetailed", "mnuSummary", "mnuLedger", "mnuBuild"}
+            << clientMenus + settingMenus + neverShown;
+        QTest::newRow("ZOVA") << "ZOVA" << none << QStringList{"mnuORMandatory", "mnuAMPickUp"}
+                              << QStringList{"mnuORCensus", "mnuSOA", "mnuPriceList"};
+        QTest::newRow("DOLIQ") << "DOLIQ" << none << QStringList{"mnuORCensus"} << QStringList{"mnuCensusOrig"};
+        QTest::newRow("FUB") << "FUB" << none
+                             << QStringList{"mnuORCases", "mnuTopCases", "mnuNSD", "mnuYearlyIncome", "mnuTimeNMotion"}
+                             << QStringList{"mnuORCensus"};
+        QTest::newRow("GXE") << "GXE" << none << QStringList{"mnuMonthly", "mnuStat"} << QStringList{"mnuORCensus"};
+        QTest::newRow("NEPOX") << "NEPOX" << none
+                               << QStringList{"mnuWHOSurgicalSafety", "mnuCountingSheet", "mnuOperativeTechnique",
+                                              "mnuLabChemistry", "mnuLabHematology", "mnuLabMicrobiology",
+                                              "mnuLabMicroscopic", "mnuLabImmunoSerology"}
+                               << QStringList{"mnuSurgicalTreatment"};
+        QTest::newRow("XZ") << "XZ" << none
+                            << QStringList{"mnuSurgicalTreatment", "mnuConsentTreatment", "mnuSterilizationConsent",
+                                           "mnuSpecialTreatment", "mnuPreOp", "mnuFluid", "mnuHourlyMonitoring",
+                                           "mnuPreAnesFirst", "mnuSSC", "mnuLRForm"}
+                            << QStringList{"mnuLabChemistry"};
+        QTest::newRow("KAVIN") << "KAVIN" << none << QStringList{"mnuPriceList"} << QStringList{"mnuORMandatory"};
+        QTest::newRow("client code in other letters is another client") << "zova" << none << none
+                                                                         << QStringList{"mnuORMandatory"};
+        QTest::newRow("every setting on")
+            << "DEMO"
+            << QStringList{"ShowEquipmentChargesReport", "ORShowReprintLab", "ShowNewFormatIncomeReport", "UseNewORMarkUp",
+                           "EnableCVORTag", "ORPrintCSF", "ORShowCSFTemplate", "ORShowCF4", "ORShowStocksMonitoring"}
+            << settingMenus << QStringList{"mnuDetailed", "mnuSummary"} + neverShown;
+    }
+    void menuVisibilityByClientAndSettings()
+    {
+        QFETCH(QString, client);
+        QFETCH(QStringList, settingsOn);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = ?"), {client}));
+        for (const QString &key : settingsOn)
+            QVERIFY(setting(key, QStringLiteral("1")));
+        MessageScript script;
+        expectSignIn(script);
+        // The histopathology component is not installed here: the common error box, and start-up goes on.
+        if (client == QLatin1String("ZOVA"))
+            script.expectMessage(QStringLiteral("Cannot create object Sarvoleth.clsBiopsyOrder.\r\n\r\nPlease notify your IT "
+                                                "department."),
+                                 Notification, ui::Icon::Information);
+        mdiORMenu window(environment());
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        QVERIFY(script.done());
+        for (const QString &name : shown) {
+            QVERIFY2(window.menuItem(name), qPrintable(name));
+            QVERIFY2(window.menuItem(name)->isVisible(), qPrintable(name + QStringLiteral(" should show")));
+        }
+        for (const QString &name : hidden) {
+            QVERIFY2(window.menuItem(name), qPrintable(name));
+            QVERIFY2(!window.menuItem(name)->isVisible(), qPrintable(name + QStringLiteral(" should be hidden")));
+        }
+        for (const char *name : {"mnuLedger", "mnuInfo", "mnuRS"})
+            QVERIFY(!window.menuItem(QString::fromLatin1(name))->isEnabled());
+    }
+
+    void componentThatCannotBeCreatedEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("progId");
+        QTest::addColumn<bool>("signsIn");
+        QTest::newRow("login component") << "Ostrevan.clsCurrentuser" << false;
+        QTest::newRow("a look-up") << "Zentrova.RVS" << true;
+        QTest::newRow("the last one") << "Lumetra.Patient" << true;
+    }
+    void componentThatCannotBeCreatedEndsTheProgram()
+    {
+        QFETCH(QString, progId);
+        QFETCH(bool, signsIn);
+        const components::ComponentFactory factory = factoryWithout(progId);
+        MessageScript script;
+        if (signsIn)
+            expectSignIn(script);
+        script.expectMessage(QStringLiteral("Cannot create object ") + progId + QStringLiteral(". Register this DLL."),
+                             Notification, ui::Icon::Information);
+        mdiORMenu window(environment(&factory));
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Ended);
+        QVERIFY(script.done());
+        QCOMPARE(m_endProgram, 1);
+        // Nothing is wired and no poll is armed.
+        QVERIFY(!window.timer(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!window.timer(QStringLiteral("Timer2"))->isActive());
+    }
+
+    void pollsAreArmedAtStartUp_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("panicValues");
+        QTest::addColumn<QStringList>("ranOnce");
+        QTest::addColumn<QStringList>("active");
+        QTest::addColumn<QStringList>("inactive");
+        QTest::newRow("plain") << "DEMO" << false << QStringList{"Timer2"} << QStringList{"Timer2", "Timer1"}
+                               << QStringList{"tmrAdmissions", "tmrComm", "tmrButton", "tmrLBAbnormal", "tmrNotice"};
+        QTest::newRow("panic values") << "DEMO" << true << QStringList{"Timer2", "tmrLBAbnormal"}
+                                      << QStringList{"tmrLBAbnormal"} << QStringList{"tmrComm"};
+        QTest::newRow("XZ admissions") << "XZ" << false << QStringList{"Timer2", "tmrAdmissions"}
+                                       << QStringList{"tmrAdmissions"} << QStringList{"tmrComm"};
+        QTest::newRow("VEQ verified results") << "VEQ" << false << QStringList{"Timer2"}
+                                              << QStringList{"tmrComm", "tmrButton"} << QStringList{"tmrAdmissions"};
+    }
+    void pollsAreArmedAtStartUp()
+    {
+        QFETCH(QString, client);
+        QFETCH(bool, panicValues);
+        QFETCH(QStringList, ranOnce);
+        QFETCH(QStringList, active);
+        QFETCH(QStringList, inactive);
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = ?"), {client}));
+        QVERIFY(setting(QStringLiteral("ORShowLBAbnormal"), panicValues ? QStringLiteral("1") : QStringLiteral("0")));
+        MessageScript script;
+        expectSignIn(script);
+        mdiORMenu window(environment());
+        QStringList ran;
+        for (const char *t : {"Timer2", "tmrAdmissions", "tmrComm", "tmrButton", "tmrLBAbnormal", "tmrNotice", "tmrRevokedRequests"}) {
+            const QString name = QString::fromLatin1(t);
+            window.setPoll(name, [&ran, name] { ran.append(name); });
+        }
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        QVERIFY(script.done());
+        QCOMPARE(ran, ranOnce);
+        for (const QString &t : active)
+            QVERIFY2(window.timer(t)->isActive(), qPrintable(t));
+        for (const QString &t : inactive)
+            QVERIFY2(!window.timer(t)->isActive(), qPrintable(t));
+    }
+
+    void oneSecondStepShowsSplashListAndGreeting_data()
+    {
+        QTest::addColumn<bool>("revokedRequests");
+        QTest::addColumn<bool>("holiday");
+        QTest::newRow("plain day") << false << false;
+        QTest::newRow("holiday, revoked requests watched") << true << true;
+    }
+    void oneSecondStepShowsSplashListAndGreeting()
+    {
+        QFETCH(bool, revokedRequests);
+        QFETCH(bool, holiday);
+        QVERIFY(setting(QStringLiteral("ORNotifyRevokedRequests"), revokedRequests ? QStringLiteral("1") : QStringLiteral("0")));
+        if (holiday)
+            QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbHolidays"),
+                                {{QStringLiteral("HolidayDate"), QDate::currentDate()},
+                                 {QStringLiteral("HolidayName"), QStringLiteral("Founders' Day")},
+                                 {QStringLiteral("HolidayGreeting"), QStringLiteral("Happy Founders' Day!")}}));
+        Opened list;
+        core::screens().add(QStringLiteral("frmSearch"), [&list](QWidget *parent, const core::ScreenProperties &) {
+            ++list.count;
+            list.parent = parent;
+        });
+        MessageScript script;
+        expectSignIn(script);
+        mdiORMenu window(environment());
+        QStringList ran;
+        for (const char *t : {"tmrNotice", "tmrRevokedRequests"}) {
+            const QString name = QString::fromLatin1(t);
+            window.setPoll(name, [&ran, name] { ran.append(name); });
+        }
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        QCOMPARE(window.timer(QStringLiteral("Timer1"))->interval(), 1000);
+
+        script.expectDialog<shell::frmSplash>([](shell::frmSplash &splash) {
+            QCOMPARE(splash.timer()->interval(), 500);
+            splash.accept();
+        });
+        if (holiday)
+            script.expectMessage(QStringLiteral("Happy Founders' Day!"), QStringLiteral("Founders' Day"), ui::Icon::Information);
+        window.Timer1_Timer();
+        QVERIFY(script.done());
+        QVERIFY(!window.timer(QStringLiteral("Timer1"))->isActive());
+        QCOMPARE(list.count, 1);
+        QCOMPARE(list.parent, &window);
+        QVERIFY(window.timer(QStringLiteral("tmrNotice"))->isActive());
+        QCOMPARE(window.timer(QStringLiteral("tmrRevokedRequests"))->isActive(), revokedRequests);
+        QCOMPARE(ran, (revokedRequests ? QStringList{"tmrNotice", "tmrRevokedRequests"} : QStringList{"tmrNotice"}));
+    }
+
+    void exitApplicationAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No keeps every window") << false;
+        QTest::newRow("Yes shuts down") << true;
+    }
+    void exitApplicationAsksFirst()
+    {
+        QFETCH(bool, yes);
+        MessageScript script;
+        expectSignIn(script);
+        mdiORMenu window(environment());
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        window.show();
+        script.expectMessage(QStringLiteral("Are you sure you want to close Surgivant?"), QStringLiteral("Confirmation"),
+                             ui::Icon::Question, yes ? QMessageBox::Yes : QMessageBox::No,
+                             QMessageBox::Yes | QMessageBox::No);
+        // The toolbar's Exit runs the same command.
+        window.findChild<QToolButton *>(QStringLiteral("Exit"))->click();
+        QVERIFY(script.done());
+        QCOMPARE(window.isUnloaded(), yes);
+        QCOMPARE(window.isVisible(), !yes);
+        QCOMPARE(bool(components::shared().CurrentUser), !yes);
+        QCOMPARE(core::session().connection == nullptr, yes);
+        QCOMPARE(window.agent()->isLoaded(), !yes);
+    }
+
+    void clinicalOperationNeedsRight25_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("no rights row") << QString() << 1 << false;
+        QTest::newRow("right 2 and 5, not 25") << "|2|5|250" << 1 << false;
+        QTest::newRow("right 25, row chosen") << "|1| 25 " << 1 << true;
+        QTest::newRow("right 25, no row") << "|25" << 0 << true;
+    }
+    void clinicalOperationNeedsRight25()
+    {
+        QFETCH(QString, rights);
+        QFETCH(int, row);
+        QFETCH(bool, opens);
+        if (!rights.isEmpty())
+            QVERIFY(m_db.insert(QStringLiteral("STATION..tbNurseUserRights"),
+                                {{QStringLiteral("EmployeeID"), QStringLiteral("RN100")},
+                                 {QStringLiteral("EmployeeRights"), rights}}));
+        Opened index;
+        core::screens().add(QStringLiteral("frmPatientIndex"),
+                            [&index](QWidget *parent, const core::ScreenProperties &properties) {
+                                ++index.count;
+                                index.parent = parent;
+                                index.properties = properties;
+                            });
+        MessageScript script;
+        expectSignIn(script);
+        mdiORMenu window(environment());
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        if (row > 0)
+            window.setPatientListRow(row, QStringLiteral("H0042"), QStringLiteral("26000112"));
+        if (!opens)
+            script.expectMessage(QStringLiteral("Sorry, you don't have access right on Clinical Operation."), Notification,
+                                 ui::Icon::Information);
+        window.findChild<QToolButton *>(QStringLiteral("Operation"))->click();
+        QVERIFY(script.done());
+        QCOMPARE(index.count, opens ? 1 : 0);
+        if (opens && row > 0)
+            QCOMPARE(index.properties, (core::ScreenProperties{{QStringLiteral("txtId"), QStringLiteral("26000112")},
+                                                               {QStringLiteral("txtHospNum"), QStringLiteral("H0042")}}));
+        if (opens && row == 0)
+            QVERIFY(index.properties.isEmpty());
+    }
+
+    void toolbarButtonsWithoutCommandsDoNothing()
+    {
+        mdiORMenu window(environment());
+        MessageScript script;
+        for (const char *key : {"Report", "Build"})
+            window.Toolbar1_ButtonClick(QString::fromLatin1(key));
+        window.Toolbar1_ButtonMenuClick(QStringLiteral("Stockcard"));
+        QVERIFY(script.done());
+        // A drop-down item runs its Reports command, which answers until the reports are built.
+        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+        window.Toolbar1_ButtonMenuClick(QStringLiteral("Audit"));
+        QVERIFY(script.done());
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_mdiORMenu)
+#include "tst_mdiORMenu.moc"
