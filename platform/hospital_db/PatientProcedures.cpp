@@ -1,0 +1,152 @@
+#include "Connection.h"
+#include "Procedures.h"
+
+#include <QDateTime>
+
+namespace hospital_db {
+
+namespace {
+
+// Billing's per-department charge flags of an admission; a department whose flag is off charges the
+// patient on cash basis.
+struct ChargeFlag
+{
+    const char *column;
+    const char *department;
+};
+
+constexpr ChargeFlag chargeFlags[] = {
+    {"OkeyLab", "LABORATORY"},       {"OkeyXray", "X-RAY"},          {"OkeyUltra", "ULTRASOUND"},
+    {"OkeyPH", "PHARMACY"},          {"OkeyCS", "CENTRAL SUPPLY"},   {"OkeyCT", "CT SCAN"},
+    {"OkeyPT", "PHYSICAL THERAPY"},  {"OkeyHS", "HEART STATION"},    {"OkeyRTS", "RESPIRATORY THERAPY"},
+    {"OkeyNU", "NUCLEAR MEDICINE"},  {"OkeyAU", "AUDIOMETRY"},       {"OkeyOR", "OPERATING ROOM"},
+    {"OkeyMammo", "MAMMOGRAPHY"},
+};
+
+QString listDate(const QVariant &value)
+{
+    const QDateTime t = db::value::dateTime(value);
+    return t.isValid() ? t.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) : QString();
+}
+
+QString patientName(const db::ResultSet &rs)
+{
+    QString name = rs.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ")
+                   + rs.text(QStringLiteral("FirstName")).trimmed();
+    const QString middle = rs.text(QStringLiteral("MiddleName")).trimmed();
+    if (!middle.isEmpty())
+        name += u' ' + middle;
+    return name;
+}
+
+// `text` as a LIKE pattern that matches the values beginning with it.
+QString startsWithPattern(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    return escaped + u'%';
+}
+
+// The patients of one type for the operating room's patient list: "A" in-patient admissions, "O"
+// out-patient and "E" emergency visits. A last name matches from its beginning, hospital and admission
+// numbers whole; without any of them the list holds the admissions and visits not yet discharged.
+// Columns: hospital number, admission number, name, admission, discharge and billing date and time,
+// the cash-basis flag ("1" or "0") and the text that explains it.
+db::ResultSet patientList(db::Connection &c, const db::Params &args)
+{
+    const QString type = db::value::text(args.at(0)).trimmed().toUpper();
+    const QString lastName = db::value::text(args.at(1)).trimmed();
+    const QString hospNum = db::value::text(args.at(2)).trimmed();
+    const QString idNum = db::value::text(args.at(3)).trimmed();
+    const bool inPatients = type != u"O" && type != u"E";
+
+    QString flags;
+    for (const ChargeFlag &f : chargeFlags)
+        flags += QStringLiteral(", x.%1").arg(QLatin1StringView(f.column));
+    QString sql = inPatients
+                      ? QStringLiteral("SELECT a.HospNum, a.IDNum, m.LastName, m.FirstName, m.MiddleName, a.AdmDate, "
+                                       "a.DcrDate, a.BillingDate%1 FROM PATIENT_DATA..tbPatient a "
+                                       "INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = a.HospNum "
+                                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient2 x ON x.IDNum = a.IDNum WHERE 1 = 1")
+                            .arg(flags)
+                      : QStringLiteral("SELECT a.HospNum, a.IDNum, m.LastName, m.FirstName, m.MiddleName, a.AdmDate, "
+                                       "a.DcrDate, a.BillingDate FROM PATIENT_DATA..tbOutPatient a "
+                                       "INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = a.HospNum "
+                                       "WHERE COALESCE(a.RecordStatus, '') <> 'R' AND a.ERNum IS %1 NULL")
+                            .arg(type == u"E" ? QStringLiteral("NOT") : QString());
+    db::Params params;
+    if (!lastName.isEmpty()) {
+        sql += QStringLiteral(" AND m.LastName LIKE ? ESCAPE '\\'");
+        params.append(startsWithPattern(lastName));
+    }
+    if (!hospNum.isEmpty()) {
+        sql += QStringLiteral(" AND a.HospNum = ?");
+        params.append(hospNum);
+    }
+    if (!idNum.isEmpty()) {
+        sql += QStringLiteral(" AND a.IDNum = ?");
+        params.append(idNum);
+    }
+    if (params.isEmpty())
+        sql += QStringLiteral(" AND a.DcrDate IS NULL");
+    sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName, m.MiddleName, a.AdmDate DESC, a.IDNum");
+
+    db::ResultSet rs = c.query(sql, params);
+    QList<QVariantList> rows;
+    while (rs.next()) {
+        QString cashBasis;
+        if (inPatients && !rs.isNull(QStringLiteral("OkeyLab")))
+            for (const ChargeFlag &f : chargeFlags)
+                if (!rs.flag(QLatin1StringView(f.column)))
+                    cashBasis += QLatin1StringView(f.department) + QStringLiteral(", ");
+        rows.append({rs.value(QStringLiteral("HospNum")), rs.value(QStringLiteral("IDNum")), patientName(rs),
+                     listDate(rs.value(QStringLiteral("AdmDate"))), listDate(rs.value(QStringLiteral("DcrDate"))),
+                     listDate(rs.value(QStringLiteral("BillingDate"))),
+                     cashBasis.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"),
+                     // The list shows this without its last character.
+                     cashBasis.isEmpty() ? QString() : QStringLiteral("CASH BASIS: ") + cashBasis.trimmed()});
+    }
+    return db::ResultSet::fromRows({QStringLiteral("HospNum"), QStringLiteral("IDNum"), QStringLiteral("PatientName"),
+                                    QStringLiteral("AdmDate"), QStringLiteral("DcrDate"), QStringLiteral("BillingDate"),
+                                    QStringLiteral("CashBasis"), QStringLiteral("CashBasisRemarks")},
+                                   rows);
+}
+
+constexpr int seniorCitizenAge = 60;
+
+// A row when the patient of the admission or visit is a senior citizen by the server's date.
+db::ResultSet seniorCitizen(db::Connection &c, const db::Params &args)
+{
+    const QString idNum = db::value::text(args.at(0));
+    db::ResultSet rs = c.query(
+        QStringLiteral("SELECT a.IDNum, m.HospNum, m.BirthDate FROM PATIENT_DATA..tbPatient a "
+                       "INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = a.HospNum WHERE a.IDNum = ? "
+                       "UNION ALL SELECT o.IDNum, m.HospNum, m.BirthDate FROM PATIENT_DATA..tbOutPatient o "
+                       "INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum WHERE o.IDNum = ?"),
+        {idNum, idNum});
+    QList<QVariantList> rows;
+    const QDate today = c.serverNow().date();
+    if (rs.next()) {
+        const QDate birth = db::value::dateTime(rs.value(QStringLiteral("BirthDate"))).date();
+        if (birth.isValid() && birth.addYears(seniorCitizenAge) <= today)
+            rows.append({rs.value(QStringLiteral("IDNum")), rs.value(QStringLiteral("HospNum"))});
+    }
+    return db::ResultSet::fromRows({QStringLiteral("IDNum"), QStringLiteral("HospNum")}, rows);
+}
+
+} // namespace
+
+void registerPatientProcedures(db::ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("STATION..sp_Get_OR_PatientList"),
+                 {db::param(QStringLiteral("PatientType")), db::param(QStringLiteral("LastName")),
+                  db::param(QStringLiteral("HospNum")), db::param(QStringLiteral("IDNum"))},
+                 db::ProcAccess::Reads, patientList);
+    registry.add(QStringLiteral("STATION..sp_Nurse_Check_Patient_IsSeniorCitizen"), {db::param(QStringLiteral("IDNum"))},
+                 db::ProcAccess::Reads, seniorCitizen);
+    registry.addFunction(QStringLiteral("PATIENT_DATA.dbo.fn_GetOldHospNum"), {QStringLiteral("TEXT")},
+                         QStringLiteral("TEXT"),
+                         QStringLiteral("SELECT OldHospNum FROM PATIENT_DATA..tbMaster WHERE HospNum = $1"));
+}
+
+} // namespace hospital_db
