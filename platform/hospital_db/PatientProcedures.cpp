@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "PatientList.h"
 #include "Procedures.h"
 
 #include <QDateTime>
@@ -23,10 +24,34 @@ constexpr ChargeFlag chargeFlags[] = {
     {"OkeyMammo", "MAMMOGRAPHY"},
 };
 
+// "mm/dd/yyyy hh:mm:ss AM/PM". Dates and times are taken apart by hand: a long list has three per row,
+// and going through the time-zone rules for each makes the list slower than its query.
 QString listDate(const QVariant &value)
 {
-    const QDateTime t = db::value::dateTime(value);
-    return t.isValid() ? t.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) : QString();
+    if (value.isNull())
+        return {};
+    QDate date;
+    QTime time;
+    if (value.typeId() == QMetaType::QDateTime) {
+        date = value.toDateTime().date();
+        time = value.toDateTime().time();
+    } else {
+        const QString text = value.toString();
+        const auto number = [&text](qsizetype from, qsizetype length) { return QStringView(text).mid(from, length).toInt(); };
+        if (text.size() >= 19 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(13) == u':') {
+            date = QDate(number(0, 4), number(5, 2), number(8, 2));
+            time = QTime(number(11, 2), number(14, 2), number(17, 2));
+        } else {
+            const QDateTime t = db::value::dateTime(value);
+            date = t.date();
+            time = t.time();
+        }
+    }
+    if (!date.isValid())
+        return {};
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d %s", date.month(), date.day(), date.year(), hour12,
+                             time.minute(), time.second(), time.hour() < 12 ? "AM" : "PM");
 }
 
 QString patientName(const db::ResultSet &rs)
@@ -47,17 +72,15 @@ QString startsWithPattern(const QString &text)
     return escaped + u'%';
 }
 
-// The patients of one type for the operating room's patient list: "A" in-patient admissions, "O"
-// out-patient and "E" emergency visits. A last name matches from its beginning, hospital and admission
-// numbers whole; without any of them the list holds the admissions and visits not yet discharged.
-// Columns: hospital number, admission number, name, admission, discharge and billing date and time,
-// the cash-basis flag ("1" or "0") and the text that explains it.
-db::ResultSet patientList(db::Connection &c, const db::Params &args)
+} // namespace
+
+PatientListStatement patientListStatement(const QString &typeCode, const QString &lastNameText, const QString &hospNumText,
+                                          const QString &idNumText)
 {
-    const QString type = db::value::text(args.at(0)).trimmed().toUpper();
-    const QString lastName = db::value::text(args.at(1)).trimmed();
-    const QString hospNum = db::value::text(args.at(2)).trimmed();
-    const QString idNum = db::value::text(args.at(3)).trimmed();
+    const QString type = typeCode.trimmed().toUpper();
+    const QString lastName = lastNameText.trimmed();
+    const QString hospNum = hospNumText.trimmed();
+    const QString idNum = idNumText.trimmed();
     const bool inPatients = type != u"O" && type != u"E";
 
     QString flags;
@@ -90,8 +113,23 @@ db::ResultSet patientList(db::Connection &c, const db::Params &args)
     if (params.isEmpty())
         sql += QStringLiteral(" AND a.DcrDate IS NULL");
     sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName, m.MiddleName, a.AdmDate DESC, a.IDNum");
+    return {sql, params, inPatients};
+}
 
-    db::ResultSet rs = c.query(sql, params);
+namespace {
+
+// The patients of one type for the operating room's patient list: "A" in-patient admissions, "O"
+// out-patient and "E" emergency visits. A last name matches from its beginning, hospital and admission
+// numbers whole; without any of them the list holds the admissions and visits not yet discharged.
+// Columns: hospital number, admission number, name, admission, discharge and billing date and time,
+// the cash-basis flag ("1" or "0") and the text that explains it.
+db::ResultSet patientList(db::Connection &c, const db::Params &args)
+{
+    const PatientListStatement statement =
+        patientListStatement(db::value::text(args.at(0)), db::value::text(args.at(1)), db::value::text(args.at(2)),
+                             db::value::text(args.at(3)));
+    const bool inPatients = statement.inPatients;
+    db::ResultSet rs = c.query(statement.sql, statement.params);
     QList<QVariantList> rows;
     while (rs.next()) {
         QString cashBasis;
