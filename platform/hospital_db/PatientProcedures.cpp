@@ -3,6 +3,7 @@
 #include "Procedures.h"
 
 #include <QDateTime>
+#include <iterator>
 
 namespace hospital_db {
 
@@ -52,16 +53,6 @@ QString listDate(const QVariant &value)
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d %s", date.month(), date.day(), date.year(), hour12,
                              time.minute(), time.second(), time.hour() < 12 ? "AM" : "PM");
-}
-
-QString patientName(const db::ResultSet &rs)
-{
-    QString name = rs.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ")
-                   + rs.text(QStringLiteral("FirstName")).trimmed();
-    const QString middle = rs.text(QStringLiteral("MiddleName")).trimmed();
-    if (!middle.isEmpty())
-        name += u' ' + middle;
-    return name;
 }
 
 // `text` as a LIKE pattern that matches the values beginning with it.
@@ -130,16 +121,20 @@ db::ResultSet patientList(db::Connection &c, const db::Params &args)
                              db::value::text(args.at(3)));
     const bool inPatients = statement.inPatients;
     db::ResultSet rs = c.query(statement.sql, statement.params);
+    // Columns by position, in the order the statement selects them; the charge flags follow the dates.
+    constexpr int firstFlag = 8;
     QList<QVariantList> rows;
     while (rs.next()) {
         QString cashBasis;
-        if (inPatients && !rs.isNull(QStringLiteral("OkeyLab")))
-            for (const ChargeFlag &f : chargeFlags)
-                if (!rs.flag(QLatin1StringView(f.column)))
-                    cashBasis += QLatin1StringView(f.department) + QStringLiteral(", ");
-        rows.append({rs.value(QStringLiteral("HospNum")), rs.value(QStringLiteral("IDNum")), patientName(rs),
-                     listDate(rs.value(QStringLiteral("AdmDate"))), listDate(rs.value(QStringLiteral("DcrDate"))),
-                     listDate(rs.value(QStringLiteral("BillingDate"))),
+        if (inPatients && !rs.value(firstFlag).isNull())
+            for (int f = 0; f < int(std::size(chargeFlags)); ++f)
+                if (!db::value::flag(rs.value(firstFlag + f)))
+                    cashBasis += QLatin1StringView(chargeFlags[f].department) + QStringLiteral(", ");
+        QString name = rs.text(2).trimmed() + QStringLiteral(", ") + rs.text(3).trimmed();
+        const QString middle = rs.text(4).trimmed();
+        if (!middle.isEmpty())
+            name += u' ' + middle;
+        rows.append({rs.value(0), rs.value(1), name, listDate(rs.value(5)), listDate(rs.value(6)), listDate(rs.value(7)),
                      cashBasis.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"),
                      // The list shows this without its last character.
                      cashBasis.isEmpty() ? QString() : QStringLiteral("CASH BASIS: ") + cashBasis.trimmed()});
