@@ -1,6 +1,9 @@
 #include "DbError.h"
 #include "HospitalDatabase.h"
 #include "MessageBox.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "frmSearch.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -39,5 +42,9 @@ int main(int argc, char **argv)
     window.statusBar()->showMessage(settings.toString());
     window.resize(1280, 800);
     window.show();
+
+    core::session().connection = connection.get();
+    shell::registerPatientListScreens();
+    core::screens().open(QStringLiteral("frmSearch"), &window);
     return app.exec();
 }

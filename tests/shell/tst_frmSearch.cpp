@@ -49,21 +49,22 @@ class tst_frmSearch : public QObject
                             {QStringLiteral("FirstName"), first}, {QStringLiteral("MiddleName"), middle},
                             {QStringLiteral("Sex"), sex}, {QStringLiteral("Town"), last + QStringLiteral(" Town")}});
     }
+    // An admission (tbPatient) or a visit (tbOutPatient) with the further columns given.
+    bool addStay(const QString &table, const QString &idNum, const QString &hospNum, const QString &admDate,
+                 std::initializer_list<std::pair<QString, QVariant>> more)
+    {
+        return m_db.insert(table, {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("HospNum"), hospNum},
+                                   {QStringLiteral("AdmDate"), admDate}})
+               && update(table, idNum, more);
+    }
     bool addAdmission(const QString &idNum, const QString &hospNum, std::initializer_list<std::pair<QString, QVariant>> more = {})
     {
-        if (!m_db.insert(QStringLiteral("PATIENT_DATA..tbPatient"),
-                         {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("HospNum"), hospNum},
-                          {QStringLiteral("AdmDate"), QStringLiteral("2026-12-01 08:00:00.000")}}))
-            return false;
-        return update(QStringLiteral("PATIENT_DATA..tbPatient"), idNum, more);
+        return addStay(QStringLiteral("PATIENT_DATA..tbPatient"), idNum, hospNum, QStringLiteral("2026-12-01 08:00:00.000"), more);
     }
     bool addVisit(const QString &idNum, const QString &hospNum, std::initializer_list<std::pair<QString, QVariant>> more = {})
     {
-        if (!m_db.insert(QStringLiteral("PATIENT_DATA..tbOutPatient"),
-                         {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("HospNum"), hospNum},
-                          {QStringLiteral("AdmDate"), QStringLiteral("2026-12-02 09:30:00.000")}}))
-            return false;
-        return update(QStringLiteral("PATIENT_DATA..tbOutPatient"), idNum, more);
+        return addStay(QStringLiteral("PATIENT_DATA..tbOutPatient"), idNum, hospNum, QStringLiteral("2026-12-02 09:30:00.000"),
+                       more);
     }
     bool update(const QString &table, const QString &idNum, std::initializer_list<std::pair<QString, QVariant>> values)
     {
