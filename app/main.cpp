@@ -1,3 +1,4 @@
+#include "frmSearch.h"
 #include "mdiORMenu.h"
 
 #include <QApplication>
@@ -8,6 +9,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Surgivant"));
     QApplication::setApplicationVersion(QStringLiteral(SURGIVANT_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Surgivant"));
+
+    // Screens register before start-up, which opens the patient list by name.
+    shell::registerPatientListScreens();
 
     // The main window signs the user in and opens the hospital database itself; a refusal during its
     // start-up closes it again, and the program ends because no window remains.

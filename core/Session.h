@@ -2,6 +2,7 @@
 
 #include "HospitalInfoRecord.h"
 #include "NursingSettingsRecord.h"
+#include "PatientContext.h"
 #include "clsSettings.h"
 
 #include <QDateTime>
@@ -59,6 +60,9 @@ struct Session
     QString ReportStartCaseNo;
 
     bool ScheduleCalendarFocused = false;
+
+    // The patient the station works on, chosen in the patient list.
+    PatientContext CurrentPatient;
 };
 
 Session &session();

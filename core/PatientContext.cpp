@@ -1,0 +1,10 @@
+#include "PatientContext.h"
+
+namespace core {
+
+bool IsOutpatientId(const QString &idNum)
+{
+    return idNum.endsWith(u'B');
+}
+
+} // namespace core

@@ -1,0 +1,305 @@
+#include "PatientLookups.h"
+
+#include "Connection.h"
+#include "DbError.h"
+#include "MessageBox.h"
+#include "PatientContext.h"
+#include "Session.h"
+#include "modGlobals.h"
+
+#include <exception>
+
+namespace core {
+
+namespace {
+
+// The first column of the first row as text; empty for a Null or no row.
+QString firstText(const QString &sql, const db::Params &params)
+{
+    db::ResultSet rs = connection().query(sql, params);
+    return rs.next() ? rs.text(0) : QString();
+}
+
+bool hasRow(const QString &sql, const db::Params &params)
+{
+    db::ResultSet rs = connection().query(sql, params);
+    return rs.next();
+}
+
+template<class T, class F>
+T quietly(F read, T fallback)
+{
+    try {
+        return read();
+    } catch (const std::exception &) {
+        return fallback;
+    }
+}
+
+template<class T, class F>
+T withErrorBox(F read, T fallback)
+{
+    try {
+        return read();
+    } catch (const std::exception &e) {
+        ShowErrorMessage(e);
+        return fallback;
+    }
+}
+
+QString transplantName(const QString &code, const QString &current)
+{
+    if (code == u"0")
+        return QStringLiteral("Non_Transplant");
+    if (code == u"1")
+        return QStringLiteral("Transplant");
+    return current;
+}
+
+QString dialysisName(const QString &code, const QString &current)
+{
+    if (code == u"0")
+        return QStringLiteral("None");
+    if (code == u"1")
+        return QStringLiteral("Pre-Dialysis");
+    if (code == u"2")
+        return QStringLiteral("Post-Dialysis");
+    return current;
+}
+
+} // namespace
+
+QString GetPatientPackage(const QString &idNum, const QString &patientType)
+{
+    const QString table = patientType.trimmed() == u"I" ? QStringLiteral("PATIENT_DATA..tbPatient2")
+                                                        : QStringLiteral("PATIENT_DATA..tbOutPatient");
+    return firstText(QStringLiteral("SELECT p.Package FROM %1 a LEFT OUTER JOIN BUILD_FILE..tbCoADmPackage p "
+                                    "ON p.PackageID = a.PackageID WHERE a.IDNum = ?")
+                         .arg(table),
+                     {idNum.trimmed()});
+}
+
+bool HasPatientPackage(const QString &idNum)
+{
+    return quietly(
+        [&] {
+            return hasRow(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ? "
+                                         "AND PackageID IS NOT NULL AND TRIM(PackageID) <> ''"),
+                          {idNum.trimmed()});
+        },
+        false);
+}
+
+bool IsOnPatientsMedicine(const QString &idNum)
+{
+    db::ResultSet rs = connection().query(
+        QStringLiteral("SELECT PatientsMed FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {idNum.trimmed()});
+    return rs.next() && rs.flag(QStringLiteral("PatientsMed"));
+}
+
+bool IsPatientSeniorCitizen(const QString &idNum)
+{
+    db::ResultSet rs =
+        connection().call(QStringLiteral("STATION..sp_Nurse_Check_Patient_IsSeniorCitizen"), {idNum.trimmed()});
+    return rs.next();
+}
+
+QString GetPrecautions(const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    const QString table = IsOutpatientId(id) ? QStringLiteral("PATIENT_DATA..tbOutpatientHistory")
+                                             : QStringLiteral("PATIENT_DATA..tbPatientHistory");
+    try {
+        return firstText(QStringLiteral("SELECT Precautions FROM %1 WHERE IDNum = ?").arg(table), {id});
+    } catch (const std::exception &e) {
+        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+        const QString description = dbError ? dbError->message() : QString::fromUtf8(e.what());
+        ui::showMessage(nullptr, description + QStringLiteral("\r\n\r\nPlease notify the EDP department."),
+                        QStringLiteral("Warning"), ui::Icon::Critical);
+        return {};
+    }
+}
+
+QString GetActiveHospNum(const QString &idNum)
+{
+    if (IsOutpatientId(idNum))
+        return firstText(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? "
+                                        "AND DcrDate IS NULL AND COALESCE(RecordStatus, '') <> 'R' ORDER BY IDNum"),
+                         {idNum});
+    return firstText(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ? "
+                                    "AND DcrDate IS NULL ORDER BY IDNum"),
+                     {idNum});
+}
+
+QString FindOldHospNum(const QString &hospNum)
+{
+    return withErrorBox(
+        [&] {
+            return firstText(QStringLiteral("SELECT PATIENT_DATA.dbo.fn_GetOldHospNum(?) AS OldHospNum"),
+                             {hospNum.trimmed()});
+        },
+        QString());
+}
+
+bool IsPatientDischarged(const QString &idNum)
+{
+    return withErrorBox(
+        [&] {
+            return hasRow(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbPatient WHERE IDNum = ? AND DcrDate IS NOT NULL"),
+                          {idNum});
+        },
+        false);
+}
+
+bool IsERPatient(const QString &idNum)
+{
+    return quietly(
+        [&] {
+            return hasRow(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? "
+                                         "AND ERNum IS NOT NULL AND COALESCE(OPDStatus, '') <> 'R'"),
+                          {idNum});
+        },
+        false);
+}
+
+bool IsOPDStatusOpen(const QString &idNum)
+{
+    db::ResultSet rs =
+        connection().query(QStringLiteral("SELECT OPDStatus FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum});
+    return rs.next() && !rs.isNull(QStringLiteral("OPDStatus")) && rs.text(QStringLiteral("OPDStatus")) == u" ";
+}
+
+bool HasPendingERAdmission(const QString &hospNum, const QString &opdIdNum)
+{
+    return withErrorBox(
+        [&] {
+            return hasRow(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbER_Admitting_Communication "
+                                         "WHERE HospNum = ? AND OPDIDnum = ? "
+                                         "AND (RecordStatus IS NULL OR TRIM(RecordStatus) = '')"),
+                          {hospNum, opdIdNum});
+        },
+        false);
+}
+
+QString GetConsultationComplaint(const QString &idNum)
+{
+    db::ResultSet rs = connection().query(
+        QStringLiteral("SELECT d.LastName, d.FirstName, c.ChiefComplaint FROM doctors..Consultation c "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor d ON d.DoctorID = c.DoctorID "
+                       "WHERE c.IdNum = ? ORDER BY c.ConsultationID"),
+        {idNum});
+    if (!rs.next())
+        return {};
+    return QStringLiteral("(DR. ") + rs.text(QStringLiteral("LastName")) + QStringLiteral(", ")
+           + rs.text(QStringLiteral("FirstName")) + u'-' + rs.text(QStringLiteral("ChiefComplaint"))
+           + QStringLiteral(")\r\n");
+}
+
+QString GetChiefComplaint(const QString &chiefComplaintId)
+{
+    if (chiefComplaintId.trimmed().isEmpty())
+        return {};
+    return withErrorBox(
+        [&] {
+            return firstText(QStringLiteral("SELECT ChiefComplaint FROM BUILD_FILE..tbCoChiefComplaint "
+                                            "WHERE ChiefComplaintID = ? ORDER BY ChiefComplaintID"),
+                             {chiefComplaintId});
+        },
+        QString());
+}
+
+QString GetDoctorName(const QString &doctorId)
+{
+    db::ResultSet rs = connection().query(
+        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"),
+        {doctorId.trimmed()});
+    if (!rs.next())
+        return {};
+    // A doctor without a middle (or first) name still has a name.
+    QString name = rs.text(QStringLiteral("LastName")) + QStringLiteral(", ") + rs.text(QStringLiteral("FirstName"));
+    if (!rs.isNull(QStringLiteral("MiddleName")))
+        name += u' ' + rs.text(QStringLiteral("MiddleName"));
+    return name;
+}
+
+bool IsDoctorUser(const QString &userId, const QString &doctorId)
+{
+    return withErrorBox(
+        [&] {
+            return hasRow(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ? AND UserID = ?"),
+                          {doctorId, userId});
+        },
+        false);
+}
+
+bool HasDoctorSignature(const QString &idKey)
+{
+    return withErrorBox(
+        [&] {
+            return hasRow(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbDBImage "
+                                         "WHERE TableName = ? AND FieldName = ? AND IDKey = ?"),
+                          {QStringLiteral("tbCoDoctor"), QStringLiteral("Signature"), idKey});
+        },
+        false);
+}
+
+void LoadPatientSpecialStatus(const QString &idNum, ChartCaption &caption)
+{
+    db::ResultSet rs = connection().query(
+        QStringLiteral("SELECT COALESCE(a.transplantID, '0') AS transplantID, COALESCE(a.dialysisID, '0') AS dialysisID, "
+                       "e.Description, COALESCE(a.VIP, 0) AS VIP FROM PATIENT_DATA..tbPatient2 a "
+                       "LEFT OUTER JOIN BUILD_FILE..tbExecPackageCode e ON e.PackageID = a.PackageID "
+                       "WHERE a.IDNum = ?"),
+        {idNum});
+    if (!rs.next())
+        return;
+    PatientContext &patient = session().CurrentPatient;
+    patient.TransplantID = rs.text(QStringLiteral("transplantID"));
+    patient.DialysisID = rs.text(QStringLiteral("dialysisID"));
+    const QString executivePackage = rs.text(QStringLiteral("Description")).trimmed();
+    const bool vip = rs.flag(QStringLiteral("VIP"));
+
+    // Every run starts again from the chart's base caption, so a second run does not repeat the notes.
+    QString text = caption.base;
+    if (!executivePackage.isEmpty())
+        text = QStringLiteral(" Executive Package Type : ") + executivePackage;
+    if (vip)
+        text = text.trimmed() + QString(10, u' ') + QStringLiteral("( Patient is Tag As VIP PATIENT )");
+    if (IsPatientSeniorCitizen(idNum))
+        text = text.trimmed() + QStringLiteral(" ( Patient is Senior Citizen )");
+    const QString package = GetPatientPackage(idNum, IsOutpatientId(idNum) ? QStringLiteral("O") : QStringLiteral("I"));
+    if (!package.trimmed().isEmpty())
+        text = text.trimmed() + QStringLiteral("Executive Package Type : ") + package;
+    caption.text = text;
+
+    patient.TransplantText = transplantName(patient.TransplantID.trimmed(), patient.TransplantText);
+    patient.DialysisText = dialysisName(patient.DialysisID.trimmed(), patient.DialysisText);
+}
+
+void LoadPayServiceType(const QString &idNum)
+{
+    PatientContext &patient = session().CurrentPatient;
+    patient.PatientClassLabel.clear();
+    try {
+        if (IsOutpatientId(idNum)) {
+            const QString type = firstText(
+                QStringLiteral("SELECT PatientType FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND HospNum = ?"),
+                {idNum, patient.HospNum});
+            if (type.startsWith(u'P'))
+                patient.PatientClassLabel = QStringLiteral("PAY PATIENT");
+            else if (type.startsWith(u'S'))
+                patient.PatientClassLabel = QStringLiteral("SERVICE PATIENT");
+        } else {
+            const QString patientClass = firstText(
+                QStringLiteral("SELECT PatientClass FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {idNum});
+            if (patientClass == u"P")
+                patient.PatientClassLabel = QStringLiteral("PAY PATIENT");
+            else if (patientClass == u"S")
+                patient.PatientClassLabel = QStringLiteral("SERVICE PATIENT");
+        }
+    } catch (const std::exception &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+} // namespace core

@@ -1,0 +1,185 @@
+#include "Connection.h"
+#include "PatientList.h"
+#include "Procedures.h"
+
+#include <QDateTime>
+#include <iterator>
+
+namespace hospital_db {
+
+namespace {
+
+// Billing's per-department charge flags of an admission; a department whose flag is off charges the
+// patient on cash basis.
+struct ChargeFlag
+{
+    const char *column;
+    const char *department;
+};
+
+constexpr ChargeFlag chargeFlags[] = {
+    {"OkeyLab", "LABORATORY"},       {"OkeyXray", "X-RAY"},          {"OkeyUltra", "ULTRASOUND"},
+    {"OkeyPH", "PHARMACY"},          {"OkeyCS", "CENTRAL SUPPLY"},   {"OkeyCT", "CT SCAN"},
+    {"OkeyPT", "PHYSICAL THERAPY"},  {"OkeyHS", "HEART STATION"},    {"OkeyRTS", "RESPIRATORY THERAPY"},
+    {"OkeyNU", "NUCLEAR MEDICINE"},  {"OkeyAU", "AUDIOMETRY"},       {"OkeyOR", "OPERATING ROOM"},
+    {"OkeyMammo", "MAMMOGRAPHY"},
+};
+
+// "mm/dd/yyyy hh:mm:ss AM/PM". Dates and times are taken apart by hand: a long list has three per row,
+// and going through the time-zone rules for each makes the list slower than its query.
+QString listDate(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    QDate date;
+    QTime time;
+    if (value.typeId() == QMetaType::QDateTime) {
+        date = value.toDateTime().date();
+        time = value.toDateTime().time();
+    } else {
+        const QString text = value.toString();
+        const auto number = [&text](qsizetype from, qsizetype length) { return QStringView(text).mid(from, length).toInt(); };
+        if (text.size() >= 19 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(13) == u':') {
+            date = QDate(number(0, 4), number(5, 2), number(8, 2));
+            time = QTime(number(11, 2), number(14, 2), number(17, 2));
+        } else {
+            const QDateTime t = db::value::dateTime(value);
+            date = t.date();
+            time = t.time();
+        }
+    }
+    if (!date.isValid())
+        return {};
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d %s", date.month(), date.day(), date.year(), hour12,
+                             time.minute(), time.second(), time.hour() < 12 ? "AM" : "PM");
+}
+
+// `text` as a LIKE pattern that matches the values beginning with it.
+QString startsWithPattern(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    return escaped + u'%';
+}
+
+} // namespace
+
+PatientListStatement patientListStatement(const QString &typeCode, const QString &lastNameText, const QString &hospNumText,
+                                          const QString &idNumText)
+{
+    const QString type = typeCode.trimmed().toUpper();
+    const QString lastName = lastNameText.trimmed();
+    const QString hospNum = hospNumText.trimmed();
+    const QString idNum = idNumText.trimmed();
+    const bool inPatients = type != u"O" && type != u"E";
+
+    QString flags;
+    for (const ChargeFlag &f : chargeFlags)
+        flags += QStringLiteral(", x.%1").arg(QLatin1StringView(f.column));
+    QString sql = inPatients
+                      ? QStringLiteral("SELECT a.HospNum, a.IDNum, m.LastName, m.FirstName, m.MiddleName, a.AdmDate, "
+                                       "a.DcrDate, a.BillingDate%1 FROM PATIENT_DATA..tbPatient a "
+                                       "INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = a.HospNum "
+                                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient2 x ON x.IDNum = a.IDNum WHERE 1 = 1")
+                            .arg(flags)
+                      : QStringLiteral("SELECT a.HospNum, a.IDNum, m.LastName, m.FirstName, m.MiddleName, a.AdmDate, "
+                                       "a.DcrDate, a.BillingDate FROM PATIENT_DATA..tbOutPatient a "
+                                       "INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = a.HospNum "
+                                       "WHERE COALESCE(a.RecordStatus, '') <> 'R' AND a.ERNum IS %1 NULL")
+                            .arg(type == u"E" ? QStringLiteral("NOT") : QString());
+    db::Params params;
+    if (!lastName.isEmpty()) {
+        sql += QStringLiteral(" AND m.LastName LIKE ? ESCAPE '\\'");
+        params.append(startsWithPattern(lastName));
+    }
+    if (!hospNum.isEmpty()) {
+        sql += QStringLiteral(" AND a.HospNum = ?");
+        params.append(hospNum);
+    }
+    if (!idNum.isEmpty()) {
+        sql += QStringLiteral(" AND a.IDNum = ?");
+        params.append(idNum);
+    }
+    if (params.isEmpty())
+        sql += QStringLiteral(" AND a.DcrDate IS NULL");
+    sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName, m.MiddleName, a.AdmDate DESC, a.IDNum");
+    return {sql, params, inPatients};
+}
+
+namespace {
+
+// The patients of one type for the operating room's patient list: "A" in-patient admissions, "O"
+// out-patient and "E" emergency visits. A last name matches from its beginning, hospital and admission
+// numbers whole; without any of them the list holds the admissions and visits not yet discharged.
+// Columns: hospital number, admission number, name, admission, discharge and billing date and time,
+// the cash-basis flag ("1" or "0") and the text that explains it.
+db::ResultSet patientList(db::Connection &c, const db::Params &args)
+{
+    const PatientListStatement statement =
+        patientListStatement(db::value::text(args.at(0)), db::value::text(args.at(1)), db::value::text(args.at(2)),
+                             db::value::text(args.at(3)));
+    const bool inPatients = statement.inPatients;
+    db::ResultSet rs = c.query(statement.sql, statement.params);
+    // Columns by position, in the order the statement selects them; the charge flags follow the dates.
+    constexpr int firstFlag = 8;
+    QList<QVariantList> rows;
+    while (rs.next()) {
+        QString cashBasis;
+        if (inPatients && !rs.value(firstFlag).isNull())
+            for (int f = 0; f < int(std::size(chargeFlags)); ++f)
+                if (!db::value::flag(rs.value(firstFlag + f)))
+                    cashBasis += QLatin1StringView(chargeFlags[f].department) + QStringLiteral(", ");
+        QString name = rs.text(2).trimmed() + QStringLiteral(", ") + rs.text(3).trimmed();
+        const QString middle = rs.text(4).trimmed();
+        if (!middle.isEmpty())
+            name += u' ' + middle;
+        rows.append({rs.value(0), rs.value(1), name, listDate(rs.value(5)), listDate(rs.value(6)), listDate(rs.value(7)),
+                     cashBasis.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"),
+                     // The list shows this without its last character.
+                     cashBasis.isEmpty() ? QString() : QStringLiteral("CASH BASIS: ") + cashBasis.trimmed()});
+    }
+    return db::ResultSet::fromRows({QStringLiteral("HospNum"), QStringLiteral("IDNum"), QStringLiteral("PatientName"),
+                                    QStringLiteral("AdmDate"), QStringLiteral("DcrDate"), QStringLiteral("BillingDate"),
+                                    QStringLiteral("CashBasis"), QStringLiteral("CashBasisRemarks")},
+                                   rows);
+}
+
+constexpr int seniorCitizenAge = 60;
+
+// A row when the patient of the admission or visit is a senior citizen by the server's date.
+db::ResultSet seniorCitizen(db::Connection &c, const db::Params &args)
+{
+    const QString idNum = db::value::text(args.at(0));
+    db::ResultSet rs = c.query(
+        QStringLiteral("SELECT a.IDNum, m.HospNum, m.BirthDate FROM PATIENT_DATA..tbPatient a "
+                       "INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = a.HospNum WHERE a.IDNum = ? "
+                       "UNION ALL SELECT o.IDNum, m.HospNum, m.BirthDate FROM PATIENT_DATA..tbOutPatient o "
+                       "INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum WHERE o.IDNum = ?"),
+        {idNum, idNum});
+    QList<QVariantList> rows;
+    const QDate today = c.serverNow().date();
+    if (rs.next()) {
+        const QDate birth = db::value::dateTime(rs.value(QStringLiteral("BirthDate"))).date();
+        if (birth.isValid() && birth.addYears(seniorCitizenAge) <= today)
+            rows.append({rs.value(QStringLiteral("IDNum")), rs.value(QStringLiteral("HospNum"))});
+    }
+    return db::ResultSet::fromRows({QStringLiteral("IDNum"), QStringLiteral("HospNum")}, rows);
+}
+
+} // namespace
+
+void registerPatientProcedures(db::ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("STATION..sp_Get_OR_PatientList"),
+                 {db::param(QStringLiteral("PatientType")), db::param(QStringLiteral("LastName")),
+                  db::param(QStringLiteral("HospNum")), db::param(QStringLiteral("IDNum"))},
+                 db::ProcAccess::Reads, patientList);
+    registry.add(QStringLiteral("STATION..sp_Nurse_Check_Patient_IsSeniorCitizen"), {db::param(QStringLiteral("IDNum"))},
+                 db::ProcAccess::Reads, seniorCitizen);
+    registry.addFunction(QStringLiteral("PATIENT_DATA.dbo.fn_GetOldHospNum"), {QStringLiteral("TEXT")},
+                         QStringLiteral("TEXT"),
+                         QStringLiteral("SELECT OldHospNum FROM PATIENT_DATA..tbMaster WHERE HospNum = $1"));
+}
+
+} // namespace hospital_db

@@ -1,0 +1,707 @@
+#include "frmSearch.h"
+
+#include "ComponentFactory.h"
+#include "FlexGrid.h"
+#include "KeyPress.h"
+#include "MessageBox.h"
+#include "PatientContext.h"
+#include "PatientLookups.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "clsPatientSearch.h"
+#include "frmInfo.h"
+#include "mdiORMenu.h"
+#include "modGlobals.h"
+#include "modMouseWheel.h"
+#include "patientlist_queries.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+const QString headerString = QStringLiteral(
+    "  |<Hospital #|<ADM. Num.|< Patient Name                    |<Admission Date     |<Discharged Date    |<Billing Date       ");
+constexpr int gridColumns = 9;
+constexpr int colHospNum = 1;
+constexpr int colIdNum = 2;
+constexpr int colName = 3;
+constexpr int colAdmissionDate = 4;
+constexpr int colBillingDate = 6;
+constexpr int colCashBasis = 7;
+constexpr int colCashBasisText = 8;
+
+const QColor evenRowBack(197, 226, 254);
+const QColor billedFore(0, 0, 255);
+const QColor cashBasisFore(255, 0, 0);
+const QColor missingBuildPrecaution(0, 128, 128);
+
+const QString chartForm = QStringLiteral("frmFinal");
+
+core::PatientContext &current()
+{
+    return core::session().CurrentPatient;
+}
+
+bool isZova()
+{
+    return core::session().HospitalInfo.ClientCode == u"ZOVA";
+}
+
+// Column 7 marks a cash-basis patient with the number 1; empty or other text is not 1.
+bool holdsOne(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && value == 1;
+}
+
+QString componentDate(const QDateTime &t)
+{
+    return t.isValid() ? t.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) : QString();
+}
+
+// A Windows colour number holds red in its low byte and blue in its high byte.
+QColor windowsColour(qint64 number)
+{
+    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+}
+
+} // namespace
+
+frmSearch::frmSearch(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmSearch"));
+    setWindowTitle(QStringLiteral("Patient List"));
+    createControls();
+    buildLayout();
+    connectSignals();
+    loadLookups();
+}
+
+frmSearch::~frmSearch() = default;
+
+void frmSearch::setPatientSearch(components::clsPatientSearch *search)
+{
+    m_patientSearch = search;
+}
+
+void frmSearch::setKeyPress(components::KeyPress *keyPress)
+{
+    m_keyPress = keyPress;
+}
+
+components::clsPatientSearch &frmSearch::patientSearch()
+{
+    if (!m_patientSearch) {
+        m_ownPatientSearch =
+            components::CreateComponentAs<components::clsPatientSearch>(QStringLiteral("Quilvane.clsPatientSearch"));
+        m_patientSearch = m_ownPatientSearch.get();
+    }
+    return *m_patientSearch;
+}
+
+components::KeyPress &frmSearch::keyPress()
+{
+    if (!m_keyPress) {
+        m_ownKeyPress = components::CreateComponentAs<components::KeyPress>(QStringLiteral("Kriddel.KeyPress"));
+        m_keyPress = m_ownKeyPress.get();
+    }
+    return *m_keyPress;
+}
+
+void frmSearch::createControls()
+{
+    const QStringList types = {QStringLiteral("Inpatient"), QStringLiteral("Outpatient"), QStringLiteral("ER Patient")};
+    for (int i = 0; i < 3; ++i) {
+        optPatientType[i] = new QRadioButton(types.at(i), this);
+        optPatientType[i]->setObjectName(QStringLiteral("optPatientType%1").arg(i));
+        txtSearch[i] = new QLineEdit(this);
+        txtSearch[i]->setObjectName(QStringLiteral("txtSearch%1").arg(i));
+        txtSearch[i]->installEventFilter(this);
+    }
+    optPatientType[0]->setChecked(true);
+    optPatientType[2]->setVisible(false);
+
+    Command1 = new QPushButton(QStringLiteral("&Search"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setEnabled(false);
+    Command2 = new QPushButton(QStringLiteral("&Refresh"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+
+    lblLegend[0] = new QLabel(QStringLiteral("LEGEND:"), this);
+    lblLegend[1] = new QLabel(this);
+    lblLegend[1]->setObjectName(QStringLiteral("lblLegend1"));
+    lblLegend[1]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    lblLegend[1]->setWordWrap(true);
+    lblLegend[1]->hide();
+    lblRecNum = new QLabel(this);
+    lblRecNum->setObjectName(QStringLiteral("lblRecNum"));
+
+    const QStringList links = {QStringLiteral("Send Requests / Post charges"), QStringLiteral("View Clinical Results"),
+                               QStringLiteral("Clinical Summary")};
+    for (int i = 0; i < 3; ++i) {
+        lblProcedures[i] = new QLabel(links.at(i), this);
+        lblProcedures[i]->setObjectName(QStringLiteral("lblProcedures%1").arg(i));
+        lblProcedures[i]->setCursor(Qt::PointingHandCursor);
+        lblProcedures[i]->setMouseTracking(true);
+        lblProcedures[i]->installEventFilter(this);
+    }
+
+    MSHFlexList = new controls::FlexGrid(this);
+    MSHFlexList->setObjectName(QStringLiteral("MSHFlexList"));
+    MSHFlexList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MSHFlexList->setContextMenuPolicy(Qt::CustomContextMenu);
+    MSHFlexList->installEventFilter(this);
+}
+
+void frmSearch::buildLayout()
+{
+    auto *title = new QLabel(QStringLiteral("Patient List"), this);
+    QFont titleFont = title->font();
+    titleFont.setPointSize(titleFont.pointSize() + 6);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+
+    auto *typeFrame = new QGroupBox(QStringLiteral("Patient Type"), this);
+    auto *typeLayout = new QVBoxLayout(typeFrame);
+    for (QRadioButton *option : optPatientType)
+        typeLayout->addWidget(option);
+
+    auto *searchPanel = new QGroupBox(this);
+    auto *searchLayout = new QVBoxLayout(searchPanel);
+    const QStringList captions = {QStringLiteral("Enter Lastname :"), QStringLiteral("Enter Hospital Number :"),
+                                  QStringLiteral("Enter Admission Number :")};
+    for (int i = 0; i < 3; ++i) {
+        searchLayout->addWidget(new QLabel(captions.at(i), searchPanel));
+        searchLayout->addWidget(txtSearch[i]);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    searchLayout->addLayout(buttons);
+
+    auto square = [this](const QColor &colour, const QString &text) {
+        auto *row = new QHBoxLayout;
+        auto *box = new QLabel(this);
+        box->setFixedSize(12, 12);
+        box->setStyleSheet(QStringLiteral("background: %1; border: 1px solid black;").arg(colour.name()));
+        row->addWidget(box);
+        row->addWidget(new QLabel(text, this));
+        row->addStretch();
+        return row;
+    };
+    searchLayout->addSpacing(8);
+    searchLayout->addWidget(lblLegend[0]);
+    searchLayout->addLayout(square(billedFore, QStringLiteral("Billed Patient")));
+    searchLayout->addLayout(square(cashBasisFore, QStringLiteral("Cash Basis Patient")));
+    searchLayout->addWidget(lblLegend[1]);
+    auto *recNo = new QHBoxLayout;
+    recNo->addWidget(new QLabel(QStringLiteral("Rec. No."), searchPanel));
+    recNo->addWidget(lblRecNum, 1);
+    searchLayout->addLayout(recNo);
+    searchLayout->addSpacing(8);
+    searchLayout->addWidget(new QLabel(QStringLiteral("Clinical Procedures"), searchPanel));
+    for (QLabel *link : lblProcedures)
+        searchLayout->addWidget(link);
+    searchLayout->addStretch();
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(title);
+    left->addWidget(typeFrame);
+    left->addWidget(searchPanel, 1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addLayout(left);
+    layout->addWidget(MSHFlexList, 1);
+}
+
+void frmSearch::connectSignals()
+{
+    for (int i = 0; i < 3; ++i) {
+        connect(optPatientType[i], &QRadioButton::clicked, this, &frmSearch::optPatientType_Click);
+        connect(txtSearch[i], &QLineEdit::textChanged, this,
+                [this](const QString &text) { Command1->setEnabled(!text.isEmpty()); });
+        connect(txtSearch[i], &QLineEdit::returnPressed, this, &frmSearch::Command1_Click);
+    }
+    connect(Command1, &QPushButton::clicked, this, &frmSearch::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmSearch::Command1_Click);
+    connect(MSHFlexList, &controls::FlexGrid::enterCell, this, &frmSearch::MSHFlexList_EnterCell);
+    connect(MSHFlexList, &QAbstractItemView::clicked, this, &frmSearch::MSHFlexList_Click);
+    connect(MSHFlexList, &QAbstractItemView::doubleClicked, this, &frmSearch::MSHFlexList_DblClick);
+    connect(MSHFlexList, &QWidget::customContextMenuRequested, this, &frmSearch::MSHFlexList_RightClick);
+}
+
+void frmSearch::loadLookups()
+{
+    optPatientType[2]->setVisible(isZova());
+    Reset_PatientList();
+    controls::HookMouseWheel(this);
+    m_loaded = true;
+}
+
+void frmSearch::setUpGrid()
+{
+    MSHFlexList->Clear();
+    MSHFlexList->setRows(2);
+    MSHFlexList->setFormatString(headerString);
+    MSHFlexList->setCols(gridColumns);
+    const int widths[gridColumns] = {core::session().SystemSettings.EnableNewPrecaution() ? 200 : 1,
+                                     960, 960, 3840, 2160, 2160, 2160, 1, 1};
+    for (int col = 0; col < gridColumns; ++col)
+        MSHFlexList->setColWidth(col, widths[col]);
+}
+
+void frmSearch::Reset_PatientList()
+{
+    current().PatientListRow = 0;
+    lblLegend[1]->hide();
+    for (QLabel *link : lblProcedures)
+        link->setEnabled(false);
+    setUpGrid();
+    MSHFlexList->setEnabled(false);
+    Command1_Click();
+}
+
+void frmSearch::Command1_Click()
+{
+    current().HospNum.clear();
+    current().IdNum.clear();
+    Load_PatientList();
+    current().PatientListRow = 1;
+}
+
+void frmSearch::Load_PatientList()
+{
+    core::PatientContext &patient = current();
+    patient.HospNum.clear();
+    patient.IdNum.clear();
+    lblRecNum->clear();
+    m_enteredRow = 0;
+    m_validatedRow = 0;
+
+    MSHFlexList->setEnabled(true);
+    MSHFlexList->setUpdatesEnabled(false);
+    setUpGrid();
+
+    const int type = patientType();
+    const QString typeCode = type == 0 ? QStringLiteral("A") : type == 1 ? QStringLiteral("O") : QStringLiteral("E");
+    patient.InOut = type == 0 ? QStringLiteral("I") : QStringLiteral("O");
+    try {
+        db::ResultSet rows =
+            patientList(core::connection(), typeCode, txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
+        if (rows.rowCount() > 0) {
+            MSHFlexList->fill(rows, 1, controls::FlexGrid::Headings::Keep);
+            if (MSHFlexList->Rows() < 2)
+                MSHFlexList->setRows(2);
+            if (MSHFlexList->Rows() > 2 || !MSHFlexList->TextMatrix(1, colHospNum).isEmpty()) {
+                MSHFlexList->setEnabled(true);
+                ColorPatientRows();
+                {
+                    const QSignalBlocker quiet(MSHFlexList);
+                    MSHFlexList->setRow(1);
+                }
+                if (MSHFlexList->isVisible()) {
+                    MSHFlexList->setFocus();
+                    MSHFlexList_EnterCell();
+                }
+            } else {
+                MSHFlexList->setRows(2);
+                MSHFlexList->setEnabled(false);
+            }
+        }
+        MSHFlexList->setUpdatesEnabled(true);
+        if (type == 0 && core::session().SystemSettings.EnableNewPrecaution())
+            ShowPrecautionColors();
+    } catch (const std::exception &e) {
+        MSHFlexList->setUpdatesEnabled(true);
+        core::ShowErrorMessage(e, this);
+    }
+}
+
+void frmSearch::ColorPatientRows()
+{
+    const QColor windowText = palette().color(QPalette::WindowText);
+    for (int row = 1; row < MSHFlexList->Rows(); ++row) {
+        const QColor back = row % 2 == 1 ? QColor(255, 255, 255) : evenRowBack;
+        QColor fore = windowText;
+        if (!MSHFlexList->TextMatrix(row, colBillingDate).isEmpty()) {
+            fore = billedFore;
+            MSHFlexList->setTextMatrix(row, colCashBasis, QStringLiteral("0"));
+        } else if (holdsOne(MSHFlexList->TextMatrix(row, colCashBasis))) {
+            fore = cashBasisFore;
+        }
+        for (int col = 1; col < MSHFlexList->Cols(); ++col) {
+            MSHFlexList->setCellBackColor(row, col, back);
+            MSHFlexList->setCellForeColor(row, col, fore);
+        }
+    }
+}
+
+void frmSearch::ShowPrecautionColors()
+{
+    m_buildColours.clear();
+    try {
+        QStringList idNums;
+        for (int row = 1; row < MSHFlexList->Rows(); ++row)
+            idNums.append(MSHFlexList->TextMatrix(row, colIdNum));
+        const QHash<QString, QString> codes = precautionCodes(core::connection(), idNums);
+        for (int row = 1; row < MSHFlexList->Rows(); ++row) {
+            const auto code = codes.constFind(MSHFlexList->TextMatrix(row, colIdNum).toUpper());
+            if (code == codes.constEnd())
+                continue;
+            if (const std::optional<QColor> colour = GetPrecautionColor(*code))
+                MSHFlexList->setCellBackColor(row, 0, *colour);
+        }
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+    }
+}
+
+std::optional<QColor> frmSearch::GetPrecautionColor(const QString &precautionCode)
+{
+    if (!core::session().SystemSettings.UseBuildPrecaution()) {
+        static const QHash<QString, QColor> fixed = {
+            {QStringLiteral("1"), QColor(255, 255, 255)}, {QStringLiteral("2"), QColor(0, 0, 255)},
+            {QStringLiteral("3"), QColor(0, 255, 0)},     {QStringLiteral("4"), QColor(255, 0, 0)},
+            {QStringLiteral("5"), QColor(255, 255, 0)},
+        };
+        const auto it = fixed.constFind(precautionCode);
+        return it == fixed.constEnd() ? std::nullopt : std::optional<QColor>(*it);
+    }
+    // The build file's few precautions are read once per painting of the list.
+    const auto cached = m_buildColours.constFind(precautionCode);
+    if (cached != m_buildColours.constEnd())
+        return *cached;
+    std::optional<QColor> colour;
+    try {
+        const std::optional<qint64> number = buildPrecautionColour(core::connection(), precautionCode);
+        colour = number ? windowsColour(*number) : missingBuildPrecaution;
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+    }
+    m_buildColours.insert(precautionCode, colour);
+    return colour;
+}
+
+bool frmSearch::IsCVORPatient(const QString &idNum)
+{
+    try {
+        return isCVORPatient(core::connection(), idNum);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+int frmSearch::patientType() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (optPatientType[i]->isChecked())
+            return i;
+    return 0;
+}
+
+void frmSearch::MSHFlexList_EnterCell()
+{
+    const int row = MSHFlexList->Row();
+    if (m_enteringCell || row < 1)
+        return;
+    const QScopedValueRollback guard(m_enteringCell, true);
+
+    if (row != m_enteredRow) {
+        // A new row is a new patient: nothing of the one before may describe it.
+        core::PatientContext fresh;
+        fresh.HospNum = MSHFlexList->TextMatrix(row, colHospNum);
+        fresh.IdNum = MSHFlexList->TextMatrix(row, colIdNum);
+        fresh.InOut = current().InOut;
+        fresh.PatientListRow = fresh.PatientListRow2 = qint16(row);
+        current() = fresh;
+        m_enteredRow = row;
+        m_validatedRow = 0;
+    }
+
+    MSHFlexList->setCol(colHospNum);
+    const QColor fore = MSHFlexList->CellForeColor(row, colHospNum);
+    if (fore == cashBasisFore || fore == billedFore || fore == palette().color(QPalette::WindowText)) {
+        QPalette p = MSHFlexList->palette();
+        p.setColor(QPalette::HighlightedText, fore);
+        MSHFlexList->setPalette(p);
+    }
+    setMainItemEnabled("Operation", true);
+    if (auto *mainWindow = qobject_cast<mdiORMenu *>(window()))
+        mainWindow->setPatientListRow(row, current().HospNum, current().IdNum);
+    if (holdsOne(MSHFlexList->TextMatrix(row, colCashBasis))) {
+        lblLegend[1]->setText(MSHFlexList->TextMatrix(row, colCashBasisText).trimmed().chopped(
+            qMin<qsizetype>(1, MSHFlexList->TextMatrix(row, colCashBasisText).trimmed().size())));
+        lblLegend[1]->show();
+    } else {
+        lblLegend[1]->hide();
+    }
+    lblRecNum->setText(QStringLiteral("%1  out of  %2").arg(row).arg(MSHFlexList->Rows() - 1));
+}
+
+void frmSearch::MSHFlexList_Click()
+{
+    for (QLabel *link : lblProcedures)
+        link->setEnabled(true);
+    const int row = MSHFlexList->Row();
+
+    // The clicked row replaces the whole record, so that a field the component leaves unset cannot
+    // still describe the patient clicked before.
+    core::PatientContext fresh;
+    fresh.HospNum = MSHFlexList->TextMatrix(row, colHospNum);
+    fresh.IdNum = MSHFlexList->TextMatrix(row, colIdNum);
+    fresh.PatientListRow = fresh.PatientListRow2 = qint16(row);
+    core::PatientContext &patient = current();
+    patient = fresh;
+    m_enteredRow = row;
+    m_validatedRow = 0;
+
+    try {
+        components::clsPatientSearch &search = patientSearch();
+        if (search.ValidatePatient(patient.HospNum.trimmed())) {
+            const components::clsPatient &master = search.PatientMaster();
+            patient.PatientName = master.Lastname.trimmed() + QStringLiteral(", ") + master.FirstName.trimmed() + u' '
+                                  + master.MiddleName.trimmed();
+            patient.PatientAddress = master.Address.CompleteAddress;
+            patient.Sex = master.Sex;
+        }
+        const auto account = [&patient](const components::AccountInfo &info) {
+            const QString number = info.AccountNumber.trimmed();
+            patient.AccountNumber = number.isEmpty() ? patient.HospNum.trimmed() : number;
+            patient.AccountHolder = patient.HospNum.trimmed() != patient.AccountNumber ? info.Company
+                                                                                       : QStringLiteral("PERSONAL");
+        };
+        if (patientType() == 0) {
+            QString idNum = patient.IdNum;
+            if (!search.ValidateAdmission(idNum)) {
+                ui::showMessage(this, QStringLiteral("No records found."), QStringLiteral("Notification"),
+                                ui::Icon::Information);
+                return;
+            }
+            patient.IdNum = idNum;
+            const components::clsAdmission &admission = search.Admission();
+            patient.InOut = QStringLiteral("I");
+            patient.RoomClassID = admission.Room.RoomClassID;
+            patient.RoomID = admission.Room.RoomID;
+            patient.RoomRate = QString::number(admission.Room.RoomRate);
+            patient.AttendingDoctor = admission.AttendingDoctor1.CompleteName;
+            patient.AdmissionDate = componentDate(admission.AdmissionDate);
+            patient.DischargeDate = componentDate(admission.DischargeDate);
+            account(admission.Account);
+        } else {
+            QString idNum = patient.IdNum;
+            QString hospNum = patient.HospNum;
+            components::clsOutPatient &visit = search.PatientClass().clsOutPatient();
+            if (!visit.OpenOutPatient(idNum, hospNum)) {
+                ui::showMessage(this, QStringLiteral("No records found."), QStringLiteral("Notification"),
+                                ui::Icon::Information);
+                return;
+            }
+            patient.IdNum = idNum;
+            patient.HospNum = hospNum;
+            patient.InOut = QStringLiteral("O");
+            patient.RoomClassID = QStringLiteral("A");
+            patient.AdmissionDate = componentDate(visit.AdmissionDate);
+            patient.DischargeDate = componentDate(visit.DischargeDate);
+            patient.RoomID = QStringLiteral("OPD");
+            patient.RoomRate.clear();
+            account(visit.Account);
+            patient.AttendingDoctor = visit.Doctor2.CompleteName;
+        }
+        if (isZova())
+            core::LoadPayServiceType(patient.IdNum);
+        setMainItemEnabled("mnuInfo", true);
+        setMainItemEnabled("mnuLedger", true);
+        setMainItemEnabled("mnuRS", true);
+        m_validatedRow = row;
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+    }
+}
+
+void frmSearch::MSHFlexList_DblClick()
+{
+    // Only a patient whose row click validated opens in the chart.
+    const int row = current().PatientListRow2;
+    if (row < 1 || row != m_validatedRow)
+        return;
+    openChart(MSHFlexList->TextMatrix(row, colHospNum), MSHFlexList->TextMatrix(row, colIdNum), 0, true);
+}
+
+void frmSearch::lblProcedures_Click(int index)
+{
+    static constexpr int tabs[] = {0, 2, 6};
+    const int row = MSHFlexList->Row();
+    openChart(MSHFlexList->TextMatrix(row, colHospNum), MSHFlexList->TextMatrix(row, colIdNum), tabs[index], false);
+}
+
+void frmSearch::openChart(const QString &hospNum, const QString &idNum, int tab, bool reloadNeuroResults)
+{
+    core::ScreenProperties properties = {
+        {QStringLiteral("txtPno"), hospNum},
+        {QStringLiteral("txtId"), idNum},
+        {QStringLiteral("tabSSTab1"), tab},
+    };
+    for (const char *flag : {"ReloadResultsTab", "ReloadUltrasoundResults", "ReloadCTResults", "ReloadLabResults",
+                             "ReloadHeartResults", "ReloadPTResults", "ReloadNuclearResults", "ReloadPulmoResults",
+                             "ReloadClinicalSummary"})
+        properties.insert(QString::fromLatin1(flag), true);
+    if (reloadNeuroResults)
+        properties.insert(QStringLiteral("ReloadNeuroResults"), true);
+    core::screens().open(chartForm, window(), properties);
+}
+
+void frmSearch::MSHFlexList_RightClick()
+{
+    if (core::session().SystemSettings.EnableCVORTag())
+        if (QAction *cvor = mainAction("mnuCVOR"))
+            cvor->setText(IsCVORPatient(current().IdNum) ? QStringLiteral("Untag as CVOR/RR Patient")
+                                                         : QStringLiteral("Tag as CVOR/RR Patient"));
+    if (isZova())
+        if (QAction *soa = mainAction("mnuSOA"))
+            soa->setVisible(true);
+    if (QMenu *inquiry = window()->findChild<QMenu *>(QStringLiteral("mnuInquiry")))
+        inquiry->popup(QCursor::pos());
+}
+
+void frmSearch::optPatientType_Click()
+{
+    current().HospNum.clear();
+    current().IdNum.clear();
+    lblRecNum->clear();
+    Reset_PatientList();
+    txtSearch[0]->setFocus();
+}
+
+QAction *frmSearch::mainAction(const char *name) const
+{
+    return window()->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void frmSearch::setMainItemEnabled(const char *name, bool enabled)
+{
+    if (QAction *action = mainAction(name))
+        action->setEnabled(enabled);
+}
+
+PatientInfo frmSearch::selectedPatientInfo()
+{
+    const int row = current().PatientListRow;
+    PatientInfo info;
+    info.hospNum = MSHFlexList->TextMatrix(row, colHospNum);
+    info.idNum = MSHFlexList->TextMatrix(row, colIdNum);
+    info.patientName = MSHFlexList->TextMatrix(row, colName);
+    info.admissionDate = MSHFlexList->TextMatrix(row, colAdmissionDate);
+    info.room = patientType() == 0 ? patientSearch().Admission().Room.RoomID : QStringLiteral("ER/OPD");
+    return info;
+}
+
+bool frmSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->text() == u"'")
+            return true;
+        if (watched == MSHFlexList && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            MSHFlexList_Click();
+            MSHFlexList_DblClick();
+            return true;
+        }
+        if (watched == txtSearch[0] && key->text().size() == 1) {
+            const int code = key->text().at(0).unicode();
+            if (keyPress().IsNumber(code))
+                return true;
+            const int upper = keyPress().AllUppers(code);
+            if (upper != code) {
+                txtSearch[0]->insert(QString(QChar(upper)));
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < 3; ++i)
+            if (watched == txtSearch[i])
+                for (int other = 0; other < 3; ++other)
+                    if (other != i)
+                        txtSearch[other]->clear();
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (watched != lblProcedures[i])
+            continue;
+        if (event->type() == QEvent::Enter)
+            for (int j = 0; j < 3; ++j) {
+                QFont font = lblProcedures[j]->font();
+                font.setUnderline(j == i);
+                lblProcedures[j]->setFont(font);
+            }
+        if (event->type() == QEvent::MouseButtonRelease && lblProcedures[i]->isEnabled()) {
+            lblProcedures_Click(i);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSearch::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    MSHFlexList->setFocus();
+}
+
+void frmSearch::closeEvent(QCloseEvent *event)
+{
+    setMainItemEnabled("mnuInfo", false);
+    setMainItemEnabled("mnuLedger", false);
+    setMainItemEnabled("mnuRS", false);
+    QWidget::closeEvent(event);
+}
+
+void registerPatientListScreens()
+{
+    core::screens().add(QStringLiteral("frmSearch"), [](QWidget *parent, const core::ScreenProperties &) {
+        QMdiArea *area = parent ? parent->findChild<QMdiArea *>() : nullptr;
+        if (area) {
+            for (QMdiSubWindow *sub : area->subWindowList())
+                if (sub->widget() && sub->widget()->objectName() == u"frmSearch") {
+                    sub->showMaximized();
+                    area->setActiveSubWindow(sub);
+                    return;
+                }
+            auto *list = new frmSearch;
+            QMdiSubWindow *sub = area->addSubWindow(list);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->showMaximized();
+            return;
+        }
+        auto *list = new frmSearch(parent);
+        list->setWindowFlag(Qt::Window);
+        list->setAttribute(Qt::WA_DeleteOnClose);
+        list->showMaximized();
+    });
+    core::screens().add(QStringLiteral("frmInfo"), [](QWidget *parent, const core::ScreenProperties &) {
+        frmSearch *list = parent ? parent->findChild<frmSearch *>() : nullptr;
+        if (!list)
+            return;
+        frmInfo info(list->selectedPatientInfo(), parent);
+        ui::execModal(info);
+    });
+}
+
+} // namespace shell
