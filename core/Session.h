@@ -1,5 +1,9 @@
 #pragma once
 
+#include "HospitalInfoRecord.h"
+#include "NursingSettingsRecord.h"
+#include "clsSettings.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -20,6 +24,11 @@ struct Session
     QString StationCode = QStringLiteral("OR");
     QString StationName = QStringLiteral("Operating Room");
     bool SessionStarted = false;
+
+    // The configuration as LoadHospitalSettings last read it; ClientCode is HospitalInfo.ClientCode.
+    HospitalInfoRecord HospitalInfo;
+    NursingSettingsRecord NursingSettings;
+    clsSettings SystemSettings;
 
     // The server's clock as last read; invalid (zero) until the first read.
     QDateTime ServerDate;

@@ -37,10 +37,7 @@ INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORUnderMa
 INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('HideServerIP', '0', 'Show the server role instead of its name');
 INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('LiveServerIP', 'hisdb01', 'The live database server');
 INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('TestServerIP', 'hisdb-test', 'The test database server');
-INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ShowLBAbnormal', '1', 'Poll panic laboratory values');
-INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('NotifyRevokedRequests', '1', 'Poll revoked requests');
 INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('NurseNotifyRevokedNote', '1', 'Please acknowledge each revoked request.');
 INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORShowSignature', '1', 'Print signatures on operative records');
 INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORClinicalAssessmentRate', 'A', 'Clinical assessment rate class');
 INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORAllowZeroOnHand', '0', 'Refuse items without stock');
-INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ShowStocksMonitoring', '1', 'Show the stock-monitoring report');

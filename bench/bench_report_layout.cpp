@@ -1,0 +1,81 @@
+// Lays out "NurseLogs.RPT" on a generated month of station-log rows, then draws every page to a
+// picture and to a PDF file, printing how long each step takes. Run: build/bin/bench_report_layout [rows]
+#include "Connection.h"
+#include "HospitalDatabase.h"
+#include "PageDocument.h"
+#include "PageOutput.h"
+#include "Report.h"
+#include "ReportEngine.h"
+#include "Session.h"
+#include "Transaction.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+void step(const char *what, QElapsedTimer &timer, const QString &detail = {})
+{
+    std::printf("%-34s %8lld ms  %s\n", what, static_cast<long long>(timer.restart()), qPrintable(detail));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 6000;
+
+    QTemporaryDir dir;
+    db::ConnectionSettings settings;
+    settings.sqlitePath = dir.filePath(QStringLiteral("bench.db"));
+    QElapsedTimer timer;
+    timer.start();
+    auto connection = hospital_db::open(settings, hospital_db::Demo::Never);
+    core::session().connection = connection.get();
+    step("schema", timer);
+
+    {
+        db::Transaction tx(*connection);
+        connection->execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, Address1) VALUES (?, ?)"),
+                            {QStringLiteral("Mercy Valley General Hospital"), QStringLiteral("1200 Riverside Avenue")});
+        const QStringList remarks = {QStringLiteral("SEND REQUEST: CBC"),
+                                     QStringLiteral("SEND REQUEST: CHEST X-RAY PA AND LATERAL, PORTABLE, TO RADIOLOGY "
+                                                    "WITH THE CLINICAL HISTORY OF THE ATTENDING SURGEON"),
+                                     QStringLiteral("OLDDIET:DAT OLDREMARKS: NEWDIET:NPO NEWREMARKS:NPO POST MIDNIGHT")};
+        const QDateTime start(QDate(2026, 3, 1), QTime(6, 0));
+        const qint64 spacing = 30LL * 24 * 3600 / qMax(1, rows);
+        for (int i = 0; i < rows; ++i)
+            connection->execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, "
+                                               "Hostname, StationID) VALUES (?, ?, ?, ?, ?, 'OR')"),
+                                {QStringLiteral("2600%1").arg(i % 500, 4, 10, QChar(u'0')), start.addSecs(i * spacing),
+                                 remarks.at(i % remarks.size()), QStringLiteral("1002"),
+                                 QStringLiteral("OR-WS0%1").arg(i % 3 + 1)});
+        tx.commit();
+    }
+    step("generate rows", timer, QStringLiteral("%1 rows").arg(rows));
+
+    reports::LoadReport(QStringLiteral("\\Reports\\NurseLogs.RPT"),
+                        {QString(), QStringLiteral("1200 Riverside Avenue"), QStringLiteral("V"), QStringLiteral("03/01/2026"),
+                         QStringLiteral("03/31/2026"), QStringLiteral("1002"), QString()});
+    step("open template", timer);
+    const auto pages = reports::CurrentReport()->pages(*connection);
+    step("read data and lay out", timer, QStringLiteral("%1 pages").arg(pages->pageCount()));
+
+    qint64 ink = 0;
+    for (int p = 0; p < pages->pageCount(); ++p)
+        ink += reports::renderPage(*pages, p, 96).sizeInBytes();
+    step("draw every page at 96 dpi", timer, QStringLiteral("%1 MB of pictures").arg(ink / (1024 * 1024)));
+    reports::writePdf(*pages, dir.filePath(QStringLiteral("bench.pdf")));
+    step("write the PDF", timer, QStringLiteral("%1 KB").arg(QFileInfo(dir.filePath(QStringLiteral("bench.pdf"))).size() / 1024));
+    const QString dump = pages->dump();
+    step("text dump", timer, QStringLiteral("%1 lines").arg(dump.count(u'\n')));
+    core::session().connection = nullptr;
+    return 0;
+}

@@ -1,0 +1,457 @@
+#include "FlexGrid.h"
+
+#include "FlexGridModel.h"
+#include "ResultSet.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace controls {
+
+namespace {
+
+constexpr int twipsPerInch = 1440;
+
+EditorReply defaultReply(const EditorKey &key)
+{
+    if (key.key == Qt::Key_Return || key.key == Qt::Key_Enter)
+        return {EditorAction::Commit, std::nullopt};
+    if (key.key == Qt::Key_Escape)
+        return {EditorAction::Close, std::nullopt};
+    return {};
+}
+
+} // namespace
+
+FlexGrid::FlexGrid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new FlexGridModel(this))
+    , m_editor(new QLineEdit(viewport()))
+{
+    setModel(m_model);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+
+    m_editor->setFrame(false);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+
+    setRows(2);
+    setCols(2);
+
+    connect(this, &QAbstractItemView::clicked, this, &FlexGrid::onClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &FlexGrid::onSectionResized);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::placeEditor);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::placeEditor);
+    // Rows and columns added or removed move the editor's cell, or take it away.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &FlexGrid::placeEditor);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FlexGrid::placeEditor);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &FlexGrid::placeEditor);
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, &FlexGrid::placeEditor);
+}
+
+int FlexGrid::Rows() const
+{
+    return m_model->gridRows();
+}
+
+void FlexGrid::setRows(int rows)
+{
+    m_model->setGridRows(rows);
+}
+
+int FlexGrid::Cols() const
+{
+    return m_model->gridCols();
+}
+
+void FlexGrid::setCols(int cols)
+{
+    m_model->setGridCols(cols);
+    m_colTwips.resize(Cols(), -1);
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const
+{
+    return m_model->text(row, col);
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString &text)
+{
+    m_model->setText(row, col, text);
+}
+
+int FlexGrid::ColWidth(int col) const
+{
+    if (col < 0 || col >= Cols())
+        return 0;
+    if (m_colTwips.at(col) >= 0)
+        return m_colTwips.at(col);
+    return pixelsToTwips(columnWidth(col));
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= Cols() || twips < 0)
+        return;
+    m_colTwips[col] = twips;
+    applyColWidth(col);
+}
+
+Qt::Alignment FlexGrid::ColAlignment(int col) const
+{
+    return m_model->alignment(col);
+}
+
+void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    m_model->setAlignment(col, alignment);
+}
+
+void FlexGrid::setFormatString(const QString &format)
+{
+    m_formatString = format;
+    const QStringList fields = format.split(u'|');
+    setCols(int(fields.size()));
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    for (int col = 0; col < fields.size(); ++col) {
+        QString text = fields.at(col);
+        Qt::Alignment horizontal = Qt::AlignLeft;
+        if (text.startsWith(u'<') || text.startsWith(u'^') || text.startsWith(u'>')) {
+            horizontal = text.front() == u'<' ? Qt::AlignLeft : text.front() == u'^' ? Qt::AlignHCenter : Qt::AlignRight;
+            text.remove(0, 1);
+        }
+        setTextMatrix(0, col, text);
+        setColAlignment(col, horizontal | Qt::AlignVCenter);
+        setColWidth(col, pixelsToTwips(metrics.horizontalAdvance(text) + margins));
+    }
+}
+
+int FlexGrid::TopRow() const
+{
+    layoutNow();
+    return verticalScrollBar()->value() + 1;
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row < 1 || row >= Rows())
+        return;
+    layoutNow();
+    verticalScrollBar()->setValue(row - 1);
+}
+
+bool FlexGrid::RowIsVisible(int row) const
+{
+    if (!isVisible() || row < 0 || row >= Rows())
+        return false;
+    if (row == 0)
+        return !horizontalHeader()->isHidden();
+    layoutNow();
+    const int top = rowViewportPosition(row - 1);
+    const int height = rowHeight(row - 1);
+    return height > 0 && top < viewport()->height() && top + height > 0;
+}
+
+int FlexGrid::Row() const
+{
+    if (m_leaving)
+        return m_leaving->row;
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
+}
+
+void FlexGrid::setRow(int row)
+{
+    setCurrentCell(row, Col());
+}
+
+int FlexGrid::Col() const
+{
+    if (m_leaving)
+        return m_leaving->col;
+    return currentIndex().isValid() ? currentIndex().column() : 0;
+}
+
+void FlexGrid::setCol(int col)
+{
+    setCurrentCell(Row(), col);
+}
+
+int FlexGrid::RowSel() const
+{
+    const int current = Row();
+    const auto selected = [this](int row) { return selectionModel()->rowIntersectsSelection(row - 1, QModelIndex()); };
+    if (current == 0 || !selected(current))
+        return current;
+    int first = current;
+    while (first > 1 && selected(first - 1))
+        --first;
+    int last = current;
+    while (last < Rows() - 1 && selected(last + 1))
+        ++last;
+    return first == current ? last : first;
+}
+
+void FlexGrid::setRowSel(int row)
+{
+    const int current = Row();
+    if (current == 0 || row < 1 || row >= Rows())
+        return;
+    const QItemSelection rows(m_model->index(qMin(current, row) - 1, 0), m_model->index(qMax(current, row) - 1, Cols() - 1));
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+}
+
+QColor FlexGrid::CellBackColor(int row, int col) const
+{
+    return row >= 1 ? m_model->backColor(row, col) : QColor();
+}
+
+void FlexGrid::setCellBackColor(int row, int col, const QColor &color)
+{
+    if (row >= 1)
+        m_model->setBackColor(row, col, color);
+}
+
+QColor FlexGrid::CellForeColor(int row, int col) const
+{
+    return row >= 1 ? m_model->foreColor(row, col) : QColor();
+}
+
+void FlexGrid::setCellForeColor(int row, int col, const QColor &color)
+{
+    if (row >= 1)
+        m_model->setForeColor(row, col, color);
+}
+
+void FlexGrid::Clear()
+{
+    closeEditor();
+    m_model->clearCells();
+}
+
+void FlexGrid::AddItem(const QString &item, int index)
+{
+    m_model->insertGridRow(index == -1 ? Rows() : index, item.split(u'\t'));
+}
+
+void FlexGrid::RemoveItem(int row)
+{
+    m_model->removeGridRow(row);
+}
+
+void FlexGrid::fill(db::ResultSet &rows, int firstCol, Headings headings)
+{
+    firstCol = qMax(0, firstCol);
+    const int fields = rows.columnCount();
+    const int col = Col();
+    closeEditor();
+    setCols(firstCol + fields);
+    if (headings == Headings::FromColumns)
+        for (int i = 0; i < fields; ++i)
+            setTextMatrix(0, firstCol + i, rows.columnName(i));
+
+    QList<QStringList> records;
+    while (rows.next()) {
+        QStringList texts(firstCol);
+        texts.reserve(firstCol + fields);
+        for (int i = 0; i < fields; ++i)
+            texts.append(rows.text(i));
+        records.append(std::move(texts));
+    }
+    m_model->replaceDataRows(records);
+
+    // Like the bound grid, the first record is current; a fill is no move of the user's, so no cell
+    // events and no editor.
+    if (!records.isEmpty()) {
+        QScopedValueRollback quiet(m_editorStaysClosed, true);
+        const QSignalBlocker blocker(this);
+        setCurrentCell(1, qMin(col, Cols() - 1));
+    }
+}
+
+void FlexGrid::setEditorHandler(int col, EditorHandler handler)
+{
+    if (handler)
+        m_handlers.insert(col, std::move(handler));
+    else
+        m_handlers.remove(col);
+}
+
+bool FlexGrid::isEditorOpen() const
+{
+    return !m_editor->isHidden();
+}
+
+bool FlexGrid::openEditor()
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || isColumnHidden(index.column()))
+        return false;
+    if (isEditorOpen() && m_editorIndex == index)
+        return true;
+    m_editorIndex = index;
+    m_editor->setText(m_model->text(index.row() + 1, index.column()));
+    m_editor->selectAll();
+    m_editor->show();
+    placeEditor();
+    m_editor->raise();
+    m_editor->setFocus(Qt::OtherFocusReason);
+    return isEditorOpen();
+}
+
+bool FlexGrid::openEditor(int row, int col)
+{
+    if (row < 1 || row >= Rows() || col < 0 || col >= Cols())
+        return false;
+    if (row != Row() || col != Col())
+        setCurrentCell(row, col);
+    return openEditor();
+}
+
+void FlexGrid::closeEditor()
+{
+    // Hiding the focused editor would send the focus on to the next window control; it stays in the grid.
+    if (m_editor->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    m_editor->hide();
+    m_editor->clear();
+    m_editorIndex = QPersistentModelIndex();
+}
+
+void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (previous.isValid()) {
+        m_leaving = GridCell{previous.row() + 1, previous.column()};
+        closeEditor();
+        Q_EMIT leaveCell();
+        m_leaving.reset();
+    }
+    if (current.isValid()) {
+        if (!m_editorStaysClosed && m_handlers.contains(current.column()))
+            openEditor();
+        Q_EMIT enterCell();
+    }
+}
+
+bool FlexGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editor && event->type() == QEvent::KeyPress && m_editorIndex.isValid()) {
+        bool taken = false;
+        keyInEditor(static_cast<QKeyEvent *>(event), taken);
+        return taken;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void FlexGrid::keyInEditor(QKeyEvent *event, bool &taken)
+{
+    const QPersistentModelIndex cell = m_editorIndex;
+    const QString typed = m_editor->text();
+    const EditorKey key{cell.row() + 1, cell.column(), event->key(), event->modifiers(), event->text()};
+    // A copy: the handler may put another handler in its place.
+    const EditorHandler handler = m_handlers.value(key.col);
+    const EditorReply reply = handler ? handler(key) : defaultReply(key);
+    if (reply.action == EditorAction::Pass)
+        return;
+    taken = true;
+
+    if (reply.action == EditorAction::Commit && cell.isValid()) {
+        // The handler may have moved the editor on; what was typed still belongs to the key's cell.
+        const QString text = m_editorIndex == cell ? m_editor->text() : typed;
+        m_model->setText(cell.row() + 1, cell.column(), text);
+    }
+    if (reply.action == EditorAction::Close)
+        closeEditor();
+    if (reply.moveTo) {
+        QScopedValueRollback stayClosed(m_editorStaysClosed, reply.action == EditorAction::Close);
+        setCurrentCell(reply.moveTo->row, reply.moveTo->col);
+    }
+}
+
+void FlexGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    placeEditor();
+}
+
+int FlexGrid::twipsToPixels(int twips) const
+{
+    return qRound(double(twips) * logicalDpiX() / twipsPerInch);
+}
+
+int FlexGrid::pixelsToTwips(int pixels) const
+{
+    return qRound(double(pixels) * twipsPerInch / logicalDpiX());
+}
+
+void FlexGrid::applyColWidth(int col)
+{
+    const int pixels = twipsToPixels(m_colTwips.at(col));
+    QScopedValueRollback setting(m_settingWidth, true);
+    // A width below one pixel (the one-twip columns that carry data) hides the column as 0 does.
+    setColumnHidden(col, pixels == 0);
+    if (pixels > 0)
+        setColumnWidth(col, pixels);
+}
+
+void FlexGrid::setCurrentCell(int row, int col)
+{
+    if (row < 1 || row >= Rows() || col < 0 || col >= Cols())
+        return;
+    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+    if (selectionMode() == QAbstractItemView::NoSelection)
+        flags = QItemSelectionModel::NoUpdate;
+    else if (selectionBehavior() == QAbstractItemView::SelectRows)
+        flags |= QItemSelectionModel::Rows;
+    else if (selectionBehavior() == QAbstractItemView::SelectColumns)
+        flags |= QItemSelectionModel::Columns;
+    selectionModel()->setCurrentIndex(m_model->index(row - 1, col), flags);
+}
+
+void FlexGrid::placeEditor()
+{
+    if (!isEditorOpen())
+        return;
+    const QRect cell = m_editorIndex.isValid() ? visualRect(m_editorIndex) : QRect();
+    if (cell.isEmpty()) {
+        closeEditor();
+        return;
+    }
+    m_editor->setGeometry(cell);
+}
+
+void FlexGrid::onClicked(const QModelIndex &index)
+{
+    // A click on the current cell enters it again, as a click on another cell would.
+    if (index == currentIndex() && !isEditorOpen() && m_handlers.contains(index.column()))
+        openEditor();
+}
+
+void FlexGrid::onSectionResized(int col, int, int newSize)
+{
+    if (!m_settingWidth && newSize > 0 && col < m_colTwips.size())
+        m_colTwips[col] = pixelsToTwips(newSize);
+    placeEditor();
+}
+
+void FlexGrid::layoutNow() const
+{
+    // Scroll ranges and row positions are laid out lazily; reading them must not give stale values.
+    auto *self = const_cast<FlexGrid *>(this);
+    self->executeDelayedItemsLayout();
+    self->updateGeometries();
+}
+
+} // namespace controls

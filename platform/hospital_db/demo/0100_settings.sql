@@ -1,0 +1,23 @@
+-- More of the demo station's settings, keyed as the station reads them.
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORShowLBAbnormal', '1', 'Poll panic laboratory values');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORNotifyRevokedRequests', '1', 'Poll revoked requests');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORShowStocksMonitoring', '1', 'Show the stock-monitoring report');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORLinkToScheduling', '1', 'Operative records follow the confirmed schedule');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORRequireOperativeDiagnosis', '1', 'An operative record needs its diagnosis');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORRequireAnestSchedule', '1', 'Schedules need an anaesthesiologist');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORShowCF4', '1', 'Show the CF4 entry');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORPrintCF4', '1', 'The CF4 entry may print');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('CF4RequireStart', '2026-01-01', 'First admission date of the CF4 check');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('UseNewORMarkUp', '1', 'Use the operating-room mark-up table');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ShowNewFormatIncomeReport', '1', 'Income reports in the new format');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORShowReprintLab', '1', 'Laboratory request forms may be reprinted');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ShowEquipmentChargesReport', '1', 'Show the equipment charges report');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('OREnableNewPrecaution', '1', 'The patient list shows precautions');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORDecimalQty', '0', 'Quantities are whole numbers');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORRateIforER', '1', 'Emergency out-patients at the HMO rate');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORInstrumentRevID', 'INSTR', 'Revenue code of the instrument-handling fee');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORInstrumentHandlingFeeRate', '150.00', 'Instrument-handling fee per unit');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('OREnableChargeSlipPrinting', '1', 'Post Charges may print charge slips');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORComputeTotalPostCharges', '1', 'Show the gross amount of posted charges');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ExpandPostChargeList', '1', 'Open the posted-charges list expanded');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('EnableSurgicalMemoForm', '1', 'Operative records in the surgical memorandum form');

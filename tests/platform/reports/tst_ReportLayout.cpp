@@ -1,0 +1,266 @@
+#include "MessageScript.h"
+#include "PageDocument.h"
+#include "PageOutput.h"
+#include "Report.h"
+#include "ReportEngine.h"
+#include "ReportError.h"
+#include "SessionScope.h"
+#include "TestMain.h"
+#include "modGlobals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace reports;
+
+namespace {
+
+// Compares a dump with its checked-in reference and prints the difference when they part.
+// SURGIVANT_UPDATE_REFERENCES=1 writes the references anew.
+bool matchesReference(const QString &dump, const QString &name)
+{
+    const QString reference = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/expected/") + name
+                              + QStringLiteral(".txt");
+    if (qEnvironmentVariableIsSet("SURGIVANT_UPDATE_REFERENCES")) {
+        QFile out(reference);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(dump.toUtf8()) >= 0;
+    }
+    QFile in(reference);
+    if (!in.open(QIODevice::ReadOnly)) {
+        qWarning("No reference %s; the dump is:\n%s", qPrintable(reference), qPrintable(dump));
+        return false;
+    }
+    if (QString::fromUtf8(in.readAll()) == dump)
+        return true;
+    QTemporaryDir dir;
+    QFile actual(dir.filePath(name + QStringLiteral(".txt")));
+    if (actual.open(QIODevice::WriteOnly))
+        actual.write(dump.toUtf8());
+    actual.close();
+    QProcess diff;
+    diff.start(QStringLiteral("diff"), {QStringLiteral("-u"), reference, actual.fileName()});
+    diff.waitForFinished();
+    qWarning("The dump differs from %s:\n%s", qPrintable(reference), diff.readAllStandardOutput().constData());
+    return false;
+}
+
+QString fixture(const QString &name)
+{
+    return QFINDTESTDATA(QStringLiteral("fixtures/") + name);
+}
+
+QString writeTemplate(const QTemporaryDir &dir, const QByteArray &content)
+{
+    QFile file(dir.filePath(QStringLiteral("Inline.RPT")));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(content);
+    return file.fileName();
+}
+
+} // namespace
+
+class tst_ReportLayout : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase m_db;
+    std::unique_ptr<SessionScope> m_session;
+
+    QString dumpOfCurrentReport() { return CurrentReport()->pages(m_db.conn())->dump(); }
+
+    bool addCharge(int id, const QString &when, const QString &department, double amount)
+    {
+        return m_db.insert(QStringLiteral("STATION..tbFixtureCharges"), {{QStringLiteral("ChargeID"), id},
+                                                                         {QStringLiteral("ChargeDate"), when},
+                                                                         {QStringLiteral("Department"), department},
+                                                                         {QStringLiteral("Amount"), amount}});
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_db.open());
+        m_session = std::make_unique<SessionScope>(m_db);
+        m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 3, 9), QTime(8, 30)));
+        QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbHospitalInfo"),
+                            {{QStringLiteral("Company"), QStringLiteral("Mercy Valley General Hospital")},
+                             {QStringLiteral("Address1"), QStringLiteral("1200 Riverside Avenue, Northfield")}}));
+        m_db.conn().executeScript(QStringLiteral("CREATE TABLE STATION..tbFixtureCharges (ChargeID INTEGER PRIMARY KEY, "
+                                                 "ChargeDate DATETIME, Department TEXT, Amount MONEY)"),
+                                  true);
+        int id = 1;
+        const auto day = [&](const QString &date, const QList<std::pair<QString, double>> &charges) {
+            int minute = 0;
+            for (const auto &[department, amount] : charges)
+                QVERIFY(addCharge(id++, QStringLiteral("%1 %2:00.000").arg(date).arg(QTime(8, 0).addSecs(60 * minute++).toString(QStringLiteral("HH:mm"))), department, amount));
+        };
+        day(QStringLiteral("2026-03-02"), {{"LB", 250}, {"LB", 125.5}, {"XR", 900}, {"XR", 450.25}});
+        day(QStringLiteral("2026-03-03"), {{"LB", 100}, {"LB", 100}, {"LB", 75}, {"LB", 60.5}, {"LB", 1200}, {"LB", 10},
+                                           {"OR", 15000}, {"OR", 2500}, {"OR", 320}, {"OR", 45.75}, {"OR", 99.99},
+                                           {"XR", 800}, {"XR", 800}, {"XR", 1250}});
+        day(QStringLiteral("2026-03-04"), {{"LB", 42}, {"OR", 7800}});
+        QVERIFY(addCharge(id++, QStringLiteral("2026-03-04 23:30:00.000"), QStringLiteral("XR"), 600));
+        QVERIFY(addCharge(id++, QStringLiteral("2026-03-05 00:00:00.000"), QStringLiteral("XR"), 999));
+    }
+
+    void cleanup()
+    {
+        ReleaseCurrentReport();
+        m_session.reset();
+        m_db.close();
+    }
+
+    void parameterFieldsAreFilledByPosition_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("parameters_fewer") << QVariantList{QStringLiteral("CENSUS")};
+        QTest::newRow("parameters_short_list")
+            << QVariantList{QStringLiteral("CENSUS"), QStringLiteral("A"), QDate(2026, 3, 1)};
+        QTest::newRow("parameters_long_list")
+            << QVariantList{QStringLiteral("CENSUS"), QStringLiteral("S"), QStringLiteral("H"), QStringLiteral("03/01/2026"), 2};
+        QTest::newRow("parameters_more")
+            << QVariantList{QStringLiteral("CENSUS"), QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("2026-03-01"),
+                            3, QStringLiteral("ignored"), 99};
+    }
+
+    void parameterFieldsAreFilledByPosition()
+    {
+        QFETCH(QVariantList, values);
+        LoadReport(fixture(QStringLiteral("Parameters.RPT")), values);
+        QVERIFY(matchesReference(dumpOfCurrentReport(), QString::fromLatin1(QTest::currentDataTag())));
+    }
+
+    void groupTotalsHoldAcrossAPageBreak()
+    {
+        LoadReport(fixture(QStringLiteral("Charges.RPT")), {QStringLiteral("03/02/2026"), QStringLiteral("03/04/2026")});
+        const auto pages = CurrentReport()->pages(m_db.conn());
+        QVERIFY(matchesReference(pages->dump(), QStringLiteral("charges")));
+
+        // The second day begins on the first page and ends on the second, where its total stands.
+        const auto pageOf = [&](const QString &text) {
+            for (int p = 0; p < pages->pageCount(); ++p)
+                for (const PageDocument::Item &item : pages->pages.at(p).items)
+                    if (item.text == text)
+                        return p;
+            return -1;
+        };
+        QCOMPARE(pageOf(QStringLiteral("03/03/2026 (14 charges)")), 0);
+        QCOMPARE(pageOf(QStringLiteral("Total for 03/03/2026: 14 charges, 22,361.24")), 1);
+        QCOMPARE(pageOf(QStringLiteral("Grand total: 32,528.99")), pages->pageCount() - 1);
+    }
+
+    void subreportsTakeTheirValuesAndLinks()
+    {
+        LoadReport(fixture(QStringLiteral("Subreports.RPT")), {QStringLiteral("03/02/2026"), QStringLiteral("03/03/2026")});
+        LoadSubreport(QStringLiteral("notes.RPT"), {QStringLiteral("Checked against the ledger"), QStringLiteral("M. SANTOS"),
+                                                    QStringLiteral("ignored")});
+        QVERIFY(matchesReference(dumpOfCurrentReport(), QStringLiteral("subreports")));
+    }
+
+    void aFooterPushedToANewPageRepeatsItsOwnHeaderAndKnowsItsPage()
+    {
+        QTemporaryDir dir;
+        LoadReport(writeTemplate(dir, R"(<report paper="Custom" width="200" height="100" margins="10">
+            <data>SELECT ChargeDate, Amount FROM STATION..tbFixtureCharges WHERE ChargeID &lt;= 6 ORDER BY ChargeID</data>
+            <total name="Count" function="count" reset="Day"/>
+            <group name="Day" key="{ChargeDate|MM/dd/yyyy}" repeat-header="true">
+              <header height="14"><text height="12">{ChargeDate|MM/dd/yyyy}</text></header>
+              <footer height="14"><text height="12">{#Count} on {ChargeDate|MM/dd/yyyy}, page {$Page}</text></footer>
+            </group>
+            <detail height="16"><text height="12">{Amount|0.00}</text></detail>
+          </report>)"),
+                   {});
+        const auto pages = CurrentReport()->pages(m_db.conn());
+        QVERIFY(pages->pageCount() >= 2);
+        const auto &second = pages->pages.at(1).items;
+        QCOMPARE(second.at(0).text, QStringLiteral("03/02/2026"));
+        QCOMPARE(second.at(1).text, QStringLiteral("4 on 03/02/2026, page 2"));
+    }
+
+    void aTemplateWithoutFieldsTakesAnyValues()
+    {
+        QTemporaryDir dir;
+        LoadReport(writeTemplate(dir, "<report><detail height=\"12\"><text height=\"12\">Plain</text></detail></report>"),
+                   {QStringLiteral("x"), 1, QDate(2026, 1, 1)});
+        QCOMPARE(CurrentReport()->pages(m_db.conn())->pages.at(0).items.at(0).text, QStringLiteral("Plain"));
+    }
+
+    void growingTextPushesTheNextRowDown()
+    {
+        QTemporaryDir dir;
+        LoadReport(writeTemplate(dir, "<report><data>SELECT Department, Amount FROM STATION..tbFixtureCharges WHERE "
+                                      "ChargeID &lt;= 2 ORDER BY ChargeID</data><detail height=\"12\"><text width=\"60\" "
+                                      "height=\"12\" grow=\"true\">{Department} and a remark long enough to wrap over "
+                                      "several lines</text></detail></report>"),
+                   {});
+        const auto items = CurrentReport()->pages(m_db.conn())->pages.at(0).items;
+        QCOMPARE(items.size(), 2);
+        QVERIFY(items.at(0).rect.height() > 24);
+        QCOMPARE(items.at(1).rect.top(), items.at(0).rect.bottom());
+    }
+
+    void aBadValueForAFieldIsRefused_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("date") << QVariantList{QStringLiteral("13/45/2026")}
+                              << QStringLiteral("The value \"13/45/2026\" is not a date for the parameter field \"From\" of the "
+                                                "report \"Charges.RPT\".");
+        QTest::newRow("integer") << QVariantList{QStringLiteral("X"), QStringLiteral("S"), QStringLiteral("H"),
+                                                 QStringLiteral("03/01/2026"), QStringLiteral("two")}
+                                 << QStringLiteral("The value \"two\" is not a whole number for the parameter field \"Copies\" "
+                                                   "of the report \"Parameters.RPT\".");
+    }
+
+    void aBadValueForAFieldIsRefused()
+    {
+        QFETCH(QVariantList, values);
+        QFETCH(QString, message);
+        const QString file = fixture(values.size() == 1 ? QStringLiteral("Charges.RPT") : QStringLiteral("Parameters.RPT"));
+        MessageScript script;
+        script.expectMessage(message + QStringLiteral("\r\n\r\nPlease notify your IT department."),
+                             QStringLiteral("Notification"), ui::Icon::Information);
+        try {
+            LoadReport(file, values);
+        } catch (const std::exception &e) {
+            core::ShowErrorMessage(e);
+        }
+        QVERIFY(script.done());
+    }
+
+    void outputsDrawTheLaidOutPages()
+    {
+        LoadReport(fixture(QStringLiteral("Charges.RPT")), {QStringLiteral("03/02/2026"), QStringLiteral("03/04/2026")});
+        const auto pages = CurrentReport()->pages(m_db.conn());
+
+        const QImage image = renderPage(*pages, 0, 72);
+        QCOMPARE(image.size(), QSize(360, 320));
+        const auto inked = [&](const QRect &area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        return true;
+            return false;
+        };
+        QVERIFY(inked(QRect(20, 20, 320, 14)));      // the report header
+        QVERIFY(!inked(QRect(0, 0, 360, 18)));       // the top margin
+        QVERIFY(!inked(QRect(0, 304, 360, 16)));     // the bottom margin
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("charges.pdf"));
+        writePdf(*pages, pdf);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))),
+                 pages->pageCount());
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_ReportLayout)
+#include "tst_ReportLayout.moc"
