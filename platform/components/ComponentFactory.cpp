@@ -1,6 +1,7 @@
 #include "ComponentFactory.h"
 
 #include "ICDCodeSearch.h"
+#include "MessageBox.h"
 #include "KeyPress.h"
 #include "Patient.h"
 #include "RVS.h"
@@ -85,6 +86,12 @@ std::unique_ptr<Component> ComponentFactory::create(const QString &progId) const
 std::unique_ptr<Component> CreateComponent(const QString &progId, const QString &)
 {
     return ComponentFactory::installed().create(progId);
+}
+
+void ShowCannotCreate(const QString &progId, QWidget *parent)
+{
+    ui::showMessage(parent, QStringLiteral("Cannot create object ") + progId + QStringLiteral(". Register this DLL."),
+                    QStringLiteral("Notification"), ui::Icon::Information);
 }
 
 } // namespace components

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace components {
 
 using ComponentConstructor = std::function<std::unique_ptr<Component>()>;
@@ -33,6 +35,10 @@ private:
 // every component runs on this workstation. nullptr when the ProgID is not registered: the caller tells
 // the user ("Cannot create object ...") and decides whether the program can go on.
 std::unique_ptr<Component> CreateComponent(const QString &progId, const QString &serverName = {});
+
+// Tells the user that the component registered under `progId` could not be created ("Cannot create object
+// ... Register this DLL."); start-up then ends the program.
+void ShowCannotCreate(const QString &progId, QWidget *parent = nullptr);
 
 // The same, as the component's own class; nullptr also when the ProgID names a component of another class.
 template<class T>

@@ -190,8 +190,9 @@ std::optional<OutPatientData> outPatientRecord(db::Connection &c, const QString 
                        "LEFT OUTER JOIN PATIENT_DATA..tbOutpatientHistory h ON h.IDNum = o.IDNum "
                        "LEFT OUTER JOIN BUILD_FILE..tbCoCompany co ON co.AccountNum = o.AccountNum "
                        "LEFT OUTER JOIN BUILD_FILE..tbCoHowAdmitted ha ON ha.HowAdmittedID = o.HowAdmittedID "
-                       "WHERE o.IDNum = ? AND (? = '' OR o.HospNum = ?)"),
-        {idNum, hospNum, hospNum});
+                       "WHERE o.IDNum = ?")
+            + (hospNum.isEmpty() ? QString() : QStringLiteral(" AND o.HospNum = ?")),
+        hospNum.isEmpty() ? db::Params{idNum} : db::Params{idNum, hospNum});
     if (!rs.next())
         return std::nullopt;
     OutPatientData o;

@@ -1,0 +1,265 @@
+#include "AccessCodes.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "MessageScript.h"
+#include "Session.h"
+#include "SystemConfiguration.h"
+#include "TestDatabase.h"
+#include "TestMain.h"
+#include "clsCurrentuser.h"
+#include "modEncryption.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace components;
+
+namespace {
+
+const QString Refused = QStringLiteral("The user code or access code is not valid for this department.");
+
+// Types the codes into the sign-in window and presses OK.
+void typeAndSubmit(frmLogin &window, const QString &user, const QString &code)
+{
+    auto *userBox = window.findChild<QLineEdit *>(QStringLiteral("txtUserID"));
+    auto *codeBox = window.findChild<QLineEdit *>(QStringLiteral("txtAccessCode"));
+    QVERIFY(userBox && codeBox);
+    if (!userBox->isReadOnly()) {
+        userBox->clear();
+        QTest::keyClicks(userBox, user);
+    }
+    codeBox->clear();
+    QTest::keyClicks(codeBox, code);
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+}
+
+std::function<void(frmLogin &)> signIn(const QString &user, const QString &code)
+{
+    return [user, code](frmLogin &window) { typeAndSubmit(window, user, code); };
+}
+
+} // namespace
+
+class tst_clsCurrentuser : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase m_db;
+
+    bool addUser(const QString &id, const QString &department, const QString &code, bool userSettings)
+    {
+        return m_db.insert(QStringLiteral("PASSWORD..tbpasswordmain"),
+                           {{QStringLiteral("EmployeeID"), id},
+                            {QStringLiteral("LastName"), QStringLiteral("Lagman")},
+                            {QStringLiteral("FirstName"), QStringLiteral("Rosa")},
+                            {QStringLiteral("MiddleName"), QStringLiteral("Tan")},
+                            {QStringLiteral("Initial"), QStringLiteral("RTL")},
+                            {QStringLiteral("originaldepartment"), department},
+                            {QStringLiteral("AllowUserSettings"), userSettings}})
+               && hospital_db::storeAccessCode(m_db.conn(), id, core::EncipherAccessCode(m_db.conn(), code), 1000);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        core::resetSession();
+        QVERIFY(m_db.open());
+        for (const auto &[key, value] : {std::pair{core::configuration::AccessCodeKey, QStringLiteral("QUINTAVELMORE")},
+                                         std::pair{core::configuration::AccessCodeStart, QStringLiteral("167")}})
+            QVERIFY(m_db.insert(QStringLiteral("PASSWORD..tbSystemConfiguration"),
+                                {{QStringLiteral("ConfigKey"), key}, {QStringLiteral("ConfigValue"), value}}));
+        QVERIFY(addUser(QStringLiteral("RN100"), QStringLiteral("29"), QStringLiteral("Secret7"), true));
+        QVERIFY(addUser(QStringLiteral("RN200"), QStringLiteral("29"), QStringLiteral("other"), false));
+        QVERIFY(addUser(QStringLiteral("RN300"), QStringLiteral("15"), QStringLiteral("ward"), false));
+        qputenv("SURGIVANT_DATABASE", m_db.settings().toString().toUtf8());
+    }
+    void cleanup()
+    {
+        qunsetenv("SURGIVANT_DATABASE");
+        core::resetSession();
+        m_db.close();
+    }
+
+    void signingInHoldsTheUserAndTheConnection()
+    {
+        MessageScript script;
+        script.expectDialog<frmLogin>(signIn(QStringLiteral(" rn100 "), QStringLiteral(" Secret7 ")));
+        clsCurrentuser user;
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        QVERIFY(user.showmain());
+        QVERIFY(script.done());
+        QVERIFY(user.Connected());
+        QCOMPARE(user.EmployeeCode(), QStringLiteral("RN100"));
+        QCOMPARE(user.EmployeeName(), QStringLiteral("Lagman, Rosa Tan"));
+        QCOMPARE(user.Initial(), QStringLiteral("RTL"));
+        QCOMPARE(core::session().connection, &user.sqlconnection());
+        QCOMPARE(ConnectionString(user.sqlconnection()), m_db.settings().toString());
+    }
+
+    void wrongCodeIsRefusedAndTheUserMayTryAgain()
+    {
+        MessageScript script;
+        script.expectDialog<frmLogin>([](frmLogin &window) {
+            typeAndSubmit(window, QStringLiteral("RN100"), QStringLiteral("secret7"));
+            QVERIFY(window.isVisible());
+            QVERIFY(window.entry().accessCode.isEmpty());
+            typeAndSubmit(window, QStringLiteral("RN100"), QStringLiteral("Secret7"));
+        });
+        script.expectMessage(Refused, QStringLiteral("Notification"), ui::Icon::Information);
+        clsCurrentuser user;
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        QVERIFY(user.showmain());
+        QVERIFY(script.done());
+        QCOMPARE(user.EmployeeCode(), QStringLiteral("RN100"));
+    }
+
+    void signInIsRefusedAfterThreeAttempts_data()
+    {
+        QTest::addColumn<QString>("userCode");
+        QTest::addColumn<QString>("accessCode");
+        QTest::newRow("wrong access code") << "RN100" << "Secret8";
+        QTest::newRow("another user's code") << "RN100" << "other";
+        QTest::newRow("user of another department") << "RN300" << "ward";
+        QTest::newRow("unknown user") << "RN999" << "Secret7";
+        QTest::newRow("no access code") << "RN100" << "";
+    }
+    void signInIsRefusedAfterThreeAttempts()
+    {
+        QFETCH(QString, userCode);
+        QFETCH(QString, accessCode);
+        MessageScript script;
+        script.expectDialog<frmLogin>([userCode, accessCode](frmLogin &window) {
+            for (int attempt = 0; attempt < 3; ++attempt)
+                typeAndSubmit(window, userCode, accessCode);
+        });
+        for (int attempt = 0; attempt < 3; ++attempt)
+            script.expectMessage(Refused, QStringLiteral("Notification"), ui::Icon::Information);
+        clsCurrentuser user;
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        QVERIFY(!user.showmain());
+        QVERIFY(script.done());
+        QVERIFY(!user.Connected());
+        QVERIFY(user.EmployeeCode().isEmpty());
+        QVERIFY(!core::session().connection);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, user.sqlconnection());
+    }
+
+    void cancellingTheSignInSignsNobodyIn()
+    {
+        MessageScript script;
+        script.expectDialog<frmLogin>([](frmLogin &window) {
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+        });
+        clsCurrentuser user;
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        QVERIFY(!user.showmain());
+        QVERIFY(script.done());
+        QVERIFY(!user.Connected());
+    }
+
+    void unusableDatabaseSettingIsShownAndNobodySignsIn()
+    {
+        qputenv("SURGIVANT_DATABASE", "oracle://hisdb01/hospital");
+        MessageScript script;
+        script.expectMessage(QStringLiteral("The database setting must begin with sqlite: or postgresql://.\r\n\r\n"
+                                            "Please notify your IT department."),
+                             QStringLiteral("Notification"), ui::Icon::Information);
+        clsCurrentuser user;
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        QVERIFY(!user.showmain());
+        QVERIFY(script.done());
+    }
+
+    void demoUserSignsInWithTheCodeTheReadmeNames()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM PASSWORD..tbSystemConfiguration")));
+        QVERIFY(m_db.loadDemo());
+        MessageScript script;
+        script.expectDialog<frmLogin>(signIn(QStringLiteral("1001"), QStringLiteral("demo")));
+        clsCurrentuser user;
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        QVERIFY(user.showmain());
+        QVERIFY(script.done());
+        QCOMPARE(user.EmployeeName(), QStringLiteral("Santos, Maria Clara"));
+        QCOMPARE(user.Initial(), QStringLiteral("MCS"));
+    }
+
+    void userSettingsAskTheAccessCodeAgain_data()
+    {
+        QTest::addColumn<QString>("userCode");
+        QTest::addColumn<QString>("accessCode");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("allowed user, right code") << "RN100" << "Secret7" << true;
+        QTest::newRow("allowed user, wrong code") << "RN100" << "Secret" << false;
+        QTest::newRow("user without the permission") << "RN200" << "other" << false;
+    }
+    void userSettingsAskTheAccessCodeAgain()
+    {
+        QFETCH(QString, userCode);
+        QFETCH(QString, accessCode);
+        QFETCH(bool, allowed);
+        const QString signInCode = userCode == QLatin1String("RN100") ? QStringLiteral("Secret7") : QStringLiteral("other");
+        MessageScript script;
+        script.expectDialog<frmLogin>(signIn(userCode, signInCode));
+        script.expectDialog<frmLogin>([userCode, accessCode](frmLogin &window) {
+            QCOMPARE(window.entry().userCode, userCode);
+            typeAndSubmit(window, QStringLiteral("RN300"), accessCode);
+            QVERIFY(!window.isVisible());
+        });
+        clsCurrentuser user;
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        QVERIFY(user.showmain());
+        QCOMPARE(user.checkusersettings(), allowed);
+        QVERIFY(script.done());
+    }
+
+    void reportLogOnNamesTheDatabaseAndHandsOnNoPassword()
+    {
+        MessageScript script;
+        script.expectDialog<frmLogin>(signIn(QStringLiteral("RN100"), QStringLiteral("Secret7")));
+        clsCurrentuser user;
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        QVERIFY(user.showmain());
+        const db::ConnectionSettings &s = m_db.settings();
+        QCOMPARE(user.servername(), s.serverName());
+        QCOMPARE(user.UserID(), s.user);
+        QVERIFY(!user.Database().isEmpty());
+        QCOMPARE(user.ServerPassword(), QString());
+    }
+
+    void classLibraryWorksOnTheSignedInConnection()
+    {
+        clsCurrentuser user;
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        user.KORVEXCLASSES().setUseClasses(true);
+        QVERIFY(!user.KORVEXCLASSES().initwithdb());
+
+        MessageScript script;
+        script.expectDialog<frmLogin>(signIn(QStringLiteral("RN100"), QStringLiteral("Secret7")));
+        QVERIFY(user.showmain());
+        user.KORVEXCLASSES().setUseClasses(false);
+        QVERIFY(!user.KORVEXCLASSES().initwithdb());
+        QVERIFY(!user.KORVEXCLASSES().clslabViewer()->sqlconnection);
+        user.KORVEXCLASSES().setUseClasses(true);
+        QVERIFY(user.KORVEXCLASSES().initwithdb());
+        QCOMPARE(user.KORVEXCLASSES().clslabViewer()->sqlconnection, &user.sqlconnection());
+        QCOMPARE(user.KORVEXCLASSES().clsCF4().sqlconnection, &user.sqlconnection());
+        QVERIFY(user.KORVEXCLASSES().clslabViewer() != user.KORVEXCLASSES().clslabViewer());
+    }
+
+    void releasingTheLoginComponentClosesTheSharedConnection()
+    {
+        MessageScript script;
+        script.expectDialog<frmLogin>(signIn(QStringLiteral("RN100"), QStringLiteral("Secret7")));
+        {
+            clsCurrentuser user;
+            user.setPasswordDeptCode(QStringLiteral("29"));
+            QVERIFY(user.showmain());
+            QVERIFY(core::session().connection);
+        }
+        QVERIFY(!core::session().connection);
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_clsCurrentuser)
+#include "tst_clsCurrentuser.moc"
