@@ -6,6 +6,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
 {
     registerCalendarProcedures(registry);
     registerUserProcedures(registry);
+    registerNurseUserProcedures(registry);
 }
 
 } // namespace hospital_db
