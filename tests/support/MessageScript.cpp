@@ -1,6 +1,10 @@
 #include "MessageScript.h"
 
+#include "DbError.h"
+
 #include <QTest>
+
+#include <exception>
 
 namespace {
 
@@ -120,4 +124,16 @@ bool MessageScript::done() const
                  qPrintable(e.isDialog ? QStringLiteral("dialog ") + e.dialogClass : describe(e.request)));
     }
     return ok;
+}
+
+QString commonErrorText(const std::function<void()> &failing)
+{
+    try {
+        failing();
+    } catch (const db::DbError &e) {
+        return e.message() + QStringLiteral("\r\n\r\nPlease notify your IT department.");
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\nPlease notify your IT department.");
+    }
+    return {};
 }

@@ -65,3 +65,6 @@ private:
 };
 
 QString describe(const ui::MessageRequest &request);
+
+// The text the common error box shows for the error that `failing` throws; empty when it throws none.
+QString commonErrorText(const std::function<void()> &failing);
