@@ -44,7 +44,7 @@ private Q_SLOTS:
 
     void aFailingWriteShowsNothingAndReturns()
     {
-        QVERIFY(m_db.exec(QStringLiteral("DROP TABLE STATION..tbStationLogs")));
+        m_db.conn().executeScript(QStringLiteral("DROP TABLE STATION..tbStationLogs"));
         MessageScript script;
         WriteStationLog(QStringLiteral("26000112"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
         QVERIFY(script.done());
@@ -57,7 +57,7 @@ private Q_SLOTS:
 
     void aFailingWriteInsideTheCallersTransactionLetsItCommit()
     {
-        QVERIFY(m_db.exec(QStringLiteral("DROP TABLE STATION..tbStationLogs")));
+        m_db.conn().executeScript(QStringLiteral("DROP TABLE STATION..tbStationLogs"));
         db::Connection &c = m_db.conn();
         db::Transaction tx(c);
         c.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)"),

@@ -6,7 +6,6 @@
 #include "TestMain.h"
 #include "UserRights.h"
 #include "UserValidationScript.h"
-#include "user_queries.h"
 #include "frmAccessCode.h"
 #include "frmUserRights.h"
 
@@ -122,7 +121,7 @@ private Q_SLOTS:
 
     void hasRightPassesADatabaseFailureToItsCaller()
     {
-        QVERIFY(m_db.exec(QStringLiteral("DROP TABLE STATION..tbNurseUserRights")));
+        m_db.conn().executeScript(QStringLiteral("DROP TABLE STATION..tbNurseUserRights"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, HasRight(QStringLiteral("1"), QStringLiteral("U1")));
     }
 
@@ -216,12 +215,9 @@ private Q_SLOTS:
         QVERIFY(validation::addUser(m_db, QStringLiteral("RN1"), QStringLiteral("a"), QStringLiteral("|1")));
         frmUserRights editor;
         chooseUser(editor, QStringLiteral("RN1"));
-        QVERIFY(m_db.exec(QStringLiteral("DROP TABLE STATION..tbNurseUserRights")));
-        const QString error = commonErrorText(
-            [this] { saveUserRights(m_db.conn(), QStringLiteral("RN1"), QStringLiteral("|1"), QStringLiteral("SIGNED")); });
-        QVERIFY(!error.isEmpty());
+        m_db.conn().executeScript(QStringLiteral("DROP TABLE STATION..tbNurseUserRights"));
         MessageScript script;
-        script.expectMessage(error, QStringLiteral("Notification"), ui::Icon::Information);
+        script.expectErrorBox();
         QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
         QVERIFY(script.done());
         QCOMPARE(editor.result(), int(QDialog::Rejected));

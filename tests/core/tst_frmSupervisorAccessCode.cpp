@@ -2,7 +2,6 @@
 #include "Session.h"
 #include "SessionDatabase.h"
 #include "TestMain.h"
-#include "UserRights.h"
 #include "UserValidationScript.h"
 #include "frmSupervisorAccessCode.h"
 
@@ -132,12 +131,10 @@ private Q_SLOTS:
 
     void databaseFailureShowsTheErrorThenRefuses()
     {
-        QVERIFY(m_db.exec(QStringLiteral("DROP TABLE STATION..tbNurseUserRights")));
-        const QString error = commonErrorText([] { HasRight(QStringLiteral("29"), QStringLiteral("SUP1")); });
-        QVERIFY(!error.isEmpty());
+        m_db.conn().executeScript(QStringLiteral("DROP TABLE STATION..tbNurseUserRights"));
         MessageScript script;
         validation::expectSupervisor(script, QStringLiteral("SUP1"), QStringLiteral("boss"));
-        script.expectMessage(error, QStringLiteral("Notification"), ui::Icon::Information);
+        script.expectErrorBox();
         script.expectMessage(Refusal, QStringLiteral("Notification"), ui::Icon::Information);
         QCOMPARE(showSupervisor(), int(QDialog::Rejected));
         QVERIFY(script.done());

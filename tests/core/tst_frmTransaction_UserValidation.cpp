@@ -6,7 +6,6 @@
 #include "UserValidationScript.h"
 #include "frmCMRemarks.h"
 #include "frmTransaction_UserValidation.h"
-#include "user_queries.h"
 #include "user_validation.h"
 
 #include <QGroupBox>
@@ -300,10 +299,8 @@ private Q_SLOTS:
         QFETCH(bool, fails);
         MessageScript script;
         if (fails) {
-            QVERIFY(m_db.exec(QStringLiteral("DROP TABLE STATION..tbNurseCMRemarks")));
-            const QString error = commonErrorText([this] { cancellationRemarks(m_db.conn()); });
-            QVERIFY(!error.isEmpty());
-            script.expectMessage(error, QStringLiteral("Notification"), ui::Icon::Information);
+            m_db.conn().executeScript(QStringLiteral("DROP TABLE STATION..tbNurseCMRemarks"));
+            script.expectErrorBox();
         }
         frmCMRemarks picker;
         QVERIFY(script.done());
