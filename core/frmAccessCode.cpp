@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "SystemConfiguration.h"
 #include "frmUserRights.h"
+#include "dialog_frame.h"
 #include "modGlobals.h"
 
 #include <QFormLayout>
@@ -33,6 +34,7 @@ void frmAccessCode::createControls()
     setObjectName(QStringLiteral("frmAccessCode"));
     lblTitle = new QLabel(QStringLiteral("Access Code Entry"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    makeHeading(lblTitle);
     lblSubTitle = new QLabel(QStringLiteral("Please sign in to access the system"), this);
     lblSubTitle->setObjectName(QStringLiteral("lblSubTitle"));
     txtAccessCode = new QLineEdit(this);
@@ -43,7 +45,7 @@ void frmAccessCode::createControls()
 
 void frmAccessCode::buildLayout()
 {
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = borderedLayout(this);
     layout->addWidget(lblTitle);
     layout->addWidget(lblSubTitle);
     layout->addWidget(txtAccessCode);

@@ -2,15 +2,14 @@
 
 #include "FlexGrid.h"
 #include "Session.h"
+#include "dialog_frame.h"
 #include "modGlobals.h"
 #include "user_queries.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,9 +35,7 @@ void frmCMRemarks::createControls()
     setObjectName(QStringLiteral("frmCMRemarks"));
     lblDoctor = new QLabel(QStringLiteral("List of CM Remarks"), this);
     lblDoctor->setObjectName(QStringLiteral("lblDoctor"));
-    QFont bold = lblDoctor->font();
-    bold.setBold(true);
-    lblDoctor->setFont(bold);
+    makeHeading(lblDoctor);
     mshFlexCMRemarks = new controls::FlexGrid(this);
     mshFlexCMRemarks->setObjectName(QStringLiteral("mshFlexCMRemarks"));
     fraMessage = new QGroupBox(QStringLiteral("Important Message"), this);
@@ -57,21 +54,16 @@ void frmCMRemarks::createControls()
 
 void frmCMRemarks::buildLayout()
 {
-    auto *border = new QFrame(this);
-    border->setFrameShape(QFrame::Box);
     auto *heading = new QHBoxLayout;
     heading->addWidget(lblDoctor);
     heading->addStretch();
     heading->addWidget(imgLegend);
     auto *messageLayout = new QVBoxLayout(fraMessage);
     messageLayout->addWidget(lblMessage);
-    auto *inner = new QVBoxLayout(border);
+    QVBoxLayout *inner = borderedLayout(this);
     inner->addLayout(heading);
     inner->addWidget(mshFlexCMRemarks, 1);
     inner->addWidget(fraMessage);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(border);
     resize(280, 320);
 }
 
@@ -114,8 +106,7 @@ void frmCMRemarks::loadLookups()
 void frmCMRemarks::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void frmCMRemarks::chooseCurrentRow()

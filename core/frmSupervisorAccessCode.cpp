@@ -1,19 +1,17 @@
 #include "frmSupervisorAccessCode.h"
 
-#include "KeyFilter.h"
 #include "MessageBox.h"
 #include "Session.h"
 #include "UserRights.h"
+#include "dialog_frame.h"
 #include "modGlobals.h"
 #include "user_validation.h"
 
 #include <QFormLayout>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -51,17 +49,12 @@ void frmSupervisorAccessCode::createControls()
     setPalette(white);
     lblTitle = new QLabel(QStringLiteral("Supervisor Access"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont bold = lblTitle->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    lblTitle->setFont(bold);
+    makeHeading(lblTitle);
     lblSubTitle = new QLabel(QStringLiteral("Please sign in to validate user."), this);
     lblSubTitle->setObjectName(QStringLiteral("lblSubTitle"));
-    txtUserID = new QLineEdit(this);
-    txtUserID->setObjectName(QStringLiteral("txtUserID"));
-    txtAccessCode = new QLineEdit(this);
-    txtAccessCode->setObjectName(QStringLiteral("txtAccessCode"));
-    txtAccessCode->setEchoMode(QLineEdit::Password);
+    const CodeFields codes = createCodeFields(this);
+    txtUserID = codes.txtUserID;
+    txtAccessCode = codes.txtAccessCode;
     const QString captions[2] = {QStringLiteral("OK"), QStringLiteral("Close")};
     for (int i = 0; i < 2; ++i) {
         cmdOption[i] = new QPushButton(captions[i], this);
@@ -69,14 +62,10 @@ void frmSupervisorAccessCode::createControls()
         // Enter belongs to the fields; the dialog must not press a default button as well.
         cmdOption[i]->setAutoDefault(false);
     }
-    ui::KeyFilter::install(txtUserID, ui::KeyOption::NoApostrophe | ui::KeyOption::EnterMovesNext);
-    ui::KeyFilter::install(txtAccessCode, ui::KeyOption::NoApostrophe);
 }
 
 void frmSupervisorAccessCode::buildLayout()
 {
-    auto *border = new QFrame(this);
-    border->setFrameShape(QFrame::Box);
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("User ID/Code"), txtUserID);
     fields->addRow(QStringLiteral("User Password"), txtAccessCode);
@@ -84,14 +73,11 @@ void frmSupervisorAccessCode::buildLayout()
     buttons->addStretch();
     buttons->addWidget(cmdOption[OptionOK]);
     buttons->addWidget(cmdOption[OptionClose]);
-    auto *inner = new QVBoxLayout(border);
+    QVBoxLayout *inner = borderedLayout(this);
     inner->addWidget(lblTitle);
     inner->addWidget(lblSubTitle);
     inner->addLayout(fields);
     inner->addLayout(buttons);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(border);
     setTabOrder(txtUserID, txtAccessCode);
     setTabOrder(txtAccessCode, cmdOption[OptionOK]);
     setTabOrder(cmdOption[OptionOK], cmdOption[OptionClose]);
@@ -114,8 +100,7 @@ void frmSupervisorAccessCode::loadLookups()
 void frmSupervisorAccessCode::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void frmSupervisorAccessCode::cmdOption_Click(int index)

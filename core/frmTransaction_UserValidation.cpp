@@ -3,19 +3,18 @@
 #include "KeyFilter.h"
 #include "MessageBox.h"
 #include "Session.h"
+#include "dialog_frame.h"
 #include "frmCMRemarks.h"
 #include "modGlobals.h"
 #include "user_validation.h"
 
 #include <QFormLayout>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTextCursor>
 #include <QToolButton>
@@ -43,17 +42,12 @@ void frmTransaction_UserValidation::createControls()
     setObjectName(QStringLiteral("frmTransaction_UserValidation"));
     lblTitle = new QLabel(QStringLiteral("Access Code Entry"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont bold = lblTitle->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    lblTitle->setFont(bold);
+    makeHeading(lblTitle);
     lblSubTitle = new QLabel(QStringLiteral("Please sign in to validate user..."), this);
     lblSubTitle->setObjectName(QStringLiteral("lblSubTitle"));
-    txtUserID = new QLineEdit(this);
-    txtUserID->setObjectName(QStringLiteral("txtUserID"));
-    txtAccessCode = new QLineEdit(this);
-    txtAccessCode->setObjectName(QStringLiteral("txtAccessCode"));
-    txtAccessCode->setEchoMode(QLineEdit::Password);
+    const CodeFields codes = createCodeFields(this);
+    txtUserID = codes.txtUserID;
+    txtAccessCode = codes.txtAccessCode;
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     // Enter belongs to the fields; the dialog must not press a default button as well.
@@ -69,15 +63,11 @@ void frmTransaction_UserValidation::createControls()
     Command1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     Command1->setToolTip(QStringLiteral("Search CM Remarks"));
 
-    ui::KeyFilter::install(txtUserID, ui::KeyOption::NoApostrophe | ui::KeyOption::EnterMovesNext);
-    ui::KeyFilter::install(txtAccessCode, ui::KeyOption::NoApostrophe);
     ui::KeyFilter::install(txtRemarks, ui::KeyOption::NoApostrophe);
 }
 
 void frmTransaction_UserValidation::buildLayout()
 {
-    auto *border = new QFrame(this);
-    border->setFrameShape(QFrame::Box);
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("User Code / ID"), txtUserID);
     fields->addRow(QStringLiteral("User Password"), txtAccessCode);
@@ -87,15 +77,12 @@ void frmTransaction_UserValidation::buildLayout()
     auto *reasonLayout = new QHBoxLayout(fraReason);
     reasonLayout->addWidget(txtRemarks);
     reasonLayout->addWidget(Command1, 0, Qt::AlignTop);
-    auto *inner = new QVBoxLayout(border);
+    QVBoxLayout *inner = borderedLayout(this);
     inner->addWidget(lblTitle);
     inner->addWidget(lblSubTitle);
     inner->addLayout(fields);
     inner->addLayout(okRow);
     inner->addWidget(fraReason);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(border);
     setTabOrder(txtUserID, txtAccessCode);
     setTabOrder(txtAccessCode, cmdOK);
     setTabOrder(cmdOK, txtRemarks);
@@ -123,8 +110,7 @@ void frmTransaction_UserValidation::loadLookups()
 void frmTransaction_UserValidation::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 bool frmTransaction_UserValidation::checkUserAccess()

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "Session.h"
 #include "UserRights.h"
+#include "dialog_frame.h"
 #include "modGlobals.h"
 #include "user_queries.h"
 
@@ -49,10 +50,7 @@ void frmUserRights::createControls()
     setWindowTitle(QStringLiteral("User Rights"));
     lblTitle = new QLabel(QStringLiteral("Add/ Edit User Rights "), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont bold = lblTitle->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    lblTitle->setFont(bold);
+    makeHeading(lblTitle);
     fraSearch = new QGroupBox(QStringLiteral("1. Search User"), this);
     fraSearch->setObjectName(QStringLiteral("fraSearch"));
     txtEmployeeID = new QLineEdit(fraSearch);
