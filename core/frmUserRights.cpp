@@ -69,6 +69,7 @@ void frmUserRights::createControls()
     lstRights = new QListWidget(fraRights);
     lstRights->setObjectName(QStringLiteral("lstRights"));
     lstRights->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstRights->setTextElideMode(Qt::ElideNone);
     chkSelectAll = new QCheckBox(QStringLiteral("Select &All"), fraRights);
     chkSelectAll->setObjectName(QStringLiteral("chkSelectAll"));
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
