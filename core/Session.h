@@ -22,6 +22,17 @@ struct Session
     // The hospital database, owned by the login component from sign-in to exit.
     db::Connection *connection = nullptr;
 
+    // The user signed in at the workstation and the department of the sign-in, as the login component
+    // holds them (its EmployeeCode, EmployeeName, Initial and PasswordDeptCode); empty before sign-in.
+    struct SignedInUser
+    {
+        QString EmployeeCode;
+        QString EmployeeName;
+        QString Initial;
+        QString PasswordDeptCode;
+    };
+    SignedInUser CurrentUser;
+
     QString StationCode = QStringLiteral("OR");
     QString StationName = QStringLiteral("Operating Room");
     bool SessionStarted = false;
@@ -45,6 +56,10 @@ struct Session
     QString ValidatedUserName;
     QString ValidationRemarks;
     QString SupervisorID;
+    // The approving supervisor's name and note ("Allowed "), kept apart from the transaction user's name
+    // and reason so that a record written after an approval still carries both.
+    QString SupervisorName;
+    QString SupervisorRemarks;
 
     // Picker results.
     QString SelectedStaffCode;

@@ -11,6 +11,8 @@
 #include "ScreenRegistry.h"
 #include "Session.h"
 #include "SharedComponents.h"
+#include "StationLog.h"
+#include "UserRights.h"
 #include "frmSplash.h"
 #include "modGlobals.h"
 #include "shell_queries.h"
@@ -472,7 +474,7 @@ void mdiORMenu::Toolbar1_ButtonClick(const QString &key)
     } else if (key == QLatin1String("Operation")) {
         try {
             const auto &user = components::shared().CurrentUser;
-            if (!user || !userHasRight(core::connection(), user->EmployeeCode(), QStringLiteral("25"))) {
+            if (!user || !core::HasRight(QStringLiteral("25"), user->EmployeeCode())) {
                 ui::showMessage(this, QStringLiteral("Sorry, you don't have access right on Clinical Operation."),
                                 Notification, ui::Icon::Information);
                 return;
@@ -677,8 +679,7 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
     setWindowTitle(QStringLiteral("Korvex - Operating Room ") + version);
     step([&] {
         const QString employee = c.CurrentUser->EmployeeCode();
-        writeStationLog(c.CurrentUser->sqlconnection(), employee, QStringLiteral("Log In: Version: ") + version,
-                        employee, s.StationCode);
+        core::WriteStationLog(employee, QStringLiteral("Log In: Version: ") + version, employee, s.StationCode);
     });
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         Agent1->MoveTo(screen->geometry().width() - Agent1->width(), screen->geometry().height() - Agent1->height());

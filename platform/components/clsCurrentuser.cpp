@@ -16,8 +16,10 @@ clsCurrentuser::clsCurrentuser() : Component(QStringLiteral("Ostrevan.clsCurrent
 
 clsCurrentuser::~clsCurrentuser()
 {
-    if (m_connection && core::session().connection == m_connection.get())
+    if (m_connection && core::session().connection == m_connection.get()) {
         core::session().connection = nullptr;
+        core::session().CurrentUser = {};
+    }
 }
 
 QString clsCurrentuser::EmployeeName() const
@@ -109,6 +111,7 @@ bool clsCurrentuser::showmain()
         return false;
     }
     core::session().connection = m_connection.get();
+    core::session().CurrentUser = {m_user.employeeCode, EmployeeName(), m_user.initial, m_passwordDeptCode};
     return true;
 }
 

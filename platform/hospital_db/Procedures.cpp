@@ -7,6 +7,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerCalendarProcedures(registry);
     registerUserProcedures(registry);
     registerPatientProcedures(registry);
+    registerNurseUserProcedures(registry);
 }
 
 } // namespace hospital_db

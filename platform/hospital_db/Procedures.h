@@ -13,5 +13,6 @@ void registerProcedures(db::ProcedureRegistry &registry);
 void registerCalendarProcedures(db::ProcedureRegistry &registry);
 void registerUserProcedures(db::ProcedureRegistry &registry);
 void registerPatientProcedures(db::ProcedureRegistry &registry);
+void registerNurseUserProcedures(db::ProcedureRegistry &registry);
 
 } // namespace hospital_db

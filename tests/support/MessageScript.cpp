@@ -4,6 +4,9 @@
 
 namespace {
 
+// What the common error box puts after the database's own description.
+const QString ErrorBoxEnding = QStringLiteral("\r\n\r\nPlease notify your IT department.");
+
 QString iconName(ui::Icon icon)
 {
     switch (icon) {
@@ -60,6 +63,16 @@ void MessageScript::expectMessage(const QString &text, const QString &title, ui:
     m_expected.append(std::move(e));
 }
 
+void MessageScript::expectErrorBox()
+{
+    Expectation e;
+    e.anyErrorDescription = true;
+    e.request = {ErrorBoxEnding, QStringLiteral("Notification"), ui::Icon::Information, QMessageBox::Ok,
+                 QMessageBox::NoButton};
+    e.buttons = QMessageBox::Ok;
+    m_expected.append(std::move(e));
+}
+
 void MessageScript::unexpected(const QString &what)
 {
     m_errors.append(what);
@@ -74,7 +87,9 @@ QMessageBox::StandardButton MessageScript::message(QWidget *, const ui::MessageR
         return escapeAnswer(request.buttons);
     }
     const Expectation e = m_expected.takeFirst();
-    const bool same = e.request.text == request.text && e.request.title == request.title
+    const bool sameText = e.anyErrorDescription ? request.text.endsWith(ErrorBoxEnding) && request.text != ErrorBoxEnding
+                                                : e.request.text == request.text;
+    const bool same = sameText && e.request.title == request.title
                       && e.request.icon == request.icon && (!e.buttons || *e.buttons == request.buttons);
     if (!same) {
         unexpected(QStringLiteral("Message box %1, expected %2").arg(describe(request), describe(e.request)));
@@ -121,3 +136,4 @@ bool MessageScript::done() const
     }
     return ok;
 }
+

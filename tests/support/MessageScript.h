@@ -21,6 +21,9 @@ public:
                        QMessageBox::StandardButton answer = QMessageBox::Ok,
                        std::optional<QMessageBox::StandardButtons> buttons = std::nullopt);
 
+    // The common error box, whatever the database's own description in it.
+    void expectErrorBox();
+
     template<class D>
     void expectDialog(std::function<void(D &)> fill)
     {
@@ -49,6 +52,7 @@ private:
     struct Expectation
     {
         bool isDialog = false;
+        bool anyErrorDescription = false;
         ui::MessageRequest request;
         std::optional<QMessageBox::StandardButtons> buttons;
         QMessageBox::StandardButton answer = QMessageBox::Ok;
@@ -65,3 +69,4 @@ private:
 };
 
 QString describe(const ui::MessageRequest &request);
+

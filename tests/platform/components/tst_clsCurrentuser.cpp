@@ -114,6 +114,9 @@ private Q_SLOTS:
         QCOMPARE(user.Initial(), QStringLiteral("RTL"));
         QCOMPARE(core::session().connection, &user.sqlconnection());
         QCOMPARE(ConnectionString(user.sqlconnection()), m_db.settings().toString());
+        QCOMPARE(core::session().CurrentUser.EmployeeCode, QStringLiteral("RN100"));
+        QCOMPARE(core::session().CurrentUser.EmployeeName, QStringLiteral("Lagman, Rosa Tan"));
+        QCOMPARE(core::session().CurrentUser.PasswordDeptCode, QStringLiteral("29"));
     }
 
     void wrongCodeIsRefusedAndTheUserMayTryAgain()

@@ -1,0 +1,49 @@
+#include "UserRights.h"
+
+#include "Session.h"
+#include "user_queries.h"
+
+namespace core {
+
+namespace {
+// The charge-slip setting is only ever granted to a validated transaction user, never by default to
+// whoever is signed in.
+const QString ChargeSlipSettingRight = QStringLiteral("20");
+} // namespace
+
+QStringList rightCodes(const QString &rightsString)
+{
+    if (rightsString.size() <= 1)
+        return {};
+    QStringList pieces = rightsString.split(u'|');
+    pieces.removeFirst();
+    for (QString &piece : pieces)
+        piece = piece.trimmed();
+    return pieces;
+}
+
+bool rightsStringHolds(const QString &rightsString, const QString &rightCode)
+{
+    return rightCodes(rightsString).contains(rightCode.trimmed());
+}
+
+QString rightsString(const QStringList &codes)
+{
+    QString text;
+    for (const QString &code : codes)
+        text += u'|' + code;
+    return text;
+}
+
+bool HasRight(const QString &rightCode, const QString &userCode)
+{
+    QString user = userCode.trimmed();
+    if (user.isEmpty() && rightCode.trimmed() != ChargeSlipSettingRight)
+        user = session().CurrentUser.EmployeeCode.trimmed();
+    // Nobody validated (or nobody signed in): no row may stand for an empty code.
+    if (user.isEmpty())
+        return false;
+    return rightsStringHolds(userRightsString(connection(), user), rightCode);
+}
+
+} // namespace core

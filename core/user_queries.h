@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QString>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+// The statements behind user validation, user rights and the station log, one function each.
+namespace core {
+
+// The user's name (last name, ", ", first name, " ", middle name) when the enciphered code is the
+// user's access code for the department; nothing otherwise.
+std::optional<QString> departmentUserName(db::Connection &c, const QString &userCode, const QString &encipheredCode,
+                                          const QString &department);
+
+// The user's rights text; empty for a user without a row or with a Null text.
+QString userRightsString(db::Connection &c, const QString &userCode);
+// The active catalogue entries: Description and ItemID, in the catalogue's order.
+db::ResultSet activeRightsCatalogue(db::Connection &c);
+// The station's users whose code or name the search text begins: code, name and position.
+db::ResultSet nurseUsers(db::Connection &c, const QString &stationCode, const QString &searchText);
+void saveUserRights(db::Connection &c, const QString &userCode, const QString &rights, const QString &editorCode);
+
+// The standard reasons of the operating room's cancellations: code and text.
+db::ResultSet cancellationRemarks(db::Connection &c);
+
+// One station-log row stamped with the server's clock.
+void insertStationLog(db::Connection &c, const QString &subject, const QString &remark, const QString &userCode,
+                      const QString &hostName, const QString &station);
+
+} // namespace core

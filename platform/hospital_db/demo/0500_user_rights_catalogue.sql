@@ -1,0 +1,22 @@
+-- The rights the station tests, as the rights editor lists them.
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('1', 'Request Exams, Medicines and Supplies', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('2', 'Revoke Requests', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('3', 'Post Charges', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('4', 'Discharge Patient', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('5', 'Transfer Room of Patient', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('6', 'Post New Diet / Send Clearance and Discharge Order', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('9', 'Assessment Entry', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('10', 'View Results', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('11', 'Update Patient Profile', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('13', 'Receivable Entry', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('18', 'Detailed Income Report', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('19', 'View Statement of Account', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('20', 'Charge Slip Setting', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('21', 'Summary Income Report', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('22', 'Revoke Charges and Assessments', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('25', 'Clinical Operation', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('29', 'Supervisor', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('36', 'Save Clinical Operation', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('37', 'Reset Clinical Operation', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('38', 'Revoke Packages', 'A');
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES ('40', 'Old Census Report', 'I');
