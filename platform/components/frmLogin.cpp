@@ -34,9 +34,12 @@ void frmLogin::createControls()
     txtAccessCode->setEchoMode(QLineEdit::Password);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // The fields answer Enter themselves; a default button would also take it, so Enter after the
+    // user code would count as a failed attempt and Enter after the access code as two.
+    cmdOK->setAutoDefault(false);
+    cmdCancel->setAutoDefault(false);
 }
 
 void frmLogin::buildLayout()

@@ -136,6 +136,34 @@ private Q_SLOTS:
         QCOMPARE(user.EmployeeCode(), QStringLiteral("RN100"));
     }
 
+    void enterMovesToTheAccessCodeAndThenSignsInOnce()
+    {
+        MessageScript script;
+        script.expectDialog<frmLogin>([](frmLogin &window) {
+            auto *userBox = window.findChild<QLineEdit *>(QStringLiteral("txtUserID"));
+            auto *codeBox = window.findChild<QLineEdit *>(QStringLiteral("txtAccessCode"));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            userBox->setFocus();
+            QTest::keyClicks(userBox, QStringLiteral("RN100"));
+            QTest::keyClick(userBox, Qt::Key_Return);
+            QVERIFY(window.isVisible());
+            QCOMPARE(QApplication::focusWidget(), codeBox);
+            QTest::keyClicks(codeBox, QStringLiteral("secret7"));
+            QTest::keyClick(codeBox, Qt::Key_Return);
+            QVERIFY(window.isVisible());
+            QTest::keyClicks(codeBox, QStringLiteral("Secret7"));
+            QTest::keyClick(codeBox, Qt::Key_Return);
+        });
+        // One refusal: the first Enter is no attempt, and each later Enter is one.
+        script.expectMessage(Refused, QStringLiteral("Notification"), ui::Icon::Information);
+        clsCurrentuser user;
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        QVERIFY(user.showmain());
+        QVERIFY(script.done());
+        QCOMPARE(user.EmployeeCode(), QStringLiteral("RN100"));
+    }
+
     void signInIsRefusedAfterThreeAttempts_data()
     {
         QTest::addColumn<QString>("userCode");
