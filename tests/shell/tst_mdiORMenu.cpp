@@ -8,6 +8,7 @@
 #include "SystemConfiguration.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
+#include "UserValidationScript.h"
 #include "frmLogin.h"
 #include "frmSplash.h"
 #include "mdiORMenu.h"
@@ -107,10 +108,7 @@ private Q_SLOTS:
     {
         core::resetSession();
         QVERIFY(m_db.open());
-        for (const auto &[key, value] : {std::pair{core::configuration::AccessCodeKey, QStringLiteral("QUINTAVELMORE")},
-                                         std::pair{core::configuration::AccessCodeStart, QStringLiteral("167")}})
-            QVERIFY(m_db.insert(QStringLiteral("PASSWORD..tbSystemConfiguration"),
-                                {{QStringLiteral("ConfigKey"), key}, {QStringLiteral("ConfigValue"), value}}));
+        QVERIFY(validation::storeCipherConfiguration(m_db));
         QVERIFY(m_db.insert(QStringLiteral("PASSWORD..tbpasswordmain"),
                             {{QStringLiteral("EmployeeID"), QStringLiteral("RN100")},
                              {QStringLiteral("LastName"), QStringLiteral("Lagman")},

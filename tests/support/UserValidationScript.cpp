@@ -18,19 +18,6 @@ namespace {
 // Few rounds keep the tests quick; the check reads the count from the stored hash.
 const int TestHashIterations = 1000;
 
-bool ensureCipher(TestDatabase &db)
-{
-    for (const auto &[key, value] : {std::pair{core::configuration::AccessCodeKey, QStringLiteral("QUINTAVELMORE")},
-                                     std::pair{core::configuration::AccessCodeStart, QStringLiteral("167")}}) {
-        if (!core::configuration::value(db.conn(), key).isEmpty())
-            continue;
-        if (!db.insert(QStringLiteral("PASSWORD..tbSystemConfiguration"),
-                       {{QStringLiteral("ConfigKey"), key}, {QStringLiteral("ConfigValue"), value}}))
-            return false;
-    }
-    return true;
-}
-
 template<class Form>
 void typeCodes(Form &form, const QString &userCode, const QString &accessCode)
 {
@@ -55,10 +42,23 @@ void sign(core::frmTransaction_UserValidation &form, const QString &userCode, co
 
 } // namespace
 
+bool storeCipherConfiguration(TestDatabase &db)
+{
+    for (const auto &[key, value] : {std::pair{core::configuration::AccessCodeKey, QStringLiteral("QUINTAVELMORE")},
+                                     std::pair{core::configuration::AccessCodeStart, QStringLiteral("167")}}) {
+        if (!core::configuration::value(db.conn(), key).isEmpty())
+            continue;
+        if (!db.insert(QStringLiteral("PASSWORD..tbSystemConfiguration"),
+                       {{QStringLiteral("ConfigKey"), key}, {QStringLiteral("ConfigValue"), value}}))
+            return false;
+    }
+    return true;
+}
+
 bool addUser(TestDatabase &db, const QString &userCode, const QString &accessCode, const QString &rights,
              const QString &department, const QString &lastName, const QString &firstName, const QString &middleName)
 {
-    if (!ensureCipher(db))
+    if (!storeCipherConfiguration(db))
         return false;
     if (!db.insert(QStringLiteral("PASSWORD..tbpasswordmain"),
                    {{QStringLiteral("EmployeeID"), userCode},

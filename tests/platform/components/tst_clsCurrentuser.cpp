@@ -6,6 +6,7 @@
 #include "SystemConfiguration.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
+#include "UserValidationScript.h"
 #include "clsCurrentuser.h"
 #include "modEncryption.h"
 
@@ -77,10 +78,7 @@ private Q_SLOTS:
     {
         core::resetSession();
         QVERIFY(m_db.open());
-        for (const auto &[key, value] : {std::pair{core::configuration::AccessCodeKey, QStringLiteral("QUINTAVELMORE")},
-                                         std::pair{core::configuration::AccessCodeStart, QStringLiteral("167")}})
-            QVERIFY(m_db.insert(QStringLiteral("PASSWORD..tbSystemConfiguration"),
-                                {{QStringLiteral("ConfigKey"), key}, {QStringLiteral("ConfigValue"), value}}));
+        QVERIFY(validation::storeCipherConfiguration(m_db));
         QVERIFY(addUser(QStringLiteral("RN100"), QStringLiteral("29"), QStringLiteral("Secret7"), true));
         QVERIFY(addUser(QStringLiteral("RN200"), QStringLiteral("29"), QStringLiteral("other"), false));
         QVERIFY(addUser(QStringLiteral("RN300"), QStringLiteral("15"), QStringLiteral("ward"), false));
