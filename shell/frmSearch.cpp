@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -264,8 +266,37 @@ void frmSearch::setUpGrid()
     MSHFlexList->setCols(gridColumns);
     const int widths[gridColumns] = {core::session().SystemSettings.EnableNewPrecaution() ? 200 : 1,
                                      960, 960, 3840, 2160, 2160, 2160, 1, 1};
-    for (int col = 0; col < gridColumns; ++col)
-        MSHFlexList->setColWidth(col, widths[col]);
+    const double scale = textColumnScale(widths);
+    for (int col = 0; col < gridColumns; ++col) {
+        const bool text = col >= colHospNum && col <= colBillingDate;
+        MSHFlexList->setColWidth(col, text ? qRound(widths[col] * scale) : widths[col]);
+    }
+}
+
+double frmSearch::textColumnScale(const int (&widths)[9]) const
+{
+    // These widths suit a small screen font. In the grid's own font the text columns widen by one
+    // factor, the smallest at which every heading and a date and time "mm/dd/yyyy hh:mm:ss AM/PM" fit;
+    // the precaution stripe and the hidden data columns keep theirs.
+    const QFontMetrics cells(MSHFlexList->font());
+    const QFontMetrics headings(MSHFlexList->horizontalHeader()->font());
+    const int cellMargins = 2 * (MSHFlexList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MSHFlexList) + 1);
+    const int headingMargins =
+        2 * MSHFlexList->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, MSHFlexList->horizontalHeader());
+    // A little room beyond the bare text, so that a cell's last character never touches the grid line.
+    constexpr int slack = 4;
+    int dateWidth = 0;
+    for (const QString &sample : {QStringLiteral("00/00/0000 00:00:00 AM"), QStringLiteral("00/00/0000 00:00:00 PM")})
+        dateWidth = qMax(dateWidth, cells.horizontalAdvance(sample));
+    double scale = 1.0;
+    for (int col = colHospNum; col <= colBillingDate; ++col) {
+        int needed = headings.horizontalAdvance(MSHFlexList->TextMatrix(0, col).trimmed()) + headingMargins;
+        if (col >= colAdmissionDate)
+            needed = qMax(needed, dateWidth + cellMargins);
+        const double available = double(widths[col]) * MSHFlexList->logicalDpiX() / 1440;
+        scale = qMax(scale, (needed + slack) / available);
+    }
+    return scale;
 }
 
 void frmSearch::Reset_PatientList()

@@ -79,6 +79,7 @@ private:
     void loadLookups();
 
     void setUpGrid();
+    double textColumnScale(const int (&widths)[9]) const;
     void MSHFlexList_EnterCell();
     void MSHFlexList_Click();
     void MSHFlexList_DblClick();

@@ -8,6 +8,7 @@
 #include "frmSearch.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -368,6 +369,30 @@ private Q_SLOTS:
         QTEST(legend->isVisibleTo(m_list), "legendShown");
         if (legend->isVisibleTo(m_list))
             QTEST(legend->text(), "legend");
+    }
+
+    void columnsHoldTheirTextsAndTheDataColumnsStayHidden()
+    {
+        QVERIFY(update(QStringLiteral("PATIENT_DATA..tbPatient"), QStringLiteral("A1"),
+                       {{QStringLiteral("DcrDate"), QStringLiteral("2026-12-28 10:58:58.000")},
+                        {QStringLiteral("BillingDate"), QStringLiteral("2026-12-28 12:48:38.000")}}));
+        openList();
+        search(1, QStringLiteral("H1"));
+        QCOMPARE(grid().TextMatrix(1, 5), QStringLiteral("12/28/2026 10:58:58 AM"));
+        const QFontMetrics cells(grid().font());
+        const QFontMetrics headings(grid().horizontalHeader()->font());
+        for (int col = 1; col <= 6; ++col) {
+            QVERIFY2(!grid().isColumnHidden(col), qPrintable(QStringLiteral("column %1 hidden").arg(col)));
+            const int needed = std::max(cells.horizontalAdvance(grid().TextMatrix(1, col)),
+                                        headings.horizontalAdvance(grid().TextMatrix(0, col).trimmed()));
+            QVERIFY2(grid().columnWidth(col) > needed,
+                     qPrintable(QStringLiteral("column %1: %2 pixels for a text of %3")
+                                    .arg(col).arg(grid().columnWidth(col)).arg(needed)));
+        }
+        // The name column stays the widest, as laid out.
+        QVERIFY(grid().columnWidth(3) > grid().columnWidth(4));
+        for (int col : {0, 7, 8})
+            QVERIFY2(grid().isColumnHidden(col), qPrintable(QStringLiteral("column %1 shown").arg(col)));
     }
 
     void evenRowsAreBlueAndCashBasisWithoutTextShowsAnEmptyLegend()
