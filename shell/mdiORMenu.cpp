@@ -692,9 +692,13 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
     step([this] { wireComponents(); });
 
     const QString client = s.HospitalInfo.ClientCode.trimmed();
-    if (client == QLatin1String("ZOVA"))
-        // The histopathology request component is not installed on this workstation.
-        core::ShowErrorMessage(QStringLiteral("Cannot create object Sarvoleth.clsBiopsyOrder."), this);
+    if (client == QLatin1String("ZOVA")) {
+        // Created outside CreateComponent: a workstation without it still starts.
+        const QString biopsy = QStringLiteral("Sarvoleth.clsBiopsyOrder");
+        m_biopsyRequester = m_env.factory->create(biopsy);
+        if (!m_biopsyRequester)
+            core::ShowErrorMessage(QStringLiteral("Cannot create object ") + biopsy + QStringLiteral("."), this);
+    }
     if (client == QLatin1String("VEQ")) {
         timer(QStringLiteral("tmrComm"))->start();
         timer(QStringLiteral("tmrButton"))->start();
@@ -906,6 +910,7 @@ void mdiORMenu::Form_Unload()
     c.IssuedMedicines.reset();
     c.ChargeSlipList.reset();
     c.Cf4Form = nullptr;
+    m_biopsyRequester.reset();
     m_instanceLock.reset();
 }
 

@@ -398,6 +398,32 @@ private Q_SLOTS:
         QVERIFY(!window.timer(QStringLiteral("Timer2"))->isActive());
     }
 
+    void histopathologyComponentIsOptional_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed: no box") << true;
+        QTest::newRow("missing: error box, start-up goes on") << false;
+    }
+    void histopathologyComponentIsOptional()
+    {
+        QFETCH(bool, installed);
+        const QString biopsy = QStringLiteral("Sarvoleth.clsBiopsyOrder");
+        components::ComponentFactory factory = factoryWithout(QString());
+        if (installed)
+            factory.add(biopsy, [biopsy] { return std::make_unique<components::Component>(biopsy); });
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = 'ZOVA'")));
+        MessageScript script;
+        expectSignIn(script);
+        if (!installed)
+            script.expectMessage(QStringLiteral("Cannot create object Sarvoleth.clsBiopsyOrder.\r\n\r\nPlease notify your IT "
+                                                "department."),
+                                 Notification, ui::Icon::Information);
+        mdiORMenu window(environment(&factory));
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        QVERIFY(script.done());
+        QCOMPARE(m_endProgram, 0);
+    }
+
     void pollsAreArmedAtStartUp_data()
     {
         QTest::addColumn<QString>("client");
