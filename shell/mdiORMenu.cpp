@@ -147,7 +147,11 @@ void mdiORMenu::buildLayout()
 {
     setCentralWidget(m_mdiArea);
     addToolBar(Qt::TopToolBarArea, Toolbar1);
-    resize(1280, 800);
+    // On a smaller screen the status bar would open below its lower edge.
+    QSize size(1280, 800);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 }
 
 void mdiORMenu::connectSignals()

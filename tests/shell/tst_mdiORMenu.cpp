@@ -17,11 +17,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -396,6 +398,15 @@ private Q_SLOTS:
         // Nothing is wired and no poll is armed.
         QVERIFY(!window.timer(QStringLiteral("Timer1"))->isActive());
         QVERIFY(!window.timer(QStringLiteral("Timer2"))->isActive());
+    }
+
+    void windowFitsTheScreen()
+    {
+        const mdiORMenu window(environment());
+        const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY2(window.width() <= available.width() && window.height() <= available.height(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(window.width()).arg(window.height()).arg(available.width()).arg(available.height())));
     }
 
     void histopathologyComponentIsOptional_data()
