@@ -635,9 +635,14 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
     s.SessionStarted = false;
     m_instanceLock = std::make_unique<QLockFile>(m_env.instanceLockPath);
     if (!m_instanceLock->tryLock(0)) {
+        // Only a lock that another copy holds means it runs; a folder where no lock can be written
+        // must not keep the station from starting.
+        const bool running = m_instanceLock->error() == QLockFile::LockFailedError;
         m_instanceLock.reset();
-        refuse(QStringLiteral("Surgivant is already running."), Notification);
-        return LoadResult::Unloaded;
+        if (running) {
+            refuse(QStringLiteral("Surgivant is already running."), Notification);
+            return LoadResult::Unloaded;
+        }
     }
 
     if (!createAs(*m_env.factory, c.CurrentUser, QStringLiteral("Ostrevan.clsCurrentuser")))

@@ -156,6 +156,17 @@ private Q_SLOTS:
         QVERIFY(!components::shared().CurrentUser);
     }
 
+    void lockThatCannotBeWrittenIsNoRunningCopy()
+    {
+        MessageScript script;
+        expectSignIn(script);
+        shell::StartupEnvironment env = environment();
+        env.instanceLockPath = m_folder.filePath(QStringLiteral("no such folder/surgivant.lock"));
+        mdiORMenu window(env);
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        QVERIFY(script.done());
+    }
+
     void failedSignInClosesWithoutLogRow()
     {
         MessageScript script;
