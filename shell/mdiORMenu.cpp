@@ -147,7 +147,11 @@ void mdiORMenu::buildLayout()
 {
     setCentralWidget(m_mdiArea);
     addToolBar(Qt::TopToolBarArea, Toolbar1);
-    resize(1280, 800);
+    // On a smaller screen the status bar would open below its lower edge.
+    QSize size(1280, 800);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 }
 
 void mdiORMenu::connectSignals()
@@ -631,9 +635,14 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
     s.SessionStarted = false;
     m_instanceLock = std::make_unique<QLockFile>(m_env.instanceLockPath);
     if (!m_instanceLock->tryLock(0)) {
+        // Only a lock that another copy holds means it runs; a folder where no lock can be written
+        // must not keep the station from starting.
+        const bool running = m_instanceLock->error() == QLockFile::LockFailedError;
         m_instanceLock.reset();
-        refuse(QStringLiteral("Surgivant is already running."), Notification);
-        return LoadResult::Unloaded;
+        if (running) {
+            refuse(QStringLiteral("Surgivant is already running."), Notification);
+            return LoadResult::Unloaded;
+        }
     }
 
     if (!createAs(*m_env.factory, c.CurrentUser, QStringLiteral("Ostrevan.clsCurrentuser")))
@@ -692,9 +701,13 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
     step([this] { wireComponents(); });
 
     const QString client = s.HospitalInfo.ClientCode.trimmed();
-    if (client == QLatin1String("ZOVA"))
-        // The histopathology request component is not installed on this workstation.
-        core::ShowErrorMessage(QStringLiteral("Cannot create object Sarvoleth.clsBiopsyOrder."), this);
+    if (client == QLatin1String("ZOVA")) {
+        // Created outside CreateComponent: a workstation without it still starts.
+        const QString biopsy = QStringLiteral("Sarvoleth.clsBiopsyOrder");
+        m_biopsyRequester = m_env.factory->create(biopsy);
+        if (!m_biopsyRequester)
+            core::ShowErrorMessage(QStringLiteral("Cannot create object ") + biopsy + QStringLiteral("."), this);
+    }
     if (client == QLatin1String("VEQ")) {
         timer(QStringLiteral("tmrComm"))->start();
         timer(QStringLiteral("tmrButton"))->start();
@@ -906,6 +919,7 @@ void mdiORMenu::Form_Unload()
     c.IssuedMedicines.reset();
     c.ChargeSlipList.reset();
     c.Cf4Form = nullptr;
+    m_biopsyRequester.reset();
     m_instanceLock.reset();
 }
 

@@ -19,6 +19,9 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 
+namespace components {
+class Component;
+}
 namespace media {
 class AgentCharacter;
 }
@@ -108,6 +111,8 @@ private:
 
     StartupEnvironment m_env;
     std::unique_ptr<QLockFile> m_instanceLock;
+    // The histopathology request component (client ZOVA only).
+    std::unique_ptr<components::Component> m_biopsyRequester;
     QHash<QString, std::function<void()>> m_polls;
     QHash<QString, QAction *> m_menus;
     QHash<QString, QTimer *> m_timers;

@@ -17,11 +17,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -152,6 +154,17 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QVERIFY(window.isUnloaded());
         QVERIFY(!components::shared().CurrentUser);
+    }
+
+    void lockThatCannotBeWrittenIsNoRunningCopy()
+    {
+        MessageScript script;
+        expectSignIn(script);
+        shell::StartupEnvironment env = environment();
+        env.instanceLockPath = m_folder.filePath(QStringLiteral("no such folder/surgivant.lock"));
+        mdiORMenu window(env);
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        QVERIFY(script.done());
     }
 
     void failedSignInClosesWithoutLogRow()
@@ -396,6 +409,41 @@ private Q_SLOTS:
         // Nothing is wired and no poll is armed.
         QVERIFY(!window.timer(QStringLiteral("Timer1"))->isActive());
         QVERIFY(!window.timer(QStringLiteral("Timer2"))->isActive());
+    }
+
+    void windowFitsTheScreen()
+    {
+        const mdiORMenu window(environment());
+        const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY2(window.width() <= available.width() && window.height() <= available.height(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(window.width()).arg(window.height()).arg(available.width()).arg(available.height())));
+    }
+
+    void histopathologyComponentIsOptional_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed: no box") << true;
+        QTest::newRow("missing: error box, start-up goes on") << false;
+    }
+    void histopathologyComponentIsOptional()
+    {
+        QFETCH(bool, installed);
+        const QString biopsy = QStringLiteral("Sarvoleth.clsBiopsyOrder");
+        components::ComponentFactory factory = factoryWithout(QString());
+        if (installed)
+            factory.add(biopsy, [biopsy] { return std::make_unique<components::Component>(biopsy); });
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = 'ZOVA'")));
+        MessageScript script;
+        expectSignIn(script);
+        if (!installed)
+            script.expectMessage(QStringLiteral("Cannot create object Sarvoleth.clsBiopsyOrder.\r\n\r\nPlease notify your IT "
+                                                "department."),
+                                 Notification, ui::Icon::Information);
+        mdiORMenu window(environment(&factory));
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        QVERIFY(script.done());
+        QCOMPARE(m_endProgram, 0);
     }
 
     void pollsAreArmedAtStartUp_data()
