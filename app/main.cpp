@@ -1,4 +1,4 @@
-#include "frmSearch.h"
+#include "ShellScreens.h"
 #include "mdiORMenu.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Surgivant"));
 
     // Screens register before start-up, which opens the patient list by name.
-    shell::registerPatientListScreens();
+    shell::registerShellScreens();
 
     // The main window signs the user in and opens the hospital database itself; a refusal during its
     // start-up closes it again, and the program ends because no window remains.

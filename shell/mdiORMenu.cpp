@@ -89,6 +89,7 @@ const QHash<QString, ScreenCommand> &screenCommands()
         {QStringLiteral("mnuUserLogs"), {QStringLiteral("frmUserLogs"), {}}},
         {QStringLiteral("mnuSchedule"), {QStringLiteral("frmSchedule"), {}}},
         {QStringLiteral("mnuCVORCensus"), {QStringLiteral("frmCVORPatients"), {}}},
+        {QStringLiteral("mnuStocksMonitoring"), {QStringLiteral("frmStockMonitoring"), {}}},
         {QStringLiteral("mnuCSFTemplate"), {QStringLiteral("frmCSFDoctors"), {{QStringLiteral("Mode"), 1}}}},
         {QStringLiteral("mnuCSF"), {QStringLiteral("frmCSFDoctors"), {{QStringLiteral("Mode"), 2}}}},
     };
@@ -365,12 +366,30 @@ void mdiORMenu::runCommand(const QString &name)
 {
     if (hasNoCommand(name))
         return;
+    if (name == QLatin1String("mnuUser")) {
+        mnuUser_Click();
+        return;
+    }
     try {
         const auto it = screenCommands().constFind(name);
         if (it != screenCommands().constEnd())
             core::screens().open(it->form, this, it->properties);
         else
             core::screens().open(name, this);
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+    }
+}
+
+void mdiORMenu::mnuUser_Click()
+{
+    try {
+        const auto &user = components::shared().CurrentUser;
+        if (user && user->checkusersettings()) {
+            core::screens().open(QStringLiteral("frmUserRights"), this);
+            return;
+        }
+        ui::showMessage(this, QStringLiteral("Invalid Password"), Notification, ui::Icon::Critical);
     } catch (const std::exception &e) {
         core::ShowErrorMessage(e, this);
     }

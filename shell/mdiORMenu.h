@@ -71,6 +71,8 @@ public Q_SLOTS:
     void Timer1_Timer();
     void Form_Activate();
     void mnuExitApps_Click();
+    // "User Settings": the rights editor once the signed-in user gives the access code again.
+    void mnuUser_Click();
     void Toolbar1_ButtonClick(const QString &key);
     void Toolbar1_ButtonMenuClick(const QString &key);
 

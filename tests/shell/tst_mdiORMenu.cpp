@@ -609,6 +609,53 @@ private Q_SLOTS:
             QVERIFY(index.properties.isEmpty());
     }
 
+    void userSettingsOpenTheRightsEditorAfterTheAccessCode_data()
+    {
+        QTest::addColumn<QString>("accessCode");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right code, allowed") << "Secret7" << true << true;
+        QTest::newRow("right code, not allowed") << "Secret7" << false << false;
+        QTest::newRow("wrong code") << "Secret8" << true << false;
+    }
+    void userSettingsOpenTheRightsEditorAfterTheAccessCode()
+    {
+        QFETCH(QString, accessCode);
+        QFETCH(bool, allowed);
+        QFETCH(bool, opens);
+        m_db.conn().execute(QStringLiteral("UPDATE PASSWORD..tbpasswordmain SET AllowUserSettings = ? WHERE EmployeeID = ?"),
+                            {allowed, QStringLiteral("RN100")});
+        Opened editor;
+        core::screens().add(QStringLiteral("frmUserRights"), [&editor](QWidget *parent, const core::ScreenProperties &) {
+            ++editor.count;
+            editor.parent = parent;
+        });
+        MessageScript script;
+        expectSignIn(script);
+        mdiORMenu window(environment());
+        QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
+        script.expectDialog<components::frmLogin>(signIn(QString(), accessCode));
+        if (!opens)
+            script.expectMessage(QStringLiteral("Invalid Password"), Notification, ui::Icon::Critical);
+        window.menuItem(QStringLiteral("mnuUser"))->trigger();
+        QVERIFY(script.done());
+        QCOMPARE(editor.count, opens ? 1 : 0);
+        if (opens)
+            QCOMPARE(editor.parent, &window);
+        core::screens().remove(QStringLiteral("frmUserRights"));
+    }
+
+    void stocksMonitoringOpensItsDialog()
+    {
+        Opened dialog;
+        core::screens().add(QStringLiteral("frmStockMonitoring"),
+                            [&dialog](QWidget *, const core::ScreenProperties &) { ++dialog.count; });
+        mdiORMenu window(environment());
+        window.menuItem(QStringLiteral("mnuStocksMonitoring"))->trigger();
+        QCOMPARE(dialog.count, 1);
+        core::screens().remove(QStringLiteral("frmStockMonitoring"));
+    }
+
     void toolbarButtonsWithoutCommandsDoNothing()
     {
         mdiORMenu window(environment());
