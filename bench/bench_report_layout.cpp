@@ -1,6 +1,7 @@
 // Lays out "NurseLogs.RPT" on a generated month of station-log rows, then draws every page to a
 // picture and to a PDF file, printing how long each step takes. Run: build/bin/bench_report_layout [rows]
 #include "Connection.h"
+#include "HospitalConfiguration.h"
 #include "HospitalDatabase.h"
 #include "PageDocument.h"
 #include "PageOutput.h"
@@ -59,6 +60,7 @@ int main(int argc, char **argv)
                                  QStringLiteral("OR-WS0%1").arg(i % 3 + 1)});
         tx.commit();
     }
+    core::LoadHospitalSettings();
     step("generate rows", timer, QStringLiteral("%1 rows").arg(rows));
 
     reports::LoadReport(QStringLiteral("\\Reports\\NurseLogs.RPT"),

@@ -78,11 +78,12 @@ void frmReportMonth::loadLookups()
 bool frmReportMonth::eventFilter(QObject *watched, QEvent *event)
 {
     // Only digits, the point, the slash and backspace are typed; keys that type nothing (arrows,
-    // Delete) still move and edit.
+    // Delete) still move and edit, and Enter and Esc still reach the dialog's buttons.
     if (watched == txtCase && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString typed = key->text();
-        if (!typed.isEmpty() && key->key() != Qt::Key_Backspace) {
+        const bool dialogKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+        if (!typed.isEmpty() && key->key() != Qt::Key_Backspace && !dialogKey) {
             const QChar c = typed.at(0);
             const bool taken = typed.size() == 1 && ((c >= u'0' && c <= u'9') || c == u'.' || c == u'/');
             if (!taken)

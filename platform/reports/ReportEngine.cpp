@@ -8,7 +8,6 @@
 #include "Session.h"
 #include "frmReportMedicationsheet.h"
 #include "frmReportViewer.h"
-#include "report_queries.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -47,8 +46,9 @@ void LoadReport(const QString &path, const QVariantList &values)
         throw ReportError(QStringLiteral("The report file \"%1\" does not exist.").arg(path));
     std::shared_ptr<Report> report = Report::open(file);
     currentReport = report;
-    const HospitalHeading heading = hospitalHeading(core::connection());
-    report->setHeading(heading.company, heading.address);
+    // The heading is the hospital's as the configuration holds it, not a fresh read of the database.
+    const core::HospitalInfoRecord &hospital = core::session().HospitalInfo;
+    report->setHeading(hospital.Company, hospital.Address1);
     report->setParameters(values);
 }
 

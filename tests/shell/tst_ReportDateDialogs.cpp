@@ -200,6 +200,31 @@ private Q_SLOTS:
         QTest::keyClick(d.txtCase, Qt::Key_Delete);
         QCOMPARE(d.txtCase->text(), QStringLiteral("2./3"));
     }
+
+    void enterAndEscInTheCaseBoxStillConfirmAndCancel_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("from");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(QDialog::Accepted) << "03/01/2026";
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(QDialog::Rejected) << "";
+    }
+
+    void enterAndEscInTheCaseBoxStillConfirmAndCancel()
+    {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        QFETCH(QString, from);
+        frmReportMonth d;
+        MessageScript script;
+        script.expectDialog<frmReportMonth>([key](frmReportMonth &dialog) {
+            dialog.txtCase->setFocus();
+            QTest::keyClick(dialog.txtCase, Qt::Key(key));
+        });
+        QCOMPARE(ui::execModal(d), result);
+        QVERIFY(script.done());
+        QCOMPARE(core::session().ReportDateFrom, from);
+    }
 };
 
 SURGIVANT_TEST_MAIN(tst_ReportDateDialogs)

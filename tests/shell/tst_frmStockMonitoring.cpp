@@ -1,3 +1,4 @@
+#include "HospitalConfiguration.h"
 #include "MessageScript.h"
 #include "PageDocument.h"
 #include "ReportEngine.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
         QVERIFY(m_db.open());
         QVERIFY(m_db.loadDemo());
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 3, 9), QTime(8, 30)));
+        core::LoadHospitalSettings();
     }
 
     void cleanup()

@@ -1,5 +1,6 @@
 #include "MessageScript.h"
 #include "PageDocument.h"
+#include "HospitalConfiguration.h"
 #include "Report.h"
 #include "ReportEngine.h"
 #include "ReportPreview.h"
@@ -67,6 +68,7 @@ private Q_SLOTS:
         QVERIFY(m_db.loadDemo());
         m_session = std::make_unique<SessionScope>(m_db);
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 3, 9), QTime(8, 30)));
+        core::LoadHospitalSettings();
     }
 
     void cleanup()
@@ -89,6 +91,17 @@ private Q_SLOTS:
             QVERIFY2(t.contains(QLatin1String(expected)), expected);
         QCOMPARE(t.mid(t.indexOf(QStringLiteral("Entries by user")) + 1, 2), (QStringList{QStringLiteral("1001"), QStringLiteral("6")}));
         QVERIFY(!t.contains(QStringLiteral("OLDDIET:DAT OLDREMARKS: NEWDIET:NPO NEWREMARKS:NPO POST MIDNIGHT")));
+    }
+
+    void theHeadingIsTheHospitalAsTheConfigurationHoldsIt()
+    {
+        // A screen may change the loaded hospital row; the database's row is not read again.
+        core::session().HospitalInfo.Company = QStringLiteral("Northfield Heart Institute");
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET Company = 'Changed Elsewhere'")));
+        LoadReport(nurseLogs, logValues(QStringLiteral("F")));
+        const QStringList t = texts(*pages());
+        QVERIFY(t.contains(QStringLiteral("Northfield Heart Institute")));
+        QVERIFY(!t.contains(QStringLiteral("Changed Elsewhere")));
     }
 
     void nurseLogsSelectByTransactionType_data()

@@ -86,9 +86,8 @@ private Q_SLOTS:
         QVERIFY(m_db.open());
         m_session = std::make_unique<SessionScope>(m_db);
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 3, 9), QTime(8, 30)));
-        QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbHospitalInfo"),
-                            {{QStringLiteral("Company"), QStringLiteral("Mercy Valley General Hospital")},
-                             {QStringLiteral("Address1"), QStringLiteral("1200 Riverside Avenue, Northfield")}}));
+        core::session().HospitalInfo.Company = QStringLiteral("Mercy Valley General Hospital");
+        core::session().HospitalInfo.Address1 = QStringLiteral("1200 Riverside Avenue, Northfield");
         m_db.conn().executeScript(QStringLiteral("CREATE TABLE STATION..tbFixtureCharges (ChargeID INTEGER PRIMARY KEY, "
                                                  "ChargeDate DATETIME, Department TEXT, Amount MONEY)"),
                                   true);
