@@ -769,8 +769,15 @@ private Q_SLOTS:
         QCOMPARE(stationsAsked.size(), item == QLatin1String("mnuAssessment") && refusal.isEmpty() ? 1 : 0);
     }
 
+    void assessmentEntryGetsTheStationsDepartments_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("departments read") << true;
+        QTest::newRow("departments cannot be read: error box, screen stays closed") << false;
+    }
     void assessmentEntryGetsTheStationsDepartments()
     {
+        QFETCH(bool, readable);
         QVERIFY(grantSignedInUser(QStringLiteral("|9")));
         Opened screen;
         watch(QStringLiteral("frmAssessmentEntry"), screen);
@@ -778,11 +785,19 @@ private Q_SLOTS:
         mdiORMenu window(environment());
         QVERIFY(signInWindow(script, window));
         QVariantList stationsAsked;
-        installChargingCodes(stationsAsked);
+        if (readable) {
+            installChargingCodes(stationsAsked);
+        } else {
+            // A hospital database without the charging-codes procedure.
+            core::session().connection->setProcedures(std::make_shared<db::ProcedureRegistry>());
+            script.expectErrorBox();
+        }
         window.mnuAssessment_Click();
         QVERIFY(script.done());
+        QCOMPARE(screen.count, readable ? 1 : 0);
+        if (!readable)
+            return;
         QCOMPARE(stationsAsked, QVariantList{QStringLiteral("OR")});
-        QCOMPARE(screen.count, 1);
         const QVariantList departments = screen.properties.value(QStringLiteral("lvwDepartments")).toList();
         QCOMPARE(departments.size(), 3);
         QCOMPARE(departments[0].toStringList(), (QStringList{"ORM", "OR Medicines"}));
@@ -791,22 +806,6 @@ private Q_SLOTS:
         QCOMPARE(screen.properties.value(QStringLiteral("lblDeptCode")).toString(), QStringLiteral("OR"));
         QCOMPARE(screen.properties.value(QStringLiteral("Caption")).toString(),
                  QStringLiteral("CASH ASSESSMENT ENTRY (WALK-IN PATIENTS)"));
-    }
-
-    void assessmentEntryStaysClosedWhenTheDepartmentsCannotBeRead()
-    {
-        QVERIFY(grantSignedInUser(QStringLiteral("|9")));
-        Opened screen;
-        watch(QStringLiteral("frmAssessmentEntry"), screen);
-        MessageScript script;
-        mdiORMenu window(environment());
-        QVERIFY(signInWindow(script, window));
-        // The hospital database here has no charging-codes procedure.
-        core::session().connection->setProcedures(std::make_shared<db::ProcedureRegistry>());
-        script.expectErrorBox();
-        window.mnuAssessment_Click();
-        QVERIFY(script.done());
-        QCOMPARE(screen.count, 0);
     }
 
     void receivableUpdateTurnsOffThePatientItems_data()
