@@ -14,6 +14,7 @@
 #include "StationLog.h"
 #include "UserRights.h"
 #include "frmSplash.h"
+#include "frmTransaction_UserValidation.h"
 #include "modGlobals.h"
 #include "shell_queries.h"
 
@@ -94,6 +95,17 @@ const QHash<QString, ScreenCommand> &screenCommands()
         {QStringLiteral("mnuCSF"), {QStringLiteral("frmCSFDoctors"), {{QStringLiteral("Mode"), 2}}}},
     };
     return commands;
+}
+
+// The departments the station may charge, in the order the database gives them, each as its revenue
+// code and name (the list view's item text and first sub-item).
+QVariantList chargingDepartments(db::Connection &c, const QString &stationCode)
+{
+    QVariantList departments;
+    db::ResultSet rows = c.call(QStringLiteral("STATION..sp_OR_ChargingCodes"), {stationCode});
+    while (rows.next())
+        departments.append(QStringList{rows.text(QStringLiteral("RevenueID")), rows.text(QStringLiteral("ItemName"))});
+    return departments;
 }
 
 // Items that do nothing when chosen.
@@ -366,8 +378,14 @@ void mdiORMenu::runCommand(const QString &name)
 {
     if (hasNoCommand(name))
         return;
-    if (name == QLatin1String("mnuUser")) {
-        mnuUser_Click();
+    static const QHash<QString, void (mdiORMenu::*)()> checkedCommands{
+        {QStringLiteral("mnuUser"), &mdiORMenu::mnuUser_Click},
+        {QStringLiteral("mnuChargeSlip"), &mdiORMenu::mnuChargeSlip_Click},
+        {QStringLiteral("mnuAssessment"), &mdiORMenu::mnuAssessment_Click},
+        {QStringLiteral("mnuRecvbles"), &mdiORMenu::mnuRecvbles_Click},
+    };
+    if (const auto command = checkedCommands.value(name)) {
+        (this->*command)();
         return;
     }
     try {
@@ -393,6 +411,73 @@ void mdiORMenu::mnuUser_Click()
     } catch (const std::exception &e) {
         core::ShowErrorMessage(e, this);
     }
+}
+
+void mdiORMenu::mnuChargeSlip_Click()
+{
+    try {
+        core::Session &s = core::session();
+        // Posting mode: a mode left over from another caller would ask for a cancellation reason.
+        s.PostOrCancel = 0;
+        {
+            core::frmTransaction_UserValidation validation(this);
+            ui::execModal(validation);
+        }
+        // A cancelled or refused validation leaves no user, and no user holds right "20".
+        if (!core::HasRight(QStringLiteral("20"), s.ValidatedUserID)) {
+            ui::showMessage(this, QStringLiteral("Sorry, you don't have access right for Charge Slip Setting."),
+                            Notification, ui::Icon::Information);
+            return;
+        }
+        core::screens().open(QStringLiteral("frmChargeSlipVerification"), this);
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+    }
+}
+
+void mdiORMenu::mnuAssessment_Click()
+{
+    try {
+        if (!core::HasRight(QStringLiteral("9"))) {
+            ui::showMessage(this, QStringLiteral("Sorry, you don't have access right for Assessment Entry."),
+                            Notification, ui::Icon::Information);
+            return;
+        }
+        const QString station = core::session().StationCode;
+        // Read in full before the screen opens, so a failed read leaves it closed.
+        const QVariantList departments = chargingDepartments(core::connection(), station);
+        core::screens().open(QStringLiteral("frmAssessmentEntry"), this,
+                             {{QStringLiteral("lvwDepartments"), departments},
+                              {QStringLiteral("lblDeptCode"), station},
+                              {QStringLiteral("Caption"), QStringLiteral("CASH ASSESSMENT ENTRY (WALK-IN PATIENTS)")}});
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+    }
+}
+
+void mdiORMenu::mnuRecvbles_Click()
+{
+    const QList<QAction *> patientItems{m_menus.value(QStringLiteral("mnuInfo")), m_menus.value(QStringLiteral("mnuRS")),
+                                        m_menus.value(QStringLiteral("mnuLedger"))};
+    QList<bool> wereEnabled;
+    for (const QAction *item : patientItems)
+        wereEnabled.append(item->isEnabled());
+    try {
+        if (!core::HasRight(QStringLiteral("13"))) {
+            ui::showMessage(this, QStringLiteral("Sorry, you don't have access right for Receivable Entry."),
+                            Notification, ui::Icon::Information);
+            return;
+        }
+        for (QAction *item : patientItems)
+            item->setEnabled(false);
+        if (core::screens().open(QStringLiteral("frmRecievable"), this))
+            return;
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+    }
+    // No receivable screen came up: the patient items stay usable as before.
+    for (qsizetype i = 0; i < patientItems.size(); ++i)
+        patientItems[i]->setEnabled(wereEnabled[i]);
 }
 
 void mdiORMenu::mnuExitApps_Click()

@@ -73,6 +73,14 @@ public Q_SLOTS:
     void mnuExitApps_Click();
     // "User Settings": the rights editor once the signed-in user gives the access code again.
     void mnuUser_Click();
+    // "Charge Slip Setting": a transaction user with right "20" signs first; the signed-in user's
+    // rights do not count.
+    void mnuChargeSlip_Click();
+    // "&Assessment Entry": the walk-in cash assessment with the station's charging departments.
+    void mnuAssessment_Click();
+    // "&Receivable Update": the patient items that follow the patient list stay off until a row is
+    // chosen again.
+    void mnuRecvbles_Click();
     void Toolbar1_ButtonClick(const QString &key);
     void Toolbar1_ButtonMenuClick(const QString &key);
 

@@ -1,6 +1,7 @@
 #include "AccessCodes.h"
 #include "AgentCharacter.h"
 #include "ComponentFactory.h"
+#include "Connection.h"
 #include "MessageScript.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -11,12 +12,14 @@
 #include "UserValidationScript.h"
 #include "frmLogin.h"
 #include "frmSplash.h"
+#include "frmTransaction_UserValidation.h"
 #include "mdiORMenu.h"
 #include "modEncryption.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 using shell::mdiORMenu;
 
@@ -105,6 +109,48 @@ class tst_mdiORMenu : public QObject
 
     int logRows() { return m_db.count(QStringLiteral("STATION..tbStationLogs")); }
 
+    bool grantSignedInUser(const QString &rights)
+    {
+        return m_db.insert(QStringLiteral("STATION..tbNurseUserRights"),
+                           {{QStringLiteral("EmployeeID"), QStringLiteral("RN100")},
+                            {QStringLiteral("EmployeeRights"), rights}});
+    }
+
+    // Records each opening of the form.
+    static void watch(const QString &form, Opened &opened)
+    {
+        core::screens().add(form, [&opened](QWidget *parent, const core::ScreenProperties &properties) {
+            ++opened.count;
+            opened.parent = parent;
+            opened.properties = properties;
+        });
+    }
+
+    // The charging departments of the hospital database, on the signed-in connection: those of the
+    // station asked for, in a fixed order that is not the order of their codes.
+    static void installChargingCodes(QVariantList &stationsAsked)
+    {
+        db::Connection &c = *core::session().connection;
+        auto registry = std::make_shared<db::ProcedureRegistry>(c.procedures());
+        registry->add(QStringLiteral("STATION..sp_OR_ChargingCodes"), {db::param(QStringLiteral("StationCode"))},
+                      db::ProcAccess::Reads, [&stationsAsked](db::Connection &, const QVariantList &args) {
+                          stationsAsked.append(args.value(0));
+                          if (args.value(0).toString() != QLatin1String("OR"))
+                              return db::ResultSet::fromRows({QStringLiteral("RevenueID"), QStringLiteral("ItemName")}, {});
+                          return db::ResultSet::fromRows({QStringLiteral("RevenueID"), QStringLiteral("ItemName")},
+                                                         {{QStringLiteral("ORM"), QStringLiteral("OR Medicines")},
+                                                          {QStringLiteral("ANS"), QStringLiteral("Anesthesia")},
+                                                          {QStringLiteral("CSR"), QVariant()}});
+                      });
+        c.setProcedures(registry);
+    }
+
+    static bool signInWindow(MessageScript &script, mdiORMenu &window)
+    {
+        expectSignIn(script);
+        return window.Form_Load() == mdiORMenu::LoadResult::Started && script.done();
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -137,7 +183,9 @@ private Q_SLOTS:
     {
         qunsetenv("SURGIVANT_DATABASE");
         components::shared() = components::SharedComponents{};
-        for (const char *form : {"frmSearch", "frmPatientIndex"})
+        for (const char *form : {"frmSearch", "frmPatientIndex", "frmChargeSlipVerification", "frmAssessmentEntry",
+                                 "frmRecievable", "frmBuildORRooms", "frmMarkupSettings", "frmTagORProcedures",
+                                 "frmUserLogs", "frmSchedule"})
             core::screens().remove(QString::fromLatin1(form));
         core::resetSession();
         m_db.close();
@@ -643,6 +691,196 @@ private Q_SLOTS:
         if (opens)
             QCOMPARE(editor.parent, &window);
         core::screens().remove(QStringLiteral("frmUserRights"));
+    }
+
+    void checkedCommandsAskTheRightUser_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("signedInRights");
+        // "signs": RN200 signs the validation; "refused": RN200 with a wrong code; "cancelled": Esc.
+        QTest::addColumn<QString>("validation");
+        QTest::addColumn<QString>("validatorRights");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("refusal");
+        const QString chargeSlip = QStringLiteral("Sorry, you don't have access right for Charge Slip Setting.");
+        const QString assessment = QStringLiteral("Sorry, you don't have access right for Assessment Entry.");
+        const QString receivable = QStringLiteral("Sorry, you don't have access right for Receivable Entry.");
+        QTest::newRow("charge slip: validator holds 20, signed-in user does not")
+            << "mnuChargeSlip" << "|9|13" << "signs" << "|20" << "frmChargeSlipVerification" << QString();
+        QTest::newRow("charge slip: validator lacks 20, signed-in user holds it")
+            << "mnuChargeSlip" << "|20" << "signs" << "|2|200" << "frmChargeSlipVerification" << chargeSlip;
+        QTest::newRow("charge slip: validation cancelled")
+            << "mnuChargeSlip" << "|20" << "cancelled" << "|20" << "frmChargeSlipVerification" << chargeSlip;
+        QTest::newRow("charge slip: validation refused")
+            << "mnuChargeSlip" << "|20" << "refused" << "|20" << "frmChargeSlipVerification" << chargeSlip;
+        QTest::newRow("assessment: right 9") << "mnuAssessment" << "|1| 9 " << "" << "" << "frmAssessmentEntry" << QString();
+        QTest::newRow("assessment: rights 19 and 90 only")
+            << "mnuAssessment" << "|19|90" << "" << "" << "frmAssessmentEntry" << assessment;
+        QTest::newRow("assessment: no rights row") << "mnuAssessment" << "" << "" << "" << "frmAssessmentEntry" << assessment;
+        QTest::newRow("receivable: right 13") << "mnuRecvbles" << "|13" << "" << "" << "frmRecievable" << QString();
+        QTest::newRow("receivable: right 3 only") << "mnuRecvbles" << "|3|130" << "" << "" << "frmRecievable" << receivable;
+    }
+    void checkedCommandsAskTheRightUser()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, signedInRights);
+        QFETCH(QString, validation);
+        QFETCH(QString, validatorRights);
+        QFETCH(QString, form);
+        QFETCH(QString, refusal);
+        if (!signedInRights.isEmpty())
+            QVERIFY(grantSignedInUser(signedInRights));
+        if (!validation.isEmpty())
+            QVERIFY(validation::addUser(m_db, QStringLiteral("RN200"), QStringLiteral("Code20"), validatorRights));
+        Opened screen;
+        watch(form, screen);
+        MessageScript script;
+        mdiORMenu window(environment());
+        QVERIFY(signInWindow(script, window));
+        QVariantList stationsAsked;
+        installChargingCodes(stationsAsked);
+        // A mode left by another caller must not carry over.
+        core::session().PostOrCancel = 1;
+
+        if (validation == QLatin1String("signs"))
+            script.expectDialog<core::frmTransaction_UserValidation>([](core::frmTransaction_UserValidation &form) {
+                // Posting mode: no reason is asked.
+                QVERIFY(!form.findChild<QGroupBox *>(QStringLiteral("fraReason"))->isVisibleTo(&form));
+                QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("txtUserID")), QStringLiteral("RN200"));
+                auto *code = form.findChild<QLineEdit *>(QStringLiteral("txtAccessCode"));
+                QTest::keyClicks(code, QStringLiteral("Code20"));
+                QTest::keyClick(code, Qt::Key_Return);
+            });
+        else if (validation == QLatin1String("refused"))
+            validation::expectRefusedValidation(script, QStringLiteral("RN200"), QStringLiteral("Wrong20"));
+        else if (validation == QLatin1String("cancelled"))
+            validation::expectValidationCancelled(script);
+        if (!refusal.isEmpty())
+            script.expectMessage(refusal, Notification, ui::Icon::Information);
+        // Charge slip and assessment are defined hidden (assessment disabled too): a configuration shows them.
+        window.menuItem(item)->setVisible(true);
+        window.menuItem(item)->setEnabled(true);
+        window.menuItem(item)->trigger();
+        QVERIFY(script.done());
+        QCOMPARE(screen.count, refusal.isEmpty() ? 1 : 0);
+        if (screen.count)
+            QCOMPARE(screen.parent, &window);
+        // A refused assessment reads nothing.
+        QCOMPARE(stationsAsked.size(), item == QLatin1String("mnuAssessment") && refusal.isEmpty() ? 1 : 0);
+    }
+
+    void assessmentEntryGetsTheStationsDepartments_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("departments read") << true;
+        QTest::newRow("departments cannot be read: error box, screen stays closed") << false;
+    }
+    void assessmentEntryGetsTheStationsDepartments()
+    {
+        QFETCH(bool, readable);
+        QVERIFY(grantSignedInUser(QStringLiteral("|9")));
+        Opened screen;
+        watch(QStringLiteral("frmAssessmentEntry"), screen);
+        MessageScript script;
+        mdiORMenu window(environment());
+        QVERIFY(signInWindow(script, window));
+        QVariantList stationsAsked;
+        if (readable) {
+            installChargingCodes(stationsAsked);
+        } else {
+            // A hospital database without the charging-codes procedure.
+            core::session().connection->setProcedures(std::make_shared<db::ProcedureRegistry>());
+            script.expectErrorBox();
+        }
+        window.mnuAssessment_Click();
+        QVERIFY(script.done());
+        QCOMPARE(screen.count, readable ? 1 : 0);
+        if (!readable)
+            return;
+        QCOMPARE(stationsAsked, QVariantList{QStringLiteral("OR")});
+        const QVariantList departments = screen.properties.value(QStringLiteral("lvwDepartments")).toList();
+        QCOMPARE(departments.size(), 3);
+        QCOMPARE(departments[0].toStringList(), (QStringList{"ORM", "OR Medicines"}));
+        QCOMPARE(departments[1].toStringList(), (QStringList{"ANS", "Anesthesia"}));
+        QCOMPARE(departments[2].toStringList(), (QStringList{"CSR", ""}));
+        QCOMPARE(screen.properties.value(QStringLiteral("lblDeptCode")).toString(), QStringLiteral("OR"));
+        QCOMPARE(screen.properties.value(QStringLiteral("Caption")).toString(),
+                 QStringLiteral("CASH ASSESSMENT ENTRY (WALK-IN PATIENTS)"));
+    }
+
+    void receivableUpdateTurnsOffThePatientItems_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("screenBuilt");
+        QTest::addColumn<bool>("offWhileOpening");
+        QTest::addColumn<bool>("offAfter");
+        QTest::newRow("granted") << "|13" << true << true << true;
+        QTest::newRow("refused") << "|12" << true << false << false;
+        QTest::newRow("granted, screen not in this version") << "|13" << false << false << false;
+    }
+    void receivableUpdateTurnsOffThePatientItems()
+    {
+        QFETCH(QString, rights);
+        QFETCH(bool, screenBuilt);
+        QFETCH(bool, offWhileOpening);
+        QFETCH(bool, offAfter);
+        QVERIFY(grantSignedInUser(rights));
+        MessageScript script;
+        mdiORMenu window(environment());
+        QVERIFY(signInWindow(script, window));
+        const QStringList items{"mnuInfo", "mnuRS", "mnuLedger"};
+        // As a chosen patient-list row leaves them.
+        for (const QString &name : items)
+            window.menuItem(name)->setEnabled(true);
+        const auto anyEnabled = [&window, &items] {
+            return std::any_of(items.begin(), items.end(),
+                               [&window](const QString &name) { return window.menuItem(name)->isEnabled(); });
+        };
+        int opened = 0;
+        bool enabledWhileOpening = true;
+        if (screenBuilt)
+            core::screens().add(QStringLiteral("frmRecievable"), [&](QWidget *, const core::ScreenProperties &) {
+                ++opened;
+                enabledWhileOpening = anyEnabled();
+            });
+        if (rights != QLatin1String("|13"))
+            script.expectMessage(QStringLiteral("Sorry, you don't have access right for Receivable Entry."), Notification,
+                                 ui::Icon::Information);
+        else if (!screenBuilt)
+            script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+        window.menuItem(QStringLiteral("mnuRecvbles"))->trigger();
+        QVERIFY(script.done());
+        if (opened)
+            QCOMPARE(!enabledWhileOpening, offWhileOpening);
+        QCOMPARE(opened, offWhileOpening ? 1 : 0);
+        for (const QString &name : items)
+            QVERIFY2(window.menuItem(name)->isEnabled() != offAfter, qPrintable(name));
+    }
+
+    void fileItemsOpenTheirScreensWithNothingSet_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Build OR Rooms") << "mnuBuild" << "frmBuildORRooms";
+        QTest::newRow("Mark Up Settings") << "mnuMarkUp" << "frmMarkupSettings";
+        QTest::newRow("Tag Procedures") << "mnuTagProcedures" << "frmTagORProcedures";
+        QTest::newRow("User Logs") << "mnuUserLogs" << "frmUserLogs";
+        QTest::newRow("Operation Schedule, a patient chosen") << "mnuSchedule" << "frmSchedule";
+    }
+    void fileItemsOpenTheirScreensWithNothingSet()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, form);
+        Opened screen;
+        watch(form, screen);
+        mdiORMenu window(environment());
+        window.setPatientListRow(3, QStringLiteral("H0042"), QStringLiteral("26000112"));
+        MessageScript script;
+        window.menuItem(item)->trigger();
+        QVERIFY(script.done());
+        QCOMPARE(screen.count, 1);
+        QCOMPARE(screen.parent, &window);
+        QVERIFY(screen.properties.isEmpty());
     }
 
     void stocksMonitoringOpensItsDialog()
