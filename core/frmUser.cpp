@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "dialog_frame.h"
 #include "modGlobals.h"
+#include "user_grid.h"
 #include "user_queries.h"
 
 #include <QFormLayout>
@@ -113,14 +114,7 @@ void frmUser::cmdSearch_Click()
     }
     grdUsers->Clear();
     grdUsers->setRows(1);
-    grdUsers->setCols(4);
-    grdUsers->setFormatString(QStringLiteral(" | Employee Code | Employee Name | Position "));
-    const int widths[] = {80, 1200, 3000, 1900};
-    for (int col = 0; col < 4; ++col)
-        grdUsers->setColWidth(col, widths[col]);
-    const bool found = users.rowCount() > 0;
-    if (found)
-        grdUsers->fill(users, CodeColumn, controls::FlexGrid::Headings::Keep);
+    const bool found = fillUserGrid(*grdUsers, users);
     fmeUsers->setVisible(true);
     fmeUsers->setEnabled(found);
     grdUsers->setVisible(true);

@@ -180,7 +180,7 @@ private Q_SLOTS:
     void aFailedReadKeepsTheGridAsItWas()
     {
         frmStaff form;
-        QVERIFY(m_db.exec(QStringLiteral("DROP TABLE PASSWORD..tbpasswordmain")));
+        m_db.conn().executeScript(QStringLiteral("DROP TABLE PASSWORD..tbpasswordmain"));
         MessageScript script;
         script.expectErrorBox();
         QTest::keyClicks(searchBox(form), QStringLiteral("R"));

@@ -244,7 +244,7 @@ private Q_SLOTS:
         frmUser list;
         QTest::keyClicks(child<QLineEdit>(list, "txtEmployeeID"), QStringLiteral("SAN"));
         click(list, "cmdSearch");
-        QVERIFY(m_db.exec(QStringLiteral("DROP TABLE STATION..tbNurseStations")));
+        m_db.conn().executeScript(QStringLiteral("DROP TABLE STATION..tbNurseStations"));
         MessageScript script;
         script.expectErrorBox();
         click(list, "cmdSearch");
