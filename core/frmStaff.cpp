@@ -23,6 +23,8 @@ namespace {
 
 const int CodeColumn = 1;
 const int NameColumn = 2;
+// The grid's width as the dialog lays it out; the columns are sized from it before the first showing.
+const int GridTwips = 6600;
 
 QString &searchKey()
 {
@@ -76,6 +78,7 @@ void frmStaff::createControls()
     ui::KeyFilter::install(Text1, ui::KeyOption::UpperCase | ui::KeyOption::NoApostrophe);
     MSHFlexGrid1 = new controls::FlexGrid(this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1->setMinimumWidth(GridTwips * MSHFlexGrid1->logicalDpiX() / 1440);
     cmdExit = new QPushButton(QStringLiteral("&Exit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setAutoDefault(false);
@@ -128,8 +131,7 @@ void frmStaff::layOutGrid()
     MSHFlexGrid1->setRows(1);
     MSHFlexGrid1->setCols(3);
     MSHFlexGrid1->setFormatString(QStringLiteral(" |^CODE  #|OR STAFF                            "));
-    const double gridTwips = MSHFlexGrid1->width() * 1440.0 / MSHFlexGrid1->logicalDpiX();
-    const int codeTwips = int(std::lround(gridTwips / 13 + 500));
+    const int codeTwips = int(std::lround(GridTwips / 13.0 + 500));
     MSHFlexGrid1->setColWidth(0, 1);
     MSHFlexGrid1->setColWidth(CodeColumn, codeTwips);
     MSHFlexGrid1->setColWidth(NameColumn, codeTwips + 3000);

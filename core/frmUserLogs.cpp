@@ -106,6 +106,7 @@ void frmUserLogs::createControls()
     txtEmployee = new QLineEdit(fraUser);
     txtEmployee->setObjectName(QStringLiteral("txtEmployee"));
     txtEmployee->setReadOnly(true);
+    txtEmployee->setMinimumWidth(180);
     cmdSearch = new QPushButton(QStringLiteral("..."), fraUser);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     cmdSearch->setAutoDefault(false);
