@@ -7,6 +7,7 @@
 #include "UserRights.h"
 #include "dialog_frame.h"
 #include "modGlobals.h"
+#include "user_grid.h"
 #include "user_queries.h"
 
 #include <QCheckBox>
@@ -149,13 +150,7 @@ void frmUserRights::cmdSearch_Click()
         db::ResultSet users = nurseUsers(connection(), session().StationCode.trimmed(), txtEmployeeID->text());
         grdUsers->Clear();
         grdUsers->setRows(2);
-        grdUsers->setFormatString(QStringLiteral(" | Employee Code | Employee Name | Position "));
-        const int widths[] = {80, 1200, 3000, 1900};
-        for (int col = 0; col < 4; ++col)
-            grdUsers->setColWidth(col, widths[col]);
-        const bool found = users.rowCount() > 0;
-        if (found)
-            grdUsers->fill(users, 1, controls::FlexGrid::Headings::Keep);
+        const bool found = fillUserGrid(*grdUsers, users);
         grdUsers->setEnabled(found);
         if (found) {
             grdUsers->setRow(1);

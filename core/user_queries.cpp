@@ -7,6 +7,8 @@ namespace core {
 namespace {
 // The remarks of the operating room's own transactions in the remarks table.
 const int OperatingRoomRemarks = 7;
+// The operating room's department in the user database.
+const QString OperatingRoomDepartment = QStringLiteral("29");
 } // namespace
 
 std::optional<QString> departmentUserName(db::Connection &c, const QString &userCode, const QString &encipheredCode,
@@ -41,6 +43,23 @@ db::ResultSet nurseUsers(db::Connection &c, const QString &stationCode, const QS
 void saveUserRights(db::Connection &c, const QString &userCode, const QString &rights, const QString &editorCode)
 {
     c.call(QStringLiteral("STATION..spNurse_SaveUserRights"), {userCode, rights, editorCode});
+}
+
+db::ResultSet operatingRoomStaff(db::Connection &c, const QString &searchText)
+{
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT EmployeeID, COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' "
+        "|| COALESCE(MiddleName, '') AS StaffName FROM PASSWORD..tbpasswordmain WHERE originaldepartment = ?");
+    db::Params params{OperatingRoomDepartment};
+    if (!searchText.isEmpty()) {
+        // The prefix is compared as text, not as a pattern, so a typed % or _ stands for itself; both
+        // sides upper-cased because a part of a name no longer carries the column's case rule.
+        const QString prefix = searchText.trimmed();
+        sql += QStringLiteral(" AND (UPPER(SUBSTR(LastName, 1, ?)) = ? OR EmployeeID = ?)");
+        params << qlonglong(prefix.size()) << prefix.toUpper() << searchText;
+    }
+    sql += QStringLiteral(" ORDER BY StaffName, EmployeeID");
+    return c.query(sql, params, db::Cursor::Client);
 }
 
 db::ResultSet cancellationRemarks(db::Connection &c)

@@ -25,6 +25,11 @@ db::ResultSet activeRightsCatalogue(db::Connection &c);
 db::ResultSet nurseUsers(db::Connection &c, const QString &stationCode, const QString &searchText);
 void saveUserRights(db::Connection &c, const QString &userCode, const QString &rights, const QString &editorCode);
 
+// The operating room's staff (department "29") whose last name begins with the trimmed search text or
+// whose code is the search text as typed, every one for an empty text: EmployeeID and StaffName
+// (last name, ", ", first name, " ", middle name), by name.
+db::ResultSet operatingRoomStaff(db::Connection &c, const QString &searchText);
+
 // The standard reasons of the operating room's cancellations: code and text.
 db::ResultSet cancellationRemarks(db::Connection &c);
 

@@ -4,6 +4,7 @@
 #include "ScreenRegistry.h"
 #include "frmSearch.h"
 #include "frmStockMonitoring.h"
+#include "frmUserLogs.h"
 #include "frmUserRights.h"
 
 namespace shell {
@@ -26,6 +27,7 @@ void registerShellScreens()
     registerPatientListScreens();
     core::screens().add(QStringLiteral("frmStockMonitoring"), modal<frmStockMonitoring>());
     core::screens().add(QStringLiteral("frmUserRights"), modal<core::frmUserRights>());
+    core::screens().add(QStringLiteral("frmUserLogs"), modal<core::frmUserLogs>());
 }
 
 } // namespace shell

@@ -1,0 +1,187 @@
+#include "MessageScript.h"
+#include "Session.h"
+#include "SessionDatabase.h"
+#include "SharedComponents.h"
+#include "TestMain.h"
+#include "frmRequestingDoctor.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace core;
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification");
+const QString NotFound = QStringLiteral("Doctor code does not exist.");
+
+QLineEdit *codeBox(QWidget &form)
+{
+    return form.findChild<QLineEdit *>(QStringLiteral("txtRequestingDoctorCode"));
+}
+
+QLineEdit *nameBox(QWidget &form)
+{
+    return form.findChild<QLineEdit *>(QStringLiteral("txtRequestingDoctorName"));
+}
+
+QPushButton *okButton(QWidget &form)
+{
+    return form.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+}
+
+int showDialog()
+{
+    frmRequestingDoctor form;
+    return ui::execModal(form);
+}
+
+} // namespace
+
+class tst_frmRequestingDoctor : public QObject
+{
+    Q_OBJECT
+
+    SessionDatabase m_db;
+
+    bool addDoctor(const QString &code, const QString &last, const QString &first)
+    {
+        return m_db.insert(QStringLiteral("BUILD_FILE..tbCoDoctor"), {{QStringLiteral("DoctorID"), code},
+                                                                      {QStringLiteral("LastName"), last},
+                                                                      {QStringLiteral("FirstName"), first}});
+    }
+
+    bool switchOffTheDefault()
+    {
+        if (!m_db.insert(QStringLiteral("STATION..tbNurseSetup"),
+                         {{QStringLiteral("Field"), QStringLiteral("ORNoDefaultRequestingDR")},
+                          {QStringLiteral("value"), QStringLiteral("1")}}))
+            return false;
+        session().SystemSettings.LoadParameters();
+        return session().SystemSettings.NoDefaultRequestingDR();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_db.open());
+        QVERIFY(addDoctor(QStringLiteral("D100"), QStringLiteral(" Dela Cruz "), QStringLiteral("Jose ")));
+        QVERIFY(addDoctor(QStringLiteral("D200"), QStringLiteral("Lim"), QStringLiteral("Ana")));
+        auto search = std::make_unique<components::clsCodeSearch>();
+        search->setConnection(m_db.conn());
+        search->setSearchMode(false);
+        components::shared().CodeSearch = std::move(search);
+        session().CurrentPatient.AttendingDoctorCode = QStringLiteral("D100");
+        session().RequestingDoctorCode = QStringLiteral("OLD");
+        session().RequestingDoctorName = QStringLiteral("Left, From Before");
+    }
+    void cleanup()
+    {
+        components::shared().CodeSearch.reset();
+        m_db.close();
+    }
+
+    void theAttendingDoctorIsOfferedAndEnterAcceptsIt()
+    {
+        MessageScript script;
+        script.expectDialog<frmRequestingDoctor>([](frmRequestingDoctor &form) {
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QCOMPARE(session().RequestingDoctorCode, QString());
+            QCOMPARE(codeBox(form)->text(), QStringLiteral("D100"));
+            QCOMPARE(nameBox(form)->text(), QStringLiteral("Dela Cruz, Jose"));
+            QCOMPARE(form.focusWidget(), okButton(form));
+            QTest::keyClick(okButton(form), Qt::Key_Return);
+        });
+        QCOMPARE(showDialog(), int(QDialog::Accepted));
+        QVERIFY(script.done());
+        QCOMPARE(session().RequestingDoctorCode, QStringLiteral("D100"));
+        QCOMPARE(session().RequestingDoctorName, QStringLiteral("Dela Cruz, Jose"));
+    }
+
+    void withoutTheDefaultATypedCodeIsLookedUpInCapitals()
+    {
+        QVERIFY(switchOffTheDefault());
+        MessageScript script;
+        script.expectDialog<frmRequestingDoctor>([](frmRequestingDoctor &form) {
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QCOMPARE(codeBox(form)->text(), QString());
+            QCOMPARE(form.focusWidget(), codeBox(form));
+            QTest::keyClicks(codeBox(form), QStringLiteral("d2'00"));
+            QCOMPARE(codeBox(form)->text(), QStringLiteral("D200"));
+            QTest::keyClick(codeBox(form), Qt::Key_Return);
+            QCOMPARE(nameBox(form)->text(), QStringLiteral("Lim, Ana"));
+            QVERIFY(!nameBox(form)->isEnabled());
+            okButton(form)->click();
+        });
+        QCOMPARE(showDialog(), int(QDialog::Accepted));
+        QVERIFY(script.done());
+        QCOMPARE(session().RequestingDoctorCode, QStringLiteral("D200"));
+    }
+
+    void anUnknownDefaultIsReportedBeforeTheDialogShows()
+    {
+        session().CurrentPatient.AttendingDoctorCode = QStringLiteral("X999");
+        MessageScript script;
+        script.expectMessage(NotFound, Notification, ui::Icon::Information);
+        script.expectDialog<frmRequestingDoctor>([](frmRequestingDoctor &form) {
+            QCOMPARE(form.focusWidget(), codeBox(form));
+            // OK checks the code again, so the unknown code cannot slip through.
+            okButton(form)->click();
+            QVERIFY(form.isVisible());
+            codeBox(form)->setText(QStringLiteral("D200"));
+            okButton(form)->click();
+        });
+        script.expectMessage(NotFound, Notification, ui::Icon::Information);
+        QCOMPARE(showDialog(), int(QDialog::Accepted));
+        QVERIFY(script.done());
+        QCOMPARE(session().RequestingDoctorName, QStringLiteral("Lim, Ana"));
+    }
+
+    void codeZeroNeedsATypedName()
+    {
+        QVERIFY(switchOffTheDefault());
+        MessageScript script;
+        script.expectDialog<frmRequestingDoctor>([](frmRequestingDoctor &form) {
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QTest::keyClicks(codeBox(form), QStringLiteral("0"));
+            okButton(form)->click();
+            QVERIFY(form.isVisible());
+            QVERIFY(nameBox(form)->isEnabled());
+            QCOMPARE(form.focusWidget(), nameBox(form));
+            QTest::keyClicks(nameBox(form), QStringLiteral("dr. o'neil"));
+            okButton(form)->click();
+        });
+        script.expectMessage(QStringLiteral("Please provide the name of the requesting doctor."), Notification,
+                             ui::Icon::Warning);
+        QCOMPARE(showDialog(), int(QDialog::Accepted));
+        QVERIFY(script.done());
+        QCOMPARE(session().RequestingDoctorCode, QStringLiteral("0"));
+        QCOMPARE(session().RequestingDoctorName, QStringLiteral("DR. ONEIL"));
+    }
+
+    void itCannotBeLeftWithoutADoctor()
+    {
+        QVERIFY(switchOffTheDefault());
+        MessageScript script;
+        script.expectDialog<frmRequestingDoctor>([](frmRequestingDoctor &form) {
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            okButton(form)->click();
+            QTest::keyClick(&form, Qt::Key_Escape);
+            form.close();
+            QVERIFY(form.isVisible());
+            QCOMPARE(session().RequestingDoctorCode, QString());
+            // The search button fills the boxes as the check does.
+            codeBox(form)->setText(QStringLiteral("D100"));
+            form.findChild<QPushButton *>(QStringLiteral("cmdReqDoc"))->click();
+            QCOMPARE(nameBox(form)->text(), QStringLiteral("Dela Cruz, Jose"));
+            okButton(form)->click();
+        });
+        script.expectMessage(QStringLiteral("Please provide requesting doctor."), Notification, ui::Icon::Information);
+        QCOMPARE(showDialog(), int(QDialog::Accepted));
+        QVERIFY(script.done());
+        QCOMPARE(session().RequestingDoctorCode, QStringLiteral("D100"));
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_frmRequestingDoctor)
+#include "tst_frmRequestingDoctor.moc"
