@@ -8,8 +8,6 @@
 
 namespace core::convert {
 
-namespace {
-
 bool isNumeric(const QVariant &v)
 {
     switch (v.typeId()) {
@@ -26,8 +24,6 @@ bool isNumeric(const QVariant &v)
         return false;
     }
 }
-
-} // namespace
 
 std::optional<bool> boolean(const QVariant &v)
 {

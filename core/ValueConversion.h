@@ -10,6 +10,9 @@
 // whether that keeps a field, or ends a load.
 namespace core::convert {
 
+// True for a value held as a number type (integers of any width, floats), not for numeric text.
+bool isNumeric(const QVariant &v);
+
 // A bit, a number (non-zero is True) or the text "True" / "False" in any case.
 std::optional<bool> boolean(const QVariant &v);
 // A number, or text holding one, rounded half to even; nothing outside -32768 to 32767.

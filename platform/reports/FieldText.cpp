@@ -1,6 +1,7 @@
 #include "FieldText.h"
 
 #include "ResultSet.h"
+#include "ValueConversion.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -9,22 +10,7 @@ namespace reports {
 
 namespace {
 
-bool isNumeric(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
+using core::convert::isNumeric;
 
 QLocale reportLocale()
 {
