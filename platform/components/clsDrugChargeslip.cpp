@@ -15,14 +15,14 @@ QString clsDrugChargeslip::CurrentAdjustmentSlip() const
     return QString::number(counterValue(m_owner.connection(), QStringLiteral("AdjustmentSlip")));
 }
 
-void clsDrugChargeslip::UpdateCreditMemo()
+QString clsDrugChargeslip::UpdateCreditMemo()
 {
-    advanceCounter(m_owner.connection(), QStringLiteral("CreditMemo"));
+    return QString::number(drawCounterValue(m_owner.connection(), QStringLiteral("CreditMemo")));
 }
 
-void clsDrugChargeslip::UpdateAdjustmentSlip()
+QString clsDrugChargeslip::UpdateAdjustmentSlip()
 {
-    advanceCounter(m_owner.connection(), QStringLiteral("AdjustmentSlip"));
+    return QString::number(drawCounterValue(m_owner.connection(), QStringLiteral("AdjustmentSlip")));
 }
 
 } // namespace components

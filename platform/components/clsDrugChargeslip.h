@@ -7,7 +7,8 @@ namespace components {
 class Component;
 
 // The drug component's slip counters: the number the next credit memo or adjustment slip takes. The
-// counters live in the database, so every workstation draws from the same ones.
+// counters live in the database, so every workstation draws from the same ones; Current* only shows
+// the number, Update* draws it.
 class clsDrugChargeslip
 {
 public:
@@ -15,8 +16,10 @@ public:
 
     QString CurrentCreditMemo() const;
     QString CurrentAdjustmentSlip() const;
-    void UpdateCreditMemo();
-    void UpdateAdjustmentSlip();
+    // Moves the counter past the number it stands on and hands back that number: the one a caller
+    // may use, which no other workstation draws too.
+    QString UpdateCreditMemo();
+    QString UpdateAdjustmentSlip();
 
 private:
     const Component &m_owner;

@@ -1,6 +1,8 @@
 #include "drug_queries.h"
 
 #include "Connection.h"
+#include "Counter.h"
+#include "DbError.h"
 #include "search_text.h"
 
 namespace components {
@@ -83,9 +85,14 @@ qint64 counterValue(db::Connection &c, const QString &counter)
         c.scalar(QStringLiteral("SELECT %1 FROM INVENTORY..tbInvCounter WHERE CounterID = 1").arg(counterColumn(counter))));
 }
 
-void advanceCounter(db::Connection &c, const QString &counter)
+qint64 drawCounterValue(db::Connection &c, const QString &counter)
 {
-    c.execute(QStringLiteral("UPDATE INVENTORY..tbInvCounter SET %1 = %1 + 1 WHERE CounterID = 1").arg(counterColumn(counter)));
+    const std::optional<qint64> drawn =
+        db::drawCounter(c, QStringLiteral("INVENTORY..tbInvCounter"), counterColumn(counter), QStringLiteral("CounterID = 1"));
+    if (!drawn)
+        throw db::DbError(QStringLiteral("The inventory counters have no row."), QStringLiteral("S1000"),
+                          QStringLiteral("INVENTORY..tbInvCounter"), db::ErrorKind::NoSuchObject);
+    return *drawn;
 }
 
 void insertStockCard(db::Connection &c, const StockCardPosting &p, const QDateTime &transDate)

@@ -23,7 +23,8 @@ std::optional<GenericData> genericRecord(db::Connection &c, const QString &gener
 
 // The counters of INVENTORY..tbInvCounter: "CreditMemo" or "AdjustmentSlip".
 qint64 counterValue(db::Connection &c, const QString &counter);
-void advanceCounter(db::Connection &c, const QString &counter);
+// Draws the counter's current value and moves it on, in one step: the number drawn is the caller's.
+qint64 drawCounterValue(db::Connection &c, const QString &counter);
 
 void insertStockCard(db::Connection &c, const StockCardPosting &posting, const QDateTime &transDate);
 // Changes what the location holds of the item; gives the rows changed (0 when it does not stock it).

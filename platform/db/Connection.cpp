@@ -1,10 +1,13 @@
 #include "Connection.h"
 #include "DbError.h"
+#include "OpenStream.h"
+#include "ProcedureRegistry.h"
 #include "SqlText.h"
 #include "Transaction.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,30 +82,80 @@ QString numberedParameters(const QString &body)
 
 } // namespace
 
-Connection::Connection(const ConnectionSettings &settings)
-    : m_settings(settings)
-    , m_dialect(settings.engine)
-    , m_name(QStringLiteral("surgivant-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
-    , m_procedures(std::make_shared<ProcedureRegistry>())
+struct Connection::Impl
+{
+    explicit Impl(const ConnectionSettings &s)
+        : settings(s)
+        , dialect(s.engine)
+        , name(QStringLiteral("surgivant-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+        , procedures(std::make_shared<ProcedureRegistry>())
+    {
+    }
+
+    ConnectionSettings settings;
+    Dialect dialect;
+    QString name;
+    QSqlDatabase db;
+    std::shared_ptr<ProcedureRegistry> procedures;
+    QString currentDatabase = QStringLiteral("STATION");
+    QDateTime fixedNow;
+    int transactionDepth = 0;
+    QList<detail::OpenStream *> streams;
+
+    int statements = 0;
+    int faultAt = 0; // the statement number that fails; 0: none
+    Fault fault = Fault::Once;
+    ErrorKind faultKind = ErrorKind::Other;
+
+    [[noreturn]] void fail(const QSqlError &error, const QString &statement) const
+    {
+        throw dialect.error(error, statement);
+    }
+};
+
+namespace detail {
+
+OpenStream::OpenStream(Connection *connection) : m_connection(connection)
+{
+    if (m_connection)
+        m_connection->d->streams.append(this);
+}
+
+OpenStream::~OpenStream()
+{
+    release();
+}
+
+void OpenStream::release()
+{
+    if (m_connection)
+        m_connection->d->streams.removeOne(this);
+    m_connection = nullptr;
+}
+
+} // namespace detail
+
+Connection::Connection(const ConnectionSettings &settings) : d(std::make_unique<Impl>(settings))
 {
     if (settings.engine == Engine::SQLite) {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_db.setDatabaseName(settings.sqlitePath);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+        d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
+        d->db.setDatabaseName(settings.sqlitePath);
+        d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
     } else {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
-        m_db.setHostName(settings.host);
-        m_db.setPort(settings.port);
-        m_db.setDatabaseName(settings.database);
-        m_db.setUserName(settings.user);
-        m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        d->db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->name);
+        d->db.setHostName(settings.host);
+        d->db.setPort(settings.port);
+        d->db.setDatabaseName(settings.database);
+        d->db.setUserName(settings.user);
+        d->db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     }
-    if (!m_db.open()) {
-        const QSqlError error = m_db.lastError();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-        throw DbError(error.databaseText().isEmpty() ? error.driverText() : error.databaseText(),
-                      error.nativeErrorCode(), settings.toString());
+    if (!d->db.open()) {
+        const QSqlError error = d->db.lastError();
+        d->db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(d->name);
+        DbError e = d->dialect.error(error, settings.toString());
+        throw DbError(e.message(), e.code(), e.statement(),
+                      e.kind() == ErrorKind::Other ? ErrorKind::LostConnection : e.kind());
     }
     if (settings.engine == Engine::SQLite) {
         exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -115,27 +168,83 @@ Connection::Connection(const ConnectionSettings &settings)
 
 Connection::~Connection()
 {
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_name);
+    // Streams still open read what remains while the engine is there to give it.
+    for (detail::OpenStream *stream : QList<detail::OpenStream *>(d->streams)) {
+        try {
+            stream->bufferRest();
+        } catch (const DbError &e) {
+            qWarning("Reading the rest of a result failed: %s", e.what());
+        }
+    }
+    d->db.close();
+    d->db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(d->name);
 }
 
-void Connection::fail(const QSqlError &error, const QString &statement) const
+const ConnectionSettings &Connection::settings() const { return d->settings; }
+const Dialect &Connection::dialect() const { return d->dialect; }
+const ProcedureRegistry &Connection::procedures() const { return *d->procedures; }
+std::shared_ptr<ProcedureRegistry> Connection::sharedProcedures() const { return d->procedures; }
+QString Connection::currentDatabase() const { return d->currentDatabase; }
+void Connection::setFixedServerTime(const QDateTime &t) { d->fixedNow = t; }
+QDateTime Connection::fixedServerTime() const { return d->fixedNow; }
+int Connection::transactionDepth() const { return d->transactionDepth; }
+int Connection::statementCount() const { return d->statements; }
+
+void Connection::failStatement(int k, Fault fault, ErrorKind kind)
 {
-    QString message = error.databaseText().trimmed();
-    if (message.isEmpty())
-        message = error.driverText().trimmed();
-    throw DbError(message, error.nativeErrorCode(), statement);
+    d->faultAt = k > 0 ? d->statements + k : 0;
+    d->fault = fault;
+    d->faultKind = kind;
 }
 
-void Connection::exec(const QString &plainSql)
+void Connection::clearFault()
 {
-    QSqlQuery q(m_db);
+    d->faultAt = 0;
+}
+
+void Connection::setTransactionDepth(int depth)
+{
+    d->transactionDepth = depth;
+}
+
+void Connection::beforeStatement(const QString &statement, Recovery recovery)
+{
+    const QList<detail::OpenStream *> open = d->streams;
+    for (detail::OpenStream *stream : open)
+        stream->bufferRest();
+    if (recovery == Recovery::Yes)
+        return;
+    const int n = ++d->statements;
+    if (d->faultAt > 0 && (n == d->faultAt || (d->fault == Fault::FromThenOn && n > d->faultAt)))
+        throw DbError(QStringLiteral("Injected fault at statement %1.").arg(n), QStringLiteral("FAULT"), statement,
+                      d->faultKind);
+}
+
+void Connection::exec(const QString &plainSql, Recovery recovery)
+{
+    beforeStatement(plainSql, recovery);
+    QSqlQuery q(d->db);
     if (!q.exec(plainSql))
-        fail(q.lastError(), plainSql);
+        d->fail(q.lastError(), plainSql);
 }
 
-QSqlQuery Connection::prepare(const QString &sql, const Params &params, QString &mapped)
+namespace {
+
+QSqlQuery prepared(QSqlDatabase &database, const Dialect &dialect, const QString &sql, const Params &params,
+                   const QDateTime &fixedNow)
+{
+    const QString mapped = dialect.mapStatement(sql, fixedNow);
+    QSqlQuery q(database);
+    q.setForwardOnly(true);
+    if (!q.prepare(mapped))
+        throw dialect.error(q.lastError(), sql);
+    for (const QVariant &v : params)
+        q.addBindValue(bindable(v));
+    return q;
+}
+
+void checkStatement(const QString &sql, const Params &params)
 {
     if (sqltext::hasSecondStatement(sql))
         throw DbError(QStringLiteral("Only one statement may be executed at a time."), QStringLiteral("S1000"), sql);
@@ -145,31 +254,27 @@ QSqlQuery Connection::prepare(const QString &sql, const Params &params, QString 
                           .arg(placeholders)
                           .arg(params.size()),
                       QStringLiteral("07002"), sql);
-    mapped = m_dialect.mapStatement(sql, m_fixedNow);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(mapped))
-        fail(q.lastError(), sql);
-    for (const QVariant &v : params)
-        q.addBindValue(bindable(v));
-    return q;
 }
+
+} // namespace
 
 ResultSet Connection::query(const QString &sql, const Params &params, Cursor cursor)
 {
-    QString mapped;
-    auto q = std::make_unique<QSqlQuery>(prepare(sql, params, mapped));
+    checkStatement(sql, params);
+    beforeStatement(sql);
+    auto q = std::make_unique<QSqlQuery>(prepared(d->db, d->dialect, sql, params, d->fixedNow));
     if (!q->exec())
-        fail(q->lastError(), sql);
-    return ResultSet(std::move(q), cursor, sql);
+        d->fail(q->lastError(), sql);
+    return ResultSet(std::move(q), cursor, sql, this);
 }
 
 int Connection::execute(const QString &sql, const Params &params)
 {
-    QString mapped;
-    QSqlQuery q = prepare(sql, params, mapped);
+    checkStatement(sql, params);
+    beforeStatement(sql);
+    QSqlQuery q = prepared(d->db, d->dialect, sql, params, d->fixedNow);
     if (!q.exec())
-        fail(q.lastError(), sql);
+        d->fail(q.lastError(), sql);
     return q.numRowsAffected();
 }
 
@@ -190,11 +295,11 @@ qint64 Connection::lastIdentity()
 
 ResultSet Connection::call(const QString &procedure, const Params &args)
 {
-    const Procedure *p = m_procedures->find(procedure, m_currentDatabase);
+    const Procedure *p = d->procedures->find(procedure, d->currentDatabase);
     const QString statement = QStringLiteral("EXEC ") + procedure;
     if (!p)
         throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure.trimmed()),
-                      QStringLiteral("2812"), statement);
+                      QStringLiteral("2812"), statement, ErrorKind::NoSuchObject);
     if (args.size() > p->params.size())
         throw DbError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(p->name),
                       QStringLiteral("8144"), statement);
@@ -207,6 +312,8 @@ ResultSet Connection::call(const QString &procedure, const Params &args)
                           QStringLiteral("201"), statement);
         full.append(param.defaultValue);
     }
+    // The registry may be replaced while the body runs; the procedure stays alive with its copy.
+    const std::shared_ptr<ProcedureRegistry> keep = d->procedures;
     try {
         if (p->access == ProcAccess::Reads)
             return p->body(*this, full).toClient();
@@ -223,13 +330,14 @@ ResultSet Connection::call(const QString &procedure, const Params &args)
 
 int Connection::procParamCount(const QString &database, const QString &procedure) const
 {
-    return m_procedures->paramCount(database, procedure);
+    return d->procedures->paramCount(database, procedure);
 }
 
 void Connection::setProcedures(std::shared_ptr<ProcedureRegistry> registry)
 {
-    m_procedures = registry ? std::move(registry) : std::make_shared<ProcedureRegistry>();
-    m_sqliteFunctionsInstalled = false;
+    d->procedures = registry ? std::move(registry) : std::make_shared<ProcedureRegistry>();
+    if (engine() == Engine::SQLite)
+        installSqliteFunctions();
 }
 
 void Connection::useDatabase(const QString &database)
@@ -237,24 +345,25 @@ void Connection::useDatabase(const QString &database)
     if (!Dialect::isDatabase(database))
         throw DbError(QStringLiteral("Database '%1' does not exist. Make sure that the name is entered correctly.")
                           .arg(database),
-                      QStringLiteral("911"), QStringLiteral("USE ") + database);
-    m_currentDatabase = database;
+                      QStringLiteral("911"), QStringLiteral("USE ") + database, ErrorKind::NoSuchObject);
+    d->currentDatabase = database;
 }
 
 void Connection::executeScript(const QString &script, bool schema)
 {
     for (const QString &statement : sqltext::splitScript(script)) {
-        const QString mapped = schema ? m_dialect.mapSchema(statement) : m_dialect.mapStatement(statement);
-        QSqlQuery q(m_db);
+        const QString mapped = schema ? d->dialect.mapSchema(statement) : d->dialect.mapStatement(statement);
+        beforeStatement(statement);
+        QSqlQuery q(d->db);
         if (!q.exec(mapped))
-            fail(q.lastError(), statement);
+            d->fail(q.lastError(), statement);
     }
 }
 
 QDateTime Connection::serverNow()
 {
-    if (m_fixedNow.isValid())
-        return m_fixedNow;
+    if (d->fixedNow.isValid())
+        return d->fixedNow;
     return value::dateTime(scalar(QStringLiteral("SELECT GETDATE() AS Tdate")));
 }
 
@@ -267,41 +376,55 @@ void Connection::setCommandTimeout(int seconds)
         exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms > 0 ? ms : 30000));
 }
 
+void Connection::installFunction(const DatabaseFunction &f)
+{
+    if (engine() == Engine::SQLite)
+        return;
+    QStringList types;
+    for (const QString &t : f.paramTypes)
+        types.append(d->dialect.mapSchema(t));
+    exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS %3 LANGUAGE sql STABLE AS "
+                        "$surgivant_fn$ %4 $surgivant_fn$")
+             .arg(d->dialect.objectName(f.database, f.name), types.join(QStringLiteral(", ")),
+                  d->dialect.mapSchema(f.returnType), d->dialect.mapStatement(f.body)));
+}
+
 void Connection::installFunctions()
 {
     if (engine() == Engine::SQLite) {
         installSqliteFunctions();
         return;
     }
-    for (const DatabaseFunction &f : m_procedures->functions()) {
-        QStringList types;
-        for (const QString &t : f.paramTypes)
-            types.append(m_dialect.mapSchema(t));
-        const QString sql = QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS %3 LANGUAGE sql STABLE AS "
-                                           "$surgivant_fn$ %4 $surgivant_fn$")
-                                .arg(m_dialect.objectName(f.database, f.name), types.join(QStringLiteral(", ")),
-                                     m_dialect.mapSchema(f.returnType), m_dialect.mapStatement(f.body));
-        exec(sql);
-    }
+    for (const DatabaseFunction &f : d->procedures->functions())
+        installFunction(f);
+}
+
+bool Connection::tableExists(const QString &database, const QString &table)
+{
+    if (engine() == Engine::PostgreSQL)
+        return !scalar(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND "
+                                      "lower(table_name) = lower(?)"),
+                       {d->dialect.schemaName(database), table})
+                    .isNull();
+    return !scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                   {d->dialect.objectName(database, table)})
+                .isNull();
 }
 
 void Connection::installSqliteFunctions()
 {
-    if (m_sqliteFunctionsInstalled)
-        return;
-    const QVariant v = m_db.driver()->handle();
+    const QVariant v = d->db.driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         throw DbError(QStringLiteral("The SQLite driver gives no handle for database functions."), QStringLiteral("S1000"));
     sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
-    for (const DatabaseFunction &f : m_procedures->functions()) {
-        auto *fn = new SqliteFunction{handle, numberedParameters(m_dialect.mapStatement(f.body)).toUtf8()};
-        const QByteArray name = m_dialect.objectName(f.database, f.name).toUtf8();
+    for (const DatabaseFunction &f : d->procedures->functions()) {
+        auto *fn = new SqliteFunction{handle, numberedParameters(d->dialect.mapStatement(f.body)).toUtf8()};
+        const QByteArray name = d->dialect.objectName(f.database, f.name).toUtf8();
         const int rc = sqlite3_create_function_v2(handle, name.constData(), int(f.paramTypes.size()), SQLITE_UTF8, fn,
                                                   &runSqliteFunction, nullptr, nullptr, &destroySqliteFunction);
         if (rc != SQLITE_OK)
             throw DbError(QString::fromUtf8(sqlite3_errmsg(handle)), QString::number(rc), QString::fromUtf8(name));
     }
-    m_sqliteFunctionsInstalled = true;
 }
 
 } // namespace db

@@ -1,24 +1,31 @@
 #pragma once
 
 #include "ConnectionSettings.h"
+#include "DbError.h"
 #include "Dialect.h"
-#include "ProcedureRegistry.h"
 #include "ResultSet.h"
 
 #include <QDateTime>
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
-#include <functional>
 #include <memory>
 
 namespace db {
 
+class ProcedureRegistry;
+struct DatabaseFunction;
+namespace detail {
+class OpenStream;
+}
+
 using Params = QVariantList;
+
+// How the fault seam fails statements: the k-th only, or the k-th and every one after it.
+enum class Fault { Once, FromThenOn };
 
 // The one connection to the hospital database. Statements are written with the hospital's qualified
 // names and `?` placeholders; every value travels bound, never inside the text. Each call runs one
-// statement; a failure throws DbError with the driver's message, its code and the statement.
+// statement; a failure throws DbError with the driver's message, its code, the statement and its kind.
 class Connection
 {
 public:
@@ -27,11 +34,14 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    const ConnectionSettings &settings() const { return m_settings; }
-    const Dialect &dialect() const { return m_dialect; }
-    Engine engine() const { return m_dialect.engine(); }
+    const ConnectionSettings &settings() const;
+    const Dialect &dialect() const;
+    Engine engine() const { return dialect().engine(); }
 
-    ResultSet query(const QString &sql, const Params &params = {}, Cursor cursor = Cursor::Forward);
+    // A read. Client rows by default, so that other statements may run while they are read; a
+    // Forward cursor streams a large read, and is read to its end into memory before another
+    // statement runs on this connection.
+    ResultSet query(const QString &sql, const Params &params = {}, Cursor cursor = Cursor::Client);
     // Runs one insert, update or delete and gives the number of rows it touched.
     int execute(const QString &sql, const Params &params = {});
     // The first column of the first row, or a Null variant when there is no row.
@@ -46,46 +56,56 @@ public:
     // The number of parameters a procedure of `database` declares (0 when there is none).
     int procParamCount(const QString &database, const QString &procedure) const;
 
+    // Attaches the stored procedures and functions. On SQLite the functions are made known to this
+    // connection at once; on PostgreSQL they live in the schema (installFunction).
     void setProcedures(std::shared_ptr<ProcedureRegistry> registry);
-    const ProcedureRegistry &procedures() const { return *m_procedures; }
+    const ProcedureRegistry &procedures() const;
+    std::shared_ptr<ProcedureRegistry> sharedProcedures() const;
 
     // The database a procedure name without a database runs in (`USE` on the server).
     void useDatabase(const QString &database);
-    QString currentDatabase() const { return m_currentDatabase; }
+    QString currentDatabase() const;
 
     // Runs a trusted script of several statements (schema steps, demo data): never outside input.
     void executeScript(const QString &script, bool schema = false);
 
     // The server clock. Tests may fix it; GETDATE() in statements then gives the fixed time too.
     QDateTime serverNow();
-    void setFixedServerTime(const QDateTime &t) { m_fixedNow = t; }
-    QDateTime fixedServerTime() const { return m_fixedNow; }
+    void setFixedServerTime(const QDateTime &t);
+    QDateTime fixedServerTime() const;
 
     // Seconds a statement may run (0: no limit).
     void setCommandTimeout(int seconds);
 
-    // Installs the registered database functions in this connection (SQLite) or in the database
-    // (PostgreSQL, where they live in the schema).
+    // Creates a database function in the schema (PostgreSQL); SQLite functions live in the connection
+    // and need no installing. installFunctions() does it for every function of the registry.
+    void installFunction(const DatabaseFunction &function);
     void installFunctions();
 
-    int transactionDepth() const { return m_transactionDepth; }
+    // True when `database`..`table` exists. A read of the catalogue only.
+    bool tableExists(const QString &database, const QString &table);
+
+    int transactionDepth() const;
+
+    // Test seam: the k-th statement from now (1 = the next) fails with a database error of `kind`
+    // before it reaches the engine; with Fault::FromThenOn every later statement fails as well.
+    void failStatement(int k, Fault fault = Fault::Once, ErrorKind kind = ErrorKind::Other);
+    void clearFault();
+    // Statements sent since the connection opened (transaction statements included, roll-backs not).
+    int statementCount() const;
 
 private:
     friend class Transaction;
-    QSqlQuery prepare(const QString &sql, const Params &params, QString &mapped);
-    void exec(const QString &plainSql); // no parameters, no mapping
-    [[noreturn]] void fail(const QSqlError &error, const QString &statement) const;
+    friend class detail::OpenStream;
+    // Rolling back is how a failure is undone: the fault seam never fails it, nor counts it.
+    enum class Recovery { No, Yes };
+    void exec(const QString &plainSql, Recovery recovery = Recovery::No); // no parameters, no mapping
+    void beforeStatement(const QString &statement, Recovery recovery = Recovery::No);
+    void setTransactionDepth(int depth);
     void installSqliteFunctions();
 
-    ConnectionSettings m_settings;
-    Dialect m_dialect;
-    QString m_name;
-    QSqlDatabase m_db;
-    std::shared_ptr<ProcedureRegistry> m_procedures;
-    QString m_currentDatabase = QStringLiteral("STATION");
-    QDateTime m_fixedNow;
-    int m_transactionDepth = 0;
-    bool m_sqliteFunctionsInstalled = false;
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace db

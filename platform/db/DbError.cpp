@@ -2,13 +2,14 @@
 
 namespace db {
 
-DbError::DbError(QString message, QString code, QString statement)
+DbError::DbError(QString message, QString code, QString statement, ErrorKind kind)
     : m_message(std::move(message))
     , m_code(std::move(code))
     , m_statement(std::move(statement))
+    , m_kind(kind)
 {
     QString full = m_message;
-    if (!m_code.isEmpty())
+    if (!m_code.isEmpty() && !m_message.contains(m_code))
         full += QStringLiteral(" [%1]").arg(m_code);
     if (!m_statement.isEmpty())
         full += QStringLiteral("\nStatement: ") + m_statement;

@@ -5,15 +5,33 @@
 
 namespace db {
 
-// A failed database operation: the driver's own message, its native code and the statement that failed.
+// What went wrong, in the terms callers act on; each engine's codes map onto these once, in the dialect.
+enum class ErrorKind {
+    UniqueViolation,
+    ForeignKey,
+    NotNull,
+    Busy,          // the database or a row is locked by another workstation
+    Serialization, // a serialization failure or deadlock: the transaction may be run again
+    Timeout,
+    Permission,
+    LostConnection,
+    NoSuchObject,
+    Other,
+};
+
+// A failed database operation: the driver's own message, its native code, the statement that failed
+// and the kind of failure.
 class DbError : public std::exception
 {
 public:
-    DbError(QString message, QString code, QString statement = {});
+    DbError(QString message, QString code, QString statement = {}, ErrorKind kind = ErrorKind::Other);
 
     const QString &message() const { return m_message; }
     const QString &code() const { return m_code; }
     const QString &statement() const { return m_statement; }
+    ErrorKind kind() const { return m_kind; }
+    // True for the failures that running the same transaction again may cure.
+    bool isRetryable() const { return m_kind == ErrorKind::Serialization || m_kind == ErrorKind::Busy; }
 
     const char *what() const noexcept override { return m_what.constData(); }
 
@@ -21,6 +39,7 @@ private:
     QString m_message;
     QString m_code;
     QString m_statement;
+    ErrorKind m_kind;
     QByteArray m_what;
 };
 

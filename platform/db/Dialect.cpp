@@ -1,7 +1,9 @@
 #include "Dialect.h"
 #include "SqlText.h"
 
+#include <QSqlError>
 #include <QSysInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace db {
@@ -150,6 +152,86 @@ QString Dialect::dateOnly(const QString &dateExpr) const
     if (m_engine == Engine::PostgreSQL)
         return QStringLiteral("CAST(CAST(%1 AS DATE) AS TIMESTAMP(3))").arg(dateExpr);
     return QStringLiteral("(date(%1) || ' 00:00:00.000')").arg(dateExpr);
+}
+
+QString Dialect::lockRows() const
+{
+    return m_engine == Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+ErrorKind Dialect::errorKind(const QString &code, const QString &message) const
+{
+    if (m_engine == Engine::PostgreSQL) {
+        static const QHash<QString, ErrorKind> exact = {
+            {QStringLiteral("23505"), ErrorKind::UniqueViolation}, {QStringLiteral("23503"), ErrorKind::ForeignKey},
+            {QStringLiteral("23502"), ErrorKind::NotNull},         {QStringLiteral("40001"), ErrorKind::Serialization},
+            {QStringLiteral("40P01"), ErrorKind::Serialization},   {QStringLiteral("55P03"), ErrorKind::Busy},
+            {QStringLiteral("57014"), ErrorKind::Timeout},         {QStringLiteral("42501"), ErrorKind::Permission},
+            {QStringLiteral("28000"), ErrorKind::Permission},      {QStringLiteral("28P01"), ErrorKind::Permission},
+            {QStringLiteral("42P01"), ErrorKind::NoSuchObject},    {QStringLiteral("42883"), ErrorKind::NoSuchObject},
+            {QStringLiteral("3F000"), ErrorKind::NoSuchObject},    {QStringLiteral("42703"), ErrorKind::NoSuchObject},
+            {QStringLiteral("3D000"), ErrorKind::NoSuchObject},    {QStringLiteral("57P01"), ErrorKind::LostConnection},
+            {QStringLiteral("57P02"), ErrorKind::LostConnection},  {QStringLiteral("57P03"), ErrorKind::LostConnection},
+        };
+        if (const auto it = exact.constFind(code); it != exact.constEnd())
+            return *it;
+        if (code.startsWith(QLatin1String("08")))
+            return ErrorKind::LostConnection;
+        // libpq reports a dropped link without a code.
+        if (code.isEmpty()
+            && (message.contains(QLatin1String("server closed the connection"), Qt::CaseInsensitive)
+                || message.contains(QLatin1String("no connection to the server"), Qt::CaseInsensitive)
+                || message.contains(QLatin1String("connection to server"), Qt::CaseInsensitive)
+                || message.contains(QLatin1String("terminating connection"), Qt::CaseInsensitive)))
+            return ErrorKind::LostConnection;
+        return ErrorKind::Other;
+    }
+    bool ok = false;
+    const int extended = code.toInt(&ok);
+    if (!ok)
+        return ErrorKind::Other;
+    switch (extended) {
+    case 1555: // SQLITE_CONSTRAINT_PRIMARYKEY
+    case 2067: // SQLITE_CONSTRAINT_UNIQUE
+        return ErrorKind::UniqueViolation;
+    case 787: // SQLITE_CONSTRAINT_FOREIGNKEY
+        return ErrorKind::ForeignKey;
+    case 1299: // SQLITE_CONSTRAINT_NOTNULL
+        return ErrorKind::NotNull;
+    default:
+        break;
+    }
+    switch (extended & 0xff) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return ErrorKind::Busy;
+    case 3:  // SQLITE_PERM
+    case 8:  // SQLITE_READONLY
+    case 23: // SQLITE_AUTH
+        return ErrorKind::Permission;
+    case 9: // SQLITE_INTERRUPT
+        return ErrorKind::Timeout;
+    case 14: // SQLITE_CANTOPEN
+        return ErrorKind::LostConnection;
+    case 1: // SQLITE_ERROR: missing objects have no code of their own
+        if (message.startsWith(QLatin1String("no such"), Qt::CaseInsensitive))
+            return ErrorKind::NoSuchObject;
+        return ErrorKind::Other;
+    default:
+        return ErrorKind::Other;
+    }
+}
+
+DbError Dialect::error(const QSqlError &error, const QString &statement) const
+{
+    QString message = error.databaseText().trimmed();
+    if (message.isEmpty())
+        message = error.driverText().trimmed();
+    const QString code = error.nativeErrorCode();
+    ErrorKind kind = errorKind(code, message);
+    if (kind == ErrorKind::Other && error.type() == QSqlError::ConnectionError)
+        kind = ErrorKind::LostConnection;
+    return DbError(message, code, statement, kind);
 }
 
 QString Dialect::workstationName()

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "DbError.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+class QSqlError;
 
 namespace db {
 
@@ -53,6 +57,15 @@ public:
     QString dayDiff(const QString &fromExpr, const QString &toExpr) const;
     // The date part (midnight) of a date-time expression.
     QString dateOnly(const QString &dateExpr) const;
+    // " FOR UPDATE" where the engine locks the rows a read returns until the transaction ends; empty on
+    // SQLite, whose write transactions (BEGIN IMMEDIATE) already hold the whole database.
+    QString lockRows() const;
+
+    // The kind of a failure from the engine's native code and message.
+    ErrorKind errorKind(const QString &code, const QString &message) const;
+    // A driver error as this system's error: the engine's text, its code, the statement and the kind.
+    DbError error(const QSqlError &error, const QString &statement) const;
+
     // The workstation's host name, as the server would see it.
     static QString workstationName();
 

@@ -26,10 +26,11 @@ void ProcedureRegistry::add(const QString &qualifiedName, QList<ProcedureParam> 
 }
 
 void ProcedureRegistry::addFunction(const QString &qualifiedName, QStringList paramTypes, QString returnType,
-                                    QString body)
+                                    QString body, int step)
 {
     const auto [database, name] = splitName(qualifiedName, QStringLiteral("STATION"));
-    m_functions.append(DatabaseFunction{database, name, std::move(paramTypes), std::move(returnType), std::move(body)});
+    m_functions.append(
+        DatabaseFunction{database, name, std::move(paramTypes), std::move(returnType), std::move(body), step});
 }
 
 const Procedure *ProcedureRegistry::find(const QString &qualifiedName, const QString &currentDatabase) const

@@ -42,7 +42,8 @@ struct Procedure
 
 // A scalar function of the database, called inside statements. Its body is one portable query whose
 // first column of the first row is the result, with the arguments as $1, $2, ...; parameter and
-// result types are schema type words (TEXT, INTEGER, FLOAT, DATETIME, ...).
+// result types are schema type words (TEXT, INTEGER, FLOAT, DATETIME, ...). Where functions live in
+// the schema (PostgreSQL), the schema step `step` installs it: a changed body needs a new step.
 struct DatabaseFunction
 {
     QString database;
@@ -50,6 +51,7 @@ struct DatabaseFunction
     QStringList paramTypes;
     QString returnType;
     QString body;
+    int step = 0;
 };
 
 // The stored procedures and functions of the hospital database, by database and name (without regard
@@ -58,7 +60,8 @@ class ProcedureRegistry
 {
 public:
     void add(const QString &qualifiedName, QList<ProcedureParam> params, ProcAccess access, ProcedureBody body);
-    void addFunction(const QString &qualifiedName, QStringList paramTypes, QString returnType, QString body);
+    void addFunction(const QString &qualifiedName, QStringList paramTypes, QString returnType, QString body,
+                     int step = 0);
 
     // `qualifiedName` as code writes it: "STATION..sp_X", "Station.dbo.sp_X", or "sp_X" in `currentDatabase`.
     const Procedure *find(const QString &qualifiedName, const QString &currentDatabase = QStringLiteral("STATION")) const;

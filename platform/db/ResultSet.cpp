@@ -1,7 +1,10 @@
 #include "ResultSet.h"
+#include "Connection.h"
 #include "DbError.h"
+#include "OpenStream.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -81,14 +84,26 @@ QDateTime dateTime(const QVariant &v)
 
 } // namespace value
 
-struct ResultSet::Impl
+struct ResultSet::Impl : detail::OpenStream
 {
+    explicit Impl(Connection *connection = nullptr) : OpenStream(connection)
+    {
+        if (connection)
+            dialect = connection->dialect();
+    }
+    ~Impl() override
+    {
+        if (query)
+            query->finish();
+    }
+
     Cursor cursor = Cursor::Client;
     QString statement;
+    Dialect dialect{Engine::SQLite};
     QStringList columns;
     QHash<QString, int> index; // lower-cased name -> column
-    std::unique_ptr<QSqlQuery> query; // forward cursors
-    QList<QVariantList> rows;          // client cursors
+    std::unique_ptr<QSqlQuery> query; // a stream still open on the engine
+    QList<QVariantList> rows;          // client rows, or what was buffered of a stream
     int position = -1;
     QVariantList current;
     bool valid = false;
@@ -100,32 +115,55 @@ struct ResultSet::Impl
         for (int i = names.size() - 1; i >= 0; --i)
             index.insert(names.at(i).toLower(), i); // the first of two equal names wins
     }
+
+    // One row from the engine into `row`; false at the end. A driver error is not the end of the rows.
+    bool fetch(QVariantList &row)
+    {
+        if (!query)
+            return false;
+        if (query->next()) {
+            row.clear();
+            row.reserve(columns.size());
+            for (int i = 0; i < columns.size(); ++i)
+                row.append(query->value(i));
+            return true;
+        }
+        const QSqlError error = query->lastError();
+        query->finish();
+        query.reset();
+        release();
+        if (error.type() != QSqlError::NoError)
+            throw dialect.error(error, statement);
+        return false;
+    }
+
+    void bufferRest() override
+    {
+        QVariantList row;
+        while (fetch(row))
+            rows.append(row);
+        query.reset();
+        release();
+    }
 };
 
 ResultSet::ResultSet() : d(std::make_unique<Impl>()) {}
 
-ResultSet::ResultSet(std::unique_ptr<QSqlQuery> query, Cursor cursor, const QString &statement)
-    : d(std::make_unique<Impl>())
+ResultSet::ResultSet(std::unique_ptr<QSqlQuery> query, Cursor cursor, const QString &statement, Connection *connection)
+    : d(std::make_unique<Impl>(cursor == Cursor::Forward ? connection : nullptr))
 {
     d->cursor = cursor;
     d->statement = statement;
+    if (connection)
+        d->dialect = connection->dialect();
     const QSqlRecord record = query->record();
     QStringList names;
     for (int i = 0; i < record.count(); ++i)
         names.append(record.fieldName(i));
     d->setColumns(names);
-    if (cursor == Cursor::Client) {
-        while (query->next()) {
-            QVariantList row;
-            row.reserve(names.size());
-            for (int i = 0; i < names.size(); ++i)
-                row.append(query->value(i));
-            d->rows.append(std::move(row));
-        }
-        query->finish();
-    } else {
-        d->query = std::move(query);
-    }
+    d->query = std::move(query);
+    if (cursor == Cursor::Client)
+        d->bufferRest();
 }
 
 ResultSet ResultSet::fromRows(const QStringList &columns, const QList<QVariantList> &rows)
@@ -143,19 +181,15 @@ ResultSet &ResultSet::operator=(ResultSet &&) noexcept = default;
 bool ResultSet::next()
 {
     if (d->cursor == Cursor::Forward) {
-        if (!d->query) {
-            d->valid = false;
-            return false;
+        // Rows buffered when another statement interrupted the stream come first, then the engine's.
+        if (!d->rows.isEmpty()) {
+            d->current = d->rows.takeFirst();
+            d->valid = true;
+            return true;
         }
-        d->valid = d->query->next();
-        d->current.clear();
-        if (d->valid) {
-            for (int i = 0; i < d->columns.size(); ++i)
-                d->current.append(d->query->value(i));
-        } else {
-            d->query->finish();
-            d->query.reset();
-        }
+        d->valid = d->fetch(d->current);
+        if (!d->valid)
+            d->current.clear();
         return d->valid;
     }
     return seek(d->position + 1);
@@ -230,8 +264,10 @@ ResultSet ResultSet::toClient()
     QList<QVariantList> rows;
     if (d->valid)
         rows.append(d->current);
-    while (next())
-        rows.append(d->current);
+    d->bufferRest();
+    rows.append(d->rows);
+    d->rows.clear();
+    d->valid = false;
     return fromRows(d->columns, rows);
 }
 

@@ -11,8 +11,11 @@ class QSqlQuery;
 
 namespace db {
 
-// How a result set holds its rows: streamed from the engine as they are read, or all read at once
-// with a row count and free movement.
+class Connection;
+
+// How a result set holds its rows: all read at once with a row count and free movement, or streamed
+// from the engine as they are read (for large reads; the connection buffers the rest of a stream before
+// it runs another statement).
 enum class Cursor { Forward, Client };
 
 // The rows of one read, before the first row until next() is called. Columns are found by name
@@ -22,14 +25,15 @@ class ResultSet
 {
 public:
     ResultSet();
-    ResultSet(std::unique_ptr<QSqlQuery> query, Cursor cursor, const QString &statement);
+    // `connection` is the one the query ran on; a Forward cursor stays open on it until read through.
+    ResultSet(std::unique_ptr<QSqlQuery> query, Cursor cursor, const QString &statement, Connection *connection);
     static ResultSet fromRows(const QStringList &columns, const QList<QVariantList> &rows);
     ~ResultSet();
 
     ResultSet(ResultSet &&) noexcept;
     ResultSet &operator=(ResultSet &&) noexcept;
 
-    // Moves to the next row; false when there is none.
+    // Moves to the next row; false when there is none. A failure while streaming throws DbError.
     bool next();
     // Client cursors only: moves to `row` (0-based); false outside the rows.
     bool seek(int row);

@@ -1,20 +1,33 @@
 #pragma once
 
+#include "DbError.h"
+
+#include <QtGlobal>
+#include <utility>
+
 namespace db {
 
 class Connection;
 
+// How a transaction isolates its reads. Serializable makes a check-then-write step (is the slot free?
+// then book it) safe between workstations: SQLite holds the whole database from BEGIN IMMEDIATE on;
+// PostgreSQL fails one of two conflicting transactions with a serialization error, which
+// retryOnConflict runs again.
+enum class Isolation { Default, Serializable };
+
 // A scoped transaction: rolls back unless committed, and never throws from its destructor. On SQLite
 // a write transaction begins IMMEDIATE, so a second workstation waits at the start, not halfway. A
-// transaction opened inside another becomes a savepoint of it.
+// transaction opened inside another becomes a savepoint of it and shares its isolation.
 class Transaction
 {
 public:
-    explicit Transaction(Connection &connection);
+    explicit Transaction(Connection &connection, Isolation isolation = Isolation::Default);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
+    // Ends the transaction only once the engine has committed; after a failed commit the transaction
+    // is still open and is rolled back by rollback() or the destructor.
     void commit();
     void rollback();
     bool isActive() const { return m_active; }
@@ -24,5 +37,25 @@ private:
     int m_level;
     bool m_active = true;
 };
+
+namespace detail {
+int transactionDepth(const Connection &connection);
+}
+
+// Runs `work`, which opens and commits its own transaction, again while the engine reports a
+// serialization failure, a deadlock or a busy database, at most `attempts` times in all. Inside an
+// outer transaction nothing can be run again, so the first failure goes to the caller.
+template<class Work>
+auto retryOnConflict(Connection &connection, Work &&work, int attempts = 5) -> decltype(work())
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return work();
+        } catch (const DbError &e) {
+            if (!e.isRetryable() || attempt >= attempts || detail::transactionDepth(connection) > 0)
+                throw;
+        }
+    }
+}
 
 } // namespace db

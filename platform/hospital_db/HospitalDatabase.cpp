@@ -1,6 +1,7 @@
 #include "HospitalDatabase.h"
 #include "AccessCodes.h"
 #include "DbError.h"
+#include "ProcedureRegistry.h"
 #include "Procedures.h"
 #include "Transaction.h"
 
@@ -8,12 +9,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 namespace hospital_db {
 
 namespace {
+
+// The advisory-lock key PostgreSQL workstations take while one of them changes the schema.
+constexpr qint64 schemaLockKey = 0x5375726769766e74; // "Surgivnt"
 
 QString readResource(const QString &path)
 {
@@ -23,66 +29,160 @@ QString readResource(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
+QString stepList(const QList<int> &steps)
+{
+    QStringList numbers;
+    for (int n : steps)
+        numbers.append(QString::number(n));
+    return numbers.join(QStringLiteral(", "));
+}
+
+// The version table and, on PostgreSQL, a schema per hospital database: what the steps are recorded in.
 void bootstrap(db::Connection &c)
 {
-    if (c.engine() == db::Engine::PostgreSQL) {
-        c.executeScript(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+    db::Transaction tx(c);
+    if (c.engine() == db::Engine::PostgreSQL)
         for (const QString &database : db::Dialect::databases())
             c.executeScript(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + c.dialect().schemaName(database));
-    }
-    c.executeScript(QStringLiteral("CREATE TABLE IF NOT EXISTS STATION..tbSchemaVersion ("
-                                   "Step INTEGER PRIMARY KEY, Name TEXT NOT NULL, AppliedOn DATETIME NOT NULL)"),
+    c.executeScript(QStringLiteral("CREATE TABLE STATION..tbSchemaVersion ("
+                                   "Step INTEGER PRIMARY KEY, Name VARCHAR(200) NOT NULL, AppliedOn DATETIME NOT NULL)"),
                     true);
+    tx.commit();
+}
+
+db::DbError behindError(db::Connection &c, const SchemaStatus &status, const QString &reason)
+{
+    return db::DbError(QStringLiteral("The hospital database %1 needs %2 schema step(s) of this version of Surgivant "
+                                      "(%3), and %4.\n\nAsk the database administrator to run\n    %5\nwith a "
+                                      "database user that may change the schema, then start Surgivant again.")
+                           .arg(c.settings().toString())
+                           .arg(status.missing.size())
+                           .arg(stepList(status.missing), reason, upgradeCommand()),
+                       QStringLiteral("SCHEMA"), {}, db::ErrorKind::Permission);
 }
 
 } // namespace
 
+SchemaLock::SchemaLock(db::Connection &c) : m_connection(c)
+{
+    if (c.engine() == db::Engine::SQLite)
+        m_transaction.emplace(c);
+    else
+        c.query(QStringLiteral("SELECT pg_advisory_lock(?)"), {schemaLockKey});
+}
+
+SchemaLock::~SchemaLock()
+{
+    if (m_connection.engine() == db::Engine::SQLite)
+        return; // the transaction rolls back unless committed
+    try {
+        m_connection.query(QStringLiteral("SELECT pg_advisory_unlock(?)"), {schemaLockKey});
+    } catch (const db::DbError &e) {
+        qWarning("Releasing the schema lock failed: %s", e.what()); // the session's end releases it too
+    }
+}
+
+void SchemaLock::commit()
+{
+    if (m_transaction)
+        m_transaction->commit();
+}
+
+QString SchemaStep::resource(db::Engine engine) const
+{
+    if (!common.isEmpty())
+        return common;
+    return engine == db::Engine::PostgreSQL ? postgresql : sqlite;
+}
+
 QList<SchemaStep> schemaSteps()
 {
-    static const QRegularExpression fileName(QStringLiteral("^(\\d+)_(.+)\\.sql$"));
-    QList<SchemaStep> steps;
+    static const QRegularExpression fileName(QStringLiteral("^(\\d+)_(.+?)(?:\\.(sqlite|postgresql))?\\.sql$"));
+    QMap<int, SchemaStep> steps;
     QDirIterator it(QStringLiteral(":/hospital_db/schema"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         const auto m = fileName.match(info.fileName());
         if (!m.hasMatch())
             continue;
-        steps.append({m.captured(1).toInt(), info.dir().dirName(), m.captured(2), info.filePath()});
-    }
-    std::sort(steps.begin(), steps.end(), [](const SchemaStep &a, const SchemaStep &b) { return a.number < b.number; });
-    for (qsizetype i = 1; i < steps.size(); ++i)
-        if (steps.at(i).number == steps.at(i - 1).number)
-            throw db::DbError(QStringLiteral("Two schema steps carry the number %1: %2 and %3.")
-                                  .arg(steps.at(i).number)
-                                  .arg(steps.at(i - 1).resource, steps.at(i).resource),
+        const int number = m.captured(1).toInt();
+        const QString engine = m.captured(3);
+        SchemaStep &step = steps[number];
+        const bool first = step.database.isEmpty();
+        if (first) {
+            step.number = number;
+            step.database = info.dir().dirName();
+            step.name = m.captured(2);
+        }
+        QString &slot = engine.isEmpty() ? step.common : engine == QLatin1String("sqlite") ? step.sqlite : step.postgresql;
+        const bool clash = !slot.isEmpty() || (!first && (step.database != info.dir().dirName() || step.name != m.captured(2)))
+                           || (!step.common.isEmpty() && (!step.sqlite.isEmpty() || !step.postgresql.isEmpty()))
+                           || (engine.isEmpty() && (!step.sqlite.isEmpty() || !step.postgresql.isEmpty()));
+        if (clash)
+            throw db::DbError(QStringLiteral("Two schema steps carry the number %1 (%2).").arg(number).arg(info.filePath()),
                               QStringLiteral("S1000"));
-    return steps;
+        slot = info.filePath();
+    }
+    return steps.values();
 }
 
 QList<int> appliedSteps(db::Connection &connection)
 {
-    bootstrap(connection);
     QList<int> applied;
+    if (!connection.tableExists(QStringLiteral("STATION"), QStringLiteral("tbSchemaVersion")))
+        return applied;
     db::ResultSet rs = connection.query(QStringLiteral("SELECT Step FROM STATION..tbSchemaVersion ORDER BY Step"));
     while (rs.next())
         applied.append(rs.integer(QStringLiteral("Step")));
     return applied;
 }
 
-void upgrade(db::Connection &connection)
+SchemaStatus schemaStatus(db::Connection &connection)
 {
+    SchemaStatus status;
     const QList<int> applied = appliedSteps(connection);
+    status.isNew = applied.isEmpty();
+    QList<int> shipped;
+    for (const SchemaStep &step : schemaSteps()) {
+        shipped.append(step.number);
+        if (!applied.contains(step.number))
+            status.missing.append(step.number);
+    }
+    for (int n : applied)
+        if (!shipped.contains(n))
+            status.unknown.append(n);
+    return status;
+}
+
+int upgrade(db::Connection &connection, Demo demo)
+{
+    SchemaLock lock(connection);
+    // Another workstation may have upgraded while this one waited for the lock.
+    const bool created = !connection.tableExists(QStringLiteral("STATION"), QStringLiteral("tbSchemaVersion"));
+    if (created)
+        bootstrap(connection);
+    const QList<int> applied = appliedSteps(connection);
+    int count = 0;
     for (const SchemaStep &step : schemaSteps()) {
         if (applied.contains(step.number))
             continue;
         db::Transaction tx(connection);
-        connection.executeScript(readResource(step.resource), true);
+        const QString resource = step.resource(connection.engine());
+        if (!resource.isEmpty())
+            connection.executeScript(readResource(resource), true);
+        for (const db::DatabaseFunction &f : connection.procedures().functions())
+            if (f.step == step.number)
+                connection.installFunction(f);
         connection.execute(QStringLiteral("INSERT INTO STATION..tbSchemaVersion (Step, Name, AppliedOn) "
                                           "VALUES (?, ?, GETDATE())"),
                            {step.number, step.database + u'/' + step.name});
         tx.commit();
+        ++count;
     }
-    connection.installFunctions();
+    if (created && demo == Demo::CreateWhenNew)
+        loadDemoData(connection);
+    lock.commit();
+    return count;
 }
 
 std::shared_ptr<db::ProcedureRegistry> procedures()
@@ -106,28 +206,45 @@ void loadDemoData(db::Connection &connection)
     tx.commit();
 }
 
-std::unique_ptr<db::Connection> open(const db::ConnectionSettings &settings, Demo demo)
+std::unique_ptr<db::Connection> open(const db::ConnectionSettings &settings, Demo demo, Upgrade upgradeMode)
 {
-    bool isNew = false;
+    bool isNewFile = false;
     if (settings.engine == db::Engine::SQLite) {
-        isNew = !QFileInfo::exists(settings.sqlitePath);
-        if (isNew)
+        isNewFile = !QFileInfo::exists(settings.sqlitePath);
+        if (isNewFile)
             QDir().mkpath(QFileInfo(settings.sqlitePath).absolutePath());
     }
     auto connection = std::make_unique<db::Connection>(settings);
     connection->setProcedures(procedures());
+    const SchemaStatus status = schemaStatus(*connection);
+    if (!status.unknown.isEmpty())
+        throw db::DbError(QStringLiteral("The hospital database %1 was brought up to date by a newer version of "
+                                         "Surgivant: it holds schema step(s) %2, which this version does not know. "
+                                         "Install the newer version on this workstation.")
+                              .arg(settings.toString(), stepList(status.unknown)),
+                          QStringLiteral("SCHEMA"));
+    if (status.missing.isEmpty())
+        return connection;
+    if (upgradeMode == Upgrade::Never)
+        throw behindError(*connection, status, QStringLiteral("this workstation does not change the schema"));
     try {
-        upgrade(*connection);
-        if (isNew && demo == Demo::CreateWhenNew)
-            loadDemoData(*connection);
-    } catch (...) {
-        if (isNew) {
+        upgrade(*connection, isNewFile ? demo : Demo::Never);
+    } catch (const db::DbError &e) {
+        if (e.kind() == db::ErrorKind::Permission)
+            throw behindError(*connection, status,
+                              QStringLiteral("the database user may not change the schema (%1)").arg(e.message()));
+        if (isNewFile && status.isNew) {
             connection.reset();
             QFile::remove(settings.sqlitePath);
         }
         throw;
     }
     return connection;
+}
+
+QString upgradeCommand()
+{
+    return QStringLiteral("surgivant --upgrade-database");
 }
 
 } // namespace hospital_db

@@ -1,13 +1,21 @@
 #pragma once
 
 #include "Connection.h"
+#include "Transaction.h"
 
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 // The hospital database of the embedded and PostgreSQL deployments: its schema as numbered steps per
 // database, its stored procedures and functions, and the demo hospital.
+//
+// Schema steps are files schema/<DATABASE>/<number>_<name>.sql, or <number>_<name>.sqlite.sql and
+// .postgresql.sql where the engines' SQL differs (a step with only one engine's file does nothing on the
+// other). Numbers never collide between subsystems: a step of subsystem S for its part P takes
+// S * 10000 + P * 10 + n (n = 0..9), so part 1.121 has 11210..11219 and part 6.104 61040..61049; the
+// steps below 10000 belong to the foundation.
 namespace hospital_db {
 
 struct SchemaStep
@@ -15,15 +23,53 @@ struct SchemaStep
     int number;
     QString database;
     QString name;
-    QString resource;
+    QString common;     // the file both engines run, or empty
+    QString sqlite;     // the engine's own file, or empty
+    QString postgresql; // the engine's own file, or empty
+
+    // The file this engine runs for the step; empty when it has nothing to run.
+    QString resource(db::Engine engine) const;
 };
 
 // Every schema step shipped with the program, in number order.
 QList<SchemaStep> schemaSteps();
-// The steps already applied to this database.
+// The steps already applied to this database (none on a new one). Reads only.
 QList<int> appliedSteps(db::Connection &connection);
-// Applies every step not yet applied, each in one transaction, then installs the database functions.
-void upgrade(db::Connection &connection);
+
+// How the database's schema stands against this program's.
+struct SchemaStatus
+{
+    QList<int> missing; // shipped steps not applied yet
+    QList<int> unknown; // applied steps this program does not ship: a newer program applied them
+    bool isNew = false; // nothing applied yet
+};
+SchemaStatus schemaStatus(db::Connection &connection);
+
+enum class Demo { CreateWhenNew, Never };
+
+// Holds the database while its schema changes, so that workstations upgrading at once take turns: a
+// PostgreSQL advisory lock, or on SQLite a write transaction that commit() ends (unreleased, it rolls
+// back). Workstations that only start on an up-to-date database never take it.
+class SchemaLock
+{
+public:
+    explicit SchemaLock(db::Connection &connection);
+    ~SchemaLock();
+    SchemaLock(const SchemaLock &) = delete;
+    SchemaLock &operator=(const SchemaLock &) = delete;
+
+    void commit();
+
+private:
+    db::Connection &m_connection;
+    std::optional<db::Transaction> m_transaction;
+};
+
+// Applies every step not yet applied, under a database lock (PostgreSQL advisory lock, SQLite write
+// transaction) and re-reading the applied steps inside it, so that several workstations may start at
+// once. Each step, with the database functions it installs, is one transaction. With CreateWhenNew the
+// demo hospital is loaded when this call created the schema. Gives the number of steps it applied.
+int upgrade(db::Connection &connection, Demo demo = Demo::Never);
 
 // All stored procedures and functions of the hospital database.
 std::shared_ptr<db::ProcedureRegistry> procedures();
@@ -31,10 +77,16 @@ std::shared_ptr<db::ProcedureRegistry> procedures();
 // Fills a new database with the demo hospital.
 void loadDemoData(db::Connection &connection);
 
-enum class Demo { CreateWhenNew, Never };
+enum class Upgrade { WhenBehind, Never };
 
-// Opens the hospital database: attaches the procedures, brings the schema up to date and, for an
-// embedded file that did not exist yet, loads the demo hospital when asked.
-std::unique_ptr<db::Connection> open(const db::ConnectionSettings &settings, Demo demo = Demo::CreateWhenNew);
+// Opens the hospital database and attaches the procedures. An up-to-date schema is only read; one that
+// is behind is upgraded (unless told Never: then, as when the user may not change the schema, the error
+// names the command that upgrades it); one that a newer program changed is refused. A new embedded file
+// gets the demo hospital when asked.
+std::unique_ptr<db::Connection> open(const db::ConnectionSettings &settings, Demo demo = Demo::CreateWhenNew,
+                                     Upgrade upgrade = Upgrade::WhenBehind);
+
+// The command an administrator runs to bring a database's schema up to date.
+QString upgradeCommand();
 
 } // namespace hospital_db

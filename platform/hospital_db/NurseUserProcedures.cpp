@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "ProcedureRegistry.h"
 #include "Procedures.h"
 
 namespace hospital_db {

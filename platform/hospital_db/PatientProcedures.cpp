@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "PatientList.h"
+#include "ProcedureRegistry.h"
 #include "Procedures.h"
 
 #include <QDateTime>
@@ -179,7 +180,7 @@ void registerPatientProcedures(db::ProcedureRegistry &registry)
                  db::ProcAccess::Reads, seniorCitizen);
     registry.addFunction(QStringLiteral("PATIENT_DATA.dbo.fn_GetOldHospNum"), {QStringLiteral("TEXT")},
                          QStringLiteral("TEXT"),
-                         QStringLiteral("SELECT OldHospNum FROM PATIENT_DATA..tbMaster WHERE HospNum = $1"));
+                         QStringLiteral("SELECT OldHospNum FROM PATIENT_DATA..tbMaster WHERE HospNum = $1"), 701);
 }
 
 } // namespace hospital_db

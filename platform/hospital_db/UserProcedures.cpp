@@ -1,5 +1,6 @@
 #include "AccessCodes.h"
 #include "Connection.h"
+#include "ProcedureRegistry.h"
 #include "Procedures.h"
 
 namespace hospital_db {

@@ -3,6 +3,7 @@
 #include "ComponentFactory.h"
 #include "Connection.h"
 #include "MessageScript.h"
+#include "ProcedureRegistry.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
 #include "SharedComponents.h"

@@ -111,6 +111,58 @@ bool TestDatabase::open()
     }
 }
 
+bool TestDatabase::createEmpty()
+{
+    close();
+    try {
+        Template &t = schemaTemplate();
+        const int n = databaseCounter.fetchAndAddRelaxed(1);
+        if (usePostgres()) {
+            const db::ConnectionSettings server = postgresServer();
+            m_pgDatabase = QStringLiteral("surgivant_t%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
+            db::Connection admin(server);
+            admin.executeScript(QStringLiteral("CREATE DATABASE ") + m_pgDatabase);
+            m_settings = server;
+            m_settings.database = m_pgDatabase;
+        } else {
+            m_settings = db::ConnectionSettings();
+            m_settings.sqlitePath = t.dir.filePath(QStringLiteral("empty%1/hospital.db").arg(n));
+        }
+        return true;
+    } catch (const db::DbError &e) {
+        qWarning("Cannot create an empty database: %s", e.what());
+        return false;
+    }
+}
+
+std::optional<db::ConnectionSettings> TestDatabase::readWriteRole()
+{
+    if (!usePostgres() || !m_conn)
+        return std::nullopt;
+    const QString role = QStringLiteral("surgivant_rw_%1_%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(databaseCounter.fetchAndAddRelaxed(1));
+    try {
+        db::Connection admin(postgresServer());
+        admin.executeScript(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+        m_roles.append(role);
+        QStringList grants;
+        for (const QString &database : db::Dialect::databases()) {
+            const QString schema = conn().dialect().schemaName(database);
+            grants << QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role)
+                   << QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO %2").arg(schema, role)
+                   << QStringLiteral("GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %1 TO %2").arg(schema, role);
+        }
+        conn().executeScript(grants.join(QStringLiteral(";\n")));
+        db::ConnectionSettings s = m_settings;
+        s.user = role;
+        return s;
+    } catch (const db::DbError &e) {
+        qWarning("Cannot create a read/write role: %s", e.what());
+        return std::nullopt;
+    }
+}
+
 bool TestDatabase::reopen()
 {
     return open();
@@ -127,6 +179,15 @@ void TestDatabase::close()
             qWarning("Cannot drop the test database: %s", e.what());
         }
         m_pgDatabase.clear();
+        for (const QString &role : std::as_const(m_roles)) {
+            try {
+                db::Connection admin(postgresServer());
+                admin.executeScript(QStringLiteral("DROP ROLE IF EXISTS ") + role);
+            } catch (const db::DbError &e) {
+                qWarning("Cannot drop the test role: %s", e.what());
+            }
+        }
+        m_roles.clear();
     } else if (!m_settings.sqlitePath.isEmpty()) {
         for (const char *suffix : {"", "-wal", "-shm"})
             QFile::remove(m_settings.sqlitePath + QLatin1String(suffix));
@@ -138,6 +199,16 @@ db::Connection &TestDatabase::conn()
 {
     Q_ASSERT_X(m_conn, "TestDatabase", "open() the database first");
     return *m_conn;
+}
+
+std::unique_ptr<db::Connection> TestDatabase::connect() const
+{
+    try {
+        return hospital_db::open(m_settings, hospital_db::Demo::Never, hospital_db::Upgrade::Never);
+    } catch (const db::DbError &e) {
+        qWarning("Cannot open another connection: %s", e.what());
+        return nullptr;
+    }
 }
 
 db::Engine TestDatabase::engine() const

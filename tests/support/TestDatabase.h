@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // A fresh hospital database for one test: the whole schema and no rows, on the engine of the run
@@ -23,11 +24,20 @@ public:
 
     // Creates the database; false (with the reason printed) when it cannot.
     bool open();
+    // Names a new database that holds nothing yet, not even the schema, and opens no connection: on
+    // PostgreSQL an empty database, on SQLite a file that does not exist yet. close() removes it.
+    bool createEmpty();
+    // PostgreSQL: a login role that may read and write every table of this database but not change its
+    // schema, and the settings that sign in with it (dropped at close()). SQLite has no roles: nullopt.
+    std::optional<db::ConnectionSettings> readWriteRole();
     // Drops the database of an earlier open(), then opens a new one.
     bool reopen();
     void close();
 
     db::Connection &conn();
+    // Another connection to the same database, as a second workstation holds it; null (printed) when
+    // it cannot be opened. Open it on the thread that uses it.
+    std::unique_ptr<db::Connection> connect() const;
     db::Engine engine() const;
     const db::ConnectionSettings &settings() const { return m_settings; }
     static QString engineName();
@@ -44,4 +54,5 @@ private:
     std::unique_ptr<db::Connection> m_conn;
     db::ConnectionSettings m_settings;
     QString m_pgDatabase;
+    QStringList m_roles;
 };

@@ -117,6 +117,18 @@ private Q_SLOTS:
         QCOMPARE(core::session().CurrentUser.PasswordDeptCode, QStringLiteral("29"));
     }
 
+    void roleThatOnlyReadsAndWritesSignsIn()
+    {
+        if (m_db.engine() != db::Engine::PostgreSQL)
+            return; // roles are the shared server's: the embedded file has none
+        const std::optional<db::ConnectionSettings> role = m_db.readWriteRole();
+        QVERIFY(role);
+        qputenv("SURGIVANT_DATABASE", role->toString().toUtf8());
+        clsCurrentuser user;
+        QVERIFY(signsIn(user, QStringLiteral("RN100"), QStringLiteral("Secret7")));
+        QCOMPARE(user.sqlconnection().settings().user, role->user);
+    }
+
     void wrongCodeIsRefusedAndTheUserMayTryAgain()
     {
         MessageScript script;

@@ -184,17 +184,17 @@ private Q_SLOTS:
         QCOMPARE(onHand(QStringLiteral("D1"), QStringLiteral("PH")), 100.0);
     }
 
-    void slipCountersAdvanceOneAtATime()
+    void slipCountersHandOutTheNumberTheyStoodOn()
     {
         clsDrug catalog;
         QVERIFY(catalog.InitConnect(ConnectionString(m_db.conn())));
         clsDrugChargeslip &slips = catalog.Drug().Chargeslip();
         QCOMPARE(slips.CurrentCreditMemo(), QStringLiteral("1"));
-        slips.UpdateCreditMemo();
-        slips.UpdateCreditMemo();
+        QCOMPARE(slips.UpdateCreditMemo(), QStringLiteral("1"));
+        QCOMPARE(slips.UpdateCreditMemo(), QStringLiteral("2"));
         QCOMPARE(slips.CurrentCreditMemo(), QStringLiteral("3"));
         QCOMPARE(slips.CurrentAdjustmentSlip(), QStringLiteral("1"));
-        slips.UpdateAdjustmentSlip();
+        QCOMPARE(slips.UpdateAdjustmentSlip(), QStringLiteral("1"));
         QCOMPARE(slips.CurrentAdjustmentSlip(), QStringLiteral("2"));
         QCOMPARE(clsDrug().Drug().Chargeslip().CurrentCreditMemo(), QStringLiteral("3"));
     }

@@ -1,5 +1,6 @@
 #include "DbError.h"
 #include "HospitalDatabase.h"
+#include "ProcedureRegistry.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "Transaction.h"
@@ -100,12 +101,170 @@ private Q_SLOTS:
         QCOMPARE(client.text(QStringLiteral("zeta")), QStringLiteral("D1"));
         QCOMPARE(errorOf([&] { client.value(QStringLiteral("Missing")); }).code(), QStringLiteral("3265"));
 
-        ResultSet forward = m_db.conn().query(sql);
+        ResultSet forward = m_db.conn().query(sql, {}, Cursor::Forward);
         QCOMPARE(forward.rowCount(), -1);
         QStringList seen;
         while (forward.next())
             seen.append(forward.text(QStringLiteral("Value")));
         QCOMPARE(seen, QStringList({QStringLiteral("V1"), QStringLiteral("V2")}));
+    }
+
+    void innerReadsDoNotEndTheOuterLoop_data()
+    {
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("client rows (the default)") << int(Cursor::Client);
+        QTest::newRow("streamed") << int(Cursor::Forward);
+    }
+    void innerReadsDoNotEndTheOuterLoop()
+    {
+        QFETCH(int, cursor);
+        for (const char *field : {"K1", "K2", "K3"})
+            QVERIFY(m_db.exec(setupRow, {QLatin1String(field), QStringLiteral("0"), QString()}));
+        Connection &c = m_db.conn();
+        ResultSet outer = c.query(QStringLiteral("SELECT Field FROM STATION..tbNurseSetup ORDER BY Field"), {},
+                                  Cursor(cursor));
+        QStringList seen;
+        while (outer.next()) {
+            const QString field = outer.text(QStringLiteral("Field"));
+            seen.append(field);
+            // A read and a write per row, as a screen filling a grid does.
+            QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseSetup"))), 3);
+            QCOMPARE(c.execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = ? WHERE Field = ?"),
+                               {QStringLiteral("1"), field}),
+                     1);
+        }
+        QCOMPARE(seen, QStringList({QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3")}));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseSetup WHERE value = '1'")).toInt(), 3);
+    }
+
+    void failureWhileStreamingThrowsInsteadOfEndingTheRows()
+    {
+        // Row 50,000 overflows: the engine fails the read after handing out the rows before it.
+        const QString sql = QStringLiteral(
+            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 60000) "
+            "SELECT x, abs(CASE WHEN x = 50000 THEN CAST(? AS BIGINT) ELSE x END) AS v FROM n");
+        const QString lowest = QStringLiteral("-9223372036854775808");
+        int rows = 0;
+        const DbError e = errorOf([&] {
+            ResultSet rs = m_db.conn().query(sql, {lowest}, Cursor::Forward);
+            while (rs.next())
+                ++rows;
+        });
+        QVERIFY2(e.code() != QStringLiteral("none"), "the failed read ended the rows as if there were no more");
+        QVERIFY(rows < 50000);
+        QCOMPARE(value::integer(m_db.scalar(QStringLiteral("SELECT 7"))), 7);
+        QVERIFY(errorOf([&] { m_db.conn().query(sql, {lowest}); }).code() != QStringLiteral("none"));
+    }
+
+    void failuresCarryTheirKindAndTheEngineCodeOnce_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("unique") << "INSERT INTO STATION..tbKinds (ID, Name) VALUES (1, 'again')" << int(ErrorKind::UniqueViolation);
+        QTest::newRow("not null") << "INSERT INTO STATION..tbKinds (ID, Name) VALUES (2, NULL)" << int(ErrorKind::NotNull);
+        QTest::newRow("foreign key") << "INSERT INTO STATION..tbKindLines (KindID) VALUES (99)" << int(ErrorKind::ForeignKey);
+        QTest::newRow("no such table") << "SELECT * FROM STATION..tbNoSuchTable" << int(ErrorKind::NoSuchObject);
+        QTest::newRow("no such column") << "SELECT NoSuchColumn FROM STATION..tbKinds" << int(ErrorKind::NoSuchObject);
+    }
+    void failuresCarryTheirKindAndTheEngineCodeOnce()
+    {
+        QFETCH(QString, statement);
+        QFETCH(int, kind);
+        Connection &c = m_db.conn();
+        if (c.engine() == Engine::SQLite)
+            c.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        c.executeScript(QStringLiteral("CREATE TABLE STATION..tbKinds (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL);"
+                                       "CREATE TABLE STATION..tbKindLines (KindID INTEGER REFERENCES STATION..tbKinds (ID));"
+                                       "INSERT INTO STATION..tbKinds (ID, Name) VALUES (1, 'first')"),
+                        true);
+        const DbError e = errorOf([&] { c.query(statement); });
+        QCOMPARE(int(e.kind()), kind);
+        QVERIFY(!e.code().isEmpty());
+        QCOMPARE(QString::fromUtf8(e.what()).count(e.code()), 1);
+    }
+
+    void busyDatabaseIsReportedAsBusy()
+    {
+        Connection &c = m_db.conn();
+        std::unique_ptr<Connection> other = m_db.connect();
+        QVERIFY(other);
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("K"), QStringLiteral("1"), QString()}));
+        Transaction holding(c);
+        c.execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = '2'"));
+        other->executeScript(other->engine() == Engine::SQLite ? QStringLiteral("PRAGMA busy_timeout = 50")
+                                                               : QStringLiteral("SET lock_timeout = 50"));
+        const DbError e = errorOf([&] {
+            Transaction tx(*other);
+            other->execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = '3'"));
+            tx.commit();
+        });
+        QCOMPARE(int(e.kind()), int(ErrorKind::Busy));
+        QVERIFY(e.isRetryable());
+    }
+
+    void failingCommitLeavesTheConnectionUsable_data()
+    {
+        QTest::addColumn<bool>("injected");
+        QTest::newRow("the engine refuses the commit") << false;
+        QTest::newRow("the commit never reaches the engine") << true;
+    }
+    void failingCommitLeavesTheConnectionUsable()
+    {
+        QFETCH(bool, injected);
+        Connection &c = m_db.conn();
+        if (c.engine() == Engine::SQLite)
+            c.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // A deferred constraint is checked at COMMIT, so the engine itself fails it.
+        c.executeScript(QStringLiteral("CREATE TABLE STATION..tbParents (ID INTEGER PRIMARY KEY);"
+                                       "CREATE TABLE STATION..tbChildren (ParentID INTEGER REFERENCES "
+                                       "STATION..tbParents (ID) DEFERRABLE INITIALLY DEFERRED)"));
+        const DbError e = errorOf([&] {
+            Transaction tx(c);
+            c.execute(QStringLiteral("INSERT INTO STATION..tbChildren (ParentID) VALUES (?)"), {injected ? 1 : 42});
+            c.execute(setupRow, {QStringLiteral("K"), QStringLiteral("1"), QString()});
+            if (injected)
+                c.failStatement(1);
+            tx.commit();
+        });
+        QVERIFY(e.code() != QStringLiteral("none"));
+        QCOMPARE(c.transactionDepth(), 0);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 0);
+
+        Transaction again(c);
+        c.execute(setupRow, {QStringLiteral("after"), QStringLiteral("1"), QString()});
+        again.commit();
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 1);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbChildren")), 0);
+    }
+
+    void faultSeamWalksASaveThroughEachOfItsStatements_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("that statement only") << int(Fault::Once);
+        QTest::newRow("that statement and every later one") << int(Fault::FromThenOn);
+    }
+    void faultSeamWalksASaveThroughEachOfItsStatements()
+    {
+        QFETCH(int, fault);
+        Connection &c = m_db.conn();
+        auto save = [&] {
+            Transaction tx(c);
+            for (const char *field : {"A", "B", "C"})
+                c.execute(setupRow, {QLatin1String(field), QStringLiteral("1"), QString()});
+            tx.commit();
+        };
+        // BEGIN, three inserts and COMMIT: each in turn fails, and each time nothing stays stored.
+        for (int k = 1; k <= 5; ++k) {
+            c.failStatement(k, Fault(fault), ErrorKind::LostConnection);
+            const DbError e = errorOf(save);
+            QCOMPARE(int(e.kind()), int(ErrorKind::LostConnection));
+            c.clearFault();
+            QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 0);
+        }
+        c.failStatement(6, Fault(fault));
+        save();
+        c.clearFault();
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 3);
     }
 
     void textComparesWithoutRegardToCase()

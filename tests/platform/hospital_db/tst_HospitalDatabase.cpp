@@ -3,7 +3,12 @@
 #include "TestDatabase.h"
 #include "TestMain.h"
 
+#include "ProcedureRegistry.h"
+#include "Workstations.h"
+
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
 
 using namespace db;
 
@@ -12,6 +17,19 @@ class tst_HospitalDatabase : public QObject
     Q_OBJECT
 
     TestDatabase m_db;
+
+    // Takes the holidays step back, as if the database predated it; gives the step's number.
+    int forgetHolidaysStep()
+    {
+        for (const auto &step : hospital_db::schemaSteps())
+            if (step.name == QStringLiteral("holidays")) {
+                m_db.conn().executeScript(QStringLiteral("DROP TABLE BUILD_FILE..tbHolidays"));
+                if (!m_db.exec(QStringLiteral("DELETE FROM STATION..tbSchemaVersion WHERE Step = ?"), {step.number}))
+                    return -1;
+                return step.number;
+            }
+        return -1;
+    }
 
 private Q_SLOTS:
     void init() { QVERIFY(m_db.open()); }
@@ -44,6 +62,125 @@ private Q_SLOTS:
         hospital_db::upgrade(m_db.conn());
         QCOMPARE(m_db.count(QStringLiteral("BUILD_FILE..tbHolidays")), 0);
         QVERIFY(hospital_db::appliedSteps(m_db.conn()).contains(holidays.number));
+    }
+
+    void workstationsStartingAtOnceOnANewDatabaseAllSucceed()
+    {
+        QVERIFY(m_db.createEmpty());
+        const ConnectionSettings settings = m_db.settings();
+        const hospital_db::Demo demo =
+            settings.engine == Engine::SQLite ? hospital_db::Demo::CreateWhenNew : hospital_db::Demo::Never;
+        std::vector<std::thread> threads;
+        std::atomic<int> failures = 0;
+        for (int i = 0; i < 4; ++i)
+            threads.emplace_back([&] {
+                try {
+                    hospital_db::open(settings, demo);
+                } catch (const DbError &e) {
+                    qWarning("%s", e.what());
+                    ++failures;
+                }
+            });
+        for (std::thread &t : threads)
+            t.join();
+        QCOMPARE(failures.load(), 0);
+        auto c = hospital_db::open(settings, hospital_db::Demo::Never, hospital_db::Upgrade::Never);
+        QVERIFY(hospital_db::schemaStatus(*c).missing.isEmpty());
+        QCOMPARE(value::integer(c->scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbSchemaVersion"))),
+                 int(hospital_db::schemaSteps().size()));
+        // The demo hospital of a new embedded file is loaded once, by whichever created the schema.
+        QCOMPARE(value::integer(c->scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbHospitalInfo"))),
+                 settings.engine == Engine::SQLite ? 1 : 0);
+    }
+
+    void startingOnAnUpToDateDatabaseTakesNoSchemaLock()
+    {
+        // If start-up changed the schema it would wait here for the other workstation's lock.
+        hospital_db::SchemaLock held(m_db.conn());
+        std::atomic<bool> started = false;
+        std::thread other([&] {
+            try {
+                hospital_db::open(m_db.settings(), hospital_db::Demo::Never);
+                started = true;
+            } catch (const DbError &e) {
+                qWarning("%s", e.what());
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(started.load(), 10000);
+        other.join();
+    }
+
+    void databaseBehindIsUpgradedOrNamesTheCommand()
+    {
+        const int step = forgetHolidaysStep();
+        QVERIFY(step > 0);
+        const QString message = [&] {
+            try {
+                hospital_db::open(m_db.settings(), hospital_db::Demo::Never, hospital_db::Upgrade::Never);
+            } catch (const DbError &e) {
+                return e.message();
+            }
+            return QString();
+        }();
+        QVERIFY2(message.contains(hospital_db::upgradeCommand()), qPrintable(message));
+        QVERIFY(message.contains(QString::number(step)));
+
+        auto upgraded = hospital_db::open(m_db.settings(), hospital_db::Demo::Never);
+        QVERIFY(hospital_db::appliedSteps(*upgraded).contains(step));
+        QCOMPARE(value::integer(upgraded->scalar(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbHolidays"))), 0);
+    }
+
+    void databaseOfANewerProgramIsRefused()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbSchemaVersion (Step, Name, AppliedOn) "
+                                         "VALUES (?, ?, GETDATE())"),
+                          {999999, QStringLiteral("STATION/from_a_newer_version")}));
+        const QString message = [&] {
+            try {
+                hospital_db::open(m_db.settings(), hospital_db::Demo::Never);
+            } catch (const DbError &e) {
+                return e.message();
+            }
+            return QString();
+        }();
+        QVERIFY2(message.contains(QStringLiteral("newer version")), qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("999999")));
+    }
+
+    void readWriteRoleStartsOnAnUpToDateDatabaseButCannotUpgrade()
+    {
+        if (m_db.engine() != Engine::PostgreSQL)
+            return; // roles are the shared server's: the embedded file has none
+        const std::optional<ConnectionSettings> role = m_db.readWriteRole();
+        QVERIFY(role);
+        {
+            auto c = hospital_db::open(*role, hospital_db::Demo::Never);
+            QVERIFY(c->execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES (?, ?)"),
+                               {QStringLiteral("K"), QStringLiteral("1")}) == 1);
+            QCOMPARE(value::text(c->scalar(QStringLiteral("SELECT PATIENT_DATA.dbo.fn_GetOldHospNum(?)"),
+                                           {QStringLiteral("none")})),
+                     QString());
+        }
+        QVERIFY(forgetHolidaysStep() > 0);
+        try {
+            hospital_db::open(*role, hospital_db::Demo::Never);
+            QFAIL("a role without schema rights upgraded the schema");
+        } catch (const DbError &e) {
+            QCOMPARE(int(e.kind()), int(ErrorKind::Permission));
+            QVERIFY2(e.message().contains(hospital_db::upgradeCommand()), qPrintable(e.message()));
+        }
+    }
+
+    void stepsAreNumberedOnceAndFunctionsBelongToAStep()
+    {
+        QList<int> numbers;
+        for (const hospital_db::SchemaStep &step : hospital_db::schemaSteps()) {
+            QVERIFY2(!step.resource(Engine::SQLite).isEmpty() || !step.resource(Engine::PostgreSQL).isEmpty(),
+                     qPrintable(step.name));
+            numbers.append(step.number);
+        }
+        for (const DatabaseFunction &f : hospital_db::procedures()->functions())
+            QVERIFY2(numbers.contains(f.step), qPrintable(f.name));
     }
 
     void demoHospitalHasItsConfiguration()
