@@ -5,6 +5,7 @@
 #include "Procedures.h"
 #include "Transaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -206,13 +207,55 @@ void loadDemoData(db::Connection &connection)
     tx.commit();
 }
 
+namespace {
+
+void removeSqliteFile(const QString &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// A new embedded file is built whole under a name of its own and only then put in place, so that no
+// program ever opens a half-made hospital, and one that started at the same moment keeps the file of
+// whichever finished first. A file this program did not make is never removed.
+void createSqliteFile(const db::ConnectionSettings &settings, Demo demo)
+{
+    const QFileInfo target(settings.sqlitePath);
+    QDir().mkpath(target.absolutePath());
+    db::ConnectionSettings building = settings;
+    building.sqlitePath = QStringLiteral("%1/.%2.%3-%4.new")
+                              .arg(target.absolutePath(), target.fileName())
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(quintptr(&building), 0, 16);
+    try {
+        db::Connection c(building);
+        c.setProcedures(procedures());
+        upgrade(c, demo);
+    } catch (...) {
+        removeSqliteFile(building.sqlitePath);
+        throw;
+    }
+    if (!QFile::rename(building.sqlitePath, settings.sqlitePath)) {
+        removeSqliteFile(building.sqlitePath);
+        if (!QFileInfo::exists(settings.sqlitePath))
+            throw db::DbError(QStringLiteral("The hospital database %1 cannot be created.").arg(settings.sqlitePath),
+                              QStringLiteral("S1000"), {}, db::ErrorKind::Permission);
+    }
+}
+
+} // namespace
+
 std::unique_ptr<db::Connection> open(const db::ConnectionSettings &settings, Demo demo, Upgrade upgradeMode)
 {
-    bool isNewFile = false;
     if (settings.engine == db::Engine::SQLite) {
-        isNewFile = !QFileInfo::exists(settings.sqlitePath);
-        if (isNewFile)
-            QDir().mkpath(QFileInfo(settings.sqlitePath).absolutePath());
+        const QFileInfo file(settings.sqlitePath);
+        if (!file.exists())
+            createSqliteFile(settings, demo);
+        else if (file.isFile() && file.size() == 0)
+            throw db::DbError(QStringLiteral("The file %1 is empty: it is not a hospital database. Restore the "
+                                             "database from its backup, or move the file away to start a new one.")
+                                  .arg(settings.sqlitePath),
+                              QStringLiteral("S1000"));
     }
     auto connection = std::make_unique<db::Connection>(settings);
     connection->setProcedures(procedures());
@@ -228,15 +271,11 @@ std::unique_ptr<db::Connection> open(const db::ConnectionSettings &settings, Dem
     if (upgradeMode == Upgrade::Never)
         throw behindError(*connection, status, QStringLiteral("this workstation does not change the schema"));
     try {
-        upgrade(*connection, isNewFile ? demo : Demo::Never);
+        upgrade(*connection);
     } catch (const db::DbError &e) {
         if (e.kind() == db::ErrorKind::Permission)
             throw behindError(*connection, status,
                               QStringLiteral("the database user may not change the schema (%1)").arg(e.message()));
-        if (isNewFile && status.isNew) {
-            connection.reset();
-            QFile::remove(settings.sqlitePath);
-        }
         throw;
     }
     return connection;

@@ -82,7 +82,8 @@ enum class Upgrade { WhenBehind, Never };
 // Opens the hospital database and attaches the procedures. An up-to-date schema is only read; one that
 // is behind is upgraded (unless told Never: then, as when the user may not change the schema, the error
 // names the command that upgrades it); one that a newer program changed is refused. A new embedded file
-// gets the demo hospital when asked.
+// is built whole under a temporary name, with the demo hospital when asked, and then put in place; an
+// empty file is refused, never replaced.
 std::unique_ptr<db::Connection> open(const db::ConnectionSettings &settings, Demo demo = Demo::CreateWhenNew,
                                      Upgrade upgrade = Upgrade::WhenBehind);
 

@@ -183,6 +183,25 @@ private Q_SLOTS:
             QVERIFY2(numbers.contains(f.step), qPrintable(f.name));
     }
 
+    void emptyEmbeddedFileIsRefusedAndKept()
+    {
+        QTemporaryDir dir;
+        ConnectionSettings s;
+        s.sqlitePath = dir.filePath(QStringLiteral("hospital.db"));
+        QFile empty(s.sqlitePath);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        try {
+            hospital_db::open(s);
+            QFAIL("an empty file was taken for a hospital database");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(s.sqlitePath), qPrintable(e.message()));
+        }
+        QVERIFY(QFileInfo::exists(s.sqlitePath));
+        QCOMPARE(QFileInfo(s.sqlitePath).size(), qint64(0));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     void demoHospitalHasItsConfiguration()
     {
         QVERIFY(m_db.loadDemo());
