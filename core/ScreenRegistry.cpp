@@ -35,10 +35,4 @@ bool ScreenRegistry::open(const QString &formName, QWidget *parent, const Screen
     return true;
 }
 
-ScreenRegistry &screens()
-{
-    static ScreenRegistry registry;
-    return registry;
-}
-
 } // namespace core

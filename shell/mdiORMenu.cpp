@@ -10,6 +10,7 @@
 #include "ReportEngine.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
+#include "ProcessState.h"
 #include "SharedComponents.h"
 #include "StationLog.h"
 #include "UserRights.h"
@@ -142,7 +143,6 @@ mdiORMenu::mdiORMenu(StartupEnvironment environment, QWidget *parent)
 mdiORMenu::~mdiORMenu()
 {
     Form_Unload();
-    reports::setMdiArea(nullptr);
 }
 
 void mdiORMenu::createControls()
@@ -181,7 +181,6 @@ void mdiORMenu::connectSignals()
 
 void mdiORMenu::loadLookups()
 {
-    reports::setMdiArea(m_mdiArea);
     m_clock->start();
     showClock();
 }
@@ -402,7 +401,7 @@ void mdiORMenu::runCommand(const QString &name)
 void mdiORMenu::mnuUser_Click()
 {
     try {
-        const auto &user = components::shared().CurrentUser;
+        const auto &user = core::sharedComponents().CurrentUser;
         if (user && user->checkusersettings()) {
             core::screens().open(QStringLiteral("frmUserRights"), this);
             return;
@@ -581,7 +580,7 @@ void mdiORMenu::Toolbar1_ButtonClick(const QString &key)
         mnuExitApps_Click();
     } else if (key == QLatin1String("Operation")) {
         try {
-            const auto &user = components::shared().CurrentUser;
+            const auto &user = core::sharedComponents().CurrentUser;
             if (!user || !core::HasRight(QStringLiteral("25"), user->EmployeeCode())) {
                 ui::showMessage(this, QStringLiteral("Sorry, you don't have access right on Clinical Operation."),
                                 Notification, ui::Icon::Information);
@@ -726,7 +725,7 @@ void mdiORMenu::refuse(const QString &text, const QString &title)
 mdiORMenu::LoadResult mdiORMenu::Form_Load()
 {
     core::Session &s = core::session();
-    components::SharedComponents &c = components::shared();
+    components::SharedComponents &c = core::sharedComponents();
     // A run-time error in a step shows the common error box and the next step runs.
     const auto step = [this](const auto &run) {
         try {
@@ -760,6 +759,9 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
         refuse(QStringLiteral("Login failed."), Warning);
         return LoadResult::Unloaded;
     }
+    s.connection = &c.CurrentUser->sqlconnection();
+    s.CurrentUser = {c.CurrentUser->EmployeeCode(), c.CurrentUser->EmployeeName(), c.CurrentUser->Initial(),
+                     c.CurrentUser->PasswordDeptCode()};
 
     if (!Load_AgentCharacter()) {
         refuse(QStringLiteral("There's something wrong with Microsoft Agent Merlin.\r\n\r\nPlease make sure he's not "
@@ -775,6 +777,7 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
 
     step([] { core::GetServerDate(); });
     core::LoadHospitalSettings();
+    reports::setContext({s.connection, s.HospitalInfo.Company, s.HospitalInfo.Address1, m_mdiArea});
 
     if (s.SystemSettings.ModuleUnderMaintenance()) {
         ui::showMessage(this, s.SystemSettings.ModuleMaintenanceMsg(), Notification, ui::Icon::Critical);
@@ -845,7 +848,7 @@ mdiORMenu::LoadResult mdiORMenu::cannotCreate(const QString &progId)
 
 bool mdiORMenu::createComponents()
 {
-    components::SharedComponents &c = components::shared();
+    components::SharedComponents &c = core::sharedComponents();
     const components::ComponentFactory &f = *m_env.factory;
     const bool byGeneric = core::session().HospitalInfo.Bygeneric;
     const QString pharmacyList = byGeneric ? QStringLiteral("Olbrethan.clsListGeneric") : QStringLiteral("Valdrune.clsListDrugs");
@@ -878,7 +881,7 @@ bool mdiORMenu::createComponents()
 
 void mdiORMenu::wireComponents()
 {
-    components::SharedComponents &c = components::shared();
+    components::SharedComponents &c = core::sharedComponents();
     const core::Session &s = core::session();
     db::Connection &connection = c.CurrentUser->sqlconnection();
     c.IcdSearch->setActiveConnection(&connection);
@@ -897,8 +900,8 @@ void mdiORMenu::wireComponents()
 void mdiORMenu::SetAffiliatedOnly(bool flag)
 {
     try {
-        if (core::session().SystemSettings.SearchAffiliatedOnly() && components::shared().CodeSearch)
-            components::shared().CodeSearch->setAffiliatedOnly(flag);
+        if (core::session().SystemSettings.SearchAffiliatedOnly() && core::sharedComponents().CodeSearch)
+            core::sharedComponents().CodeSearch->setAffiliatedOnly(flag);
     } catch (...) {
     }
 }
@@ -906,7 +909,7 @@ void mdiORMenu::SetAffiliatedOnly(bool flag)
 QString mdiORMenu::serverText() const
 {
     const core::clsSettings &settings = core::session().SystemSettings;
-    const QString server = components::shared().CurrentUser->servername();
+    const QString server = core::sharedComponents().CurrentUser->servername();
     if (!settings.HideServerIP())
         return server;
     if (server == settings.LiveServer())
@@ -918,7 +921,7 @@ QString mdiORMenu::serverText() const
 
 void mdiORMenu::fillStatusBar()
 {
-    const auto &user = components::shared().CurrentUser;
+    const auto &user = core::sharedComponents().CurrentUser;
     StbEr[1]->setText(user->Initial());
     StbEr[2]->setText(user->EmployeeName());
     StbEr[6]->setToolTip(
@@ -995,7 +998,7 @@ void mdiORMenu::Form_Unload()
     // The other forms close first: they may still use the components and the connection released below.
     core::UnloadAllForms(*this);
 
-    components::SharedComponents &c = components::shared();
+    components::SharedComponents &c = core::sharedComponents();
     const core::Session &s = core::session();
     if (s.SessionStarted) {
         for (components::NursingActivityComponent *nursing :
@@ -1009,6 +1012,12 @@ void mdiORMenu::Form_Unload()
         c.NurseConfinement.reset();
         c.NurseConfinementResults.reset();
         Agent1->Unload();
+    }
+    // Nothing may read through the connection once its owner, the login component, is gone.
+    reports::setContext({});
+    if (c.CurrentUser && c.CurrentUser->Connected() && s.connection == &c.CurrentUser->sqlconnection()) {
+        core::session().connection = nullptr;
+        core::session().CurrentUser = {};
     }
     c.PatientSearch.reset();
     c.DrugCatalog.reset();

@@ -7,6 +7,8 @@ class tst_ScreenRegistry : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { core::resetProcessState(); }
+
     void registeredScreenOpensWithItsProperties()
     {
         core::ScreenRegistry registry;

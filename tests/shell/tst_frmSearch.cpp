@@ -119,6 +119,7 @@ class tst_frmSearch : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         m_main = std::make_unique<QMainWindow>();
         for (const char *name : {"mnuInfo", "mnuRS", "mnuLedger", "mnuCVOR", "mnuSOA", "Operation"}) {

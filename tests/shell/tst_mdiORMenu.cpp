@@ -5,6 +5,7 @@
 #include "MessageScript.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
+#include "ProcessState.h"
 #include "SharedComponents.h"
 #include "SystemConfiguration.h"
 #include "TestDatabase.h"
@@ -154,7 +155,7 @@ class tst_mdiORMenu : public QObject
 private Q_SLOTS:
     void init()
     {
-        core::resetSession();
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(validation::storeCipherConfiguration(m_db));
         QVERIFY(m_db.insert(QStringLiteral("PASSWORD..tbpasswordmain"),
@@ -165,7 +166,7 @@ private Q_SLOTS:
                              {QStringLiteral("Initial"), QStringLiteral("RTL")},
                              {QStringLiteral("originaldepartment"), QStringLiteral("29")}}));
         QVERIFY(hospital_db::storeAccessCode(m_db.conn(), QStringLiteral("RN100"),
-                                             core::EncipherAccessCode(m_db.conn(), QStringLiteral("Secret7")), 1000));
+                                             components::EncipherAccessCode(m_db.conn(), QStringLiteral("Secret7")), 1000));
         QVERIFY(m_db.insert(QStringLiteral("STATION..tbORChargeSlip"), {{QStringLiteral("Chargeslip"), QStringLiteral(" 0004127 ")}}));
         QVERIFY(hospital(QStringLiteral("DEMO")));
         qputenv("SURGIVANT_DATABASE", m_db.settings().toString().toUtf8());
@@ -182,12 +183,7 @@ private Q_SLOTS:
     void cleanup()
     {
         qunsetenv("SURGIVANT_DATABASE");
-        components::shared() = components::SharedComponents{};
-        for (const char *form : {"frmSearch", "frmPatientIndex", "frmChargeSlipVerification", "frmAssessmentEntry",
-                                 "frmRecievable", "frmBuildORRooms", "frmMarkupSettings", "frmTagORProcedures",
-                                 "frmUserLogs", "frmSchedule"})
-            core::screens().remove(QString::fromLatin1(form));
-        core::resetSession();
+        core::resetProcessState();
         m_db.close();
     }
 
@@ -201,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Unloaded);
         QVERIFY(script.done());
         QVERIFY(window.isUnloaded());
-        QVERIFY(!components::shared().CurrentUser);
+        QVERIFY(!core::sharedComponents().CurrentUser);
     }
 
     void lockThatCannotBeWrittenIsNoRunningCopy()
@@ -279,7 +275,7 @@ private Q_SLOTS:
         QCOMPARE(logRows(), 0);
         // Shut-down ran without a started session, so it left the character alone.
         QVERIFY(window.agent()->isLoaded());
-        QVERIFY(!components::shared().CurrentUser);
+        QVERIFY(!core::sharedComponents().CurrentUser);
     }
 
     void startUpFillsCaptionStatusBarAndSignInRow()
@@ -313,7 +309,7 @@ private Q_SLOTS:
         QCOMPARE(window.helpFile(), QDir(m_folder.path()).filePath(QStringLiteral("Reports/OR.Hlp")));
 
         // Wired: the components work on the signed-in connection.
-        components::SharedComponents &c = components::shared();
+        components::SharedComponents &c = core::sharedComponents();
         QCOMPARE(c.IcdSearch->ActiveConnection(), s.connection);
         QCOMPARE(&c.RvsLookup->connection(), s.connection);
         QCOMPARE(&c.ChargeSlipList->connection(), s.connection);
@@ -607,7 +603,7 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QCOMPARE(window.isUnloaded(), yes);
         QCOMPARE(window.isVisible(), !yes);
-        QCOMPARE(bool(components::shared().CurrentUser), !yes);
+        QCOMPARE(bool(core::sharedComponents().CurrentUser), !yes);
         QCOMPARE(core::session().connection == nullptr, yes);
         QCOMPARE(window.agent()->isLoaded(), !yes);
     }
