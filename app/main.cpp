@@ -1,3 +1,4 @@
+#include "CoreScreens.h"
 #include "ShellScreens.h"
 #include "mdiORMenu.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Surgivant"));
 
     // Screens register before start-up, which opens the patient list by name.
+    core::registerCoreScreens();
     shell::registerShellScreens();
 
     // The main window signs the user in and opens the hospital database itself; a refusal during its

@@ -6,7 +6,8 @@
 #include "MessageBox.h"
 #include "PatientContext.h"
 #include "PatientLookups.h"
-#include "ScreenRegistry.h"
+#include "MenuCommands.h"
+#include "ScreenOpeners.h"
 #include "Session.h"
 #include "clsPatientSearch.h"
 #include "frmInfo.h"
@@ -53,7 +54,6 @@ const QColor billedFore(0, 0, 255);
 const QColor cashBasisFore(255, 0, 0);
 const QColor missingBuildPrecaution(0, 128, 128);
 
-const QString chartForm = QStringLiteral("frmFinal");
 
 core::PatientContext &current()
 {
@@ -596,7 +596,7 @@ void frmSearch::openChart(const QString &hospNum, const QString &idNum, int tab,
         properties.insert(QString::fromLatin1(flag), true);
     if (reloadNeuroResults)
         properties.insert(QStringLiteral("ReloadNeuroResults"), true);
-    core::screens().open(chartForm, window(), properties);
+    core::screens().open(ChartForm, window(), properties);
 }
 
 void frmSearch::MSHFlexList_RightClick()
@@ -706,26 +706,7 @@ void frmSearch::closeEvent(QCloseEvent *event)
 
 void registerPatientListScreens()
 {
-    core::screens().add(QStringLiteral("frmSearch"), [](QWidget *parent, const core::ScreenProperties &) {
-        QMdiArea *area = parent ? parent->findChild<QMdiArea *>() : nullptr;
-        if (area) {
-            for (QMdiSubWindow *sub : area->subWindowList())
-                if (sub->widget() && sub->widget()->objectName() == u"frmSearch") {
-                    sub->showMaximized();
-                    area->setActiveSubWindow(sub);
-                    return;
-                }
-            auto *list = new frmSearch;
-            QMdiSubWindow *sub = area->addSubWindow(list);
-            sub->setAttribute(Qt::WA_DeleteOnClose);
-            sub->showMaximized();
-            return;
-        }
-        auto *list = new frmSearch(parent);
-        list->setWindowFlag(Qt::Window);
-        list->setAttribute(Qt::WA_DeleteOnClose);
-        list->showMaximized();
-    });
+    core::screens().add(QStringLiteral("frmSearch"), core::singleChildScreen<frmSearch>());
     core::screens().add(QStringLiteral("frmInfo"), [](QWidget *parent, const core::ScreenProperties &) {
         frmSearch *list = parent ? parent->findChild<frmSearch *>() : nullptr;
         if (!list)
