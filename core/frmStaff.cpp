@@ -136,16 +136,14 @@ void frmStaff::layOutGrid()
 
 void frmStaff::readList()
 {
-    try {
+    ui::attempt(this, [&] {
         db::ResultSet staff = operatingRoomStaff(connection(), Text1->text());
         layOutGrid();
         MSHFlexGrid1->fill(staff, CodeColumn, controls::FlexGrid::Headings::Keep);
         // The arrow keys cannot move out of the hidden first column.
         if (MSHFlexGrid1->Rows() > 1)
             MSHFlexGrid1->setCol(CodeColumn);
-    } catch (const std::exception &e) {
-        ShowErrorMessage(e, this);
-    }
+    });
 }
 
 void frmStaff::showEvent(QShowEvent *event)

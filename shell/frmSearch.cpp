@@ -388,7 +388,7 @@ void frmSearch::ColorPatientRows()
 void frmSearch::ShowPrecautionColors()
 {
     m_buildColours.clear();
-    try {
+    ui::attempt(this, [&] {
         QStringList idNums;
         for (int row = 1; row < MSHFlexList->Rows(); ++row)
             idNums.append(MSHFlexList->TextMatrix(row, colIdNum));
@@ -400,9 +400,7 @@ void frmSearch::ShowPrecautionColors()
             if (const std::optional<QColor> colour = GetPrecautionColor(*code))
                 MSHFlexList->setCellBackColor(row, 0, *colour);
         }
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+    });
 }
 
 std::optional<QColor> frmSearch::GetPrecautionColor(const QString &precautionCode)
@@ -421,12 +419,10 @@ std::optional<QColor> frmSearch::GetPrecautionColor(const QString &precautionCod
     if (cached != m_buildColours.constEnd())
         return *cached;
     std::optional<QColor> colour;
-    try {
+    ui::attempt(this, [&] {
         const std::optional<qint64> number = buildPrecautionColour(core::connection(), precautionCode);
         colour = number ? windowsColour(*number) : missingBuildPrecaution;
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+    });
     m_buildColours.insert(precautionCode, colour);
     return colour;
 }
@@ -504,7 +500,7 @@ void frmSearch::MSHFlexList_Click()
     m_enteredRow = row;
     m_validatedRow = 0;
 
-    try {
+    ui::attempt(this, [&] {
         components::clsPatientSearch &search = patientSearch();
         if (search.ValidatePatient(patient.HospNum.trimmed())) {
             const components::clsPatient &master = search.PatientMaster();
@@ -562,9 +558,7 @@ void frmSearch::MSHFlexList_Click()
         setMainItemEnabled("mnuLedger", true);
         setMainItemEnabled("mnuRS", true);
         m_validatedRow = row;
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+    });
 }
 
 void frmSearch::MSHFlexList_DblClick()
