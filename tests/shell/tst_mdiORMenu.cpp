@@ -3,7 +3,7 @@
 #include "ComponentFactory.h"
 #include "Connection.h"
 #include "MessageScript.h"
-#include "ScreenRegistry.h"
+#include "ScopedScreen.h"
 #include "Session.h"
 #include "ProcessState.h"
 #include "SharedComponents.h"
@@ -670,7 +670,7 @@ private Q_SLOTS:
         m_db.conn().execute(QStringLiteral("UPDATE PASSWORD..tbpasswordmain SET AllowUserSettings = ? WHERE EmployeeID = ?"),
                             {allowed, QStringLiteral("RN100")});
         Opened editor;
-        core::screens().add(QStringLiteral("frmUserRights"), [&editor](QWidget *parent, const core::ScreenProperties &) {
+        const ScopedScreen rights(QStringLiteral("frmUserRights"), [&editor](QWidget *parent, const core::ScreenProperties &) {
             ++editor.count;
             editor.parent = parent;
         });
@@ -686,7 +686,6 @@ private Q_SLOTS:
         QCOMPARE(editor.count, opens ? 1 : 0);
         if (opens)
             QCOMPARE(editor.parent, &window);
-        core::screens().remove(QStringLiteral("frmUserRights"));
     }
 
     void checkedCommandsAskTheRightUser_data()
@@ -882,12 +881,11 @@ private Q_SLOTS:
     void stocksMonitoringOpensItsDialog()
     {
         Opened dialog;
-        core::screens().add(QStringLiteral("frmStockMonitoring"),
-                            [&dialog](QWidget *, const core::ScreenProperties &) { ++dialog.count; });
+        const ScopedScreen stock(QStringLiteral("frmStockMonitoring"),
+                                 [&dialog](QWidget *, const core::ScreenProperties &) { ++dialog.count; });
         mdiORMenu window(environment());
         window.menuItem(QStringLiteral("mnuStocksMonitoring"))->trigger();
         QCOMPARE(dialog.count, 1);
-        core::screens().remove(QStringLiteral("frmStockMonitoring"));
     }
 
     void toolbarButtonsWithoutCommandsDoNothing()
