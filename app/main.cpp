@@ -1,4 +1,5 @@
 #include "ConnectionSettings.h"
+#include "CoreScreens.h"
 #include "DbError.h"
 #include "HospitalDatabase.h"
 #include "ShellScreens.h"
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
     nameTheApplication();
 
     // Screens register before start-up, which opens the patient list by name.
+    core::registerCoreScreens();
     shell::registerShellScreens();
 
     // The main window signs the user in and opens the hospital database itself; a refusal during its

@@ -61,6 +61,8 @@ int main(int argc, char **argv)
         tx.commit();
     }
     core::LoadHospitalSettings();
+    const core::HospitalInfoRecord &hospital = core::session().HospitalInfo;
+    reports::setContext({connection.get(), hospital.Company, hospital.Address1, nullptr});
     step("generate rows", timer, QStringLiteral("%1 rows").arg(rows));
 
     reports::LoadReport(QStringLiteral("\\Reports\\NurseLogs.RPT"),
@@ -78,6 +80,7 @@ int main(int argc, char **argv)
     step("write the PDF", timer, QStringLiteral("%1 KB").arg(QFileInfo(dir.filePath(QStringLiteral("bench.pdf"))).size() / 1024));
     const QString dump = pages->dump();
     step("text dump", timer, QStringLiteral("%1 lines").arg(dump.count(u'\n')));
+    reports::resetEngine();
     core::session().connection = nullptr;
     return 0;
 }

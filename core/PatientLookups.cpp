@@ -280,7 +280,7 @@ void LoadPayServiceType(const QString &idNum)
 {
     PatientContext &patient = session().CurrentPatient;
     patient.PatientClassLabel.clear();
-    try {
+    ui::attempt(nullptr, [&] {
         if (IsOutpatientId(idNum)) {
             const QString type = firstText(
                 QStringLiteral("SELECT PatientType FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND HospNum = ?"),
@@ -297,9 +297,7 @@ void LoadPayServiceType(const QString &idNum)
             else if (patientClass == u"S")
                 patient.PatientClassLabel = QStringLiteral("SERVICE PATIENT");
         }
-    } catch (const std::exception &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 } // namespace core

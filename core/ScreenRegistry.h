@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace core {
@@ -13,17 +15,17 @@ namespace core {
 using ScreenProperties = QVariantMap;
 using ScreenOpener = std::function<void(QWidget *parent, const ScreenProperties &properties)>;
 
-// The main window and the chart open screens of subsystems built on top of them. Each subsystem
-// registers its forms here by name, and the program wires them at start-up, so no library links to one
-// above it.
+// The main window and the chart open screens of subsystems built on top of them, by form name only.
+// Each subsystem registers its forms here from one function that the program calls at start-up, so no
+// library links to one above it.
 class ScreenRegistry
 {
 public:
     void add(const QString &formName, ScreenOpener opener);
     void remove(const QString &formName);
     bool has(const QString &formName) const;
-    // Opens the form; one that is not built yet answers with the plain "not available" box. Gives
-    // whether a screen was opened.
+    // Opens the form and gives true. A form of a later version answers with the plain "not available"
+    // box and gives false; a name that is neither throws std::logic_error, so a misspelling shows.
     bool open(const QString &formName, QWidget *parent = nullptr, const ScreenProperties &properties = {}) const;
 
     static QString notAvailableText();
@@ -33,5 +35,15 @@ private:
 };
 
 ScreenRegistry &screens();
+
+// The forms that menus, toolbar and chart name but that this version does not build yet.
+const QStringList &formsNotInThisVersion();
+bool isNotInThisVersion(const QString &formName);
+// The plain box of a command or screen that this version does not build.
+void showNotAvailable(QWidget *parent);
+
+// Sets each property through the property the form declares (Q_PROPERTY with a setter). Throws
+// std::invalid_argument for a name the form does not declare or a value its setter does not take.
+void setScreenProperties(QObject &form, const ScreenProperties &properties);
 
 } // namespace core

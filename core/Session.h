@@ -80,9 +80,8 @@ struct Session
     PatientContext CurrentPatient;
 };
 
+// The one session, owned with the rest of the process-wide state (ProcessState.h), which resets it.
 Session &session();
-// Puts every shared value back to its start (the connection included).
-void resetSession();
 
 // The shared connection; throws db::DbError when nobody has signed in yet.
 db::Connection &connection();

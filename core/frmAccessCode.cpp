@@ -67,7 +67,7 @@ void frmAccessCode::txtAccessCode_ReturnPressed()
         return;
     QString configured;
     try {
-        configured = configuration::value(connection(), configuration::AccessCodeFormCode).trimmed().toUpper();
+        configured = components::configuration::value(connection(), components::configuration::AccessCodeFormCode).trimmed().toUpper();
     } catch (const std::exception &e) {
         ShowErrorMessage(e, this);
         return;

@@ -84,15 +84,13 @@ void frmCMRemarks::loadLookups()
     mshFlexCMRemarks->setColWidth(1, 800);
     mshFlexCMRemarks->setColWidth(2, 2500);
     bool filled = false;
-    try {
+    ui::attempt(this, [&] {
         db::ResultSet remarks = cancellationRemarks(connection());
         if (remarks.rowCount() > 0) {
             mshFlexCMRemarks->fill(remarks, 1);
             filled = true;
         }
-    } catch (const std::exception &e) {
-        ShowErrorMessage(e, this);
-    }
+    });
     mshFlexCMRemarks->setEnabled(filled);
     if (filled) {
         mshFlexCMRemarks->setRow(1);

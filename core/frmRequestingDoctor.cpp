@@ -4,6 +4,7 @@
 #include "KeyFilter.h"
 #include "MessageBox.h"
 #include "Session.h"
+#include "ProcessState.h"
 #include "SharedComponents.h"
 #include "dialog_frame.h"
 #include "modGlobals.h"
@@ -115,7 +116,7 @@ void frmRequestingDoctor::showEvent(QShowEvent *event)
 
 bool frmRequestingDoctor::lookUpDoctor(const QString &code)
 {
-    components::clsCodeSearch *search = components::shared().CodeSearch.get();
+    components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
     bool found = false;
     try {
         if (!search)

@@ -2,6 +2,7 @@
 
 #include "FlexGrid.h"
 #include "KeyFilter.h"
+#include "ProcessState.h"
 #include "Session.h"
 #include "dialog_frame.h"
 #include "modGlobals.h"
@@ -26,12 +27,6 @@ const int NameColumn = 2;
 // The grid's width as the dialog lays it out; the columns are sized from it before the first showing.
 const int GridTwips = 6600;
 
-QString &searchKey()
-{
-    static QString key;
-    return key;
-}
-
 bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -41,12 +36,12 @@ bool isEnter(int key)
 
 QString frmStaff::SearchKey()
 {
-    return searchKey();
+    return staffSearchKey();
 }
 
 void frmStaff::setSearchKey(const QString &text)
 {
-    searchKey() = text;
+    staffSearchKey() = text;
 }
 
 frmStaff::frmStaff(QWidget *parent) : QDialog(parent)
@@ -120,7 +115,7 @@ void frmStaff::loadLookups()
     layOutGrid();
     {
         const QSignalBlocker quiet(Text1);
-        Text1->setText(searchKey());
+        Text1->setText(staffSearchKey());
     }
     readList();
 }
@@ -141,16 +136,14 @@ void frmStaff::layOutGrid()
 
 void frmStaff::readList()
 {
-    try {
+    ui::attempt(this, [&] {
         db::ResultSet staff = operatingRoomStaff(connection(), Text1->text());
         layOutGrid();
         MSHFlexGrid1->fill(staff, CodeColumn, controls::FlexGrid::Headings::Keep);
         // The arrow keys cannot move out of the hidden first column.
         if (MSHFlexGrid1->Rows() > 1)
             MSHFlexGrid1->setCol(CodeColumn);
-    } catch (const std::exception &e) {
-        ShowErrorMessage(e, this);
-    }
+    });
 }
 
 void frmStaff::showEvent(QShowEvent *event)

@@ -169,11 +169,9 @@ void frmUserLogs::connectSignals()
 
 void frmUserLogs::loadLookups()
 {
-    try {
+    ui::attempt(this, [&] {
         GetServerDate();
-    } catch (const std::exception &e) {
-        ShowErrorMessage(e, this);
-    }
+    });
     const QDate today = session().ServerDate.isValid() ? session().ServerDate.date() : QDate::currentDate();
     for (QDateEdit *picker : {dtpTransactionFrom, dtpTransactionTo, dtpUserFrom, dtpUserTo})
         picker->setDate(today);
@@ -246,14 +244,12 @@ void frmUserLogs::lblViewUser_Click()
 void frmUserLogs::showLogs(const QString &code, const QDateEdit *from, const QDateEdit *to, const QString &userCode)
 {
     const Session &s = session();
-    try {
+    ui::attempt(this, [&] {
         reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\NurseLogs.RPT"),
                             {s.CurrentPatient.HospNum, s.HospitalInfo.Address1, code, from->date().toString(DateFormat),
                              to->date().toString(DateFormat), userCode, QString()});
         reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Nurse Log"), reports::Output::MedicationSheet);
-    } catch (const std::exception &e) {
-        ShowErrorMessage(e, this);
-    }
+    });
 }
 
 void frmUserLogs::lblClose_Click()

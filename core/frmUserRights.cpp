@@ -128,7 +128,7 @@ void frmUserRights::loadLookups()
     fmeUsers->hide();
     fraRights->setEnabled(false);
     cmdSave->setEnabled(false);
-    try {
+    ui::attempt(this, [&] {
         db::ResultSet catalogue = activeRightsCatalogue(connection());
         while (catalogue.next()) {
             auto *item = new QListWidgetItem(catalogue.text(QStringLiteral("Description"))
@@ -137,16 +137,14 @@ void frmUserRights::loadLookups()
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
-    } catch (const std::exception &e) {
-        ShowErrorMessage(e, this);
-    }
+    });
     txtEmployeeID->setFocus();
 }
 
 void frmUserRights::cmdSearch_Click()
 {
     fmeUsers->show();
-    try {
+    ui::attempt(this, [&] {
         db::ResultSet users = nurseUsers(connection(), session().StationCode.trimmed(), txtEmployeeID->text());
         grdUsers->Clear();
         grdUsers->setRows(2);
@@ -156,9 +154,7 @@ void frmUserRights::cmdSearch_Click()
             grdUsers->setRow(1);
             grdUsers->setFocus();
         }
-    } catch (const std::exception &e) {
-        ShowErrorMessage(e, this);
-    }
+    });
 }
 
 void frmUserRights::grdUsers_DblClick()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ErrorBox.h"
+
 #include <QString>
 #include <QVariant>
-#include <exception>
 
 class QColor;
 class QObject;
@@ -16,10 +17,8 @@ class ResultSet;
 // Small shared procedures that every screen calls.
 namespace core {
 
-// The common error box: the database's (or the run-time error's) own description, two line breaks and
-// "Please notify your IT department.", titled "Notification" with the information icon and OK only.
-void ShowErrorMessage(const QString &description, QWidget *parent = nullptr);
-void ShowErrorMessage(const std::exception &error, QWidget *parent = nullptr);
+// The common error box, shown by platform/ui so that the platform's own pieces show it too.
+using ui::ShowErrorMessage;
 
 // Reads the database server's clock into the session's ServerDate. A failure throws db::DbError and
 // leaves ServerDate as it was.

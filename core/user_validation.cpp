@@ -9,7 +9,7 @@ namespace core {
 std::optional<QString> CheckUserAccess(const QString &userCode, const QString &accessCode)
 {
     db::Connection &c = connection();
-    return departmentUserName(c, userCode.trimmed(), EncipherAccessCode(c, accessCode), OperatingRoomDepartment);
+    return departmentUserName(c, userCode.trimmed(), components::EncipherAccessCode(c, accessCode), OperatingRoomDepartment);
 }
 
 QString unauthorizedUserMessage()

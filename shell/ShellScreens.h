@@ -2,8 +2,8 @@
 
 namespace shell {
 
-// Registers the screens the main window opens by name that this module and core build: the patient
-// list and its information window, the stock monitoring dialog and the rights editor.
+// Registers the screens of this module that others open by name: the patient list and its
+// information window, and the stock monitoring dialog.
 void registerShellScreens();
 
 } // namespace shell

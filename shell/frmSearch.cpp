@@ -6,7 +6,8 @@
 #include "MessageBox.h"
 #include "PatientContext.h"
 #include "PatientLookups.h"
-#include "ScreenRegistry.h"
+#include "MenuCommands.h"
+#include "ScreenOpeners.h"
 #include "Session.h"
 #include "clsPatientSearch.h"
 #include "frmInfo.h"
@@ -53,7 +54,6 @@ const QColor billedFore(0, 0, 255);
 const QColor cashBasisFore(255, 0, 0);
 const QColor missingBuildPrecaution(0, 128, 128);
 
-const QString chartForm = QStringLiteral("frmFinal");
 
 core::PatientContext &current()
 {
@@ -388,7 +388,7 @@ void frmSearch::ColorPatientRows()
 void frmSearch::ShowPrecautionColors()
 {
     m_buildColours.clear();
-    try {
+    ui::attempt(this, [&] {
         QStringList idNums;
         for (int row = 1; row < MSHFlexList->Rows(); ++row)
             idNums.append(MSHFlexList->TextMatrix(row, colIdNum));
@@ -400,9 +400,7 @@ void frmSearch::ShowPrecautionColors()
             if (const std::optional<QColor> colour = GetPrecautionColor(*code))
                 MSHFlexList->setCellBackColor(row, 0, *colour);
         }
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+    });
 }
 
 std::optional<QColor> frmSearch::GetPrecautionColor(const QString &precautionCode)
@@ -421,12 +419,10 @@ std::optional<QColor> frmSearch::GetPrecautionColor(const QString &precautionCod
     if (cached != m_buildColours.constEnd())
         return *cached;
     std::optional<QColor> colour;
-    try {
+    ui::attempt(this, [&] {
         const std::optional<qint64> number = buildPrecautionColour(core::connection(), precautionCode);
         colour = number ? windowsColour(*number) : missingBuildPrecaution;
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+    });
     m_buildColours.insert(precautionCode, colour);
     return colour;
 }
@@ -504,7 +500,7 @@ void frmSearch::MSHFlexList_Click()
     m_enteredRow = row;
     m_validatedRow = 0;
 
-    try {
+    ui::attempt(this, [&] {
         components::clsPatientSearch &search = patientSearch();
         if (search.ValidatePatient(patient.HospNum.trimmed())) {
             const components::clsPatient &master = search.PatientMaster();
@@ -562,9 +558,7 @@ void frmSearch::MSHFlexList_Click()
         setMainItemEnabled("mnuLedger", true);
         setMainItemEnabled("mnuRS", true);
         m_validatedRow = row;
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+    });
 }
 
 void frmSearch::MSHFlexList_DblClick()
@@ -596,7 +590,7 @@ void frmSearch::openChart(const QString &hospNum, const QString &idNum, int tab,
         properties.insert(QString::fromLatin1(flag), true);
     if (reloadNeuroResults)
         properties.insert(QStringLiteral("ReloadNeuroResults"), true);
-    core::screens().open(chartForm, window(), properties);
+    core::screens().open(ChartForm, window(), properties);
 }
 
 void frmSearch::MSHFlexList_RightClick()
@@ -706,26 +700,7 @@ void frmSearch::closeEvent(QCloseEvent *event)
 
 void registerPatientListScreens()
 {
-    core::screens().add(QStringLiteral("frmSearch"), [](QWidget *parent, const core::ScreenProperties &) {
-        QMdiArea *area = parent ? parent->findChild<QMdiArea *>() : nullptr;
-        if (area) {
-            for (QMdiSubWindow *sub : area->subWindowList())
-                if (sub->widget() && sub->widget()->objectName() == u"frmSearch") {
-                    sub->showMaximized();
-                    area->setActiveSubWindow(sub);
-                    return;
-                }
-            auto *list = new frmSearch;
-            QMdiSubWindow *sub = area->addSubWindow(list);
-            sub->setAttribute(Qt::WA_DeleteOnClose);
-            sub->showMaximized();
-            return;
-        }
-        auto *list = new frmSearch(parent);
-        list->setWindowFlag(Qt::Window);
-        list->setAttribute(Qt::WA_DeleteOnClose);
-        list->showMaximized();
-    });
+    core::screens().add(QStringLiteral("frmSearch"), core::singleChildScreen<frmSearch>());
     core::screens().add(QStringLiteral("frmInfo"), [](QWidget *parent, const core::ScreenProperties &) {
         frmSearch *list = parent ? parent->findChild<frmSearch *>() : nullptr;
         if (!list)

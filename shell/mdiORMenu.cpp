@@ -5,11 +5,13 @@
 #include "Connection.h"
 #include "HospitalConfiguration.h"
 #include "InitialisationChain.h"
+#include "MenuCommands.h"
 #include "MenuVisibility.h"
 #include "MessageBox.h"
 #include "ReportEngine.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
+#include "ProcessState.h"
 #include "SharedComponents.h"
 #include "StationLog.h"
 #include "UserRights.h"
@@ -72,31 +74,6 @@ private:
     QPixmap m_picture;
 };
 
-// Commands whose whole work is to open one screen of another subsystem with nothing set but these
-// properties; every other command goes to the registry under its own item name.
-struct ScreenCommand
-{
-    QString form;
-    core::ScreenProperties properties;
-};
-
-const QHash<QString, ScreenCommand> &screenCommands()
-{
-    static const QHash<QString, ScreenCommand> commands{
-        {QStringLiteral("mnuOpen"), {QStringLiteral("frmSearch"), {}}},
-        {QStringLiteral("mnuBuild"), {QStringLiteral("frmBuildORRooms"), {}}},
-        {QStringLiteral("mnuMarkUp"), {QStringLiteral("frmMarkupSettings"), {}}},
-        {QStringLiteral("mnuTagProcedures"), {QStringLiteral("frmTagORProcedures"), {}}},
-        {QStringLiteral("mnuUserLogs"), {QStringLiteral("frmUserLogs"), {}}},
-        {QStringLiteral("mnuSchedule"), {QStringLiteral("frmSchedule"), {}}},
-        {QStringLiteral("mnuCVORCensus"), {QStringLiteral("frmCVORPatients"), {}}},
-        {QStringLiteral("mnuStocksMonitoring"), {QStringLiteral("frmStockMonitoring"), {}}},
-        {QStringLiteral("mnuCSFTemplate"), {QStringLiteral("frmCSFDoctors"), {{QStringLiteral("Mode"), 1}}}},
-        {QStringLiteral("mnuCSF"), {QStringLiteral("frmCSFDoctors"), {{QStringLiteral("Mode"), 2}}}},
-    };
-    return commands;
-}
-
 // The departments the station may charge, in the order the database gives them, each as its revenue
 // code and name (the list view's item text and first sub-item).
 QVariantList chargingDepartments(db::Connection &c, const QString &stationCode)
@@ -106,13 +83,6 @@ QVariantList chargingDepartments(db::Connection &c, const QString &stationCode)
     while (rows.next())
         departments.append(QStringList{rows.text(QStringLiteral("RevenueID")), rows.text(QStringLiteral("ItemName"))});
     return departments;
-}
-
-// Items that do nothing when chosen.
-bool hasNoCommand(const QString &name)
-{
-    return name == QLatin1String("mnuNSD") || name == QLatin1String("mnuResultDischarge")
-           || name == QLatin1String("mnuWindowBar0");
 }
 
 template<class T>
@@ -142,7 +112,6 @@ mdiORMenu::mdiORMenu(StartupEnvironment environment, QWidget *parent)
 mdiORMenu::~mdiORMenu()
 {
     Form_Unload();
-    reports::setMdiArea(nullptr);
 }
 
 void mdiORMenu::createControls()
@@ -181,7 +150,6 @@ void mdiORMenu::connectSignals()
 
 void mdiORMenu::loadLookups()
 {
-    reports::setMdiArea(m_mdiArea);
     m_clock->start();
     showClock();
 }
@@ -210,10 +178,7 @@ QAction *mdiORMenu::addItem(QMenu *parent, const QString &name, const QString &c
     QAction *item = parent ? parent->addAction(caption) : menuBar()->addAction(caption);
     item->setObjectName(name);
     m_menus.insert(name, item);
-    if (name == QLatin1String("mnuExitApps"))
-        connect(item, &QAction::triggered, this, &mdiORMenu::mnuExitApps_Click);
-    else
-        connect(item, &QAction::triggered, this, [this, name] { runCommand(name); });
+    connect(item, &QAction::triggered, this, [this, name] { runCommand(name); });
     return item;
 }
 
@@ -376,46 +341,48 @@ void mdiORMenu::refreshWindowList()
 
 void mdiORMenu::runCommand(const QString &name)
 {
-    if (hasNoCommand(name))
-        return;
     static const QHash<QString, void (mdiORMenu::*)()> checkedCommands{
         {QStringLiteral("mnuUser"), &mdiORMenu::mnuUser_Click},
         {QStringLiteral("mnuChargeSlip"), &mdiORMenu::mnuChargeSlip_Click},
         {QStringLiteral("mnuAssessment"), &mdiORMenu::mnuAssessment_Click},
         {QStringLiteral("mnuRecvbles"), &mdiORMenu::mnuRecvbles_Click},
+        {QStringLiteral("mnuExitApps"), &mdiORMenu::mnuExitApps_Click},
     };
-    if (const auto command = checkedCommands.value(name)) {
-        (this->*command)();
-        return;
-    }
-    try {
-        const auto it = screenCommands().constFind(name);
-        if (it != screenCommands().constEnd())
+    ui::attempt(this, [&] {
+        const auto it = menuCommands().constFind(name);
+        if (it == menuCommands().constEnd())
+            throw std::logic_error("The main window has no menu item \"" + name.toStdString() + "\".");
+        switch (it->kind) {
+        case MenuCommand::Kind::Screen:
             core::screens().open(it->form, this, it->properties);
-        else
-            core::screens().open(name, this);
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+            return;
+        case MenuCommand::Kind::Checked:
+            (this->*checkedCommands.value(name))();
+            return;
+        case MenuCommand::Kind::NotBuilt:
+            core::showNotAvailable(this);
+            return;
+        case MenuCommand::Kind::Nothing:
+            return;
+        }
+    });
 }
 
 void mdiORMenu::mnuUser_Click()
 {
-    try {
-        const auto &user = components::shared().CurrentUser;
+    ui::attempt(this, [&] {
+        const auto &user = core::sharedComponents().CurrentUser;
         if (user && user->checkusersettings()) {
             core::screens().open(QStringLiteral("frmUserRights"), this);
             return;
         }
         ui::showMessage(this, QStringLiteral("Invalid Password"), Notification, ui::Icon::Critical);
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+    });
 }
 
 void mdiORMenu::mnuChargeSlip_Click()
 {
-    try {
+    ui::attempt(this, [&] {
         core::Session &s = core::session();
         // Posting mode: a mode left over from another caller would ask for a cancellation reason.
         s.PostOrCancel = 0;
@@ -430,14 +397,12 @@ void mdiORMenu::mnuChargeSlip_Click()
             return;
         }
         core::screens().open(QStringLiteral("frmChargeSlipVerification"), this);
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+    });
 }
 
 void mdiORMenu::mnuAssessment_Click()
 {
-    try {
+    ui::attempt(this, [&] {
         if (!core::HasRight(QStringLiteral("9"))) {
             ui::showMessage(this, QStringLiteral("Sorry, you don't have access right for Assessment Entry."),
                             Notification, ui::Icon::Information);
@@ -450,9 +415,7 @@ void mdiORMenu::mnuAssessment_Click()
                              {{QStringLiteral("lvwDepartments"), departments},
                               {QStringLiteral("lblDeptCode"), station},
                               {QStringLiteral("Caption"), QStringLiteral("CASH ASSESSMENT ENTRY (WALK-IN PATIENTS)")}});
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+    });
 }
 
 void mdiORMenu::mnuRecvbles_Click()
@@ -462,19 +425,20 @@ void mdiORMenu::mnuRecvbles_Click()
     QList<bool> wereEnabled;
     for (const QAction *item : patientItems)
         wereEnabled.append(item->isEnabled());
-    try {
+    bool finished = false;
+    ui::attempt(this, [&] {
         if (!core::HasRight(QStringLiteral("13"))) {
             ui::showMessage(this, QStringLiteral("Sorry, you don't have access right for Receivable Entry."),
                             Notification, ui::Icon::Information);
+            finished = true; // refused before anything changed
             return;
         }
         for (QAction *item : patientItems)
             item->setEnabled(false);
-        if (core::screens().open(QStringLiteral("frmRecievable"), this))
-            return;
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+        finished = core::screens().open(QStringLiteral("frmRecievable"), this);
+    });
+    if (finished)
+        return;
     // No receivable screen came up: the patient items stay usable as before.
     for (qsizetype i = 0; i < patientItems.size(); ++i)
         patientItems[i]->setEnabled(wereEnabled[i]);
@@ -571,17 +535,12 @@ void mdiORMenu::setPatientListRow(int row, const QString &hospNum, const QString
 void mdiORMenu::Toolbar1_ButtonClick(const QString &key)
 {
     if (key == QLatin1String("Open")) {
-        for (QMdiSubWindow *window : m_mdiArea->subWindowList())
-            if (window->widget() && window->widget()->objectName() == QLatin1String("frmSearch")) {
-                m_mdiArea->setActiveSubWindow(window);
-                return;
-            }
         runCommand(QStringLiteral("mnuOpen"));
     } else if (key == QLatin1String("Exit")) {
         mnuExitApps_Click();
     } else if (key == QLatin1String("Operation")) {
-        try {
-            const auto &user = components::shared().CurrentUser;
+        ui::attempt(this, [&] {
+            const auto &user = core::sharedComponents().CurrentUser;
             if (!user || !core::HasRight(QStringLiteral("25"), user->EmployeeCode())) {
                 ui::showMessage(this, QStringLiteral("Sorry, you don't have access right on Clinical Operation."),
                                 Notification, ui::Icon::Information);
@@ -590,12 +549,11 @@ void mdiORMenu::Toolbar1_ButtonClick(const QString &key)
             core::ScreenProperties patient;
             if (m_patientListRow > 0)
                 patient = {{QStringLiteral("txtId"), m_patientIdNum}, {QStringLiteral("txtHospNum"), m_patientHospNum}};
-            core::screens().open(QStringLiteral("frmPatientIndex"), this, patient);
-        } catch (const std::exception &e) {
-            core::ShowErrorMessage(e, this);
-        }
+            core::screens().open(PatientIndexForm, this, patient);
+        });
     } else if (key == QLatin1String("RUV")) {
-        runCommand(QStringLiteral("ShowRVSList"));
+        // The code list of the relative-value scale is not in this version.
+        core::showNotAvailable(this);
     }
     // "Report" opens its drop-down only; "Build" does nothing.
 }
@@ -685,17 +643,13 @@ void mdiORMenu::Check_Confirmed_Admissions()
 void mdiORMenu::repeatPoll(const QString &timerName)
 {
     m_scheduleBlinkOn = false;
-    try {
-        Timer1->stop();
-        timer(timerName)->start();
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-        return;
-    }
-    // The read and its button report nothing: the poll runs again five seconds later.
+    Timer1->stop();
+    timer(timerName)->start();
+    // The read and its button tell the user nothing: the poll runs again five seconds later. The log does.
     try {
         runPoll(timerName);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qWarning("Poll %s failed: %s", qPrintable(timerName), e.what());
     }
 }
 
@@ -726,15 +680,9 @@ void mdiORMenu::refuse(const QString &text, const QString &title)
 mdiORMenu::LoadResult mdiORMenu::Form_Load()
 {
     core::Session &s = core::session();
-    components::SharedComponents &c = components::shared();
+    components::SharedComponents &c = core::sharedComponents();
     // A run-time error in a step shows the common error box and the next step runs.
-    const auto step = [this](const auto &run) {
-        try {
-            run();
-        } catch (const std::exception &e) {
-            core::ShowErrorMessage(e, this);
-        }
-    };
+    const auto step = [this](const auto &run) { ui::attempt(this, run); };
 
     s.SessionStarted = false;
     m_instanceLock = std::make_unique<QLockFile>(m_env.instanceLockPath);
@@ -760,6 +708,9 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
         refuse(QStringLiteral("Login failed."), Warning);
         return LoadResult::Unloaded;
     }
+    s.connection = &c.CurrentUser->sqlconnection();
+    s.CurrentUser = {c.CurrentUser->EmployeeCode(), c.CurrentUser->EmployeeName(), c.CurrentUser->Initial(),
+                     c.CurrentUser->PasswordDeptCode()};
 
     if (!Load_AgentCharacter()) {
         refuse(QStringLiteral("There's something wrong with Microsoft Agent Merlin.\r\n\r\nPlease make sure he's not "
@@ -775,6 +726,7 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
 
     step([] { core::GetServerDate(); });
     core::LoadHospitalSettings();
+    reports::setContext({s.connection, s.HospitalInfo.Company, s.HospitalInfo.Address1, m_mdiArea});
 
     if (s.SystemSettings.ModuleUnderMaintenance()) {
         ui::showMessage(this, s.SystemSettings.ModuleMaintenanceMsg(), Notification, ui::Icon::Critical);
@@ -845,7 +797,7 @@ mdiORMenu::LoadResult mdiORMenu::cannotCreate(const QString &progId)
 
 bool mdiORMenu::createComponents()
 {
-    components::SharedComponents &c = components::shared();
+    components::SharedComponents &c = core::sharedComponents();
     const components::ComponentFactory &f = *m_env.factory;
     const bool byGeneric = core::session().HospitalInfo.Bygeneric;
     const QString pharmacyList = byGeneric ? QStringLiteral("Olbrethan.clsListGeneric") : QStringLiteral("Valdrune.clsListDrugs");
@@ -878,7 +830,7 @@ bool mdiORMenu::createComponents()
 
 void mdiORMenu::wireComponents()
 {
-    components::SharedComponents &c = components::shared();
+    components::SharedComponents &c = core::sharedComponents();
     const core::Session &s = core::session();
     db::Connection &connection = c.CurrentUser->sqlconnection();
     c.IcdSearch->setActiveConnection(&connection);
@@ -896,17 +848,19 @@ void mdiORMenu::wireComponents()
 
 void mdiORMenu::SetAffiliatedOnly(bool flag)
 {
+    // A failure leaves the code search as it was and keeps start-up going; the log keeps the reason.
     try {
-        if (core::session().SystemSettings.SearchAffiliatedOnly() && components::shared().CodeSearch)
-            components::shared().CodeSearch->setAffiliatedOnly(flag);
-    } catch (...) {
+        if (core::session().SystemSettings.SearchAffiliatedOnly() && core::sharedComponents().CodeSearch)
+            core::sharedComponents().CodeSearch->setAffiliatedOnly(flag);
+    } catch (const std::exception &e) {
+        qWarning("Affiliated-only search not set: %s", e.what());
     }
 }
 
 QString mdiORMenu::serverText() const
 {
     const core::clsSettings &settings = core::session().SystemSettings;
-    const QString server = components::shared().CurrentUser->servername();
+    const QString server = core::sharedComponents().CurrentUser->servername();
     if (!settings.HideServerIP())
         return server;
     if (server == settings.LiveServer())
@@ -918,7 +872,7 @@ QString mdiORMenu::serverText() const
 
 void mdiORMenu::fillStatusBar()
 {
-    const auto &user = components::shared().CurrentUser;
+    const auto &user = core::sharedComponents().CurrentUser;
     StbEr[1]->setText(user->Initial());
     StbEr[2]->setText(user->EmployeeName());
     StbEr[6]->setToolTip(
@@ -936,7 +890,7 @@ void mdiORMenu::Timer1_Timer()
         frmSplash splash(this);
         ui::execModal(splash);
     }
-    core::screens().open(QStringLiteral("frmSearch"), this);
+    ui::attempt(this, [this] { core::screens().open(PatientListForm, this); });
     timer(QStringLiteral("tmrNotice"))->start();
     runPoll(QStringLiteral("tmrNotice"));
     if (core::session().SystemSettings.NotifyRevokedRequests()) {
@@ -945,12 +899,10 @@ void mdiORMenu::Timer1_Timer()
     } else {
         timer(QStringLiteral("tmrRevokedRequests"))->stop();
     }
-    try {
+    ui::attempt(this, [this] {
         if (core::CheckHolidayToday())
             ui::showMessage(this, core::session().HolidayGreeting, core::session().HolidayName, ui::Icon::Information);
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+    });
 }
 
 bool mdiORMenu::event(QEvent *event)
@@ -967,12 +919,10 @@ void mdiORMenu::Form_Activate()
 {
     if (!m_loaded || m_shutDown)
         return;
-    try {
+    ui::attempt(this, [&] {
         if (const std::optional<QString> next = nextChargeSlip(core::connection()))
             lblCS1->setText(*next);
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -995,7 +945,7 @@ void mdiORMenu::Form_Unload()
     // The other forms close first: they may still use the components and the connection released below.
     core::UnloadAllForms(*this);
 
-    components::SharedComponents &c = components::shared();
+    components::SharedComponents &c = core::sharedComponents();
     const core::Session &s = core::session();
     if (s.SessionStarted) {
         for (components::NursingActivityComponent *nursing :
@@ -1009,6 +959,12 @@ void mdiORMenu::Form_Unload()
         c.NurseConfinement.reset();
         c.NurseConfinementResults.reset();
         Agent1->Unload();
+    }
+    // Nothing may read through the connection once its owner, the login component, is gone.
+    reports::setContext({});
+    if (c.CurrentUser && c.CurrentUser->Connected() && s.connection == &c.CurrentUser->sqlconnection()) {
+        core::session().connection = nullptr;
+        core::session().CurrentUser = {};
     }
     c.PatientSearch.reset();
     c.DrugCatalog.reset();

@@ -14,6 +14,11 @@ namespace components {
 // The text by which a connection is handed to a component; it names the database and never holds a password.
 QString ConnectionString(const db::Connection &connection);
 
+// The connection of the user signed in with the login component, which publishes it to the other
+// components while the user stays signed in; nullptr before sign-in.
+db::Connection *signedInConnection();
+void setSignedInConnection(db::Connection *connection);
+
 // What every component shares: the ProgID it was created by, and the connection it works on.
 class Component : public QObject
 {

@@ -4,12 +4,6 @@
 
 namespace components {
 
-SharedComponents &shared()
-{
-    static SharedComponents components;
-    return components;
-}
-
 bool initPharmacyDrugList(Component &list, const QString &connectionString)
 {
     if (auto *generic = qobject_cast<clsListGeneric *>(&list))

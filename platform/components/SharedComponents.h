@@ -21,7 +21,7 @@
 namespace components {
 
 // The in-house components that the main window creates at start-up and every screen uses until
-// shut-down. Empty before start-up and after shut-down.
+// shut-down; the station's process-wide state owns the one set.
 struct SharedComponents
 {
     std::unique_ptr<clsCurrentuser> CurrentUser;
@@ -44,8 +44,6 @@ struct SharedComponents
     // The insurer's CF4 entry of the login component's class library, when the station shows it.
     clsCF4 *Cf4Form = nullptr;
 };
-
-SharedComponents &shared();
 
 // PharmacyDrugList.InitConnection, whichever of the two lists it is.
 bool initPharmacyDrugList(Component &list, const QString &connectionString);

@@ -2,11 +2,10 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "ErrorBox.h"
 #include "HospitalDatabase.h"
 #include "MessageBox.h"
-#include "Session.h"
 #include "modEncryption.h"
-#include "modGlobals.h"
 
 #include <QFileInfo>
 
@@ -16,10 +15,8 @@ clsCurrentuser::clsCurrentuser() : Component(QStringLiteral("Ostrevan.clsCurrent
 
 clsCurrentuser::~clsCurrentuser()
 {
-    if (m_connection && core::session().connection == m_connection.get()) {
-        core::session().connection = nullptr;
-        core::session().CurrentUser = {};
-    }
+    if (m_connection && signedInConnection() == m_connection.get())
+        setSignedInConnection(nullptr);
 }
 
 QString clsCurrentuser::EmployeeName() const
@@ -65,13 +62,13 @@ bool clsCurrentuser::openConnection()
     QString error;
     const db::ConnectionSettings settings = db::ConnectionSettings::configured(&error);
     if (!error.isEmpty()) {
-        core::ShowErrorMessage(error, m_parentForm);
+        ui::ShowErrorMessage(error, m_parentForm);
         return false;
     }
     try {
         m_connection = hospital_db::open(settings);
     } catch (const db::DbError &e) {
-        core::ShowErrorMessage(e, m_parentForm);
+        ui::ShowErrorMessage(e, m_parentForm);
         return false;
     }
     setConnection(m_connection.get());
@@ -82,14 +79,14 @@ SignInAnswer clsCurrentuser::checkCode(const QString &userCode, const QString &a
                                        SignedInUser &user)
 {
     try {
-        const QString enciphered = core::EncipherAccessCode(*m_connection, accessCode);
+        const QString enciphered = components::EncipherAccessCode(*m_connection, accessCode);
         const std::optional<SignedInUser> found = checkedUser(*m_connection, userCode.trimmed(), enciphered, m_passwordDeptCode);
         if (!found)
             return SignInAnswer::Refused;
         user = *found;
         return SignInAnswer::Accepted;
     } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, window);
+        ui::ShowErrorMessage(e, window);
         return SignInAnswer::Failed;
     }
 }
@@ -110,8 +107,7 @@ bool clsCurrentuser::showmain()
         m_user = {};
         return false;
     }
-    core::session().connection = m_connection.get();
-    core::session().CurrentUser = {m_user.employeeCode, EmployeeName(), m_user.initial, m_passwordDeptCode};
+    setSignedInConnection(m_connection.get());
     return true;
 }
 
@@ -133,7 +129,7 @@ bool clsCurrentuser::checkusersettings()
             try {
                 allowed = allowsUserSettings(*m_connection, m_user.employeeCode);
             } catch (const db::DbError &e) {
-                core::ShowErrorMessage(e, &window);
+                ui::ShowErrorMessage(e, &window);
             }
         }
         return answer;

@@ -1,6 +1,6 @@
 #include "frmPickList.h"
 
-#include "modGlobals.h"
+#include "ErrorBox.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -87,7 +87,7 @@ void frmPickList::reload()
     try {
         rows = m_loader(txtSearch->text().trimmed());
     } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
+        ui::ShowErrorMessage(e, this);
         return;
     }
     lvwList->clear();

@@ -10,7 +10,7 @@ namespace reports {
 
 namespace {
 
-using core::convert::isNumeric;
+using convert::isNumeric;
 
 QLocale reportLocale()
 {

@@ -5,7 +5,7 @@
 #include "Report.h"
 #include "ReportError.h"
 #include "ReportPaths.h"
-#include "Session.h"
+#include "DbError.h"
 #include "frmReportMedicationsheet.h"
 #include "frmReportViewer.h"
 
@@ -19,14 +19,34 @@ namespace reports {
 
 namespace {
 
-std::shared_ptr<Report> currentReport;
-QPointer<QMdiArea> mdiArea;
-PrintHandler printHandler;
+struct EngineState
+{
+    std::shared_ptr<Report> currentReport;
+    ReportContext context;
+    // The area may close before the engine is told; the guard keeps a viewer from landing in a dead one.
+    QPointer<QMdiArea> mdiArea;
+    PrintHandler printHandler;
+};
+
+EngineState &state()
+{
+    static EngineState engine;
+    return engine;
+}
+
+db::Connection &reportConnection()
+{
+    if (!state().context.connection)
+        throw db::DbError(QStringLiteral("The connection cannot be used to perform this operation. It is either "
+                                         "closed or invalid in this context."),
+                          QStringLiteral("3709"));
+    return *state().context.connection;
+}
 
 QMdiArea *findMdiArea()
 {
-    if (mdiArea)
-        return mdiArea;
+    if (state().mdiArea)
+        return state().mdiArea;
     if (QWidget *active = QApplication::activeWindow())
         if (auto *area = active->findChild<QMdiArea *>())
             return area;
@@ -45,30 +65,29 @@ void LoadReport(const QString &path, const QVariantList &values)
     if (file.isEmpty())
         throw ReportError(QStringLiteral("The report file \"%1\" does not exist.").arg(path));
     std::shared_ptr<Report> report = Report::open(file);
-    currentReport = report;
+    state().currentReport = report;
     // The heading is the hospital's as the configuration holds it, not a fresh read of the database.
-    const core::HospitalInfoRecord &hospital = core::session().HospitalInfo;
-    report->setHeading(hospital.Company, hospital.Address1);
+    report->setHeading(state().context.hospitalName, state().context.hospitalAddress);
     report->setParameters(values);
 }
 
 void LoadSubreport(const QString &name, const QVariantList &values)
 {
-    if (!currentReport)
+    if (!state().currentReport)
         throw ReportError(QStringLiteral("No report is open to fill the sub-report \"%1\".").arg(name));
-    currentReport->setSubreportParameters(name, values);
+    state().currentReport->setSubreportParameters(name, values);
 }
 
 void ShowReport(GroupTree groupTree, const QString &caption, Output output, PrintExport printExport)
 {
-    const std::shared_ptr<Report> report = currentReport;
+    const std::shared_ptr<Report> report = state().currentReport;
     if (!report)
         throw ReportError(QStringLiteral("No report is open to show."));
-    const std::shared_ptr<const PageDocument> pages = report->pages(core::connection());
+    const std::shared_ptr<const PageDocument> pages = report->pages(reportConnection());
     switch (output) {
     case Output::Printer:
-        if (printHandler)
-            printHandler(*pages, caption);
+        if (state().printHandler)
+            state().printHandler(*pages, caption);
         else
             printToDefaultPrinter(*pages, caption);
         ReleaseCurrentReport();
@@ -101,22 +120,33 @@ void ShowReport(GroupTree groupTree, const QString &caption, Output output, Prin
 
 std::shared_ptr<Report> CurrentReport()
 {
-    return currentReport;
+    return state().currentReport;
 }
 
 void ReleaseCurrentReport()
 {
-    currentReport.reset();
+    state().currentReport.reset();
 }
 
-void setMdiArea(QMdiArea *area)
+void setContext(const ReportContext &context)
 {
-    mdiArea = area;
+    state().context = context;
+    state().mdiArea = context.mdiArea;
+}
+
+const ReportContext &context()
+{
+    return state().context;
 }
 
 void setPrintHandler(PrintHandler handler)
 {
-    printHandler = std::move(handler);
+    state().printHandler = std::move(handler);
+}
+
+void resetEngine()
+{
+    state() = EngineState();
 }
 
 } // namespace reports

@@ -7,6 +7,10 @@
 
 class QMdiArea;
 
+namespace db {
+class Connection;
+}
+
 // The report engine every screen prints through: LoadReport opens a template and fills its parameter
 // fields by position, LoadSubreport fills one of its sub-reports, ShowReport prints it or shows it.
 // One report is open at a time, CurrentReport. Failures throw (ReportError, db::DbError); the caller
@@ -36,11 +40,24 @@ void ShowReport(GroupTree groupTree, const QString &caption, Output output,
 std::shared_ptr<Report> CurrentReport();
 void ReleaseCurrentReport();
 
-// The main window's area for child viewers; without one the active window's is used.
-void setMdiArea(QMdiArea *area);
+// What the engine needs of the running station, which the main window hands it at start-up: the
+// connection reports read through, the hospital heading every page carries, and the area for child
+// viewers (without one the active window's is used).
+struct ReportContext
+{
+    db::Connection *connection = nullptr;
+    QString hospitalName;
+    QString hospitalAddress;
+    QMdiArea *mdiArea = nullptr;
+};
+void setContext(const ReportContext &context);
+const ReportContext &context();
 
 // What printing directly does; by default the workstation's default printer. Tests put a recorder here.
 using PrintHandler = std::function<void(const PageDocument &pages, const QString &caption)>;
 void setPrintHandler(PrintHandler handler);
+
+// Forgets the current report, the context and the print handler.
+void resetEngine();
 
 } // namespace reports

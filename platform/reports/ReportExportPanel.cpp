@@ -3,7 +3,7 @@
 #include "MessageBox.h"
 #include "ReportError.h"
 #include "ReportPreview.h"
-#include "modGlobals.h"
+#include "ErrorBox.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -156,7 +156,7 @@ void ReportExportPanel::exportTo(ExportFormat format)
             throw ReportError(tr("There is no report to export."));
         exportReport(*m_pages, format, fileName, m_window->windowTitle());
     } catch (const ReportError &e) {
-        core::ShowErrorMessage(e, m_window);
+        ui::ShowErrorMessage(e, m_window);
     }
 }
 

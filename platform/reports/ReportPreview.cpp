@@ -1,7 +1,7 @@
 #include "ReportPreview.h"
 
 #include "MessageBox.h"
-#include "modGlobals.h"
+#include "ErrorBox.h"
 #include "PageDocument.h"
 #include "PageOutput.h"
 #include "PageView.h"
@@ -239,7 +239,7 @@ void ReportPreview::cmdPrint_Click()
     try {
         printDocument(*m_document, printer);
     } catch (const ReportError &e) {
-        core::ShowErrorMessage(e, this);
+        ui::ShowErrorMessage(e, this);
     }
 }
 

@@ -36,7 +36,7 @@ class tst_HospitalConfiguration : public QObject
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(m_db.open()); }
+    void init() { core::resetProcessState(); QVERIFY(m_db.open()); }
     void cleanup() { m_db.close(); }
 
     void demoHospitalFillsEveryRecord()

@@ -65,6 +65,7 @@ class tst_PatientLookups : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 20), QTime(9, 0)));
         QVERIFY(addPatient(QStringLiteral("H1"), QStringLiteral("1990-05-01"), QStringLiteral("OLD-7")));

@@ -1,12 +1,34 @@
 #include "MessageScript.h"
-#include "ScreenRegistry.h"
+#include "ScreenOpeners.h"
 #include "TestMain.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <stdexcept>
+
+// A screen with one declared property, as the openers set them.
+class frmProbe : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
+
+public:
+    explicit frmProbe(QWidget *parent = nullptr) : QWidget(parent) { setObjectName(QStringLiteral("frmProbe")); }
+    QString IdNum() const { return m_idNum; }
+    void setIdNum(const QString &idNum) { m_idNum = idNum; }
+
+private:
+    QString m_idNum;
+};
 
 class tst_ScreenRegistry : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { core::resetProcessState(); }
+
     void registeredScreenOpensWithItsProperties()
     {
         core::ScreenRegistry registry;
@@ -18,14 +40,44 @@ private Q_SLOTS:
         QVERIFY(script.done());
     }
 
-    void screenNotBuiltAnswersWithThePlainBox()
+    void screenOfALaterVersionAnswersWithThePlainBox()
     {
         core::ScreenRegistry registry;
         MessageScript script;
         script.expectMessage(core::ScreenRegistry::notAvailableText(), QStringLiteral("Notification"),
                              ui::Icon::Information);
-        QVERIFY(!registry.open(QStringLiteral("frmNotYet")));
+        QVERIFY(!registry.open(core::formsNotInThisVersion().first()));
         QVERIFY(script.done());
+    }
+
+    void unknownScreenNameFails()
+    {
+        core::ScreenRegistry registry;
+        MessageScript script;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, registry.open(QStringLiteral("frmSerach")));
+        QVERIFY(script.done());
+    }
+
+    void propertiesGoThroughTheDeclaredSetters()
+    {
+        QMainWindow main;
+        auto *area = new QMdiArea;
+        main.setCentralWidget(area);
+        const core::ScreenOpener open = core::singleChildScreen<frmProbe>();
+        open(&main, {{QStringLiteral("IdNum"), QStringLiteral("2600001")}});
+        open(&main, {{QStringLiteral("IdNum"), QStringLiteral("2600002")}});
+        QCOMPARE(area->subWindowList().size(), 1);
+        QCOMPARE(qobject_cast<frmProbe *>(area->subWindowList().first()->widget())->IdNum(), QStringLiteral("2600002"));
+    }
+
+    void anUndeclaredPropertyFailsAndOpensNothing()
+    {
+        QMainWindow main;
+        auto *area = new QMdiArea;
+        main.setCentralWidget(area);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 core::childScreen<frmProbe>()(&main, {{QStringLiteral("IdNo"), QStringLiteral("1")}}));
+        QVERIFY(area->subWindowList().isEmpty());
     }
 };
 

@@ -18,7 +18,7 @@ class tst_StationLog : public QObject
     SessionDatabase m_db;
 
 private Q_SLOTS:
-    void init() { QVERIFY(m_db.open()); }
+    void init() { core::resetProcessState(); QVERIFY(m_db.open()); }
     void cleanup() { m_db.close(); }
 
     void writesOneRowWithTheServersTimeAndThisWorkstation()

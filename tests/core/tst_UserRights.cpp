@@ -67,6 +67,7 @@ class tst_UserRights : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(m_db.insert(QStringLiteral("STATION..tbNurseStations"), {{QStringLiteral("StationCode"), QStringLiteral("OR")},
                                                                          {QStringLiteral("StationName"), QStringLiteral("Operating Room")},

@@ -51,7 +51,7 @@ class tst_clsSettings : public QObject
     bool removeRows() { return m_db.exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup")); }
 
 private Q_SLOTS:
-    void init() { QVERIFY(m_db.open()); }
+    void init() { core::resetProcessState(); QVERIFY(m_db.open()); }
     void cleanup() { m_db.close(); }
 
     void eachLoadStartsAgainFromTheDefaults_data()

@@ -1,6 +1,7 @@
 #include "MessageScript.h"
 #include "Session.h"
 #include "SessionDatabase.h"
+#include "ProcessState.h"
 #include "SharedComponents.h"
 #include "TestMain.h"
 #include "frmRequestingDoctor.h"
@@ -64,20 +65,21 @@ class tst_frmRequestingDoctor : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(addDoctor(QStringLiteral("D100"), QStringLiteral(" Dela Cruz "), QStringLiteral("Jose ")));
         QVERIFY(addDoctor(QStringLiteral("D200"), QStringLiteral("Lim"), QStringLiteral("Ana")));
         auto search = std::make_unique<components::clsCodeSearch>();
         search->setConnection(m_db.conn());
         search->setSearchMode(false);
-        components::shared().CodeSearch = std::move(search);
+        core::sharedComponents().CodeSearch = std::move(search);
         session().CurrentPatient.AttendingDoctorCode = QStringLiteral("D100");
         session().RequestingDoctorCode = QStringLiteral("OLD");
         session().RequestingDoctorName = QStringLiteral("Left, From Before");
     }
     void cleanup()
     {
-        components::shared().CodeSearch.reset();
+        core::sharedComponents().CodeSearch.reset();
         m_db.close();
     }
 

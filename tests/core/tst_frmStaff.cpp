@@ -58,6 +58,7 @@ class tst_frmStaff : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(addUser(QStringLiteral("1001"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("Luz")));
         QVERIFY(addUser(QStringLiteral("1002"), QStringLiteral("Reyes"), QStringLiteral("Juan"), QVariant()));

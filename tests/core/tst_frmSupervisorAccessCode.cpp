@@ -32,6 +32,7 @@ class tst_frmSupervisorAccessCode : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(validation::addUser(m_db, QStringLiteral("SUP1"), QStringLiteral("boss"), QStringLiteral("|22|29"),
                                     QStringLiteral("29"), QStringLiteral("Santos"), QStringLiteral("Maria"),

@@ -54,6 +54,7 @@ class tst_frmTransaction_UserValidation : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("Secret7"), QStringLiteral("|22")));
         QVERIFY(validation::addUser(m_db, QStringLiteral("WARD1"), QStringLiteral("ward"), {}, QStringLiteral("15")));

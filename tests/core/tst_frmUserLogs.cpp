@@ -104,6 +104,7 @@ class tst_frmUserLogs : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(m_db.insert(QStringLiteral("STATION..tbNurseStations"),
                             {{QStringLiteral("StationCode"), QStringLiteral("OR")},

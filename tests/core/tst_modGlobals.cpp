@@ -70,7 +70,7 @@ class tst_modGlobals : public QObject
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(m_db.open()); }
+    void init() { core::resetProcessState(); QVERIFY(m_db.open()); }
     void cleanup() { m_db.close(); }
 
     void errorBoxShowsTheDatabaseOwnDescription()

@@ -29,6 +29,7 @@ class tst_InitialisationChain : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         m_c = {};
         make(m_c.PatientSearch, QStringLiteral("Quilvane.clsPatientSearch"));

@@ -54,6 +54,7 @@ private Q_SLOTS:
 
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         m_db.conn().setFixedServerTime(serverTime);
         core::session().ServerDate = serverTime;

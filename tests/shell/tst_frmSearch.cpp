@@ -1,7 +1,7 @@
 #include "Connection.h"
 #include "FlexGrid.h"
 #include "MessageScript.h"
-#include "ScreenRegistry.h"
+#include "ScopedScreen.h"
 #include "SessionDatabase.h"
 #include "TestMain.h"
 #include "frmInfo.h"
@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
+#include <optional>
 
 using shell::frmSearch;
 
@@ -41,6 +42,7 @@ class tst_frmSearch : public QObject
     QPointer<frmSearch> m_list;
     core::ScreenProperties m_chartOpened;
     int m_chartOpenings = 0;
+    std::optional<ScopedScreen> m_chart;
 
     bool addPatient(const QString &hospNum, const QString &last, const QString &first, const QVariant &middle,
                     const QString &sex = QStringLiteral("F"))
@@ -119,6 +121,7 @@ class tst_frmSearch : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         m_main = std::make_unique<QMainWindow>();
         for (const char *name : {"mnuInfo", "mnuRS", "mnuLedger", "mnuCVOR", "mnuSOA", "Operation"}) {
@@ -132,7 +135,7 @@ private Q_SLOTS:
 
         m_chartOpenings = 0;
         m_chartOpened.clear();
-        core::screens().add(QStringLiteral("frmFinal"), [this](QWidget *, const core::ScreenProperties &p) {
+        m_chart.emplace(QStringLiteral("frmFinal"), [this](QWidget *, const core::ScreenProperties &p) {
             ++m_chartOpenings;
             m_chartOpened = p;
         });
@@ -155,7 +158,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        core::screens().remove(QStringLiteral("frmFinal"));
+        m_chart.reset();
         m_main.reset();
         m_db.close();
     }
@@ -324,7 +327,7 @@ private Q_SLOTS:
 
     void chartNotBuiltAnswersWithTheRegistryBox()
     {
-        core::screens().remove(QStringLiteral("frmFinal"));
+        m_chart.reset();
         openList();
         search(0, QStringLiteral("CRUZ"));
         MessageScript script;

@@ -75,10 +75,13 @@ class tst_frmStockMonitoring : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(m_db.loadDemo());
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 3, 9), QTime(8, 30)));
         core::LoadHospitalSettings();
+        const core::HospitalInfoRecord &hospital = core::session().HospitalInfo;
+        reports::setContext({&m_db.conn(), hospital.Company, hospital.Address1, nullptr});
     }
 
     void cleanup()

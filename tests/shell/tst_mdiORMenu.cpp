@@ -4,8 +4,10 @@
 #include "Connection.h"
 #include "MessageScript.h"
 #include "ProcedureRegistry.h"
+#include "ScopedScreen.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
+#include "ProcessState.h"
 #include "SharedComponents.h"
 #include "SystemConfiguration.h"
 #include "TestDatabase.h"
@@ -155,7 +157,7 @@ class tst_mdiORMenu : public QObject
 private Q_SLOTS:
     void init()
     {
-        core::resetSession();
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(validation::storeCipherConfiguration(m_db));
         QVERIFY(m_db.insert(QStringLiteral("PASSWORD..tbpasswordmain"),
@@ -166,7 +168,7 @@ private Q_SLOTS:
                              {QStringLiteral("Initial"), QStringLiteral("RTL")},
                              {QStringLiteral("originaldepartment"), QStringLiteral("29")}}));
         QVERIFY(hospital_db::storeAccessCode(m_db.conn(), QStringLiteral("RN100"),
-                                             core::EncipherAccessCode(m_db.conn(), QStringLiteral("Secret7")), 1000));
+                                             components::EncipherAccessCode(m_db.conn(), QStringLiteral("Secret7")), 1000));
         QVERIFY(m_db.insert(QStringLiteral("STATION..tbORChargeSlip"), {{QStringLiteral("Chargeslip"), QStringLiteral(" 0004127 ")}}));
         QVERIFY(hospital(QStringLiteral("DEMO")));
         qputenv("SURGIVANT_DATABASE", m_db.settings().toString().toUtf8());
@@ -183,12 +185,7 @@ private Q_SLOTS:
     void cleanup()
     {
         qunsetenv("SURGIVANT_DATABASE");
-        components::shared() = components::SharedComponents{};
-        for (const char *form : {"frmSearch", "frmPatientIndex", "frmChargeSlipVerification", "frmAssessmentEntry",
-                                 "frmRecievable", "frmBuildORRooms", "frmMarkupSettings", "frmTagORProcedures",
-                                 "frmUserLogs", "frmSchedule"})
-            core::screens().remove(QString::fromLatin1(form));
-        core::resetSession();
+        core::resetProcessState();
         m_db.close();
     }
 
@@ -202,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Unloaded);
         QVERIFY(script.done());
         QVERIFY(window.isUnloaded());
-        QVERIFY(!components::shared().CurrentUser);
+        QVERIFY(!core::sharedComponents().CurrentUser);
     }
 
     void lockThatCannotBeWrittenIsNoRunningCopy()
@@ -280,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(logRows(), 0);
         // Shut-down ran without a started session, so it left the character alone.
         QVERIFY(window.agent()->isLoaded());
-        QVERIFY(!components::shared().CurrentUser);
+        QVERIFY(!core::sharedComponents().CurrentUser);
     }
 
     void startUpFillsCaptionStatusBarAndSignInRow()
@@ -314,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(window.helpFile(), QDir(m_folder.path()).filePath(QStringLiteral("Reports/OR.Hlp")));
 
         // Wired: the components work on the signed-in connection.
-        components::SharedComponents &c = components::shared();
+        components::SharedComponents &c = core::sharedComponents();
         QCOMPARE(c.IcdSearch->ActiveConnection(), s.connection);
         QCOMPARE(&c.RvsLookup->connection(), s.connection);
         QCOMPARE(&c.ChargeSlipList->connection(), s.connection);
@@ -608,7 +605,7 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QCOMPARE(window.isUnloaded(), yes);
         QCOMPARE(window.isVisible(), !yes);
-        QCOMPARE(bool(components::shared().CurrentUser), !yes);
+        QCOMPARE(bool(core::sharedComponents().CurrentUser), !yes);
         QCOMPARE(core::session().connection == nullptr, yes);
         QCOMPARE(window.agent()->isLoaded(), !yes);
     }
@@ -675,7 +672,7 @@ private Q_SLOTS:
         m_db.conn().execute(QStringLiteral("UPDATE PASSWORD..tbpasswordmain SET AllowUserSettings = ? WHERE EmployeeID = ?"),
                             {allowed, QStringLiteral("RN100")});
         Opened editor;
-        core::screens().add(QStringLiteral("frmUserRights"), [&editor](QWidget *parent, const core::ScreenProperties &) {
+        const ScopedScreen rights(QStringLiteral("frmUserRights"), [&editor](QWidget *parent, const core::ScreenProperties &) {
             ++editor.count;
             editor.parent = parent;
         });
@@ -691,7 +688,6 @@ private Q_SLOTS:
         QCOMPARE(editor.count, opens ? 1 : 0);
         if (opens)
             QCOMPARE(editor.parent, &window);
-        core::screens().remove(QStringLiteral("frmUserRights"));
     }
 
     void checkedCommandsAskTheRightUser_data()
@@ -887,12 +883,11 @@ private Q_SLOTS:
     void stocksMonitoringOpensItsDialog()
     {
         Opened dialog;
-        core::screens().add(QStringLiteral("frmStockMonitoring"),
-                            [&dialog](QWidget *, const core::ScreenProperties &) { ++dialog.count; });
+        const ScopedScreen stock(QStringLiteral("frmStockMonitoring"),
+                                 [&dialog](QWidget *, const core::ScreenProperties &) { ++dialog.count; });
         mdiORMenu window(environment());
         window.menuItem(QStringLiteral("mnuStocksMonitoring"))->trigger();
         QCOMPARE(dialog.count, 1);
-        core::screens().remove(QStringLiteral("frmStockMonitoring"));
     }
 
     void toolbarButtonsWithoutCommandsDoNothing()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessState.h"
+
 #include <QApplication>
 #include <QTest>
 

@@ -44,9 +44,9 @@ void sign(core::frmTransaction_UserValidation &form, const QString &userCode, co
 
 bool storeCipherConfiguration(TestDatabase &db)
 {
-    for (const auto &[key, value] : {std::pair{core::configuration::AccessCodeKey, QStringLiteral("QUINTAVELMORE")},
-                                     std::pair{core::configuration::AccessCodeStart, QStringLiteral("167")}}) {
-        if (!core::configuration::value(db.conn(), key).isEmpty())
+    for (const auto &[key, value] : {std::pair{components::configuration::AccessCodeKey, QStringLiteral("QUINTAVELMORE")},
+                                     std::pair{components::configuration::AccessCodeStart, QStringLiteral("167")}}) {
+        if (!components::configuration::value(db.conn(), key).isEmpty())
             continue;
         if (!db.insert(QStringLiteral("PASSWORD..tbSystemConfiguration"),
                        {{QStringLiteral("ConfigKey"), key}, {QStringLiteral("ConfigValue"), value}}))
@@ -68,7 +68,7 @@ bool addUser(TestDatabase &db, const QString &userCode, const QString &accessCod
                     {QStringLiteral("Position"), QStringLiteral("Staff Nurse")},
                     {QStringLiteral("originaldepartment"), department}}))
         return false;
-    if (!hospital_db::storeAccessCode(db.conn(), userCode, core::EncipherAccessCode(db.conn(), accessCode),
+    if (!hospital_db::storeAccessCode(db.conn(), userCode, components::EncipherAccessCode(db.conn(), accessCode),
                                       TestHashIterations))
         return false;
     if (rights.isNull())

@@ -15,7 +15,7 @@ class tst_ComponentFactory : public QObject
     TestDatabase m_db;
 
 private Q_SLOTS:
-    void init() { QVERIFY(m_db.open()); }
+    void init() { core::resetProcessState(); QVERIFY(m_db.open()); }
     void cleanup() { m_db.close(); }
 
     void everyComponentOfTheCreationTableIsCreatedByItsProgId_data()

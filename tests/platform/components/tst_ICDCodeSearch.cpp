@@ -25,6 +25,7 @@ class tst_ICDCodeSearch : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(addCode(QStringLiteral("K35.8"), QStringLiteral("Acute appendicitis, other")));
         QVERIFY(addCode(QStringLiteral("K35.2"), QStringLiteral("Acute appendicitis with peritonitis")));

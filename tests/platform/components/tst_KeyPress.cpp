@@ -6,6 +6,8 @@ class tst_KeyPress : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { core::resetProcessState(); }
+
     void keysAreUpperCasedAndDigitsRecognised_data()
     {
         QTest::addColumn<int>("key");

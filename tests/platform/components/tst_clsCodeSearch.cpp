@@ -136,6 +136,7 @@ class tst_clsCodeSearch : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         for (const CatalogueFixture &f : fixtures) {
             QVERIFY(addEntry(f, QStringLiteral("X1"), QStringLiteral("Alpha %1").arg(f.kind), 100));

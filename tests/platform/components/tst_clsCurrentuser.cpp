@@ -2,7 +2,6 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "MessageScript.h"
-#include "Session.h"
 #include "SystemConfiguration.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
@@ -70,13 +69,13 @@ class tst_clsCurrentuser : public QObject
                             {QStringLiteral("Initial"), QStringLiteral("RTL")},
                             {QStringLiteral("originaldepartment"), department},
                             {QStringLiteral("AllowUserSettings"), userSettings}})
-               && hospital_db::storeAccessCode(m_db.conn(), id, core::EncipherAccessCode(m_db.conn(), code), 1000);
+               && hospital_db::storeAccessCode(m_db.conn(), id, components::EncipherAccessCode(m_db.conn(), code), 1000);
     }
 
 private Q_SLOTS:
     void init()
     {
-        core::resetSession();
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(validation::storeCipherConfiguration(m_db));
         QVERIFY(addUser(QStringLiteral("RN100"), QStringLiteral("29"), QStringLiteral("Secret7"), true));
@@ -89,7 +88,7 @@ private Q_SLOTS:
         qunsetenv("SURGIVANT_DATABASE");
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_DATA_HOME");
-        core::resetSession();
+        core::resetProcessState();
         m_db.close();
     }
 
@@ -110,11 +109,9 @@ private Q_SLOTS:
         QCOMPARE(user.EmployeeCode(), QStringLiteral("RN100"));
         QCOMPARE(user.EmployeeName(), QStringLiteral("Lagman, Rosa Tan"));
         QCOMPARE(user.Initial(), QStringLiteral("RTL"));
-        QCOMPARE(core::session().connection, &user.sqlconnection());
+        QCOMPARE(signedInConnection(), &user.sqlconnection());
         QCOMPARE(ConnectionString(user.sqlconnection()), m_db.settings().toString());
-        QCOMPARE(core::session().CurrentUser.EmployeeCode, QStringLiteral("RN100"));
-        QCOMPARE(core::session().CurrentUser.EmployeeName, QStringLiteral("Lagman, Rosa Tan"));
-        QCOMPARE(core::session().CurrentUser.PasswordDeptCode, QStringLiteral("29"));
+        QCOMPARE(user.PasswordDeptCode(), QStringLiteral("29"));
     }
 
     void roleThatOnlyReadsAndWritesSignsIn()
@@ -201,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QVERIFY(!user.Connected());
         QVERIFY(user.EmployeeCode().isEmpty());
-        QVERIFY(!core::session().connection);
+        QVERIFY(!signedInConnection());
         QVERIFY_THROWS_EXCEPTION(db::DbError, user.sqlconnection());
     }
 
@@ -339,9 +336,9 @@ private Q_SLOTS:
             clsCurrentuser user;
             user.setPasswordDeptCode(QStringLiteral("29"));
             QVERIFY(user.showmain());
-            QVERIFY(core::session().connection);
+            QVERIFY(signedInConnection());
         }
-        QVERIFY(!core::session().connection);
+        QVERIFY(!signedInConnection());
     }
 };
 

@@ -81,6 +81,7 @@ class tst_clsDrug : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         m_session = std::make_unique<SessionScope>(m_db);
         QVERIFY(m_db.insert(QStringLiteral("INVENTORY..tbInvLocation"),

@@ -104,6 +104,7 @@ class tst_clsPatientSearch : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(addFixture());
         m_search = CreateComponentAs<clsPatientSearch>(QStringLiteral("Quilvane.clsPatientSearch"));

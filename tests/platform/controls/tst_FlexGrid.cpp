@@ -38,7 +38,7 @@ class tst_FlexGrid : public QObject
     TestDatabase m_db;
 
 private Q_SLOTS:
-    void init() { QVERIFY(m_db.open()); }
+    void init() { core::resetProcessState(); QVERIFY(m_db.open()); }
     void cleanup() { m_db.close(); }
 
     void rowsAndColsKeepTextWhenGrowingAndShrinking()

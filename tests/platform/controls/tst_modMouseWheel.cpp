@@ -39,6 +39,8 @@ class tst_modMouseWheel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { core::resetProcessState(); }
+
     void scrollFlexGridMovesTheTopRowByOneVisibleRow_data()
     {
         QTest::addColumn<int>("rows");

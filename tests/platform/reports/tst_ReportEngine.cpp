@@ -4,7 +4,7 @@
 #include "Report.h"
 #include "ReportEngine.h"
 #include "ReportPreview.h"
-#include "SessionScope.h"
+#include "TestDatabase.h"
 #include "TestMain.h"
 #include "frmReportMedicationsheet.h"
 #include "frmReportViewer.h"
@@ -46,7 +46,7 @@ void command(F f)
     try {
         f();
     } catch (const std::exception &e) {
-        core::ShowErrorMessage(e);
+        ui::ShowErrorMessage(e);
     }
 }
 
@@ -57,26 +57,23 @@ class tst_ReportEngine : public QObject
     Q_OBJECT
 
     TestDatabase m_db;
-    std::unique_ptr<SessionScope> m_session;
 
     std::shared_ptr<const PageDocument> pages() { return CurrentReport()->pages(m_db.conn()); }
 
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(m_db.loadDemo());
-        m_session = std::make_unique<SessionScope>(m_db);
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 3, 9), QTime(8, 30)));
-        core::LoadHospitalSettings();
+        setContext({&m_db.conn(), QStringLiteral("Mercy Valley General Hospital"),
+                    QStringLiteral("1200 Riverside Avenue, Northfield"), nullptr});
     }
 
     void cleanup()
     {
-        setPrintHandler(nullptr);
-        setMdiArea(nullptr);
-        ReleaseCurrentReport();
-        m_session.reset();
+        resetEngine();
         m_db.close();
     }
 
@@ -93,10 +90,10 @@ private Q_SLOTS:
         QVERIFY(!t.contains(QStringLiteral("OLDDIET:DAT OLDREMARKS: NEWDIET:NPO NEWREMARKS:NPO POST MIDNIGHT")));
     }
 
-    void theHeadingIsTheHospitalAsTheConfigurationHoldsIt()
+    void theHeadingIsTheHospitalAsTheContextHoldsIt()
     {
-        // A screen may change the loaded hospital row; the database's row is not read again.
-        core::session().HospitalInfo.Company = QStringLiteral("Northfield Heart Institute");
+        // The database's row is not read again: the heading is the one start-up handed the engine.
+        setContext({&m_db.conn(), QStringLiteral("Northfield Heart Institute"), {}, nullptr});
         QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET Company = 'Changed Elsewhere'")));
         LoadReport(nurseLogs, logValues(QStringLiteral("F")));
         const QStringList t = texts(*pages());
@@ -198,7 +195,7 @@ private Q_SLOTS:
     void eachReportOpensAViewerOfItsOwn()
     {
         QMdiArea area;
-        setMdiArea(&area);
+        setContext({&m_db.conn(), QStringLiteral("Mercy Valley General Hospital"), address, &area});
         LoadReport(nurseLogs, logValues(QStringLiteral("F")));
         ShowReport(GroupTree::Hidden, QStringLiteral("Nurse Log"), Output::Viewer);
         LoadReport(procedureRoom, {QStringLiteral("Mercy Valley General Hospital"), address});

@@ -5,7 +5,7 @@
 #include "ReportEngine.h"
 #include "ReportError.h"
 #include "ReportExport.h"
-#include "SessionScope.h"
+#include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -87,6 +87,8 @@ class tst_ReportExport : public QObject
     QTemporaryDir m_dir;
 
 private Q_SLOTS:
+    void init() { core::resetProcessState(); }
+
     void numbersAreReadAsTheyWerePrinted_data()
     {
         QTest::addColumn<QString>("text");
@@ -149,11 +151,11 @@ private Q_SLOTS:
         TestDatabase db;
         QVERIFY(db.open());
         QVERIFY(db.loadDemo());
-        SessionScope session(db);
+        setContext({&db.conn(), {}, {}, nullptr});
         LoadReport(programFolder + QStringLiteral("\\Reports\\ProcedureRoom.RPT"),
                    {QStringLiteral("Mercy Valley General Hospital"), QStringLiteral("1200 Riverside Avenue, Northfield")});
         const std::shared_ptr<const PageDocument> pages = CurrentReport()->pages(db.conn());
-        ReleaseCurrentReport();
+        resetEngine();
         const QString file = m_dir.filePath(QStringLiteral("rooms.xls"));
         exportReport(*pages, ExportFormat::Excel, file, QStringLiteral("Procedures per OR Room"));
         const QList<QStringList> rows = sheetRows(readWorkbook(file), 0);

@@ -4,7 +4,7 @@
 #include "Report.h"
 #include "ReportEngine.h"
 #include "ReportError.h"
-#include "SessionScope.h"
+#include "TestDatabase.h"
 #include "TestMain.h"
 #include "modGlobals.h"
 
@@ -68,7 +68,6 @@ class tst_ReportLayout : public QObject
     Q_OBJECT
 
     TestDatabase m_db;
-    std::unique_ptr<SessionScope> m_session;
 
     QString dumpOfCurrentReport() { return CurrentReport()->pages(m_db.conn())->dump(); }
 
@@ -83,11 +82,11 @@ class tst_ReportLayout : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
-        m_session = std::make_unique<SessionScope>(m_db);
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 3, 9), QTime(8, 30)));
-        core::session().HospitalInfo.Company = QStringLiteral("Mercy Valley General Hospital");
-        core::session().HospitalInfo.Address1 = QStringLiteral("1200 Riverside Avenue, Northfield");
+        setContext({&m_db.conn(), QStringLiteral("Mercy Valley General Hospital"),
+                    QStringLiteral("1200 Riverside Avenue, Northfield"), nullptr});
         m_db.conn().executeScript(QStringLiteral("CREATE TABLE STATION..tbFixtureCharges (ChargeID INTEGER PRIMARY KEY, "
                                                  "ChargeDate DATETIME, Department TEXT, Amount MONEY)"),
                                   true);
@@ -108,8 +107,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        ReleaseCurrentReport();
-        m_session.reset();
+        resetEngine();
         m_db.close();
     }
 
@@ -226,7 +224,7 @@ private Q_SLOTS:
         try {
             LoadReport(file, values);
         } catch (const std::exception &e) {
-            core::ShowErrorMessage(e);
+            ui::ShowErrorMessage(e);
         }
         QVERIFY(script.done());
     }

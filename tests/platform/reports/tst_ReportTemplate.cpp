@@ -27,6 +27,8 @@ class tst_ReportTemplate : public QObject
     }
 
 private Q_SLOTS:
+    void init() { core::resetProcessState(); }
+
     void aBrokenTemplateNamesItsFault_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -3,7 +3,7 @@
 #include "PageView.h"
 #include "ReportEngine.h"
 #include "ReportPreview.h"
-#include "SessionScope.h"
+#include "TestDatabase.h"
 #include "TestMain.h"
 #include "frmReportMedicationsheet.h"
 #include "frmReportViewer.h"
@@ -78,7 +78,6 @@ class tst_frmReportViewer : public QObject
     Q_OBJECT
 
     TestDatabase m_db;
-    std::unique_ptr<SessionScope> m_session;
     std::unique_ptr<QMdiArea> m_area;
     std::unique_ptr<QTemporaryDir> m_dir;
 
@@ -90,23 +89,21 @@ class tst_frmReportViewer : public QObject
 private Q_SLOTS:
     void init()
     {
+        core::resetProcessState();
         QVERIFY(m_db.open());
         QVERIFY(m_db.loadDemo());
-        m_session = std::make_unique<SessionScope>(m_db);
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 3, 9), QTime(8, 30)));
         m_area = std::make_unique<QMdiArea>();
         m_area->resize(1000, 800);
         m_area->show();
-        setMdiArea(m_area.get());
+        setContext({&m_db.conn(), {}, {}, m_area.get()});
         m_dir = std::make_unique<QTemporaryDir>();
     }
 
     void cleanup()
     {
-        setMdiArea(nullptr);
+        resetEngine();
         m_area.reset();
-        ReleaseCurrentReport();
-        m_session.reset();
         m_db.close();
     }
 

@@ -63,6 +63,8 @@ class tst_KeyFilter : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { core::resetProcessState(); }
+
     void optionsShapeWhatIsTyped_data()
     {
         QTest::addColumn<QString>("kind");

@@ -32,6 +32,8 @@ class tst_MessageBox : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { core::resetProcessState(); }
+
     void expectedBoxesAreAnsweredInOrder()
     {
         MessageScript script;

@@ -9,7 +9,7 @@ class Connection;
 
 // The access-code cipher: a running sum modulo 255 under a repeating key, written as blank-padded
 // hexadecimal pairs behind the start value. Codes are never sent or compared as typed, only enciphered.
-namespace core {
+namespace components {
 
 // Mode "E" enciphers `text`, "D" deciphers an enciphered text; any other mode (compared exactly, so "e"
 // too) gives empty text. `startValue` opens every enciphered text. Throws std::invalid_argument for an
@@ -38,4 +38,4 @@ int code(QChar c);
 QChar character(int code);
 } // namespace windows1252
 
-} // namespace core
+} // namespace components

@@ -9,21 +9,21 @@ class tst_SystemConfiguration : public QObject
     TestDatabase m_db;
 
 private Q_SLOTS:
-    void init() { QVERIFY(m_db.open()); }
+    void init() { core::resetProcessState(); QVERIFY(m_db.open()); }
     void cleanup() { m_db.close(); }
 
     void demoHospitalHoldsTheCipherSettings()
     {
         QVERIFY(m_db.loadDemo());
-        QCOMPARE(core::configuration::value(m_db.conn(), core::configuration::AccessCodeKey),
+        QCOMPARE(components::configuration::value(m_db.conn(), components::configuration::AccessCodeKey),
                  QStringLiteral("QUINTAVELMORE"));
-        const int start = core::configuration::value(m_db.conn(), core::configuration::AccessCodeStart).toInt();
+        const int start = components::configuration::value(m_db.conn(), components::configuration::AccessCodeStart).toInt();
         QVERIFY(start >= 16 && start <= 255);
     }
 
     void missingKeyGivesEmptyText()
     {
-        QCOMPARE(core::configuration::value(m_db.conn(), QStringLiteral("NoSuchKey")), QString());
+        QCOMPARE(components::configuration::value(m_db.conn(), QStringLiteral("NoSuchKey")), QString());
     }
 };
 

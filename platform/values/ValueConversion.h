@@ -8,7 +8,7 @@
 // Conversions of configuration values, read from the database or typed into a setting, into the
 // system's types. Each gives nothing when the value is Null or does not convert, so the caller decides
 // whether that keeps a field, or ends a load.
-namespace core::convert {
+namespace convert {
 
 // True for a value held as a number type (integers of any width, floats), not for numeric text.
 bool isNumeric(const QVariant &v);
@@ -24,4 +24,4 @@ std::optional<QDateTime> dateTime(const QVariant &v);
 // a value that has no text (a list, an object).
 QString text(const QVariant &v);
 
-} // namespace core::convert
+} // namespace convert

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace core {
+namespace components {
 
 namespace windows1252 {
 
@@ -157,4 +157,4 @@ QString EncipherAccessCode(db::Connection &connection, const QString &typedCode)
     return CryptAccessCode(QStringLiteral("E"), cipher.key, typedCode.trimmed(), cipher.startValue).trimmed();
 }
 
-} // namespace core
+} // namespace components

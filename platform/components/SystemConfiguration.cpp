@@ -2,7 +2,7 @@
 
 #include "Connection.h"
 
-namespace core::configuration {
+namespace components::configuration {
 
 QString value(db::Connection &connection, const QString &key)
 {
@@ -11,4 +11,4 @@ QString value(db::Connection &connection, const QString &key)
     return rs.next() ? rs.text(QStringLiteral("ConfigValue")) : QString();
 }
 
-} // namespace core::configuration
+} // namespace components::configuration

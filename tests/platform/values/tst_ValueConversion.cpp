@@ -20,6 +20,8 @@ class tst_ValueConversion : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { core::resetProcessState(); }
+
     void booleansFromBitsNumbersAndText_data()
     {
         QTest::addColumn<QVariant>("value");
@@ -38,7 +40,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, value);
         QFETCH(Maybe, expected);
-        QCOMPARE(asInt(core::convert::boolean(value)), expected);
+        QCOMPARE(asInt(convert::boolean(value)), expected);
     }
 
     void sixteenBitIntegersRoundAndStayInRange_data()
@@ -61,15 +63,15 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, value);
         QFETCH(Maybe, expected);
-        QCOMPARE(asInt(core::convert::integer16(value)), expected);
+        QCOMPARE(asInt(convert::integer16(value)), expected);
     }
 
     void textOfValues()
     {
-        QCOMPARE(core::convert::text(QVariant()), QString());
-        QCOMPARE(core::convert::text(QVariant(true)), QStringLiteral("True"));
-        QCOMPARE(core::convert::text(QVariant(0)), QStringLiteral("0"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, core::convert::text(QVariant(QVariantMap{{"a", 1}})));
+        QCOMPARE(convert::text(QVariant()), QString());
+        QCOMPARE(convert::text(QVariant(true)), QStringLiteral("True"));
+        QCOMPARE(convert::text(QVariant(0)), QStringLiteral("0"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, convert::text(QVariant(QVariantMap{{"a", 1}})));
     }
 };
 

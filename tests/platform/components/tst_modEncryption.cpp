@@ -12,12 +12,12 @@ const int Start = 167;
 
 QString encipher(const QString &text)
 {
-    return core::CryptAccessCode(QStringLiteral("E"), Key, text, Start);
+    return components::CryptAccessCode(QStringLiteral("E"), Key, text, Start);
 }
 
 QString decipher(const QString &text)
 {
-    return core::CryptAccessCode(QStringLiteral("D"), Key, text, Start);
+    return components::CryptAccessCode(QStringLiteral("D"), Key, text, Start);
 }
 
 } // namespace
@@ -29,6 +29,8 @@ class tst_modEncryption : public QObject
     TestDatabase m_db;
 
 private Q_SLOTS:
+    void init() { core::resetProcessState(); }
+
     void cleanup() { m_db.close(); }
 
     void enciphersAsTheHospitalDatabaseHoldsCodes_data()
@@ -64,8 +66,8 @@ private Q_SLOTS:
     {
         QString all;
         for (int code = 1; code <= 255; ++code) {
-            const QString one(core::windows1252::character(code));
-            QCOMPARE(core::windows1252::code(one.at(0)), code);
+            const QString one(components::windows1252::character(code));
+            QCOMPARE(components::windows1252::code(one.at(0)), code);
             QCOMPARE(decipher(encipher(one)), one);
             all += one;
         }
@@ -83,24 +85,24 @@ private Q_SLOTS:
     void modeIsComparedExactly()
     {
         QFETCH(QString, mode);
-        QCOMPARE(core::CryptAccessCode(mode, Key, QStringLiteral("demo"), Start), QString());
+        QCOMPARE(components::CryptAccessCode(mode, Key, QStringLiteral("demo"), Start), QString());
     }
 
     void unusableKeyOrStartValueIsRefused()
     {
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 core::CryptAccessCode(QStringLiteral("E"), QString(), QStringLiteral("x"), Start));
+                                 components::CryptAccessCode(QStringLiteral("E"), QString(), QStringLiteral("x"), Start));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 core::CryptAccessCode(QStringLiteral("E"), Key, QStringLiteral("x"), 15));
+                                 components::CryptAccessCode(QStringLiteral("E"), Key, QStringLiteral("x"), 15));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 core::CryptAccessCode(QStringLiteral("E"), Key, QStringLiteral("x"), 256));
+                                 components::CryptAccessCode(QStringLiteral("E"), Key, QStringLiteral("x"), 256));
     }
 
     void typedCodeIsTrimmedAndEncipheredWithTheConfiguredCipher()
     {
         QVERIFY(m_db.open());
         QVERIFY(m_db.loadDemo());
-        QCOMPARE(core::EncipherAccessCode(m_db.conn(), QStringLiteral("  demo ")), QStringLiteral("A75D974CF5"));
+        QCOMPARE(components::EncipherAccessCode(m_db.conn(), QStringLiteral("  demo ")), QStringLiteral("A75D974CF5"));
     }
 
     void missingConfigurationIsReportedNotGuessed_data()
@@ -117,12 +119,12 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, start);
         QVERIFY(m_db.open());
-        for (const auto &[name, value] : {std::pair{core::configuration::AccessCodeKey, key},
-                                          std::pair{core::configuration::AccessCodeStart, start}})
+        for (const auto &[name, value] : {std::pair{components::configuration::AccessCodeKey, key},
+                                          std::pair{components::configuration::AccessCodeStart, start}})
             if (!value.isEmpty())
                 QVERIFY(m_db.insert(QStringLiteral("PASSWORD..tbSystemConfiguration"),
                                     {{QStringLiteral("ConfigKey"), name}, {QStringLiteral("ConfigValue"), value}}));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, core::configuredAccessCodeCipher(m_db.conn()));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, components::configuredAccessCodeCipher(m_db.conn()));
     }
 };
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace core::convert {
+namespace convert {
 
 bool isNumeric(const QVariant &v)
 {
@@ -89,4 +89,4 @@ QString text(const QVariant &v)
     return v.toString();
 }
 
-} // namespace core::convert
+} // namespace convert

@@ -1,0 +1,60 @@
+#include "ProcessState.h"
+
+#include "Component.h"
+#include "ReportEngine.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "SharedComponents.h"
+
+namespace core {
+
+namespace {
+
+struct ProcessState
+{
+    Session session;
+    ScreenRegistry screens;
+    components::SharedComponents components;
+    QString staffSearchKey;
+};
+
+ProcessState &state()
+{
+    static ProcessState theState;
+    return theState;
+}
+
+} // namespace
+
+Session &session()
+{
+    return state().session;
+}
+
+ScreenRegistry &screens()
+{
+    return state().screens;
+}
+
+components::SharedComponents &sharedComponents()
+{
+    return state().components;
+}
+
+QString &staffSearchKey()
+{
+    return state().staffSearchKey;
+}
+
+void resetProcessState()
+{
+    // The components go first: the login component among them still owns the connection.
+    state().components = components::SharedComponents();
+    state().session = Session();
+    state().screens = ScreenRegistry();
+    state().staffSearchKey.clear();
+    components::setSignedInConnection(nullptr);
+    reports::resetEngine();
+}
+
+} // namespace core

@@ -1,0 +1,140 @@
+#include "MenuCommands.h"
+
+namespace shell {
+
+namespace {
+
+MenuCommand screen(const char *form, const core::ScreenProperties &properties = {})
+{
+    return {MenuCommand::Kind::Screen, QString::fromLatin1(form), properties};
+}
+
+MenuCommand checked(const char *form = "")
+{
+    return {MenuCommand::Kind::Checked, QString::fromLatin1(form), {}};
+}
+
+MenuCommand notBuilt(const char *form = "")
+{
+    return {MenuCommand::Kind::NotBuilt, QString::fromLatin1(form), {}};
+}
+
+const MenuCommand nothing{};
+
+QHash<QString, MenuCommand> table()
+{
+    const std::pair<const char *, MenuCommand> rows[] = {
+        // File
+        {"mnuOpen", screen("frmSearch")},
+        {"mnuBuild", screen("frmBuildORRooms")},
+        {"mnuChargeSlip", checked("frmChargeSlipVerification")},
+        {"mnuMarkUp", screen("frmMarkupSettings")},
+        {"mnuTagProcedures", screen("frmTagORProcedures")},
+        {"mnuUserLogs", screen("frmUserLogs")},
+        {"mnuUser", checked("frmUserRights")},
+        {"mnuBuildFile", notBuilt()},
+        // Reports: report commands, except three screens and one item without a command
+        {"mnuCVORCensus", screen("frmCVORPatients")},
+        {"mnuEquipment", notBuilt()},
+        {"mnuDetailed", notBuilt()},
+        {"mnuSummary", notBuilt()},
+        {"mnuProcedureCount", notBuilt()},
+        {"mnuOldFormatIncomeDetailed", notBuilt()},
+        {"mnuYOLTIncomeReport", notBuilt()},
+        {"mnuOldFormatIncomeSummary", notBuilt()},
+        {"mnuPriceList", notBuilt()},
+        {"mnuMedsSummary", notBuilt()},
+        {"mnuPerDate", notBuilt()},
+        {"mnuPerDoctor", notBuilt()},
+        {"mnuPerPatient", notBuilt()},
+        {"mnuPerProcedure", notBuilt()},
+        {"mnuLedger", notBuilt()},
+        {"mnuPxCSSR", notBuilt()},
+        {"mnuAudit", notBuilt()},
+        {"mnuCensusOrig", notBuilt()},
+        {"mnuCensusDetailed", notBuilt()},
+        {"mnuCensusSummary", notBuilt()},
+        {"mnuCensusAllDetailed", notBuilt()},
+        {"mnuCensusAllSummary", notBuilt()},
+        {"mnuMonthly", notBuilt()},
+        {"mnuCSFTemplate", screen("frmCSFDoctors", {{QStringLiteral("Mode"), 1}})},
+        {"mnuPhilhealth", notBuilt()},
+        {"mnuScheduleofoperations", notBuilt()},
+        {"mnuORMandatory", notBuilt()},
+        {"mnuORReport", notBuilt()},
+        {"mnuORLogbook", notBuilt()},
+        {"mnuMonthlyORRoomCases", notBuilt()},
+        {"mnuYearlyORRoomCases", notBuilt()},
+        {"mnuTopCases", notBuilt()},
+        {"mnuNSD", nothing},
+        {"mnuDOH", notBuilt()},
+        {"mnuStat", notBuilt()},
+        {"mnuAdmCensus", notBuilt()},
+        {"mnuCash", notBuilt()},
+        {"mnuTimeNMotion", notBuilt()},
+        {"mnuYearlyIncome", notBuilt()},
+        {"mnuAMPickUp", notBuilt()},
+        {"mnuStocksMonitoring", screen("frmStockMonitoring")},
+        {"mnuProcCatRep", notBuilt()},
+        // Commands on the bar
+        {"mnuAssessment", checked("frmAssessmentEntry")},
+        {"mnuSchedule", screen("frmSchedule")},
+        {"mnuRecvbles", checked("frmRecievable")},
+        {"mnuListDischargeNotice", notBuilt()},
+        {"mnuExitApps", checked()},
+        {"mnuWindowBar0", nothing},
+        // Inquiry: the document commands check the patient and fill the screen first
+        {"mnuSpecialTreatment", notBuilt("frmSpecialTreatment")},
+        {"mnuSterilizationConsent", notBuilt("frmSterilization")},
+        {"mnuSurgicalTreatment", notBuilt("frmSurgicalTreatment")},
+        {"mnuConsentTreatment", notBuilt("frmTreatment")},
+        {"mnuFluid", notBuilt("frmFluid")},
+        {"mnuHourlyMonitoring", notBuilt("frmHourlyMonitor")},
+        {"mnuLabChemistry", notBuilt()},
+        {"mnuLabHematology", notBuilt()},
+        {"mnuLabImmunoSerology", notBuilt()},
+        {"mnuLabMicrobiology", notBuilt()},
+        {"mnuLabMicroscopic", notBuilt()},
+        {"mnuLRForm", notBuilt("frmLRForm")},
+        {"mnuMSSReferral", notBuilt()},
+        {"mnuORSchedEntry", notBuilt("frmSchedule")},
+        {"mnuPreOp", notBuilt("frmNursePreopChecklist")},
+        {"mnuOperativeTechnique", notBuilt()},
+        {"mnuDischargeNoticeStatus", notBuilt()},
+        {"mnuInfo", screen("frmInfo")},
+        {"mnuCF4", notBuilt()},
+        {"mnuCSF", screen("frmCSFDoctors", {{QStringLiteral("Mode"), 2}})},
+        {"mnuPreAnesFirst", notBuilt("frmPreAnesthetic")},
+        {"mnuReprintLab", notBuilt("frmReprintLabForm")},
+        {"mnuRS", notBuilt()},
+        {"mnuResultDischarge", nothing},
+        {"mnuCountingSheet", notBuilt()},
+        {"mnuSSC", notBuilt("frmSSC")},
+        {"mnuCVOR", notBuilt()},
+        {"mnuSOA", notBuilt()},
+        {"mnuWHOSurgicalSafety", notBuilt()},
+        // The day board's pop-up menu
+        {"mnuConfirm", notBuilt()},
+        {"mnuRevoke", notBuilt()},
+    };
+    QHash<QString, MenuCommand> commands;
+    for (const auto &[name, command] : rows)
+        commands.insert(QString::fromLatin1(name), command);
+    return commands;
+}
+
+} // namespace
+
+const QHash<QString, MenuCommand> &menuCommands()
+{
+    static const QHash<QString, MenuCommand> commands = table();
+    return commands;
+}
+
+QStringList toolbarAndChartForms()
+{
+    // "Open" the patient list, "Clinical Operation" the patient index; a patient-list row the chart.
+    return {PatientListForm, PatientIndexForm, ChartForm};
+}
+
+} // namespace shell

@@ -1,0 +1,53 @@
+#include "CoreScreens.h"
+#include "MenuCommands.h"
+#include "ScreenRegistry.h"
+#include "ShellScreens.h"
+#include "TestMain.h"
+#include "mdiORMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSet>
+
+// The names the main window opens, checked against what the program registers at start-up.
+class tst_ScreenWiring : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        core::resetProcessState();
+        core::registerCoreScreens();
+        shell::registerShellScreens();
+    }
+
+    void everyMenuItemHasACommand()
+    {
+        shell::mdiORMenu window;
+        QStringList missing;
+        for (const QAction *item : window.findChildren<QAction *>())
+            if (item->objectName().startsWith(QLatin1String("mnu")) && !item->menu()
+                && !shell::menuCommands().contains(item->objectName()))
+                missing.append(item->objectName());
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+    }
+
+    void everyFormOpenedByNameIsRegisteredOrOfALaterVersion()
+    {
+        const QStringList named = shell::toolbarAndChartForms();
+        QSet<QString> forms(named.cbegin(), named.cend());
+        for (const shell::MenuCommand &command : shell::menuCommands())
+            if (!command.form.isEmpty())
+                forms.insert(command.form);
+        QStringList wrong;
+        for (const QString &form : std::as_const(forms))
+            // Both would be a list that was not updated when the screen came; neither a misspelling.
+            if (core::screens().has(form) == core::isNotInThisVersion(form))
+                wrong.append(form);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u' ')));
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_ScreenWiring)
+#include "tst_ScreenWiring.moc"

@@ -1,0 +1,1 @@
+// Compiles the tests' precompiled header; holds nothing of its own.
