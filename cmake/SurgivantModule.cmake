@@ -3,7 +3,8 @@
 # The layers, lowest first; a module's layer is the top folder it lives in. A module may link modules
 # of a lower layer; within `platform` its pieces may also link one another. Anything else is an upward
 # or sideways link and fails the configuration.
-set(SURGIVANT_LAYERS platform core shell)
+set(SURGIVANT_LAYERS platform core shell chart scheduling operative_record surgical_memo charges receivables orders
+  exam_pickers results assessments ward_requests discharge case_rate nursing_documents)
 
 # surgivant_module(<name> [DEPENDS <targets>...] [SOURCES <files>...])
 # The folder of the calling CMakeLists is the module's public include directory.
