@@ -76,6 +76,9 @@ struct Session
 
     bool ScheduleCalendarFocused = false;
 
+    // The inventory location of the charging department, as FindRevenueLocation last found it.
+    QString DeptLocationID;
+
     // The patient the station works on, chosen in the patient list.
     PatientContext CurrentPatient;
 };

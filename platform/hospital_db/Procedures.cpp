@@ -8,6 +8,8 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerUserProcedures(registry);
     registerPatientProcedures(registry);
     registerNurseUserProcedures(registry);
+    registerAccountProcedures(registry);
+    registerChargeProcedures(registry);
 }
 
 } // namespace hospital_db

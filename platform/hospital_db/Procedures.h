@@ -14,5 +14,7 @@ void registerCalendarProcedures(db::ProcedureRegistry &registry);
 void registerUserProcedures(db::ProcedureRegistry &registry);
 void registerPatientProcedures(db::ProcedureRegistry &registry);
 void registerNurseUserProcedures(db::ProcedureRegistry &registry);
+void registerAccountProcedures(db::ProcedureRegistry &registry);
+void registerChargeProcedures(db::ProcedureRegistry &registry);
 
 } // namespace hospital_db

@@ -1,0 +1,35 @@
+#include "AccountClosed.h"
+
+#include "MessageBox.h"
+#include "Session.h"
+#include "ProcessState.h"
+#include "SharedComponents.h"
+
+#include <stdexcept>
+
+namespace core {
+
+bool IsAccountClosed()
+{
+    components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
+    if (!search)
+        throw std::runtime_error("The patient-search component is not available.");
+    bool closed = false;
+    if (session().CurrentPatient.InOut == u"I") {
+        search->Admission().Refresh();
+        closed = search->Admission().BillingDate.isValid();
+    } else {
+        components::clsOutPatient &visit = search->PatientClass().clsOutPatient();
+        visit.Refresh();
+        closed = visit.BillingDate.isValid();
+    }
+    if (closed)
+        ui::showMessage(nullptr,
+                        QStringLiteral("The patient's account has already been closed. \r\n\r\n"
+                                       "If you have transactions to make, please notify the Billing staff"
+                                       " immediately for further instructions."),
+                        QStringLiteral("Notification"), ui::Icon::Warning, QMessageBox::Ok);
+    return closed;
+}
+
+} // namespace core
