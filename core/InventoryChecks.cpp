@@ -64,7 +64,9 @@ void RewriteCreditMemo(const QString &userId, const QString &idNum, const QStrin
 
 bool IsCreditMemoUsed(const QString &creditMemoNum)
 {
-    return stockCardRowsOfCreditMemo(connection(), creditMemoNum.trimmed()) > 0;
+    // An empty number looks for rows with an empty number, not for rows without one.
+    const QString number = creditMemoNum.trimmed();
+    return stockCardRowsOfCreditMemo(connection(), number.isNull() ? QStringLiteral("") : number) > 0;
 }
 
 bool HasUnadministeredMeds(const QString &idNum, const QString &itemCode, qint16 mode)
