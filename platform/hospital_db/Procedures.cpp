@@ -10,6 +10,9 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerNurseUserProcedures(registry);
     registerAccountProcedures(registry);
     registerChargeProcedures(registry);
+    registerExamProcedures(registry);
+    registerInventoryProcedures(registry);
+    registerSchedulingProcedures(registry);
 }
 
 } // namespace hospital_db
