@@ -51,6 +51,24 @@ void bootstrap(db::Connection &c)
     tx.commit();
 }
 
+// A schema step may build an index over a large table: it runs without the statement time-out, which
+// comes back however the upgrade ends.
+class NoStatementTimeout
+{
+public:
+    explicit NoStatementTimeout(db::Connection &c) : m_connection(c), m_seconds(c.commandTimeout())
+    {
+        c.setCommandTimeout(0);
+    }
+    ~NoStatementTimeout() { m_connection.setCommandTimeout(m_seconds); }
+    NoStatementTimeout(const NoStatementTimeout &) = delete;
+    NoStatementTimeout &operator=(const NoStatementTimeout &) = delete;
+
+private:
+    db::Connection &m_connection;
+    int m_seconds;
+};
+
 db::DbError behindError(db::Connection &c, const SchemaStatus &status, const QString &reason)
 {
     return db::DbError(QStringLiteral("The hospital database %1 needs %2 schema step(s) of this version of Surgivant "
@@ -157,6 +175,7 @@ SchemaStatus schemaStatus(db::Connection &connection)
 
 int upgrade(db::Connection &connection, Demo demo)
 {
+    const NoStatementTimeout untimed(connection);
     SchemaLock lock(connection);
     // Another workstation may have upgraded while this one waited for the lock.
     const bool created = !connection.tableExists(QStringLiteral("STATION"), QStringLiteral("tbSchemaVersion"));
