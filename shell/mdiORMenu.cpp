@@ -970,7 +970,13 @@ void mdiORMenu::Form_Activate()
     try {
         if (const std::optional<QString> next = nextChargeSlip(core::connection()))
             lblCS1->setText(*next);
+        m_activateFailed = false;
     } catch (const std::exception &e) {
+        // Closing the box activates this window again: a failure stays reported once, until a read
+        // succeeds, or each box would bring the next.
+        if (m_activateFailed)
+            return;
+        m_activateFailed = true;
         core::ShowErrorMessage(e, this);
     }
 }

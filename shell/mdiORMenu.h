@@ -133,6 +133,7 @@ private:
     bool m_scheduleBlinkOn = false;
     bool m_shutDown = false;
     bool m_shownOnce = false;
+    bool m_activateFailed = false;
     int m_patientListRow = 0;
     QString m_patientHospNum;
     QString m_patientIdNum;

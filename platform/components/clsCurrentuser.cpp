@@ -5,6 +5,7 @@
 #include "HospitalDatabase.h"
 #include "MessageBox.h"
 #include "Session.h"
+#include "StationLog.h"
 #include "modEncryption.h"
 #include "modGlobals.h"
 
@@ -84,8 +85,12 @@ SignInAnswer clsCurrentuser::checkCode(const QString &userCode, const QString &a
     try {
         const QString enciphered = core::EncipherAccessCode(*m_connection, accessCode);
         const std::optional<SignedInUser> found = checkedUser(*m_connection, userCode.trimmed(), enciphered, m_passwordDeptCode);
-        if (!found)
+        if (!found) {
+            // Who tried, from where and when (the row's host and time); never what was typed as the code.
+            core::WriteStationLog(*m_connection, userCode, QStringLiteral("Log In Refused: Department ") + m_passwordDeptCode,
+                                  userCode, core::session().StationCode);
             return SignInAnswer::Refused;
+        }
         user = *found;
         return SignInAnswer::Accepted;
     } catch (const std::exception &e) {

@@ -325,6 +325,33 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblCS1"))->text(), QStringLiteral("0004127"));
     }
 
+    void failedActivationReadIsReportedOnceUntilAReadSucceeds()
+    {
+        MessageScript script;
+        mdiORMenu window(environment());
+        QVERIFY(signInWindow(script, window));
+        db::Connection &c = *core::session().connection;
+        auto *label = window.findChild<QLabel *>(QStringLiteral("lblCS1"));
+
+        // Closing the box activates the window again; the lost server answers each time with a failure.
+        c.failStatement(1, db::Fault::FromThenOn, db::ErrorKind::LostConnection);
+        script.expectErrorBox();
+        for (int activation = 0; activation < 3; ++activation)
+            window.Form_Activate();
+        QVERIFY(script.done());
+
+        c.clearFault();
+        label->clear();
+        window.Form_Activate();
+        QCOMPARE(label->text(), QStringLiteral("0004127"));
+        QVERIFY(script.done());
+
+        c.failStatement(1, db::Fault::Once);
+        script.expectErrorBox();
+        window.Form_Activate();
+        QVERIFY(script.done());
+    }
+
     void hideServerIpChoosesTheServerText_data()
     {
         QTest::addColumn<bool>("hide");
