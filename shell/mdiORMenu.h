@@ -117,6 +117,7 @@ private:
     // The schedule and admissions polls: the timer keeps repeating, the poll runs now.
     void repeatPoll(const QString &timerName);
     void refuse(const QString &text, const QString &title);
+    void showStationLogQueue(int pending);
     void Form_Unload();
 
     StartupEnvironment m_env;
@@ -147,6 +148,9 @@ private:
     QLabel *StbEr[8] = {};
     QTimer *Timer1 = nullptr;
     QTimer *m_clock = nullptr;
+    // Station-log rows waiting for the database: the notice, and the retry that writes them.
+    QLabel *lblStationLog = nullptr;
+    QTimer *m_stationLogRetry = nullptr;
     media::AgentCharacter *Agent1 = nullptr;
 };
 

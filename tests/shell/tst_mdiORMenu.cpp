@@ -7,6 +7,7 @@
 #include "ScreenRegistry.h"
 #include "Session.h"
 #include "SharedComponents.h"
+#include "StationLog.h"
 #include "SystemConfiguration.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
@@ -172,6 +173,9 @@ private Q_SLOTS:
         qputenv("SURGIVANT_DATABASE", m_db.settings().toString().toUtf8());
 
         QVERIFY(m_folder.isValid());
+        // Station-log rows that wait go to the test's folder, never the user's.
+        qputenv("XDG_DATA_HOME", m_folder.filePath(QStringLiteral("data")).toUtf8());
+        QFile::remove(core::StationLogQueueFile());
         QFile::remove(m_folder.filePath(QStringLiteral("merlin.acs")));
         QVERIFY(QFile::copy(QStringLiteral(SURGIVANT_RESOURCES "/merlin.acs"), m_folder.filePath(QStringLiteral("merlin.acs"))));
         QImage picture(64, 40, QImage::Format_RGB32);
@@ -183,6 +187,7 @@ private Q_SLOTS:
     void cleanup()
     {
         qunsetenv("SURGIVANT_DATABASE");
+        qunsetenv("XDG_DATA_HOME");
         components::shared() = components::SharedComponents{};
         for (const char *form : {"frmSearch", "frmPatientIndex", "frmChargeSlipVerification", "frmAssessmentEntry",
                                  "frmRecievable", "frmBuildORRooms", "frmMarkupSettings", "frmTagORProcedures",
@@ -323,6 +328,30 @@ private Q_SLOTS:
 
         window.Form_Activate();
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblCS1"))->text(), QStringLiteral("0004127"));
+    }
+
+    void stationLogRowsThatWaitAreShownUntilWritten()
+    {
+        MessageScript script;
+        mdiORMenu window(environment());
+        QVERIFY(signInWindow(script, window));
+        auto *notice = window.findChild<QLabel *>(QStringLiteral("lblStationLog"));
+        QVERIFY(notice->isHidden());
+
+        db::Connection &c = *core::session().connection;
+        c.failStatement(1, db::Fault::Once, db::ErrorKind::LostConnection);
+        core::WriteStationLog(QStringLiteral("26000112"), QStringLiteral("PRINT"), QStringLiteral("RN100"),
+                              QStringLiteral("OR"));
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(notice->text(),
+                 QStringLiteral("1 station log row(s) wait to be written: the database does not answer."));
+        QVERIFY(window.findChild<QTimer *>(QStringLiteral("tmrStationLog"))->isActive());
+
+        QCOMPARE(core::FlushStationLog(c), 0);
+        QVERIFY(notice->isHidden());
+        QVERIFY(!window.findChild<QTimer *>(QStringLiteral("tmrStationLog"))->isActive());
+        QCOMPARE(logRows(), 2);
+        QVERIFY(script.done());
     }
 
     void failedActivationReadIsReportedOnceUntilAReadSucceeds()
