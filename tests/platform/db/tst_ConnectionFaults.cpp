@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "DbError.h"
+#include "ErrorOf.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "StatementWatch.h"
@@ -11,17 +12,6 @@
 using namespace db;
 
 namespace {
-
-template<class F>
-DbError errorOf(F action)
-{
-    try {
-        action();
-    } catch (const DbError &e) {
-        return e;
-    }
-    return DbError(QStringLiteral("no error was thrown"), QStringLiteral("none"));
-}
 
 // What a loaded test machine may add to a wait that the program bounds.
 constexpr qint64 SlackMs = 1500;
