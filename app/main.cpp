@@ -3,10 +3,12 @@
 #include "DbError.h"
 #include "HospitalDatabase.h"
 #include "ShellScreens.h"
+#include "StatementWatch.h"
 #include "mdiORMenu.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 #include <cstring>
 
@@ -32,6 +34,20 @@ int upgradeDatabase()
     }
 }
 
+// While a statement runs the interface cannot answer: the cursor shows that it waits.
+void showWaitsForTheDatabase()
+{
+    db::setWaitHooks(
+        [] {
+            if (QThread::currentThread() == qApp->thread())
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+        },
+        [] {
+            if (QThread::currentThread() == qApp->thread())
+                QApplication::restoreOverrideCursor();
+        });
+}
+
 void nameTheApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Surgivant"));
@@ -53,6 +69,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     nameTheApplication();
+    showWaitsForTheDatabase();
 
     // Screens register before start-up, which opens the patient list by name.
     core::registerCoreScreens();

@@ -1,13 +1,37 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+namespace db {
+class Connection;
+}
 
 // The station's audit trail in STATION..tbStationLogs.
 namespace core {
 
 // Adds one row: the subject (as a rule the admission number), the remark, the acting user and the
-// station, stamped with the server's clock and this workstation's name. Never fails its caller: any
-// failure is swallowed, and inside the caller's transaction it undoes only the log row.
+// station, stamped with the server's clock and this workstation's name. Never fails its caller, and
+// inside the caller's transaction a failure undoes only the log row. A row the database cannot take
+// now (connection lost, no answer, database busy or read-only) waits in this workstation's queue file
+// and is written, with the time it happened, once the database answers again; any other failure is
+// reported on the program's log only. Without a connection it writes on the shared one.
 void WriteStationLog(const QString &subject, const QString &remark, const QString &userCode, const QString &station);
+void WriteStationLog(db::Connection &connection, const QString &subject, const QString &remark,
+                     const QString &userCode, const QString &station);
+
+// The row of a refused sign-in: who tried (the user code as typed), from where and when (the row's host
+// and time), never what was typed as the code.
+void LogRefusedSignIn(db::Connection &connection, const QString &userCode, const QString &department);
+
+// The queue file, in the user's Surgivant data folder, readable by that user only.
+QString StationLogQueueFile();
+// The rows waiting in the queue, for any database.
+int PendingStationLogRows();
+// Writes the rows waiting for this connection's database, oldest first, while it takes them; gives the
+// number of rows still waiting.
+int FlushStationLog(db::Connection &connection);
+// Told the number of waiting rows each time it changes (the status bar shows it); nullptr: nobody.
+void setStationLogQueueObserver(std::function<void(int pending)> observer);
 
 } // namespace core

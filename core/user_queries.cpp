@@ -68,11 +68,17 @@ db::ResultSet cancellationRemarks(db::Connection &c)
 }
 
 void insertStationLog(db::Connection &c, const QString &subject, const QString &remark, const QString &userCode,
-                      const QString &hostName, const QString &station)
+                      const QString &hostName, const QString &station, const QDateTime &at)
 {
+    if (!at.isValid()) {
+        c.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, "
+                                 "StationID) VALUES (?, GETDATE(), ?, ?, ?, ?)"),
+                  {subject, remark, userCode, hostName, station});
+        return;
+    }
     c.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
-                             "VALUES (?, GETDATE(), ?, ?, ?, ?)"),
-              {subject, remark, userCode, hostName, station});
+                             "VALUES (?, ?, ?, ?, ?, ?)"),
+              {subject, at, remark, userCode, hostName, station});
 }
 
 } // namespace core

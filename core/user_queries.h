@@ -2,6 +2,7 @@
 
 #include "ResultSet.h"
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -33,8 +34,8 @@ db::ResultSet operatingRoomStaff(db::Connection &c, const QString &searchText);
 // The standard reasons of the operating room's cancellations: code and text.
 db::ResultSet cancellationRemarks(db::Connection &c);
 
-// One station-log row stamped with the server's clock.
+// One station-log row stamped with the server's clock, or with `at` for a row that waited to be written.
 void insertStationLog(db::Connection &c, const QString &subject, const QString &remark, const QString &userCode,
-                      const QString &hostName, const QString &station);
+                      const QString &hostName, const QString &station, const QDateTime &at = {});
 
 } // namespace core

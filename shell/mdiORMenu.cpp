@@ -146,6 +146,24 @@ void mdiORMenu::connectSignals()
                                 QStringLiteral("tmrNotice"), QStringLiteral("tmrRevokedRequests")})
         connect(timer(name), &QTimer::timeout, this, [this, name] { runPoll(name); });
     connect(m_clock, &QTimer::timeout, this, &mdiORMenu::showClock);
+    connect(m_stationLogRetry, &QTimer::timeout, this, [] {
+        if (core::session().connection)
+            core::FlushStationLog(*core::session().connection);
+    });
+}
+
+void mdiORMenu::showStationLogQueue(int pending)
+{
+    if (pending <= 0) {
+        lblStationLog->hide();
+        m_stationLogRetry->stop();
+        return;
+    }
+    lblStationLog->setText(QStringLiteral("%1 station log row(s) wait to be written: the database does not answer.")
+                               .arg(pending));
+    lblStationLog->show();
+    if (!m_stationLogRetry->isActive())
+        m_stationLogRetry->start();
 }
 
 void mdiORMenu::loadLookups()
@@ -588,6 +606,11 @@ void mdiORMenu::createStatusBar()
         StbEr[i]->setContentsMargins(4, 0, 4, 0);
         bar->addWidget(StbEr[i], i == 2 || i == 7 ? 1 : 0);
     }
+    lblStationLog = new QLabel(bar);
+    lblStationLog->setObjectName(QStringLiteral("lblStationLog"));
+    lblStationLog->setStyleSheet(QStringLiteral("QLabel { color: darkred; }"));
+    lblStationLog->hide();
+    bar->addPermanentWidget(lblStationLog);
     StbEr[0]->setToolTip(StbEr[0]->text());
     StbEr[3]->setToolTip(QStringLiteral("Caps Lock"));
     StbEr[4]->setToolTip(QStringLiteral("Num Lock"));
@@ -612,6 +635,9 @@ void mdiORMenu::createTimers()
     m_timers.insert(Timer1->objectName(), Timer1);
     m_clock = new QTimer(this);
     m_clock->setInterval(1000);
+    m_stationLogRetry = new QTimer(this);
+    m_stationLogRetry->setObjectName(QStringLiteral("tmrStationLog"));
+    m_stationLogRetry->setInterval(30000);
 }
 
 QTimer *mdiORMenu::timer(const QString &name) const
@@ -702,6 +728,7 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
     step([&] {
         c.CurrentUser->setPasswordDeptCode(QStringLiteral("29"));
         c.CurrentUser->setHwndParentForm(this);
+        c.CurrentUser->setRefusedSignInHandler(&core::LogRefusedSignIn);
         c.CurrentUser->showmain();
     });
     if (!c.CurrentUser->Connected()) {
@@ -742,6 +769,8 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
                                 .arg(m_env.version.minorVersion())
                                 .arg(m_env.version.microVersion());
     setWindowTitle(QStringLiteral("Korvex - Operating Room ") + version);
+    core::setStationLogQueueObserver([this](int pending) { showStationLogQueue(pending); });
+    showStationLogQueue(core::PendingStationLogRows());
     step([&] {
         const QString employee = c.CurrentUser->EmployeeCode();
         core::WriteStationLog(employee, QStringLiteral("Log In: Version: ") + version, employee, s.StationCode);
@@ -919,10 +948,18 @@ void mdiORMenu::Form_Activate()
 {
     if (!m_loaded || m_shutDown)
         return;
-    ui::attempt(this, [&] {
+    try {
         if (const std::optional<QString> next = nextChargeSlip(core::connection()))
             lblCS1->setText(*next);
-    });
+        m_activateFailed = false;
+    } catch (const std::exception &e) {
+        // Closing the box activates this window again: a failure stays reported once, until a read
+        // succeeds, or each box would bring the next.
+        if (m_activateFailed)
+            return;
+        m_activateFailed = true;
+        core::ShowErrorMessage(e, this);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -942,6 +979,8 @@ void mdiORMenu::Form_Unload()
     m_unloaded = true;
     for (QTimer *t : std::as_const(m_timers))
         t->stop();
+    m_stationLogRetry->stop();
+    core::setStationLogQueueObserver(nullptr);
     // The other forms close first: they may still use the components and the connection released below.
     core::UnloadAllForms(*this);
 

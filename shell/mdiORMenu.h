@@ -117,6 +117,7 @@ private:
     // The schedule and admissions polls: the timer keeps repeating, the poll runs now.
     void repeatPoll(const QString &timerName);
     void refuse(const QString &text, const QString &title);
+    void showStationLogQueue(int pending);
     void Form_Unload();
 
     StartupEnvironment m_env;
@@ -133,6 +134,7 @@ private:
     bool m_scheduleBlinkOn = false;
     bool m_shutDown = false;
     bool m_shownOnce = false;
+    bool m_activateFailed = false;
     int m_patientListRow = 0;
     QString m_patientHospNum;
     QString m_patientIdNum;
@@ -146,6 +148,9 @@ private:
     QLabel *StbEr[8] = {};
     QTimer *Timer1 = nullptr;
     QTimer *m_clock = nullptr;
+    // Station-log rows waiting for the database: the notice, and the retry that writes them.
+    QLabel *lblStationLog = nullptr;
+    QTimer *m_stationLogRetry = nullptr;
     media::AgentCharacter *Agent1 = nullptr;
 };
 

@@ -81,8 +81,11 @@ SignInAnswer clsCurrentuser::checkCode(const QString &userCode, const QString &a
     try {
         const QString enciphered = components::EncipherAccessCode(*m_connection, accessCode);
         const std::optional<SignedInUser> found = checkedUser(*m_connection, userCode.trimmed(), enciphered, m_passwordDeptCode);
-        if (!found)
+        if (!found) {
+            if (m_onRefused)
+                m_onRefused(*m_connection, userCode, m_passwordDeptCode);
             return SignInAnswer::Refused;
+        }
         user = *found;
         return SignInAnswer::Accepted;
     } catch (const std::exception &e) {

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace components {
@@ -24,6 +25,10 @@ public:
     ~clsCurrentuser() override;
 
     QString PasswordDeptCode() const { return m_passwordDeptCode; }
+    // Told of each refused sign-in (the user code as typed and the department asked for), so that the
+    // station can log who tried; it is never given the access code.
+    using RefusedSignIn = std::function<void(db::Connection &, const QString &userCode, const QString &department)>;
+    void setRefusedSignInHandler(RefusedSignIn handler) { m_onRefused = std::move(handler); }
     void setPasswordDeptCode(const QString &code) { m_passwordDeptCode = code; }
     QWidget *hwndParentForm() const { return m_parentForm; }
     void setHwndParentForm(QWidget *form) { m_parentForm = form; }
@@ -59,6 +64,7 @@ private:
     SignInAnswer checkCode(const QString &userCode, const QString &accessCode, QWidget *window, SignedInUser &user);
 
     QString m_passwordDeptCode;
+    RefusedSignIn m_onRefused;
     QPointer<QWidget> m_parentForm;
     std::unique_ptr<db::Connection> m_connection;
     bool m_connected = false;

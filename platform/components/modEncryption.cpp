@@ -151,9 +151,20 @@ AccessCodeCipher configuredAccessCodeCipher(db::Connection &connection)
     return cipher;
 }
 
+bool CipherCanEncode(const QString &text)
+{
+    for (QChar c : text)
+        if (c.isSurrogate() || (windows1252::code(c) == '?' && c != u'?'))
+            return false;
+    return true;
+}
+
 QString EncipherAccessCode(db::Connection &connection, const QString &typedCode)
 {
     const AccessCodeCipher cipher = configuredAccessCodeCipher(connection);
+    // Every character the code page lacks would become "?", so such codes would match one another.
+    if (!CipherCanEncode(typedCode.trimmed()))
+        return {};
     return CryptAccessCode(QStringLiteral("E"), cipher.key, typedCode.trimmed(), cipher.startValue).trimmed();
 }
 

@@ -28,8 +28,11 @@ struct AccessCodeCipher
 AccessCodeCipher configuredAccessCodeCipher(db::Connection &connection);
 
 // What the sign-in and validation windows send for a typed access code: trimmed, enciphered in mode "E"
-// with the configured cipher, trimmed again.
+// with the configured cipher, trimmed again. A code with a character the cipher cannot encode gives an
+// empty text, which matches no access code.
 QString EncipherAccessCode(db::Connection &connection, const QString &typedCode);
+// True when every character of `text` has a code in the cipher's code page.
+bool CipherCanEncode(const QString &text);
 
 // Character codes of the Windows-1252 code page, which the cipher counts in.
 namespace windows1252 {

@@ -3,6 +3,7 @@
 #include "OpenStream.h"
 #include "ProcedureRegistry.h"
 #include "SqlText.h"
+#include "StatementWatch.h"
 #include "Transaction.h"
 
 #include <QAtomicInt>
@@ -11,6 +12,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -107,11 +110,114 @@ struct Connection::Impl
     Fault fault = Fault::Once;
     ErrorKind faultKind = ErrorKind::Other;
 
-    [[noreturn]] void fail(const QSqlError &error, const QString &statement) const
+    // Set when the engine reports the link gone (or a hung statement was given up): the next
+    // statement outside a transaction opens a new session first.
+    bool lost = false;
+    int commandTimeoutMs = Connection::DefaultCommandTimeoutSeconds * 1000;
+    StatementWatch watch;
+    StatementWatch::Outcome lastOutcome = StatementWatch::Outcome::InTime;
+
+    // Opens the engine's session; false with the engine's error when it cannot.
+    bool openEngine(QSqlError *error);
+    void closeEngine();
+    QStringList sessionSetup() const;
+
+    // Runs one call into the engine under the statement time-out, with the wait shown.
+    template<class Call>
+    bool watched(Call &&call)
     {
-        throw dialect.error(error, statement);
+        detail::waitStarted();
+        watch.begin(commandTimeoutMs);
+        const auto finish = [this] {
+            lastOutcome = watch.end();
+            detail::waitEnded();
+            if (lastOutcome == StatementWatch::Outcome::Abandoned)
+                lost = true;
+        };
+        bool ok = false;
+        try {
+            ok = call();
+        } catch (const DbError &e) {
+            finish();
+            throw classify(e);
+        }
+        finish();
+        return ok;
+    }
+
+    [[noreturn]] void fail(const QSqlError &error, const QString &statement)
+    {
+        throw classify(dialect.error(error, statement));
+    }
+
+    // The engine's error as the user should read it: a statement past its time-out, a lost link, a
+    // database another workstation holds.
+    DbError classify(const DbError &e)
+    {
+        const QString seconds = QString::number(commandTimeoutMs / 1000);
+        if (lastOutcome == StatementWatch::Outcome::Abandoned)
+            return DbError(QStringLiteral("The database did not answer within %1 seconds. The connection to it was "
+                                          "closed; it is opened again with the next action.")
+                               .arg(seconds),
+                           e.code(), e.statement(), ErrorKind::Timeout);
+        if (lastOutcome == StatementWatch::Outcome::Cancelled)
+            return DbError(QStringLiteral("The database did not answer within %1 seconds; the statement was "
+                                          "cancelled. (%2)")
+                               .arg(seconds, e.message()),
+                           e.code(), e.statement(), ErrorKind::Timeout);
+        if (e.kind() == ErrorKind::LostConnection)
+            lost = true;
+        if (e.kind() == ErrorKind::Busy)
+            return DbError(QStringLiteral("The database is busy: another workstation is changing it. Please try "
+                                          "again in a moment. (%1)")
+                               .arg(e.message()),
+                           e.code(), e.statement(), ErrorKind::Busy);
+        return e;
     }
 };
+
+bool Connection::Impl::openEngine(QSqlError *error)
+{
+    if (settings.engine == Engine::SQLite) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(settings.sqlitePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Connection::BusyTimeoutSeconds * 1000));
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(settings.host);
+        db.setPort(settings.port);
+        db.setDatabaseName(settings.database);
+        db.setUserName(settings.user);
+        // Keep-alives and a user time-out notice a server or network that went away while idle or
+        // mid-statement; the statement watch bounds a server that is there but does not answer.
+        db.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=30;keepalives_interval=10;"
+                                            "keepalives_count=3;tcp_user_timeout=30000"));
+    }
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError();
+        closeEngine();
+        return false;
+    }
+    const QVariant handle = db.driver()->handle();
+    watch.attach(settings.engine, handle.isValid() ? *static_cast<void *const *>(handle.constData()) : nullptr);
+    return true;
+}
+
+void Connection::Impl::closeEngine()
+{
+    watch.detach();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+QStringList Connection::Impl::sessionSetup() const
+{
+    if (settings.engine == Engine::SQLite)
+        return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")};
+    return {QStringLiteral("SET client_min_messages TO WARNING"), QStringLiteral("SET DateStyle TO ISO, MDY")};
+}
 
 namespace detail {
 
@@ -135,35 +241,49 @@ void OpenStream::release()
 
 } // namespace detail
 
+namespace {
+
+DbError connectError(const Dialect &dialect, const QSqlError &error, const ConnectionSettings &settings)
+{
+    DbError e = dialect.error(error, settings.toString());
+    return DbError(e.message(), e.code(), e.statement(),
+                   e.kind() == ErrorKind::Other ? ErrorKind::LostConnection : e.kind());
+}
+
+} // namespace
+
 Connection::Connection(const ConnectionSettings &settings) : d(std::make_unique<Impl>(settings))
 {
-    if (settings.engine == Engine::SQLite) {
-        d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
-        d->db.setDatabaseName(settings.sqlitePath);
-        d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-    } else {
-        d->db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->name);
-        d->db.setHostName(settings.host);
-        d->db.setPort(settings.port);
-        d->db.setDatabaseName(settings.database);
-        d->db.setUserName(settings.user);
-        d->db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    QSqlError error;
+    if (!d->openEngine(&error))
+        throw connectError(d->dialect, error, settings);
+    for (const QString &statement : d->sessionSetup())
+        exec(statement);
+}
+
+void Connection::reconnect()
+{
+    // The engine ended the session with the link, and its transaction with it.
+    d->closeEngine();
+    QSqlError error;
+    if (!d->openEngine(&error))
+        throw connectError(d->dialect, error, d->settings);
+    for (const QString &statement : d->sessionSetup()) {
+        QSqlQuery q(d->db);
+        if (!q.exec(statement)) {
+            const DbError e = d->dialect.error(q.lastError(), statement);
+            d->closeEngine();
+            throw DbError(e.message(), e.code(), statement, ErrorKind::LostConnection);
+        }
     }
-    if (!d->db.open()) {
-        const QSqlError error = d->db.lastError();
-        d->db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(d->name);
-        DbError e = d->dialect.error(error, settings.toString());
-        throw DbError(e.message(), e.code(), e.statement(),
-                      e.kind() == ErrorKind::Other ? ErrorKind::LostConnection : e.kind());
-    }
-    if (settings.engine == Engine::SQLite) {
-        exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    } else {
-        exec(QStringLiteral("SET client_min_messages TO WARNING"));
-        exec(QStringLiteral("SET DateStyle TO ISO, MDY"));
-    }
+    if (engine() == Engine::SQLite)
+        installSqliteFunctions();
+    d->lost = false;
+}
+
+bool Connection::isLost() const
+{
+    return d->lost;
 }
 
 Connection::~Connection()
@@ -176,9 +296,7 @@ Connection::~Connection()
             qWarning("Reading the rest of a result failed: %s", e.what());
         }
     }
-    d->db.close();
-    d->db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(d->name);
+    d->closeEngine();
 }
 
 const ConnectionSettings &Connection::settings() const { return d->settings; }
@@ -216,16 +334,29 @@ void Connection::beforeStatement(const QString &statement, Recovery recovery)
     if (recovery == Recovery::Yes)
         return;
     const int n = ++d->statements;
-    if (d->faultAt > 0 && (n == d->faultAt || (d->fault == Fault::FromThenOn && n > d->faultAt)))
+    if (d->faultAt > 0 && (n == d->faultAt || (d->fault == Fault::FromThenOn && n > d->faultAt))) {
+        if (d->faultKind == ErrorKind::LostConnection)
+            d->lost = true;
         throw DbError(QStringLiteral("Injected fault at statement %1.").arg(n), QStringLiteral("FAULT"), statement,
                       d->faultKind);
+    }
+    if (d->lost) {
+        // Work begun in the lost session cannot go on in a new one.
+        if (d->transactionDepth > 0)
+            throw DbError(QStringLiteral("The connection to the database was lost; the transaction was not saved."),
+                          QStringLiteral("08006"), statement, ErrorKind::LostConnection);
+        reconnect();
+    }
 }
 
 void Connection::exec(const QString &plainSql, Recovery recovery)
 {
+    // Nothing is left to roll back on a lost session: the engine ended its transaction.
+    if (recovery == Recovery::Yes && d->lost)
+        return;
     beforeStatement(plainSql, recovery);
     QSqlQuery q(d->db);
-    if (!q.exec(plainSql))
+    if (!d->watched([&] { return q.exec(plainSql); }))
         d->fail(q.lastError(), plainSql);
 }
 
@@ -244,6 +375,17 @@ QSqlQuery prepared(QSqlDatabase &database, const Dialect &dialect, const QString
     return q;
 }
 
+// Neither engine keeps a NUL inside a text (PostgreSQL refuses it, SQLite cuts the text there).
+void refuseNulCharacters(const QString &sql, const Params &params)
+{
+    for (const QVariant &v : params)
+        if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(u'\0')))
+            throw DbError(QStringLiteral("The text \"%1\" holds a NUL character, which the database cannot store. "
+                                         "Remove it and try again.")
+                              .arg(v.toString().replace(QChar(u'\0'), QStringLiteral("\\0")).left(60)),
+                          QStringLiteral("22021"), sql);
+}
+
 void checkStatement(const QString &sql, const Params &params)
 {
     if (sqltext::hasSecondStatement(sql))
@@ -254,6 +396,7 @@ void checkStatement(const QString &sql, const Params &params)
                           .arg(placeholders)
                           .arg(params.size()),
                       QStringLiteral("07002"), sql);
+    refuseNulCharacters(sql, params);
 }
 
 } // namespace
@@ -262,8 +405,11 @@ ResultSet Connection::query(const QString &sql, const Params &params, Cursor cur
 {
     checkStatement(sql, params);
     beforeStatement(sql);
-    auto q = std::make_unique<QSqlQuery>(prepared(d->db, d->dialect, sql, params, d->fixedNow));
-    if (!q->exec())
+    std::unique_ptr<QSqlQuery> q;
+    if (!d->watched([&] {
+            q = std::make_unique<QSqlQuery>(prepared(d->db, d->dialect, sql, params, d->fixedNow));
+            return q->exec();
+        }))
         d->fail(q->lastError(), sql);
     return ResultSet(std::move(q), cursor, sql, this);
 }
@@ -272,10 +418,13 @@ int Connection::execute(const QString &sql, const Params &params)
 {
     checkStatement(sql, params);
     beforeStatement(sql);
-    QSqlQuery q = prepared(d->db, d->dialect, sql, params, d->fixedNow);
-    if (!q.exec())
-        d->fail(q.lastError(), sql);
-    return q.numRowsAffected();
+    std::optional<QSqlQuery> q;
+    if (!d->watched([&] {
+            q.emplace(prepared(d->db, d->dialect, sql, params, d->fixedNow));
+            return q->exec();
+        }))
+        d->fail(q->lastError(), sql);
+    return q->numRowsAffected();
 }
 
 QVariant Connection::scalar(const QString &sql, const Params &params)
@@ -355,7 +504,7 @@ void Connection::executeScript(const QString &script, bool schema)
         const QString mapped = schema ? d->dialect.mapSchema(statement) : d->dialect.mapStatement(statement);
         beforeStatement(statement);
         QSqlQuery q(d->db);
-        if (!q.exec(mapped))
+        if (!d->watched([&] { return q.exec(mapped); }))
             d->fail(q.lastError(), statement);
     }
 }
@@ -369,11 +518,12 @@ QDateTime Connection::serverNow()
 
 void Connection::setCommandTimeout(int seconds)
 {
-    const int ms = qMax(0, seconds) * 1000;
-    if (engine() == Engine::PostgreSQL)
-        exec(QStringLiteral("SET statement_timeout = %1").arg(ms));
-    else
-        exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms > 0 ? ms : 30000));
+    d->commandTimeoutMs = qMax(0, seconds) * 1000;
+}
+
+int Connection::commandTimeout() const
+{
+    return d->commandTimeoutMs / 1000;
 }
 
 void Connection::installFunction(const DatabaseFunction &f)

@@ -26,9 +26,15 @@ enum class Fault { Once, FromThenOn };
 // The one connection to the hospital database. Statements are written with the hospital's qualified
 // names and `?` placeholders; every value travels bound, never inside the text. Each call runs one
 // statement; a failure throws DbError with the driver's message, its code, the statement and its kind.
+// A session the engine reports lost is opened again by the next statement outside a transaction; no
+// statement waits longer than the command time-out, nor a write on SQLite longer than the busy time-out
+// for another workstation's lock.
 class Connection
 {
 public:
+    static constexpr int DefaultCommandTimeoutSeconds = 30;
+    static constexpr int BusyTimeoutSeconds = 5;
+
     explicit Connection(const ConnectionSettings &settings);
     ~Connection();
     Connection(const Connection &) = delete;
@@ -74,8 +80,13 @@ public:
     void setFixedServerTime(const QDateTime &t);
     QDateTime fixedServerTime() const;
 
-    // Seconds a statement may run (0: no limit).
+    // Seconds a statement may run (0: no limit): past them the client cancels it, and gives up a server
+    // that does not answer the cancel either (the connection is then opened again by the next statement).
     void setCommandTimeout(int seconds);
+    int commandTimeout() const;
+
+    // True from a lost session until the next statement has opened a new one.
+    bool isLost() const;
 
     // Creates a database function in the schema (PostgreSQL); SQLite functions live in the connection
     // and need no installing. installFunctions() does it for every function of the registry.
@@ -103,6 +114,7 @@ private:
     void beforeStatement(const QString &statement, Recovery recovery = Recovery::No);
     void setTransactionDepth(int depth);
     void installSqliteFunctions();
+    void reconnect();
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace db {
 
@@ -39,6 +41,10 @@ std::optional<ConnectionSettings> ConnectionSettings::parse(const QString &text,
         }
         s.engine = Engine::PostgreSQL;
         s.host = url.host();
+        // libpq's form for a server on a local socket: ?host=/folder/of/the/socket
+        const QString socketFolder = QUrlQuery(url).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+        if (socketFolder.startsWith(u'/'))
+            s.host = socketFolder;
         s.port = url.port(5432);
         s.user = url.userName();
         s.database = url.path().mid(1);
@@ -56,6 +62,8 @@ QString ConnectionSettings::toString() const
     if (engine == Engine::SQLite)
         return QStringLiteral("sqlite:") + sqlitePath;
     QString userPart = user.isEmpty() ? QString() : user + u'@';
+    if (host.startsWith(u'/'))
+        return QStringLiteral("postgresql://%1localhost:%2/%3?host=%4").arg(userPart).arg(port).arg(database, host);
     return QStringLiteral("postgresql://%1%2:%3/%4").arg(userPart, host).arg(port).arg(database);
 }
 
@@ -99,6 +107,17 @@ ConnectionSettings ConnectionSettings::configured(QString *error)
     if (auto parsed = parse(text, error))
         return *parsed;
     return embeddedDefault();
+}
+
+bool createPrivateFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    if (folder.exists())
+        return folder.isDir();
+    // The parents as the user's umask makes them; the folder itself for its user alone.
+    return QDir().mkpath(folder.absolutePath())
+           && (QDir().mkdir(folder.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+               || QFileInfo(path).isDir());
 }
 
 } // namespace db

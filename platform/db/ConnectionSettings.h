@@ -10,6 +10,7 @@ namespace db {
 // Which hospital database to open. Written as a text:
 //   sqlite:/path/to/surgivant.db
 //   postgresql://user@host:port/database
+//   postgresql://user@localhost:port/database?host=/folder/of/the/socket   (a server on a local socket)
 // No password is ever part of it: the PostgreSQL client library takes the password from ~/.pgpass or
 // the PGPASSWORD variable.
 struct ConnectionSettings
@@ -34,5 +35,10 @@ struct ConnectionSettings
     static ConnectionSettings configured(QString *error = nullptr);
     static QString configurationFile();
 };
+
+// Creates the folder `path` (with its parents) when it is missing, readable by this user only, as the
+// embedded database's folder must be: it holds the patients, the hashes and the cipher key. True when
+// the folder is there afterwards.
+bool createPrivateFolder(const QString &path);
 
 } // namespace db

@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
+
+#include <sqlite3.h>
 #include <optional>
 
 namespace hospital_db {
@@ -50,6 +52,24 @@ void bootstrap(db::Connection &c)
                     true);
     tx.commit();
 }
+
+// A schema step may build an index over a large table: it runs without the statement time-out, which
+// comes back however the upgrade ends.
+class NoStatementTimeout
+{
+public:
+    explicit NoStatementTimeout(db::Connection &c) : m_connection(c), m_seconds(c.commandTimeout())
+    {
+        c.setCommandTimeout(0);
+    }
+    ~NoStatementTimeout() { m_connection.setCommandTimeout(m_seconds); }
+    NoStatementTimeout(const NoStatementTimeout &) = delete;
+    NoStatementTimeout &operator=(const NoStatementTimeout &) = delete;
+
+private:
+    db::Connection &m_connection;
+    int m_seconds;
+};
 
 db::DbError behindError(db::Connection &c, const SchemaStatus &status, const QString &reason)
 {
@@ -157,6 +177,7 @@ SchemaStatus schemaStatus(db::Connection &connection)
 
 int upgrade(db::Connection &connection, Demo demo)
 {
+    const NoStatementTimeout untimed(connection);
     SchemaLock lock(connection);
     // Another workstation may have upgraded while this one waited for the lock.
     const bool created = !connection.tableExists(QStringLiteral("STATION"), QStringLiteral("tbSchemaVersion"));
@@ -193,7 +214,7 @@ std::shared_ptr<db::ProcedureRegistry> procedures()
     return registry;
 }
 
-void loadDemoData(db::Connection &connection)
+void loadDemoData(db::Connection &connection, int accessCodeIterations)
 {
     QStringList files;
     QDirIterator it(QStringLiteral(":/hospital_db/demo"), QDir::Files);
@@ -203,7 +224,7 @@ void loadDemoData(db::Connection &connection)
     db::Transaction tx(connection);
     for (const QString &file : files)
         connection.executeScript(readResource(file));
-    loadDemoAccessCodes(connection);
+    loadDemoAccessCodes(connection, accessCodeIterations);
     tx.commit();
 }
 
@@ -221,13 +242,22 @@ void removeSqliteFile(const QString &path)
 void createSqliteFile(const db::ConnectionSettings &settings, Demo demo)
 {
     const QFileInfo target(settings.sqlitePath);
-    QDir().mkpath(target.absolutePath());
+    if (!db::createPrivateFolder(target.absolutePath()))
+        throw db::DbError(QStringLiteral("The folder %1 cannot be created.").arg(target.absolutePath()),
+                          QStringLiteral("S1000"), {}, db::ErrorKind::Permission);
     db::ConnectionSettings building = settings;
     building.sqlitePath = QStringLiteral("%1/.%2.%3-%4.new")
                               .arg(target.absolutePath(), target.fileName())
                               .arg(QCoreApplication::applicationPid())
                               .arg(quintptr(&building), 0, 16);
     try {
+        // Made first, for this user only: SQLite gives its journal files the permissions of the database.
+        QFile file(building.sqlitePath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+            throw db::DbError(QStringLiteral("The hospital database %1 cannot be created: %2")
+                                  .arg(building.sqlitePath, file.errorString()),
+                              QStringLiteral("S1000"), {}, db::ErrorKind::Permission);
+        file.close();
         db::Connection c(building);
         c.setProcedures(procedures());
         upgrade(c, demo);
@@ -257,9 +287,20 @@ std::unique_ptr<db::Connection> open(const db::ConnectionSettings &settings, Dem
                                   .arg(settings.sqlitePath),
                               QStringLiteral("S1000"));
     }
-    auto connection = std::make_unique<db::Connection>(settings);
-    connection->setProcedures(procedures());
-    const SchemaStatus status = schemaStatus(*connection);
+    std::unique_ptr<db::Connection> connection;
+    SchemaStatus status;
+    try {
+        connection = std::make_unique<db::Connection>(settings);
+        connection->setProcedures(procedures());
+        status = schemaStatus(*connection);
+    } catch (const db::DbError &e) {
+        if (settings.engine == db::Engine::SQLite && (e.code().toInt() & 0xff) == SQLITE_NOTADB)
+            throw db::DbError(QStringLiteral("The file %1 is not a hospital database (%2). Restore the database from "
+                                             "its backup, or move the file away to start a new one.")
+                                  .arg(settings.sqlitePath, e.message()),
+                              e.code());
+        throw;
+    }
     if (!status.unknown.isEmpty())
         throw db::DbError(QStringLiteral("The hospital database %1 was brought up to date by a newer version of "
                                          "Surgivant: it holds schema step(s) %2, which this version does not know. "

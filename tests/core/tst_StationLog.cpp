@@ -7,7 +7,11 @@
 #include "TestMain.h"
 #include "Transaction.h"
 
+#include <QFile>
 #include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace core;
 
@@ -16,10 +20,85 @@ class tst_StationLog : public QObject
     Q_OBJECT
 
     SessionDatabase m_db;
+    QTemporaryDir m_home;
 
 private Q_SLOTS:
-    void init() { core::resetProcessState(); QVERIFY(m_db.open()); }
-    void cleanup() { m_db.close(); }
+    void init()
+    {
+        core::resetProcessState();
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
+        QFile::remove(StationLogQueueFile());
+        QVERIFY(m_db.open());
+    }
+    void cleanup()
+    {
+        setStationLogQueueObserver(nullptr);
+        qunsetenv("XDG_DATA_HOME");
+        m_db.close();
+    }
+
+    void rowTheDatabaseCannotTakeWaitsAndIsWrittenWhenItAnswers_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("connection lost") << int(db::ErrorKind::LostConnection);
+        QTest::newRow("no answer") << int(db::ErrorKind::Timeout);
+        QTest::newRow("locked file") << int(db::ErrorKind::Busy);
+        QTest::newRow("read-only file") << int(db::ErrorKind::Permission);
+    }
+    void rowTheDatabaseCannotTakeWaitsAndIsWrittenWhenItAnswers()
+    {
+        QFETCH(int, kind);
+        db::Connection &c = m_db.conn();
+        QList<int> told;
+        setStationLogQueueObserver([&told](int pending) { told.append(pending); });
+        const QDateTime down(QDate(2026, 3, 4), QTime(9, 15));
+        const QDateTime back(QDate(2026, 3, 4), QTime(9, 40));
+        c.setFixedServerTime(down);
+        c.failStatement(1, db::Fault::FromThenOn, db::ErrorKind(kind));
+        MessageScript script;
+        WriteStationLog(QStringLiteral("26000112"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
+        WriteStationLog(QStringLiteral("26000113"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
+        QVERIFY(script.shown().isEmpty());
+        c.clearFault();
+        QCOMPARE(PendingStationLogRows(), 2);
+        QCOMPARE(told, (QList<int>{1, 2}));
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 0);
+        struct stat st{};
+        QCOMPARE(::stat(QFile::encodeName(StationLogQueueFile()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+
+        c.setFixedServerTime(back);
+        WriteStationLog(QStringLiteral("26000114"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
+        db::ResultSet rs = c.query(QStringLiteral("SELECT Idnum, Transdate, Hostname FROM STATION..tbStationLogs "
+                                                  "ORDER BY StationLogID"));
+        QCOMPARE(rs.rowCount(), 3);
+        for (const auto &[subject, at] : {std::pair{"26000112", down}, std::pair{"26000113", down}, std::pair{"26000114", back}}) {
+            QVERIFY(rs.next());
+            QCOMPARE(rs.text(QStringLiteral("Idnum")), QLatin1String(subject));
+            QCOMPARE(rs.dateTime(QStringLiteral("Transdate")), at);
+            QCOMPARE(rs.text(QStringLiteral("Hostname")), QSysInfo::machineHostName());
+        }
+        QCOMPARE(PendingStationLogRows(), 0);
+        QVERIFY(!QFile::exists(StationLogQueueFile()));
+        QCOMPARE(told.last(), 0);
+    }
+
+    void waitingRowsStayWhileTheDatabaseStillFailsAndGoToTheirOwnDatabase()
+    {
+        db::Connection &c = m_db.conn();
+        c.failStatement(1, db::Fault::FromThenOn, db::ErrorKind::LostConnection);
+        WriteStationLog(QStringLiteral("26000112"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
+        QCOMPARE(FlushStationLog(c), 1);
+        c.clearFault();
+
+        TestDatabase other;
+        QVERIFY(other.open());
+        QCOMPARE(FlushStationLog(other.conn()), 1);
+        QCOMPARE(other.count(QStringLiteral("STATION..tbStationLogs")), 0);
+        QCOMPARE(FlushStationLog(c), 0);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 1);
+    }
 
     void writesOneRowWithTheServersTimeAndThisWorkstation()
     {

@@ -9,6 +9,7 @@
 #include "Session.h"
 #include "ProcessState.h"
 #include "SharedComponents.h"
+#include "StationLog.h"
 #include "SystemConfiguration.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
@@ -174,6 +175,9 @@ private Q_SLOTS:
         qputenv("SURGIVANT_DATABASE", m_db.settings().toString().toUtf8());
 
         QVERIFY(m_folder.isValid());
+        // Station-log rows that wait go to the test's folder, never the user's.
+        qputenv("XDG_DATA_HOME", m_folder.filePath(QStringLiteral("data")).toUtf8());
+        QFile::remove(core::StationLogQueueFile());
         QFile::remove(m_folder.filePath(QStringLiteral("merlin.acs")));
         QVERIFY(QFile::copy(QStringLiteral(SURGIVANT_RESOURCES "/merlin.acs"), m_folder.filePath(QStringLiteral("merlin.acs"))));
         QImage picture(64, 40, QImage::Format_RGB32);
@@ -185,6 +189,7 @@ private Q_SLOTS:
     void cleanup()
     {
         qunsetenv("SURGIVANT_DATABASE");
+        qunsetenv("XDG_DATA_HOME");
         core::resetProcessState();
         m_db.close();
     }
@@ -320,6 +325,57 @@ private Q_SLOTS:
 
         window.Form_Activate();
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblCS1"))->text(), QStringLiteral("0004127"));
+    }
+
+    void stationLogRowsThatWaitAreShownUntilWritten()
+    {
+        MessageScript script;
+        mdiORMenu window(environment());
+        QVERIFY(signInWindow(script, window));
+        auto *notice = window.findChild<QLabel *>(QStringLiteral("lblStationLog"));
+        QVERIFY(notice->isHidden());
+
+        db::Connection &c = *core::session().connection;
+        c.failStatement(1, db::Fault::Once, db::ErrorKind::LostConnection);
+        core::WriteStationLog(QStringLiteral("26000112"), QStringLiteral("PRINT"), QStringLiteral("RN100"),
+                              QStringLiteral("OR"));
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(notice->text(),
+                 QStringLiteral("1 station log row(s) wait to be written: the database does not answer."));
+        QVERIFY(window.findChild<QTimer *>(QStringLiteral("tmrStationLog"))->isActive());
+
+        QCOMPARE(core::FlushStationLog(c), 0);
+        QVERIFY(notice->isHidden());
+        QVERIFY(!window.findChild<QTimer *>(QStringLiteral("tmrStationLog"))->isActive());
+        QCOMPARE(logRows(), 2);
+        QVERIFY(script.done());
+    }
+
+    void failedActivationReadIsReportedOnceUntilAReadSucceeds()
+    {
+        MessageScript script;
+        mdiORMenu window(environment());
+        QVERIFY(signInWindow(script, window));
+        db::Connection &c = *core::session().connection;
+        auto *label = window.findChild<QLabel *>(QStringLiteral("lblCS1"));
+
+        // Closing the box activates the window again; the lost server answers each time with a failure.
+        c.failStatement(1, db::Fault::FromThenOn, db::ErrorKind::LostConnection);
+        script.expectErrorBox();
+        for (int activation = 0; activation < 3; ++activation)
+            window.Form_Activate();
+        QVERIFY(script.done());
+
+        c.clearFault();
+        label->clear();
+        window.Form_Activate();
+        QCOMPARE(label->text(), QStringLiteral("0004127"));
+        QVERIFY(script.done());
+
+        c.failStatement(1, db::Fault::Once);
+        script.expectErrorBox();
+        window.Form_Activate();
+        QVERIFY(script.done());
     }
 
     void hideServerIpChoosesTheServerText_data()

@@ -260,7 +260,8 @@ int TestDatabase::count(const QString &table)
 bool TestDatabase::loadDemo()
 {
     try {
-        hospital_db::loadDemoData(conn());
+        // The demo codes at a test's work factor: the default's cost belongs to the program, not each test.
+        hospital_db::loadDemoData(conn(), 1000);
         return true;
     } catch (const db::DbError &e) {
         qWarning("%s", e.what());

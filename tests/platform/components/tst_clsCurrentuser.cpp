@@ -1,10 +1,14 @@
 #include "AccessCodes.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "Dialect.h"
+#include "HospitalDatabase.h"
 #include "MessageScript.h"
 #include "SystemConfiguration.h"
+#include "StationLog.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
+#include "ThrowawayServer.h"
 #include "UserValidationScript.h"
 #include "clsCurrentuser.h"
 #include "modEncryption.h"
@@ -58,6 +62,13 @@ class tst_clsCurrentuser : public QObject
     Q_OBJECT
 
     TestDatabase m_db;
+
+    // One showing of the sign-in window for the operating room.
+    static bool signInOnce(clsCurrentuser &user)
+    {
+        user.setPasswordDeptCode(QStringLiteral("29"));
+        return user.showmain();
+    }
 
     bool addUser(const QString &id, const QString &department, const QString &code, bool userSettings)
     {
@@ -200,6 +211,108 @@ private Q_SLOTS:
         QVERIFY(user.EmployeeCode().isEmpty());
         QVERIFY(!signedInConnection());
         QVERIFY_THROWS_EXCEPTION(db::DbError, user.sqlconnection());
+    }
+
+    void refusedSignInLeavesWhoTriedAndNeverTheCode_data()
+    {
+        QTest::addColumn<QString>("userCode");
+        QTest::addColumn<QString>("accessCode");
+        QTest::newRow("wrong access code") << "RN100" << "Secret8";
+        QTest::newRow("unknown user, as typed") << " rn999 " << "Secret7";
+        QTest::newRow("user of another department") << "RN300" << "ward";
+    }
+    void refusedSignInLeavesWhoTriedAndNeverTheCode()
+    {
+        QFETCH(QString, userCode);
+        QFETCH(QString, accessCode);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        MessageScript script;
+        script.expectDialog<frmLogin>([&](frmLogin &window) {
+            typeAndSubmit(window, userCode, accessCode);
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+        });
+        script.expectMessage(Refused, QStringLiteral("Notification"), ui::Icon::Information);
+        clsCurrentuser user;
+        user.setRefusedSignInHandler(&core::LogRefusedSignIn); // as the main window sets it
+        QVERIFY(!signInOnce(user));
+        QVERIFY(script.done());
+
+        db::ResultSet rs = m_db.conn().query(QStringLiteral("SELECT * FROM STATION..tbStationLogs"));
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(QStringLiteral("Idnum")), userCode);
+        QCOMPARE(rs.text(QStringLiteral("UserID")), userCode);
+        QCOMPARE(rs.text(QStringLiteral("Hostname")), db::Dialect::workstationName());
+        const QDateTime at = rs.dateTime(QStringLiteral("Transdate"));
+        QVERIFY2(at >= before && at <= QDateTime::currentDateTime().addSecs(1), qPrintable(at.toString(Qt::ISODate)));
+        const QString enciphered = components::EncipherAccessCode(m_db.conn(), accessCode);
+        for (const QVariant &value : rs.row())
+            QVERIFY(!value.toString().contains(accessCode) && !value.toString().contains(enciphered));
+        QVERIFY(!rs.next());
+    }
+
+    void codeWithLettersTheCipherCannotEncodeNeverMatches_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the letters of the code") << QString::fromUtf8("ĀĀ") << false;
+        QTest::newRow("other such letters") << QString::fromUtf8("ŁŁ") << false;
+        QTest::newRow("letters from beyond the basic plane") << QString::fromUtf8("😀😀") << false;
+        QTest::newRow("what the cipher made of them") << "??" << true;
+    }
+    void codeWithLettersTheCipherCannotEncodeNeverMatches()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        // As a code set through an older client is held: its letters became "?" in the cipher.
+        const components::AccessCodeCipher cipher = components::configuredAccessCodeCipher(m_db.conn());
+        QVERIFY(hospital_db::storeAccessCode(
+            m_db.conn(), QStringLiteral("RN100"),
+            components::CryptAccessCode(QStringLiteral("E"), cipher.key, QString::fromUtf8("ĀĀ"), cipher.startValue).trimmed(),
+            1000));
+        MessageScript script;
+        script.expectDialog<frmLogin>([&](frmLogin &window) {
+            // Such letters come from an input method, not from single key strokes.
+            window.findChild<QLineEdit *>(QStringLiteral("txtUserID"))->setText(QStringLiteral("RN100"));
+            window.findChild<QLineEdit *>(QStringLiteral("txtAccessCode"))->setText(typed);
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            if (window.isVisible())
+                QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+        });
+        if (!accepted)
+            script.expectMessage(Refused, QStringLiteral("Notification"), ui::Icon::Information);
+        clsCurrentuser user;
+        QCOMPARE(signInOnce(user), accepted);
+        QVERIFY(script.done());
+    }
+
+    void signInWorksAgainOnceTheServerIsBack()
+    {
+        if (m_db.engine() != db::Engine::PostgreSQL)
+            return; // a server to stop is PostgreSQL's; the embedded file has none
+        ThrowawayServer server;
+        QVERIFY(server.start());
+        hospital_db::loadDemoData(*hospital_db::open(server.settings(), hospital_db::Demo::Never), 1000);
+        qputenv("SURGIVANT_DATABASE", server.settings().toString().toUtf8());
+        clsCurrentuser user;
+        QVERIFY(signsIn(user, QStringLiteral("1001"), QStringLiteral("demo")));
+
+        QVERIFY(server.stop());
+        MessageScript script;
+        script.expectDialog<frmLogin>([&](frmLogin &window) {
+            typeAndSubmit(window, QStringLiteral("1001"), QStringLiteral("demo"));
+            QVERIFY(window.isVisible());
+            QVERIFY(server.start());
+            typeAndSubmit(window, QStringLiteral("1001"), QStringLiteral("demo"));
+        });
+        script.expectErrorBox();
+        QVERIFY(user.showmain());
+        QVERIFY(script.done());
+        // The box said what the engine said, not only whom to call.
+        const QString shown = script.shown().value(0).text;
+        QVERIFY2(shown.contains(QLatin1String("terminating connection"))
+                     || shown.contains(QLatin1String("server closed the connection")),
+                 qPrintable(shown));
+        QCOMPARE(user.EmployeeCode(), QStringLiteral("1001"));
     }
 
     void cancellingTheSignInSignsNobodyIn()

@@ -1,4 +1,5 @@
 #include "DbError.h"
+#include "ErrorOf.h"
 #include "HospitalDatabase.h"
 #include "ProcedureRegistry.h"
 #include "TestDatabase.h"
@@ -8,18 +9,6 @@
 using namespace db;
 
 namespace {
-
-// Runs `action` and gives the DbError it throws; fails the comparison that follows when it throws none.
-template<class F>
-DbError errorOf(F action)
-{
-    try {
-        action();
-    } catch (const DbError &e) {
-        return e;
-    }
-    return DbError(QStringLiteral("no error was thrown"), QStringLiteral("none"));
-}
 
 const QString setupRow = QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES (?, ?, ?)");
 

@@ -1,3 +1,4 @@
+#include "AccessCodes.h"
 #include "DbError.h"
 #include "HospitalDatabase.h"
 #include "TestDatabase.h"
@@ -7,6 +8,8 @@
 #include "Workstations.h"
 
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 #include <atomic>
 #include <thread>
 
@@ -183,23 +186,62 @@ private Q_SLOTS:
             QVERIFY2(numbers.contains(f.step), qPrintable(f.name));
     }
 
-    void emptyEmbeddedFileIsRefusedAndKept()
+    void embeddedFileThatIsNoDatabaseIsRefusedAndKept_data()
     {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a database") << QByteArray("Patient census, March\n").repeated(300);
+    }
+    void embeddedFileThatIsNoDatabaseIsRefusedAndKept()
+    {
+        QFETCH(QByteArray, content);
         QTemporaryDir dir;
         ConnectionSettings s;
         s.sqlitePath = dir.filePath(QStringLiteral("hospital.db"));
-        QFile empty(s.sqlitePath);
-        QVERIFY(empty.open(QIODevice::WriteOnly));
-        empty.close();
+        QFile file(s.sqlitePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
         try {
             hospital_db::open(s);
-            QFAIL("an empty file was taken for a hospital database");
+            QFAIL("a file that is no database was taken for a hospital database");
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains(s.sqlitePath), qPrintable(e.message()));
         }
         QVERIFY(QFileInfo::exists(s.sqlitePath));
-        QCOMPARE(QFileInfo(s.sqlitePath).size(), qint64(0));
+        QCOMPARE(QFileInfo(s.sqlitePath).size(), qint64(content.size()));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void newEmbeddedDatabaseIsReadableByItsUserOnly()
+    {
+        QTemporaryDir dir;
+        ConnectionSettings s;
+        s.sqlitePath = dir.filePath(QStringLiteral("data/Surgivant/hospital.db"));
+        auto c = hospital_db::open(s);
+        c->execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES ('K', '1')"));
+        // Root reads any file: the mode bits are what keeps other users out.
+        const auto mode = [](const QString &path) {
+            struct stat st{};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        QCOMPARE(mode(dir.filePath(QStringLiteral("data/Surgivant"))), 0700);
+        QCOMPARE(mode(s.sqlitePath), 0600);
+        QCOMPARE(mode(s.sqlitePath + QStringLiteral("-wal")), 0600);
+        QCOMPARE(mode(s.sqlitePath + QStringLiteral("-shm")), 0600);
+    }
+
+    void demoUsersCarryHashesOfTheDefaultStrength()
+    {
+        hospital_db::loadDemoData(m_db.conn());
+        ResultSet rs = m_db.conn().query(QStringLiteral("SELECT EmployeeID, AccessCodeHash FROM PASSWORD..tbpasswordmain"));
+        int users = 0;
+        while (rs.next()) {
+            ++users;
+            QCOMPARE(rs.text(QStringLiteral("AccessCodeHash")).section(u'$', 1, 1).toInt(),
+                     hospital_db::DefaultAccessCodeIterations);
+        }
+        QCOMPARE(users, 5);
     }
 
     void demoHospitalHasItsConfiguration()

@@ -90,6 +90,22 @@ private Q_SLOTS:
         QVERIFY(hospital_db::accessCodeMatches(second, QStringLiteral("A75D974CF5")));
     }
 
+    void storedHashIsCheckedWithItsOwnWorkFactor()
+    {
+        // Made by an independent PBKDF2-HMAC-SHA512 (Python's hashlib) at 4,096 iterations.
+        const QString stored = QStringLiteral("pbkdf2-sha512$4096$c3VyZ2l2YW50LXNhbHQxNg==$Oq6rPu0nDfRcevgyOc8LdmI7AKVlbA9z"
+                                              "Oso0QsDu4I+zFwI38g/EuSqnZn1Hi7RdPEzR9ghsvMImi44fb3HqzA==");
+        QVERIFY(hospital_db::accessCodeMatches(stored, QStringLiteral("A75D974CF5")));
+        QVERIFY(!hospital_db::accessCodeMatches(stored, QStringLiteral("A75D974CF6")));
+        QCOMPARE(hospital_db::hashAccessCode(QStringLiteral("A75D974CF5")).section(u'$', 1, 1).toInt(),
+                 hospital_db::DefaultAccessCodeIterations);
+    }
+
+    void codeTheCipherCouldNotEncodeMatchesNothing()
+    {
+        QVERIFY(!hospital_db::accessCodeMatches(hospital_db::hashAccessCode(QString(), 1000), QString()));
+    }
+
     void unreadableStoredHashNeverMatches_data()
     {
         QTest::addColumn<QString>("stored");

@@ -1,0 +1,203 @@
+#include "Connection.h"
+#include "DbError.h"
+#include "ErrorOf.h"
+#include "TestDatabase.h"
+#include "TestMain.h"
+#include "StatementWatch.h"
+#include "ThrowawayServer.h"
+#include "Transaction.h"
+
+#include <QElapsedTimer>
+
+using namespace db;
+
+namespace {
+
+// What a loaded test machine may add to a wait that the program bounds.
+constexpr qint64 SlackMs = 1500;
+
+bool onPostgres()
+{
+    return TestDatabase::engineName() == QLatin1String("postgresql");
+}
+
+// A statement that keeps the engine busy far longer than any time-out under test.
+QString endlessStatement(Engine engine)
+{
+    return engine == Engine::PostgreSQL
+               ? QStringLiteral("SELECT pg_sleep(60)")
+               : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT MAX(i) FROM n");
+}
+
+// True when the temporary table of that name is still there: it lives as long as one session.
+bool sessionTableExists(Connection &c)
+{
+    try {
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM surgivant_session_probe"));
+        return true;
+    } catch (const DbError &) {
+        return false;
+    }
+}
+
+} // namespace
+
+class tst_ConnectionFaults : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase m_db;
+
+private Q_SLOTS:
+    void init() { QVERIFY(m_db.open()); }
+    void cleanup() { m_db.close(); }
+
+    void lostSessionIsOpenedAgainByTheNextStatement()
+    {
+        Connection &c = m_db.conn();
+        c.executeScript(QStringLiteral("CREATE TEMPORARY TABLE surgivant_session_probe (ID INTEGER)"));
+        c.failStatement(1, Fault::Once, ErrorKind::LostConnection);
+        QCOMPARE(int(errorOf([&] { c.scalar(QStringLiteral("SELECT 1")); }).kind()), int(ErrorKind::LostConnection));
+        QVERIFY(c.isLost());
+
+        QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT 7"))), 7);
+        QVERIFY(!c.isLost());
+        QVERIFY(!sessionTableExists(c));
+        // The new session carries the hospital's functions and names as the first one did.
+        QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs"))), 0);
+    }
+
+    void workOfTheLostSessionIsNotContinuedInTheNewOne()
+    {
+        Connection &c = m_db.conn();
+        const QString insert = QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES (?, ?)");
+        {
+            Transaction tx(c);
+            c.execute(insert, {QStringLiteral("A"), QStringLiteral("1")});
+            c.failStatement(1, Fault::Once, ErrorKind::LostConnection);
+            QVERIFY(errorOf([&] { c.execute(insert, {QStringLiteral("B"), QStringLiteral("2")}); }).kind()
+                    == ErrorKind::LostConnection);
+            QCOMPARE(int(errorOf([&] { c.execute(insert, {QStringLiteral("C"), QStringLiteral("3")}); }).kind()),
+                     int(ErrorKind::LostConnection));
+        }
+        QCOMPARE(c.transactionDepth(), 0);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 0);
+    }
+
+    void stoppedServerIsReportedWithItsOwnTextAndReachedAgainOnceBack()
+    {
+        if (!onPostgres())
+            return; // a server to stop is PostgreSQL's; the embedded file has none
+        ThrowawayServer server;
+        QVERIFY(server.start());
+        Connection c(server.settings());
+        QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT 1"))), 1);
+
+        QVERIFY(server.stop());
+        const DbError lost = errorOf([&] { c.scalar(QStringLiteral("SELECT 2")); });
+        QCOMPARE(int(lost.kind()), int(ErrorKind::LostConnection));
+        QVERIFY2(lost.message().contains(QLatin1String("terminating connection"))
+                     || lost.message().contains(QLatin1String("server closed the connection")),
+                 qPrintable(lost.message()));
+        // While the server is down each action says so at once, in the engine's words.
+        QElapsedTimer waited;
+        waited.start();
+        const DbError down = errorOf([&] { c.scalar(QStringLiteral("SELECT 3")); });
+        QCOMPARE(int(down.kind()), int(ErrorKind::LostConnection));
+        QVERIFY2(down.message().contains(QLatin1String("connect"), Qt::CaseInsensitive), qPrintable(down.message()));
+        QVERIFY(waited.elapsed() < 5000);
+
+        QVERIFY(server.start());
+        QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT 4"))), 4);
+        QVERIFY(!c.isLost());
+    }
+
+    void statementPastTheCommandTimeoutIsCancelledByTheClient()
+    {
+        Connection &c = m_db.conn();
+        c.setCommandTimeout(1);
+        QElapsedTimer waited;
+        waited.start();
+        const DbError e = errorOf([&] { c.scalar(endlessStatement(c.engine())); });
+        const qint64 ms = waited.elapsed();
+        QCOMPARE(int(e.kind()), int(ErrorKind::Timeout));
+        QVERIFY2(e.message().contains(QLatin1String("did not answer within 1 seconds")), qPrintable(e.message()));
+        QVERIFY2(ms >= 900 && ms < 1000 + SlackMs, qPrintable(QString::number(ms)));
+        // The engine answered the cancel: the same session goes on.
+        QVERIFY(!c.isLost());
+        QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT 5"))), 5);
+    }
+
+    void hungServerIsGivenUpWithinTheTimeoutAndItsGrace()
+    {
+        if (!onPostgres())
+            return; // only a server process can stall; the embedded engine runs in this one
+        ThrowawayServer server;
+        QVERIFY(server.start());
+        Connection c(server.settings());
+        c.setCommandTimeout(1);
+        const qint64 backend = value::integer64(c.scalar(QStringLiteral("SELECT pg_backend_pid()")));
+        QVERIFY(ThrowawayServer::pause(backend));
+        QElapsedTimer waited;
+        waited.start();
+        const DbError e = errorOf([&] { c.scalar(QStringLiteral("SELECT 6")); });
+        const qint64 ms = waited.elapsed();
+        QVERIFY(ThrowawayServer::resume(backend));
+        QCOMPARE(int(e.kind()), int(ErrorKind::Timeout));
+        QVERIFY2(e.message().contains(QLatin1String("did not answer within 1 seconds")), qPrintable(e.message()));
+        QVERIFY2(ms < 1000 + StatementWatch::GraceSeconds * 1000 + SlackMs, qPrintable(QString::number(ms)));
+        QVERIFY(c.isLost());
+        QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT 7"))), 7);
+        QVERIFY(value::integer64(c.scalar(QStringLiteral("SELECT pg_backend_pid()"))) != backend);
+    }
+
+    void writeOnALockedFileWaitsTheBusyTimeoutAndSaysSo()
+    {
+        if (onPostgres())
+            return; // the lock of a whole file is the embedded engine's
+        std::unique_ptr<Connection> other = m_db.connect();
+        QVERIFY(other);
+        Transaction holding(*other);
+        other->execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES ('K', '1')"));
+        Connection &c = m_db.conn();
+        QElapsedTimer waited;
+        waited.start();
+        const DbError e = errorOf([&] {
+            Transaction tx(c);
+            c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES ('L', '2')"));
+            tx.commit();
+        });
+        const qint64 ms = waited.elapsed();
+        QCOMPARE(int(e.kind()), int(ErrorKind::Busy));
+        QVERIFY2(e.message().startsWith(QLatin1String("The database is busy")), qPrintable(e.message()));
+        QVERIFY2(ms >= Connection::BusyTimeoutSeconds * 1000 - 100 && ms < Connection::BusyTimeoutSeconds * 1000 + SlackMs,
+                 qPrintable(QString::number(ms)));
+    }
+
+    void textWithANulCharacterIsRefusedBeforeTheEngine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("alone") << QString(QChar(u'\0'));
+        QTest::newRow("inside a name") << QStringLiteral("SAN") + QChar(u'\0') + QStringLiteral("TOS");
+        QTest::newRow("at the end") << QStringLiteral("SANTOS") + QChar(u'\0');
+    }
+    void textWithANulCharacterIsRefusedBeforeTheEngine()
+    {
+        QFETCH(QString, text);
+        Connection &c = m_db.conn();
+        const int sent = c.statementCount();
+        const DbError e = errorOf([&] {
+            c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES (?, ?)"),
+                      {QStringLiteral("K"), text});
+        });
+        QVERIFY2(e.message().contains(QLatin1String("NUL character")), qPrintable(e.message()));
+        QCOMPARE(c.statementCount(), sent);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 0);
+        QVERIFY(errorOf([&] { c.query(QStringLiteral("SELECT * FROM STATION..tbNurseSetup WHERE Field = ?"), {text}); })
+                    .message()
+                    .contains(QLatin1String("NUL character")));
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_ConnectionFaults)
+#include "tst_ConnectionFaults.moc"
