@@ -16,5 +16,6 @@ void registerPatientProcedures(db::ProcedureRegistry &registry);
 void registerNurseUserProcedures(db::ProcedureRegistry &registry);
 void registerAccountProcedures(db::ProcedureRegistry &registry);
 void registerChargeProcedures(db::ProcedureRegistry &registry);
+void registerChartProcedures(db::ProcedureRegistry &registry);
 
 } // namespace hospital_db
