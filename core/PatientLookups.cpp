@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "LookupFailure.h"
 #include "MessageBox.h"
 #include "PatientContext.h"
 #include "Session.h"
@@ -24,27 +25,6 @@ bool hasRow(const QString &sql, const db::Params &params)
 {
     db::ResultSet rs = connection().query(sql, params);
     return rs.next();
-}
-
-template<class T, class F>
-T quietly(F read, T fallback)
-{
-    try {
-        return read();
-    } catch (const std::exception &) {
-        return fallback;
-    }
-}
-
-template<class T, class F>
-T withErrorBox(F read, T fallback)
-{
-    try {
-        return read();
-    } catch (const std::exception &e) {
-        ShowErrorMessage(e);
-        return fallback;
-    }
 }
 
 QString transplantName(const QString &code, const QString &current)

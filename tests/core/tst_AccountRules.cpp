@@ -3,6 +3,7 @@
 #include "DbError.h"
 #include "MessageScript.h"
 #include "SessionDatabase.h"
+#include "SettingRows.h"
 #include "TestMain.h"
 
 using core::session;
@@ -30,16 +31,6 @@ class tst_AccountRules : public QObject
                             {QStringLiteral("AccountNum"), account}, {QStringLiteral("RateType"), rateType},
                             {QStringLiteral("ERNum"), erNum}});
     }
-    bool setSettings(std::initializer_list<std::pair<QString, QString>> rows)
-    {
-        for (const auto &[field, value] : rows)
-            if (!m_db.insert(QStringLiteral("STATION..tbNurseSetup"),
-                             {{QStringLiteral("Field"), field}, {QStringLiteral("value"), value}}))
-                return false;
-        session().SystemSettings.LoadParameters();
-        return true;
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -196,7 +187,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, rateIforER);
         QFETCH(QString, roomClass);
-        QVERIFY(setSettings({{QStringLiteral("ORRateIforER"), rateIforER}}));
+        QVERIFY(loadSettingRows(m_db, {{QStringLiteral("ORRateIforER"), rateIforER}}));
         QVERIFY(m_db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = ?"), {roomClass}));
         QVERIFY(addAdmission(QStringLiteral("A1"), QStringLiteral("C9")));
         QVERIFY(addAdmission(QStringLiteral("A2"), QStringLiteral("H1")));
@@ -253,7 +244,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, cf4Start);
         QFETCH(int, validated);
-        QVERIFY(setSettings({{QStringLiteral("CF4RequireStart"), cf4Start}}));
+        QVERIFY(loadSettingRows(m_db, {{QStringLiteral("CF4RequireStart"), cf4Start}}));
         QVERIFY(addAdmission(QStringLiteral("A1"), QStringLiteral("H1")));
         QVERIFY(addVisit(QStringLiteral("V1B"), QStringLiteral("H1")));
         for (const QString &idNum : {QStringLiteral("A1"), QStringLiteral("V1B")})
@@ -289,7 +280,7 @@ private Q_SLOTS:
     void failuresFollowEachRule()
     {
         QVERIFY(addAdmission(QStringLiteral("A1"), QStringLiteral("H1"), QStringLiteral("C9")));
-        QVERIFY(setSettings({{QStringLiteral("CF4RequireStart"), QStringLiteral("2026-01-01")}}));
+        QVERIFY(loadSettingRows(m_db, {{QStringLiteral("CF4RequireStart"), QStringLiteral("2026-01-01")}}));
         core::session().connection = nullptr;
         MessageScript script;
 

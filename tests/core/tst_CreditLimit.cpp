@@ -2,6 +2,7 @@
 #include "FlexGrid.h"
 #include "MessageScript.h"
 #include "SessionDatabase.h"
+#include "SettingRows.h"
 #include "TestMain.h"
 
 using core::CreditCheck;
@@ -37,11 +38,8 @@ class tst_CreditLimit : public QObject
     }
     bool checkCreditLimits()
     {
-        if (!m_db.insert(QStringLiteral("STATION..tbNurseSetup"),
-                         {{QStringLiteral("Field"), QStringLiteral("CheckCredLim")}, {QStringLiteral("value"), QStringLiteral("1")}}))
-            return false;
-        session().SystemSettings.LoadParameters();
-        return session().SystemSettings.CheckCredLim();
+        return loadSettingRows(m_db, {{QStringLiteral("CheckCredLim"), QStringLiteral("1")}})
+               && session().SystemSettings.CheckCredLim();
     }
 
 private Q_SLOTS:
