@@ -1,8 +1,7 @@
+#include "AllScreens.h"
 #include "ConnectionSettings.h"
-#include "CoreScreens.h"
 #include "DbError.h"
 #include "HospitalDatabase.h"
-#include "ShellScreens.h"
 #include "StatementWatch.h"
 #include "mdiORMenu.h"
 
@@ -72,8 +71,7 @@ int main(int argc, char **argv)
     showWaitsForTheDatabase();
 
     // Screens register before start-up, which opens the patient list by name.
-    core::registerCoreScreens();
-    shell::registerShellScreens();
+    app::registerAllScreens();
 
     // The main window signs the user in and opens the hospital database itself; a refusal during its
     // start-up closes it again, and the program ends because no window remains.

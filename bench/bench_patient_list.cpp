@@ -4,11 +4,11 @@
 // (procedure, grid, colours, first row entered, painted). The list should stay within twice the direct
 // query and under 100 ms. Run: build/bin/bench_patient_list [patients]
 #include "Connection.h"
+#include "GeneratedHospital.h"
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
 #include "PatientList.h"
 #include "Session.h"
-#include "Transaction.h"
 #include "frmSearch.h"
 
 #include <QApplication>
@@ -30,34 +30,6 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-void generate(db::Connection &c, int patients)
-{
-    QElapsedTimer timer;
-    timer.start();
-    db::Transaction tx(c);
-    // 2,000 last names, so that a name matches one patient in 2,000; every patient has two admissions,
-    // one in 2,000 still in the hospital, one in ten billed, one in twenty on cash basis.
-    c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                             "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) "
-                             "SELECT printf('H%07d', i), printf('NAME%04d', i % 2000), printf('FIRST%05d', i / 2000), "
-                             "CASE WHEN i % 7 = 0 THEN NULL ELSE 'MIDDLE' END, CASE WHEN i % 2 = 0 THEN 'F' ELSE 'M' END, "
-                             "date('1940-01-01', '+' || (i % 25000) || ' days') FROM n"),
-              {patients});
-    std::printf("patients generated       %8lld ms\n", static_cast<long long>(timer.restart()));
-    c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                             "INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, DcrDate, BillingDate, RoomID) "
-                             "SELECT printf('A%08d', i), printf('H%07d', (i - 1) % ? + 1), "
-                             "datetime('2020-01-01', '+' || (i % 2500) || ' days'), "
-                             "CASE WHEN i % 2000 = 0 THEN NULL ELSE datetime('2020-01-04', '+' || (i % 2500) || ' days') END, "
-                             "CASE WHEN i % 10 = 0 THEN datetime('2020-01-03', '+' || (i % 2500) || ' days') END, '301' FROM n"),
-              {2 * patients, patients});
-    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, OkeyLab, OkeyPH) "
-                             "SELECT IDNum, CASE WHEN rowid % 20 = 0 THEN 0 ELSE 1 END, 1 FROM PATIENT_DATA..tbPatient"));
-    std::printf("admissions generated     %8lld ms\n", static_cast<long long>(timer.restart()));
-    tx.commit();
-    c.execute(QStringLiteral("ANALYZE"));
-}
-
 struct Search
 {
     const char *name;
@@ -75,11 +47,7 @@ int main(int argc, char **argv)
     const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
 
     QTemporaryDir dir;
-    db::ConnectionSettings settings;
-    settings.sqlitePath = dir.filePath(QStringLiteral("bench.db"));
-    auto connection = hospital_db::open(settings, hospital_db::Demo::Never);
-    core::session().connection = connection.get();
-    generate(*connection, patients);
+    auto connection = bench::openGeneratedHospital(dir, patients);
 
     shell::frmSearch list;
     list.resize(1280, 800);

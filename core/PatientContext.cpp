@@ -4,7 +4,7 @@ namespace core {
 
 bool IsOutpatientId(const QString &idNum)
 {
-    return idNum.endsWith(u'B');
+    return idNum.endsWith(u'B', Qt::CaseInsensitive);
 }
 
 } // namespace core

@@ -47,7 +47,7 @@ struct PatientContext
     qint16 PatientListRow2 = 0;
 };
 
-// True for an out-patient or emergency registration number: its last character is "B".
+// True for an out-patient or emergency registration number: its last character is "B" or "b".
 bool IsOutpatientId(const QString &idNum);
 
 } // namespace core

@@ -55,8 +55,6 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmTagORProcedures"),
         // cashier assessments, receivable update
         QStringLiteral("frmAssessmentEntry"), QStringLiteral("frmRecievable"),
-        // the patient's chart
-        QStringLiteral("frmFinal"),
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"),
         // nursing and consent documents

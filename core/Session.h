@@ -75,6 +75,8 @@ struct Session
     QString ReportStartCaseNo;
 
     bool ScheduleCalendarFocused = false;
+    // Left by the unsent-orders message: the user chose to send the orders before leaving the chart.
+    bool MessageConfirmed = false;
 
     // The inventory location of the charging department, as FindRevenueLocation last found it.
     QString DeptLocationID;

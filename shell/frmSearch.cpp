@@ -583,6 +583,7 @@ void frmSearch::openChart(const QString &hospNum, const QString &idNum, int tab,
         {QStringLiteral("txtPno"), hospNum},
         {QStringLiteral("txtId"), idNum},
         {QStringLiteral("tabSSTab1"), tab},
+        {QStringLiteral("PatientType"), patientType()},
     };
     for (const char *flag : {"ReloadResultsTab", "ReloadUltrasoundResults", "ReloadCTResults", "ReloadLabResults",
                              "ReloadHeartResults", "ReloadPTResults", "ReloadNuclearResults", "ReloadPulmoResults",

@@ -13,6 +13,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerExamProcedures(registry);
     registerInventoryProcedures(registry);
     registerSchedulingProcedures(registry);
+    registerChartProcedures(registry);
 }
 
 } // namespace hospital_db

@@ -19,5 +19,6 @@ void registerChargeProcedures(db::ProcedureRegistry &registry);
 void registerExamProcedures(db::ProcedureRegistry &registry);
 void registerInventoryProcedures(db::ProcedureRegistry &registry);
 void registerSchedulingProcedures(db::ProcedureRegistry &registry);
+void registerChartProcedures(db::ProcedureRegistry &registry);
 
 } // namespace hospital_db

@@ -406,6 +406,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("outpatient");
         QTest::newRow("in-patient") << "2612001" << false;
         QTest::newRow("out-patient") << "2615001B" << true;
+        QTest::newRow("lower-case b") << "2615001b" << true;
         QTest::newRow("B inside") << "26B5001" << false;
         QTest::newRow("trailing blank") << "2615001B " << false;
         QTest::newRow("empty") << "" << false;

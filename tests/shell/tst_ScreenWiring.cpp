@@ -1,7 +1,7 @@
-#include "CoreScreens.h"
+#include "AllScreens.h"
 #include "MenuCommands.h"
 #include "ScreenRegistry.h"
-#include "ShellScreens.h"
+#include "ProcessState.h"
 #include "TestMain.h"
 #include "mdiORMenu.h"
 
@@ -18,8 +18,7 @@ private Q_SLOTS:
     void init()
     {
         core::resetProcessState();
-        core::registerCoreScreens();
-        shell::registerShellScreens();
+        app::registerAllScreens();
     }
 
     void everyMenuItemHasACommand()

@@ -325,19 +325,6 @@ private Q_SLOTS:
         QVERIFY(m_chartOpened.value(QStringLiteral("ReloadClinicalSummary")).toBool());
     }
 
-    void chartNotBuiltAnswersWithTheRegistryBox()
-    {
-        m_chart.reset();
-        openList();
-        search(0, QStringLiteral("CRUZ"));
-        MessageScript script;
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), QStringLiteral("Notification"),
-                             ui::Icon::Information);
-        clickRow(1);
-        QTest::keyClick(&grid(), Qt::Key_Enter);
-        QVERIFY(script.done());
-    }
-
     void rowColours_data()
     {
         QTest::addColumn<QVariant>("billingDate");

@@ -1,0 +1,16 @@
+#include "AllScreens.h"
+
+#include "ChartScreens.h"
+#include "CoreScreens.h"
+#include "ShellScreens.h"
+
+namespace app {
+
+void registerAllScreens()
+{
+    core::registerCoreScreens();
+    shell::registerShellScreens();
+    chart::registerChartScreens();
+}
+
+} // namespace app

@@ -1,0 +1,125 @@
+// Opening the patient's chart on a generated hospital of 1,000,000 patients and 2,000,000 admissions
+// (with their histories, diets and memberships, and 100,000 out-patient visits), beside the reads the
+// patient load runs done directly on the embedded engine. For an in-patient and an out-patient it prints
+// the median of several runs: the reads alone, and the chart from opening to every header field
+// filled. The chart should stay under 300 ms. Run: build/bin/bench_chart_load [patients]
+#include "AccountRules.h"
+#include "Connection.h"
+#include "GeneratedHospital.h"
+#include "HospitalDatabase.h"
+#include "PatientLookups.h"
+#include "Session.h"
+#include "chart_queries.h"
+#include "frmFinal.h"
+#include "patientsearch_queries.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace {
+
+constexpr int runs = 9;
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void generateChartRows(db::Connection &c, int patients)
+{
+    QElapsedTimer timer;
+    timer.start();
+    db::Transaction tx(c);
+    c.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDiet (DietID, Diet) VALUES ('SD', 'Soft Diet')"));
+    c.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'SD'"));
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, AdmDiagnosis, ChiefComplaint, Height, Weight) "
+                             "SELECT IDNum, 'DIAGNOSIS ' || IDNum, 'COMPLAINT', 160, 60 FROM PATIENT_DATA..tbPatient"));
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientMembership (IDNum, Membership, ADMType) "
+                             "SELECT IDNum, 'EMPLOYED', 'REGULAR' FROM PATIENT_DATA..tbPatient WHERE rowid % 3 = 0"));
+    c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                             "INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, RateType) "
+                             "SELECT printf('O%07dB', i), printf('H%07d', i * 10), datetime('2024-01-01', '+' || (i % 700) || ' days'), "
+                             "CASE WHEN i % 2 = 0 THEN 'A' ELSE 'H' END FROM n"),
+              {patients / 10});
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutpatientHistory (IDNum, ChiefComplaints, Height, Weight) "
+                             "SELECT IDNum, 'COUGH', 170, 70 FROM PATIENT_DATA..tbOutPatient"));
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster2 (HospNum, Philhealth) "
+                             "SELECT HospNum, '1' FROM PATIENT_DATA..tbMaster WHERE rowid % 2 = 0"));
+    tx.commit();
+    c.execute(QStringLiteral("ANALYZE"));
+    std::printf("chart rows generated     %8lld ms\n", static_cast<long long>(timer.elapsed()));
+}
+
+// The reads of the patient load, one after the other, without the chart.
+void readDirectly(db::Connection &c, const QString &idNum, const QString &hospNum)
+{
+    const bool outpatient = core::IsOutpatientId(idNum);
+    if (outpatient) {
+        (void)components::outPatientRecord(c, idNum, hospNum);
+        (void)chart::outpatientHeight(c, idNum);
+        (void)chart::phicFlag(c, hospNum);
+    } else {
+        (void)components::admissionRecord(c, idNum);
+        (void)core::GetAccountCompanies(idNum);
+        (void)chart::admissionDiet(c, idNum);
+    }
+    (void)components::patientRecord(c, hospNum);
+    (void)chart::admissionMembership(c, idNum);
+    (void)core::GetOPDRateType(idNum);
+    core::ChartCaption caption{QStringLiteral("Clinical Procedure"), QStringLiteral("Clinical Procedure")};
+    core::LoadPatientSpecialStatus(idNum, caption);
+    (void)core::GetPatientPackage(idNum, outpatient ? QStringLiteral("O") : QStringLiteral("I"));
+    (void)core::IsOPDStatusOpen(idNum);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+
+    QTemporaryDir dir;
+    auto connection = bench::openGeneratedHospital(dir, patients);
+    generateChartRows(*connection, patients);
+
+    const std::pair<const char *, std::pair<QString, QString>> openings[] = {
+        {"in-patient", {QStringLiteral("A%1").arg(patients + 4242, 8, 10, QLatin1Char('0')), QStringLiteral("H%1").arg(4242, 7, 10, QLatin1Char('0'))}},
+        {"out-patient", {QStringLiteral("O%1B").arg(patients / 20, 7, 10, QLatin1Char('0')), QStringLiteral("H%1").arg(patients / 2, 7, 10, QLatin1Char('0'))}},
+    };
+    std::printf("\n%-12s %12s %12s  %s\n", "patient", "direct ms", "chart ms", "verdict");
+    bool allPass = true;
+    for (const auto &[name, numbers] : openings) {
+        QList<double> direct;
+        QList<double> opened;
+        bool filled = true;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            readDirectly(*connection, numbers.first, numbers.second);
+            direct.append(timer.nsecsElapsed() / 1e6);
+
+            chart::frmFinal chart;
+            chart.resize(1280, 800);
+            chart.show();
+            timer.restart();
+            chart.openFor({{QStringLiteral("txtId"), numbers.first}, {QStringLiteral("txtPno"), numbers.second}});
+            while (!chart.isReady() && timer.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            chart.repaint();
+            opened.append(timer.nsecsElapsed() / 1e6);
+            filled = filled && chart.isReady() && !chart.chartContext().PatientName.trimmed().isEmpty();
+        }
+        const double d = median(direct);
+        const double o = median(opened);
+        const bool pass = filled && o < 300;
+        allPass = allPass && pass;
+        std::printf("%-12s %12.2f %12.2f  %s\n", name, d, o, !filled ? "NOT LOADED" : pass ? "ok" : "TOO SLOW");
+    }
+    return allPass ? 0 : 1;
+}

@@ -1,0 +1,42 @@
+#include "chart_queries.h"
+
+#include "Connection.h"
+
+namespace chart {
+
+QString admissionDiet(db::Connection &c, const QString &idNum)
+{
+    db::ResultSet rs = c.query(QStringLiteral("SELECT d.Diet, p.DietID FROM PATIENT_DATA..tbpatient2 p "
+                                              "LEFT OUTER JOIN BUILD_FILE..tbCoDiet d ON d.DietID = p.DietID "
+                                              "WHERE p.Idnum = ?"),
+                               {idNum});
+    return rs.next() ? rs.text(QStringLiteral("Diet")) : QString();
+}
+
+std::optional<Membership> admissionMembership(db::Connection &c, const QString &idNum)
+{
+    db::ResultSet rs = c.call(QStringLiteral("STATION..sp_Get_Patient_ADMTypeMembership"), {idNum});
+    if (!rs.next())
+        return std::nullopt;
+    return Membership{rs.text(QStringLiteral("Membership")), rs.text(QStringLiteral("ADMType"))};
+}
+
+std::optional<QString> phicFlag(db::Connection &c, const QString &hospNum)
+{
+    db::ResultSet rs = c.query(
+        QStringLiteral("SELECT COALESCE(Philhealth, '0') AS Philhealth FROM PATIENT_DATA..tbMaster2 WHERE Hospnum = ?"),
+        {hospNum});
+    if (!rs.next())
+        return std::nullopt;
+    return rs.text(QStringLiteral("Philhealth"));
+}
+
+QString outpatientHeight(db::Connection &c, const QString &idNum)
+{
+    db::ResultSet rs = c.query(QStringLiteral("SELECT Height FROM PATIENT_DATA..tbOutpatientHistory WHERE idnum = ?")
+                                   + c.dialect().limit(1),
+                               {idNum});
+    return rs.next() ? rs.text(QStringLiteral("Height")) : QString();
+}
+
+} // namespace chart

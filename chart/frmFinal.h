@@ -1,0 +1,153 @@
+#pragma once
+
+#include "ChartContents.h"
+#include "ChartPatientLoad.h"
+#include "ScreenRegistry.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace components {
+class clsPatientSearch;
+class Component;
+} // namespace components
+
+namespace chart {
+
+// The patient's chart ("Clinical Procedures"): one admission at a time in its header, the ward action
+// buttons beside it and eight tabs below. The patient list opens it through openFor(); the patient is
+// loaded just after it shows. The pages of the orders, request status, results and schedule request
+// come from core::chartContents(); screens opened from the chart take chartContext() by value.
+class frmFinal : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmFinal(QWidget *parent = nullptr);
+    ~frmFinal() override;
+
+    // The station's patient-search component; without one the chart creates its own.
+    void setPatientSearch(components::clsPatientSearch *search);
+
+    // What the opener hands over: txtPno, txtId, tabSSTab1 (the tab to show), PatientType (the patient
+    // list's type, 0 to 2) and the tab-load flags. Another patient than the one shown is loaded afresh,
+    // as if the chart had just been opened.
+    void openFor(const core::ScreenProperties &properties);
+
+    // Loads the admission of txtId and txtPno into the header; false when it is not on file or a read
+    // failed (the header is then emptied and the user told).
+    bool Load_ChartPatient();
+
+    core::ChartContext chartContext() const;
+    const DepartmentGate &departmentGate() const { return m_gate; }
+    bool CaseRateMode() const { return m_caseRateMode; }
+    // True once the patient of the header is loaded and the tabs are open to the user.
+    bool isReady() const;
+
+    void MouseWheel(int mouseKeys, int rotation, int xpos, int ypos);
+    void MouseWheelSetup();
+    void MousewheelUnload();
+
+    static QString notAvailableText();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void buildLayout();
+    void connectSignals();
+    void loadLookups();
+
+    void resetToDesign();
+    void Form_Load();
+    void Form_Activate();
+    void Timer1_Timer();
+    void tabSSTab1_Click(int tab);
+    bool Form_KeyDown(int key);
+    void tmrPrecautions_Timer();
+    void tmrBlinkPrecautions_Timer();
+    void cmdPrecautions_Click();
+    void cmdExit_Click();
+    void cmdNextPatient_Click(int index);
+    void Apply_CashBasisFlags(const DepartmentGate &gate);
+    void showHeader(const ChartHeader &header);
+    void StatementOfAccount();
+    void StatementOfAccountComponent();
+    std::unique_ptr<components::Component> CreateChartComponent(const QString &progId);
+    bool refusedWithoutRight(const QString &right, const QString &refusal);
+    void afterLoad();
+    components::clsPatientSearch &patientSearch();
+    core::ChartPage *page(int tab) const;
+
+    QLineEdit *txtId = nullptr;
+    QLineEdit *txtPno = nullptr;
+    QLineEdit *txtPatient = nullptr;
+    QLineEdit *txtSex = nullptr;
+    QLineEdit *txtStatus = nullptr;
+    QLineEdit *txtDob = nullptr;
+    QLineEdit *txtAge = nullptr;
+    QLineEdit *txtRoom = nullptr;
+    QLineEdit *txtDateAdmitted = nullptr;
+    QLineEdit *txtDateDischarged = nullptr;
+    QLineEdit *txtDiagnosis = nullptr;
+    QLineEdit *txtDoctor1 = nullptr;
+    QLineEdit *txtDoctor2 = nullptr;
+    QLineEdit *txtDoctor3 = nullptr;
+    QLineEdit *txtAdiet = nullptr;
+    QLineEdit *txtBloodType = nullptr;
+    QLineEdit *txtHt = nullptr;
+    QLineEdit *txtWt = nullptr;
+    QLineEdit *txtAdmType = nullptr;
+    QLineEdit *txtPxAccount = nullptr;
+    QLabel *lblDateDischarged = nullptr;
+    std::array<QLabel *, 2> lblPhilhealth{};
+
+    QLineEdit *txtADMDiagnosis = nullptr;
+    QPlainTextEdit *txtChiefComplaints = nullptr;
+    QLineEdit *txtImpression = nullptr;
+    QLineEdit *txtMannerOfAdmission = nullptr;
+
+    std::array<QPushButton *, 12> cmdNextPatient{};
+    QPushButton *cmdPrecautions = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    QTabWidget *tabSSTab1 = nullptr;
+    // The filled pages of the tabs; nullptr where the page says it is not available.
+    std::array<core::ChartPage *, 8> m_pages{};
+
+    QFrame *pctMeter = nullptr;
+    QProgressBar *ProgressBarMeter = nullptr;
+    QLabel *lblMeter = nullptr;
+
+    QTimer *Timer1 = nullptr;
+    QTimer *tmrPrecautions = nullptr;
+    QTimer *tmrBlinkPrecautions = nullptr;
+
+    components::clsPatientSearch *m_patientSearch = nullptr;
+    std::unique_ptr<components::clsPatientSearch> m_ownPatientSearch;
+
+    core::ChartReloadFlags m_reloadFlags;
+    QString m_captionBase;
+    int m_patientType = 0;
+    bool m_caseRateMode = false;
+    int m_blinkStep = 0;
+    bool m_opened = false;
+    // The patient the header shows, as the last load left it; empty before a load succeeds.
+    ChartPatient m_loaded;
+    DepartmentGate m_gate;
+};
+
+} // namespace chart
