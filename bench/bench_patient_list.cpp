@@ -69,6 +69,7 @@ struct Search
 
 int main(int argc, char **argv)
 {
+    db::value::readTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -98,7 +99,7 @@ int main(int argc, char **argv)
     bool allPass = true;
     for (const Search &s : searches) {
         const hospital_db::PatientListStatement statement = hospital_db::patientListStatement(
-            QStringLiteral("A"), s.box == 0 ? s.text : QString(), s.box == 1 ? s.text : QString(),
+            connection->dialect(), QStringLiteral("A"), s.box == 0 ? s.text : QString(), s.box == 1 ? s.text : QString(),
             s.box == 2 ? s.text : QString());
         QList<double> direct;
         QList<double> shown;

@@ -28,6 +28,7 @@ void step(const char *what, QElapsedTimer &timer, const QString &detail = {})
 
 int main(int argc, char **argv)
 {
+    db::value::readTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

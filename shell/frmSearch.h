@@ -57,6 +57,9 @@ public:
     void Load_PatientList();
     void ColorPatientRows();
     void ShowPrecautionColors();
+    // The same for the grid rows from firstRow to lastRow, as a page of the list arrives.
+    void ColorPatientRows(int firstRow, int lastRow);
+    void ShowPrecautionColors(int firstRow, int lastRow);
     // The colour of a precaution code; nullopt for none.
     std::optional<QColor> GetPrecautionColor(const QString &precautionCode);
     static bool IsCVORPatient(const QString &idNum);

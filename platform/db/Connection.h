@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <memory>
 
+class QSqlQuery;
+
 namespace db {
 
 class ProcedureRegistry;
@@ -103,6 +105,7 @@ private:
     void beforeStatement(const QString &statement, Recovery recovery = Recovery::No);
     void setTransactionDepth(int depth);
     void installSqliteFunctions();
+    std::unique_ptr<QSqlQuery> prepare(const QString &sql, const Params &params, QString &mapped);
 
     struct Impl;
     std::unique_ptr<Impl> d;

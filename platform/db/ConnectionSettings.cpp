@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace db {
 
@@ -27,7 +28,11 @@ std::optional<ConnectionSettings> ConnectionSettings::parse(const QString &text,
     if (t.startsWith(QStringLiteral("postgresql://"), Qt::CaseInsensitive)
         || t.startsWith(QStringLiteral("postgres://"), Qt::CaseInsensitive)) {
         const QUrl url(t);
-        if (!url.isValid() || url.host().isEmpty()) {
+        // A server on this machine may be named by its socket folder, as libpq writes it: ?host=/folder.
+        const QUrlQuery query(url);
+        const QString socketFolder = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+        const QString host = socketFolder.startsWith(u'/') ? socketFolder : url.host();
+        if (!url.isValid() || host.isEmpty()) {
             if (error)
                 *error = QStringLiteral("The database setting is not a valid PostgreSQL address.");
             return std::nullopt;
@@ -38,8 +43,9 @@ std::optional<ConnectionSettings> ConnectionSettings::parse(const QString &text,
             return std::nullopt;
         }
         s.engine = Engine::PostgreSQL;
-        s.host = url.host();
-        s.port = url.port(5432);
+        s.host = host;
+        const int queryPort = query.queryItemValue(QStringLiteral("port")).toInt();
+        s.port = url.port(queryPort > 0 ? queryPort : 5432);
         s.user = url.userName();
         s.database = url.path().mid(1);
         if (s.database.isEmpty())
@@ -56,6 +62,8 @@ QString ConnectionSettings::toString() const
     if (engine == Engine::SQLite)
         return QStringLiteral("sqlite:") + sqlitePath;
     QString userPart = user.isEmpty() ? QString() : user + u'@';
+    if (host.startsWith(u'/'))
+        return QStringLiteral("postgresql://%1/%2?host=%3&port=%4").arg(userPart, database, host).arg(port);
     return QStringLiteral("postgresql://%1%2:%3/%4").arg(userPart, host).arg(port).arg(database);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResultSet.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -7,6 +9,7 @@
 #define SURGIVANT_TEST_MAIN(TestObject)                                                                                \
     int main(int argc, char **argv)                                                                                   \
     {                                                                                                                 \
+        db::value::readTimeZoneOnce();                                                                                \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                           \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                  \
         QApplication app(argc, argv);                                                                                 \
