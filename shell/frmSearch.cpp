@@ -86,20 +86,41 @@ QColor windowsColour(qint64 number)
     return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
 }
 
-// The list's rows, read from the database a page at a time as the grid shows them. A page that cannot be
-// read stays empty and the failure is shown once the painting is over.
+// The list's rows, read from the database a page at a time as the grid shows them. The first rows are
+// read at once; when there are more, the list counts them after its first screen is shown. A page that
+// cannot be read stays empty and the failure is shown once the painting is over.
 class PatientListPages : public controls::RowSource
 {
 public:
+    static constexpr int firstRows = 100;
+
     PatientListPages(hospital_db::PatientListStatement statement, QWidget *owner)
         : m_statement(std::move(statement))
         , m_owner(owner)
     {
     }
 
-    int rowCount() override { return patientListCount(core::connection(), m_statement); }
+    const hospital_db::PatientListStatement &statement() const { return m_statement; }
+    bool hasMore() const { return m_hasMore; }
+
+    int rowCount() override
+    {
+        m_first = read(0, firstRows + 1, Errors::Throw);
+        m_hasMore = m_first.size() > firstRows;
+        return int(m_first.size());
+    }
 
     QList<QStringList> rows(int first, int count) override
+    {
+        if (first == 0 && count <= m_first.size())
+            return m_first.mid(0, count);
+        return read(first, count, Errors::Show);
+    }
+
+private:
+    enum class Errors { Throw, Show };
+
+    QList<QStringList> read(int first, int count, Errors errors)
     {
         QList<QStringList> texts;
         try {
@@ -112,6 +133,8 @@ public:
                 texts.append(std::move(row));
             }
         } catch (const std::exception &e) {
+            if (errors == Errors::Throw)
+                throw;
             QTimer::singleShot(0, m_owner, [owner = m_owner, message = QString::fromUtf8(e.what())] {
                 core::ShowErrorMessage(message, owner);
             });
@@ -119,9 +142,10 @@ public:
         return texts;
     }
 
-private:
     hospital_db::PatientListStatement m_statement;
     QWidget *m_owner;
+    QList<QStringList> m_first;
+    bool m_hasMore = false;
 };
 
 } // namespace
@@ -377,15 +401,21 @@ void frmSearch::Load_PatientList()
     try {
         const bool precautions = type == 0 && core::session().SystemSettings.EnableNewPrecaution();
         m_buildColours.clear();
-        MSHFlexList->fill(std::make_unique<PatientListPages>(
-                              patientListStatement(core::connection(), typeCode, txtSearch[0]->text(),
-                                                   txtSearch[1]->text(), txtSearch[2]->text()),
-                              this),
-                          1, [this, precautions](int firstRow, int lastRow) {
-                              ColorPatientRows(firstRow, lastRow);
-                              if (precautions)
-                                  ShowPrecautionColors(firstRow, lastRow);
-                          });
+        auto pages = std::make_unique<PatientListPages>(patientListStatement(core::connection(), typeCode,
+                                                                             txtSearch[0]->text(), txtSearch[1]->text(),
+                                                                             txtSearch[2]->text()),
+                                                        this);
+        PatientListPages *source = pages.get();
+        const int search = ++m_search;
+        MSHFlexList->fill(std::move(pages), 1, [this, precautions](int firstRow, int lastRow) {
+            ColorPatientRows(firstRow, lastRow);
+            if (precautions)
+                ShowPrecautionColors(firstRow, lastRow);
+        });
+        if (source->hasMore())
+            QTimer::singleShot(0, this, [this, search, statement = source->statement()] {
+                CountPatientList(search, statement);
+            });
         if (MSHFlexList->Rows() < 2) {
             // Nobody found: the empty grid stays as it was set up.
             MSHFlexList->setRows(2);
@@ -406,6 +436,19 @@ void frmSearch::Load_PatientList()
         MSHFlexList->setUpdatesEnabled(true);
     } catch (const std::exception &e) {
         MSHFlexList->setUpdatesEnabled(true);
+        core::ShowErrorMessage(e, this);
+    }
+}
+
+void frmSearch::CountPatientList(int search, const hospital_db::PatientListStatement &statement)
+{
+    if (search != m_search)
+        return; // another search has filled the list since
+    try {
+        MSHFlexList->setPagedRows(patientListCount(core::connection(), statement));
+        if (MSHFlexList->Row() >= 1 && !lblRecNum->text().isEmpty())
+            lblRecNum->setText(QStringLiteral("%1  out of  %2").arg(MSHFlexList->Row()).arg(MSHFlexList->Rows() - 1));
+    } catch (const std::exception &e) {
         core::ShowErrorMessage(e, this);
     }
 }

@@ -292,6 +292,11 @@ void FlexGrid::fill(std::unique_ptr<RowSource> source, int firstCol, std::functi
     }
 }
 
+void FlexGrid::setPagedRows(int rows)
+{
+    m_model->setPagedRows(rows);
+}
+
 void FlexGrid::setEditorHandler(int col, EditorHandler handler)
 {
     if (handler)

@@ -122,6 +122,8 @@ public:
     // them all at once. Headings and Cols stay. See FlexGridModel::setSource for `onPage`.
     void fill(std::unique_ptr<RowSource> source, int firstCol = 0,
               std::function<void(int firstRow, int lastRow)> onPage = {});
+    // The number of data rows of a grid filled from a source, once the source has counted them.
+    void setPagedRows(int rows);
 
     QLineEdit *editor() const { return m_editor; }
     void setEditorHandler(int col, EditorHandler handler);

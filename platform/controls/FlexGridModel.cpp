@@ -246,6 +246,26 @@ void FlexGridModel::setSource(std::unique_ptr<RowSource> source, int firstCol,
         endInsertRows();
 }
 
+void FlexGridModel::setPagedRows(int rows)
+{
+    rows = qMax(0, rows);
+    if (!m_paged || rows == m_pagedRows)
+        return;
+    // The last page held may have been cut short by the old number.
+    const int lastPage = m_pagedRows > 0 ? (m_pagedRows - 1) / pageRows : -1;
+    m_pages.remove(lastPage);
+    m_pageOrder.removeOne(lastPage);
+    if (rows > m_pagedRows) {
+        beginInsertRows(QModelIndex(), m_pagedRows, rows - 1);
+        m_pagedRows = rows;
+        endInsertRows();
+    } else {
+        beginRemoveRows(QModelIndex(), rows, m_pagedRows - 1);
+        m_pagedRows = rows;
+        endRemoveRows();
+    }
+}
+
 FlexGridModel::Row FlexGridModel::makeRow(const QStringList &texts, int firstCol) const
 {
     Row row(m_cols);

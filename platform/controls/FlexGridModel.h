@@ -16,7 +16,8 @@ class RowSource
 {
 public:
     virtual ~RowSource() = default;
-    // The number of data rows; asked once, when the grid takes the source.
+    // The number of data rows known when the grid takes the source; a source that counts the rest later
+    // gives the whole number to FlexGrid::setPagedRows().
     virtual int rowCount() = 0;
     // The texts of `count` data rows from `first` (0 is the first data row), in column order.
     virtual QList<QStringList> rows(int first, int count) = 0;
@@ -69,6 +70,8 @@ public:
     void setSource(std::unique_ptr<RowSource> source, int firstCol,
                    std::function<void(int firstRow, int lastRow)> onPage);
     bool isPaged() const { return m_paged; }
+    // The number of data rows of a paged grid, as its source came to know it.
+    void setPagedRows(int rows);
 
 private:
     struct Cell
