@@ -41,6 +41,8 @@ struct Template
     QString fingerprint; // the work database's tables and columns as made
     bool workInUse = false;
     bool workUsed = false; // a test had it since it was made
+    QStringList tables;    // the hospital's tables in the work database, schema steps' own table aside
+    QStringList seeded;    // those whose rows the schema steps wrote, kept in surgivant_seed
 };
 
 QString schemaList()
@@ -52,15 +54,13 @@ QString schemaList()
     return schemas.join(QStringLiteral(", "));
 }
 
-// The tables and columns of the hospital's schemas, and the schema steps applied.
+// The schema steps applied, and whether a test changed a table since the work database was made (an
+// event trigger of the template notes every change of the schema in surgivant_seed.changes).
 QString schemaFingerprint(db::Connection &c)
 {
-    return db::value::text(c.scalar(
-        QStringLiteral("SELECT md5(COALESCE((SELECT string_agg(table_schema || '.' || table_name || '.' || column_name || "
-                       "'.' || data_type, ',' ORDER BY table_schema, table_name, ordinal_position) "
-                       "FROM information_schema.columns WHERE table_schema IN (%1)), '') || "
-                       "COALESCE((SELECT string_agg(CAST(Step AS TEXT), ',' ORDER BY Step) FROM STATION..tbSchemaVersion), ''))")
-            .arg(schemaList())));
+    return db::value::text(c.scalar(QStringLiteral(
+        "SELECT COALESCE((SELECT string_agg(CAST(Step AS TEXT), ',' ORDER BY Step) FROM STATION..tbSchemaVersion), '') "
+        "|| '/' || (SELECT COUNT(*) FROM surgivant_seed.changes)")));
 }
 
 void dropPgDatabase(const QString &name)
@@ -105,43 +105,50 @@ void emptyWorkDatabase(Template &t, const db::ConnectionSettings &settings)
         makeWorkDatabase(t);
         return;
     }
-    QStringList tables;
+    // Only the tables that hold rows are emptied: emptying a table costs the server new files.
+    QStringList probes;
+    for (const QString &table : std::as_const(t.tables))
+        probes.append(QStringLiteral("SELECT '%1' WHERE EXISTS (SELECT 1 FROM %1)").arg(table));
+    QStringList filled;
+    db::ResultSet rs = c.query(probes.join(QStringLiteral(" UNION ALL ")));
+    while (rs.next())
+        filled.append(rs.text(0));
+    QStringList script;
+    if (!filled.isEmpty())
+        script << QStringLiteral("TRUNCATE %1 RESTART IDENTITY CASCADE").arg(filled.join(QStringLiteral(", ")));
+    for (const QString &seed : std::as_const(t.seeded))
+        if (filled.contains(QString(seed).replace(QStringLiteral("__"), QStringLiteral("."))))
+            script << QStringLiteral("INSERT INTO %1 SELECT * FROM surgivant_seed.%2")
+                          .arg(QString(seed).replace(QStringLiteral("__"), QStringLiteral(".")), seed);
+    if (!script.isEmpty())
+        c.executeScript(script.join(QStringLiteral(";\n")));
+}
+
+// Keeps aside the rows that the schema steps wrote, for emptyWorkDatabase to put back, and notes every
+// later change of the schema.
+void keepSeedRows(Template &t, const db::ConnectionSettings &settings)
+{
+    db::Connection c(settings);
     db::ResultSet rs = c.query(QStringLiteral("SELECT table_schema || '.' || table_name FROM information_schema.tables "
                                               "WHERE table_type = 'BASE TABLE' AND table_schema IN (%1) "
                                               "AND table_name <> 'tbschemaversion'")
                                    .arg(schemaList()));
     while (rs.next())
-        tables.append(rs.text(0));
-    QStringList seeded;
-    db::ResultSet seeds = c.query(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = "
-                                                 "'surgivant_seed'"));
-    while (seeds.next())
-        seeded.append(seeds.text(0));
-    QStringList script;
-    script << QStringLiteral("TRUNCATE %1 RESTART IDENTITY CASCADE").arg(tables.join(QStringLiteral(", ")));
-    for (const QString &seed : std::as_const(seeded))
-        script << QStringLiteral("INSERT INTO %1 SELECT * FROM surgivant_seed.%2")
-                      .arg(QString(seed).replace(QStringLiteral("__"), QStringLiteral(".")), seed);
+        t.tables.append(rs.text(0));
+    QStringList script{QStringLiteral("CREATE SCHEMA surgivant_seed"),
+                       QStringLiteral("CREATE TABLE surgivant_seed.changes (tag TEXT)"),
+                       QStringLiteral("CREATE FUNCTION surgivant_seed.note_change() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER AS "
+                                      "$$ BEGIN INSERT INTO surgivant_seed.changes VALUES (tg_tag); END $$"),
+                       QStringLiteral("CREATE EVENT TRIGGER surgivant_schema_changes ON ddl_command_end "
+                                      "EXECUTE FUNCTION surgivant_seed.note_change()")};
+    for (const QString &table : std::as_const(t.tables))
+        if (!c.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table)).isNull()) {
+            const QString seed = QString(table).replace(u'.', QStringLiteral("__"));
+            t.seeded.append(seed);
+            script << QStringLiteral("CREATE TABLE surgivant_seed.%1 AS SELECT * FROM %2").arg(seed, table);
+        }
     c.executeScript(script.join(QStringLiteral(";\n")));
-}
-
-// Keeps aside the rows that the schema steps wrote, for emptyWorkDatabase to put back.
-void keepSeedRows(const db::ConnectionSettings &settings)
-{
-    db::Connection c(settings);
-    db::ResultSet rs = c.query(QStringLiteral("SELECT table_schema, table_name FROM information_schema.tables "
-                                              "WHERE table_type = 'BASE TABLE' AND table_schema IN (%1) "
-                                              "AND table_name <> 'tbschemaversion'")
-                                   .arg(schemaList()));
-    QStringList script{QStringLiteral("CREATE SCHEMA surgivant_seed")};
-    QStringList tables;
-    while (rs.next())
-        tables.append(rs.text(0) + u'.' + rs.text(1));
-    for (const QString &table : std::as_const(tables))
-        if (!c.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table)).isNull())
-            script << QStringLiteral("CREATE TABLE surgivant_seed.%1 AS SELECT * FROM %2")
-                          .arg(QString(table).replace(u'.', QStringLiteral("__")), table);
-    c.executeScript(script.join(QStringLiteral(";\n")));
+    c.executeScript(QStringLiteral("DELETE FROM surgivant_seed.changes"));
 }
 
 Template &schemaTemplate()
@@ -164,7 +171,7 @@ Template &schemaTemplate()
         db::ConnectionSettings s = server;
         s.database = t.pgDatabase;
         hospital_db::open(s, hospital_db::Demo::Never);
-        keepSeedRows(s);
+        keepSeedRows(t, s);
         makeWorkDatabase(t);
         s.database = t.pgWork;
         db::Connection work(s);
