@@ -31,44 +31,31 @@ count_run() {
 run_ctest() {
   local name=$1 log
   log=$(mktemp)
+  local started=$SECONDS
   echo "== Tests on $name =="
   ctest --test-dir "$SURGIVANT_BUILD" -j "$jobs" --output-on-failure 2>&1 | tee "$log"
   count_run "$log"
+  echo "== $name: $((SECONDS - started)) s =="
   rm -f "$log"
 }
 
 SURGIVANT_TEST_ENGINE=sqlite run_ctest "the embedded database (SQLite)"
 
-# A PostgreSQL 15 cluster of our own on a free local port, removed when we are done.
-pgbin=$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null || true)
-if [ -z "$pgbin" ]; then
-  echo "PostgreSQL 15 is not installed."
-  total_failed=$((total_failed + 1))
-else
-  pgdir=$(mktemp -d /tmp/surgivant-pg.XXXXXX)
-  as_pg=()
-  if [ "$(id -u)" -eq 0 ]; then
-    chown postgres: "$pgdir"
-    as_pg=(runuser -u postgres --)
-  fi
-  port=$((54329 + RANDOM % 2000))
-  while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
-  stop_pg() {
-    "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
-    rm -rf "$pgdir"
-  }
-  trap stop_pg EXIT
-  if "${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 --no-sync >"$pgdir/initdb.log" 2>&1 \
-    && "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w -t 60 \
-         -o "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
-         start >/dev/null; then
-    SURGIVANT_TEST_ENGINE=postgresql SURGIVANT_TEST_PG="postgresql://postgres@127.0.0.1:$port/postgres" \
-      run_ctest "PostgreSQL 15 (port $port)"
-  else
-    echo "The PostgreSQL test cluster did not start:"
-    cat "$pgdir/initdb.log" "$pgdir/server.log" 2>/dev/null | tail -20
+# A PostgreSQL 15 cluster of our own, on a socket in its temporary folder, removed when we are done.
+trap stop_test_cluster EXIT
+if start_test_cluster; then
+  SURGIVANT_TEST_ENGINE=postgresql SURGIVANT_TEST_PG="$SURGIVANT_PG_URL" \
+    run_ctest "PostgreSQL 15 (socket in $SURGIVANT_PG_DIR)"
+  # Every test database and role is dropped by the test program that made it; one left behind is a failure.
+  left=$(psql "host=$SURGIVANT_PG_DIR user=postgres dbname=postgres" -Atc \
+         "SELECT string_agg(name, ' ') FROM (SELECT datname AS name FROM pg_database WHERE datname LIKE 'surgivant%'
+          UNION ALL SELECT rolname FROM pg_roles WHERE rolname LIKE 'surgivant%') left_behind" 2>&1)
+  if [ -n "$left" ]; then
+    echo "Test databases left behind: $left"
     total_failed=$((total_failed + 1))
   fi
+else
+  total_failed=$((total_failed + 1))
 fi
 
 echo "$total_passed passed, $total_failed failed"

@@ -2,6 +2,7 @@
 #include "ConnectionSettings.h"
 #include "DbError.h"
 #include "HospitalDatabase.h"
+#include "ResultSet.h"
 #include "StatementWatch.h"
 #include "mdiORMenu.h"
 
@@ -58,6 +59,7 @@ void nameTheApplication()
 
 int main(int argc, char **argv)
 {
+    db::value::readTimeZoneOnce();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--upgrade-database") == 0) {
             QCoreApplication app(argc, argv); // no display needed on a server

@@ -1,21 +1,22 @@
-// The patient list's search on a generated hospital of 1,000,000 patients and 2,000,000 admissions,
-// beside the same statement run directly on the embedded engine. For each search it prints the median
-// of several runs: the direct query reading every row, and the list showing its first screen of rows
-// (procedure, grid, colours, first row entered, painted). The list should stay within twice the direct
-// query and under 100 ms. Run: build/bin/bench_patient_list [patients]
+// The patient list's search on a generated hospital of 1,000,000 patients and 2,000,000 admissions, on
+// the embedded engine or (SURGIVANT_BENCH_PG) on PostgreSQL. For each search it gives the median of
+// several runs of the direct statement reading every row, and of the list showing its first screen
+// (count, first page, colours, first row entered, painted): the list should stay under 100 ms, and
+// within twice the direct query for a narrow search. Then the mean of a point lookup by hospital number.
+// Figures go out as FIGURE lines for bench/run.sh. Run: build/bin/bench_patient_list [patients]
+#include "BenchDatabase.h"
 #include "Connection.h"
-#include "GeneratedHospital.h"
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
 #include "PatientList.h"
 #include "Session.h"
+#include "Transaction.h"
 #include "frmSearch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -30,24 +31,105 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
+// The indexes of the generated tables, taken away for the load and built again after it: building an
+// index once is much cheaper than keeping it up to date row by row.
+QStringList dropIndexes(db::Connection &c)
+{
+    QStringList definitions;
+    QStringList names;
+    db::ResultSet rs =
+        c.engine() == db::Engine::PostgreSQL
+            ? c.query(QStringLiteral("SELECT schemaname || '.' || indexname, indexdef FROM pg_indexes "
+                                     "WHERE schemaname = 'patient_data' AND tablename IN ('tbmaster', 'tbpatient', "
+                                     "'tbpatient2') AND indexname NOT LIKE '%pkey'"))
+            : c.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                                     "AND tbl_name IN ('PATIENT_DATA__tbMaster', 'PATIENT_DATA__tbPatient', "
+                                     "'PATIENT_DATA__tbPatient2')"));
+    while (rs.next()) {
+        names.append(rs.text(0));
+        definitions.append(rs.text(1));
+    }
+    for (const QString &name : names)
+        c.executeScript(QStringLiteral("DROP INDEX ") + name);
+    return definitions;
+}
+
+void generate(db::Connection &c, int patients)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool pg = c.engine() == db::Engine::PostgreSQL;
+    const QStringList indexes = dropIndexes(c);
+    db::Transaction tx(c);
+    // 2,000 last names, so that a name matches one patient in 2,000; every patient has two admissions,
+    // one in 2,000 still in the hospital, one in ten billed, one in twenty on cash basis.
+    if (pg)
+        c.execute(QStringLiteral(
+                      "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) "
+                      "SELECT 'H' || lpad(CAST(i AS TEXT), 7, '0'), 'NAME' || lpad(CAST(i % 2000 AS TEXT), 4, '0'), "
+                      "'FIRST' || lpad(CAST(i / 2000 AS TEXT), 5, '0'), CASE WHEN i % 7 = 0 THEN NULL ELSE 'MIDDLE' END, "
+                      "CASE WHEN i % 2 = 0 THEN 'F' ELSE 'M' END, DATE '1940-01-01' + i % 25000 "
+                      "FROM generate_series(1, CAST(? AS INTEGER)) i"),
+                  {patients});
+    else
+        c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                 "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) "
+                                 "SELECT printf('H%07d', i), printf('NAME%04d', i % 2000), printf('FIRST%05d', i / 2000), "
+                                 "CASE WHEN i % 7 = 0 THEN NULL ELSE 'MIDDLE' END, CASE WHEN i % 2 = 0 THEN 'F' ELSE 'M' END, "
+                                 "date('1940-01-01', '+' || (i % 25000) || ' days') FROM n"),
+                  {patients});
+    std::printf("patients generated       %8lld ms\n", static_cast<long long>(timer.restart()));
+    if (pg)
+        c.execute(QStringLiteral(
+                      "INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, DcrDate, BillingDate, RoomID) "
+                      "SELECT 'A' || lpad(CAST(i AS TEXT), 8, '0'), 'H' || lpad(CAST((i - 1) % CAST(? AS INTEGER) + 1 AS TEXT), 7, '0'), "
+                      "TIMESTAMP '2020-01-01' + i % 2500 * INTERVAL '1 day', "
+                      "CASE WHEN i % 2000 = 0 THEN NULL ELSE TIMESTAMP '2020-01-04' + i % 2500 * INTERVAL '1 day' END, "
+                      "CASE WHEN i % 10 = 0 THEN TIMESTAMP '2020-01-03' + i % 2500 * INTERVAL '1 day' END, '301' "
+                      "FROM generate_series(1, CAST(? AS INTEGER)) i"),
+                  {patients, 2 * patients});
+    else
+        c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                 "INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, DcrDate, BillingDate, RoomID) "
+                                 "SELECT printf('A%08d', i), printf('H%07d', (i - 1) % ? + 1), "
+                                 "datetime('2020-01-01', '+' || (i % 2500) || ' days'), "
+                                 "CASE WHEN i % 2000 = 0 THEN NULL ELSE datetime('2020-01-04', '+' || (i % 2500) || ' days') END, "
+                                 "CASE WHEN i % 10 = 0 THEN datetime('2020-01-03', '+' || (i % 2500) || ' days') END, '301' FROM n"),
+                  {2 * patients, patients});
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, OkeyLab, OkeyPH) "
+                             "SELECT IDNum, CASE WHEN CAST(SUBSTR(IDNum, 2) AS INTEGER) % 20 = 0 THEN 0 ELSE 1 END, 1 "
+                             "FROM PATIENT_DATA..tbPatient"));
+    std::printf("admissions generated     %8lld ms\n", static_cast<long long>(timer.restart()));
+    tx.commit();
+    for (const QString &index : indexes)
+        c.executeScript(index);
+    c.executeScript(QStringLiteral("ANALYZE"));
+    std::printf("indexes and statistics   %8lld ms\n", static_cast<long long>(timer.restart()));
+}
+
 struct Search
 {
     const char *name;
     int box;
     QString text;
+    bool broad; // many rows: only the first screen's time counts
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    db::value::readTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
 
-    QTemporaryDir dir;
-    auto connection = bench::openGeneratedHospital(dir, patients);
+    BenchDatabase database;
+    const char *engine = database.engineName();
+    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+    core::session().connection = connection.get();
+    generate(*connection, patients);
 
     shell::frmSearch list;
     list.resize(1280, 800);
@@ -57,54 +139,81 @@ int main(int argc, char **argv)
                                               list.findChild<QLineEdit *>(QStringLiteral("txtSearch2"))};
 
     const Search searches[] = {
-        {"last name", 0, QStringLiteral("NAME0042")},
-        {"hospital number", 1, QStringLiteral("H0004242")},
-        {"admission number", 2, QStringLiteral("A00424242")},
-        {"in the hospital", -1, QString()},
+        {"last name", 0, QStringLiteral("NAME0042"), false},
+        {"hospital number", 1, QStringLiteral("H0004242"), false},
+        {"admission number", 2, QStringLiteral("A00424242"), false},
+        {"in the hospital", -1, QString(), false},
+        {"broad prefix", 0, QStringLiteral("NAME00"), true},
     };
-    std::printf("\n%-18s %6s %12s %12s %7s  %s\n", "search", "rows", "direct ms", "list ms", "ratio", "verdict");
+    std::printf("\n%-18s %7s %12s %12s %7s\n", "search", "rows", "direct ms", "list ms", "ratio");
     bool allPass = true;
     for (const Search &s : searches) {
         const hospital_db::PatientListStatement statement = hospital_db::patientListStatement(
-            QStringLiteral("A"), s.box == 0 ? s.text : QString(), s.box == 1 ? s.text : QString(),
-            s.box == 2 ? s.text : QString());
+            connection->dialect(), QStringLiteral("A"), s.box == 0 ? s.text : QString(),
+            s.box == 1 ? s.text : QString(), s.box == 2 ? s.text : QString());
         QList<double> direct;
         QList<double> shown;
+        QList<double> counted;
         int rows = 0;
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
-            timer.start();
-            db::ResultSet rs = connection->query(statement.sql, statement.params);
-            rows = 0;
-            while (rs.next()) {
-                for (int col = 0; col < rs.columnCount(); ++col)
-                    (void)rs.text(col);
-                ++rows;
+            if (!s.broad || run < 2) {
+                timer.start();
+                db::ResultSet rs = connection->query(statement.sql, statement.params);
+                rows = 0;
+                while (rs.next()) {
+                    for (int col = 0; col < rs.columnCount(); ++col)
+                        (void)rs.text(col);
+                    ++rows;
+                }
+                direct.append(timer.nsecsElapsed() / 1e6);
             }
-            direct.append(timer.nsecsElapsed() / 1e6);
-            if (qEnvironmentVariableIsSet("BENCH_PROFILE")) {
-                timer.restart();
-                connection->call(QStringLiteral("STATION..sp_Get_OR_PatientList"),
-                                 {QStringLiteral("A"), s.box == 0 ? s.text : QString(), s.box == 1 ? s.text : QString(),
-                                  s.box == 2 ? s.text : QString()});
-                std::printf("  procedure %.2f ms\n", timer.nsecsElapsed() / 1e6);
-            }
-
             for (int i = 0; i < 3; ++i)
                 boxes[i]->setText(i == s.box ? s.text : QString());
             timer.restart();
             list.Command1_Click();
             list.grid().viewport()->repaint();
             shown.append(timer.nsecsElapsed() / 1e6);
+            // A long list counts its rows once the first screen shows.
+            timer.restart();
+            QCoreApplication::processEvents();
+            counted.append(timer.nsecsElapsed() / 1e6);
         }
         const double d = median(direct);
         const double l = median(shown);
-        const bool pass = l <= 2 * qMax(d, 1.0) && l < 100;
+        const bool pass = l < 100 && (s.broad || l <= 2 * qMax(d, 1.0));
         allPass = allPass && pass;
-        std::printf("%-18s %6d %12.2f %12.2f %7.2f  %s\n", s.name, rows, d, l, l / qMax(d, 0.001),
-                    pass ? "ok" : "TOO SLOW");
+        std::printf("%-18s %7d %12.2f %12.2f %7.2f   then %.2f ms to count\n", s.name, rows, d, l, l / qMax(d, 0.001),
+                    median(counted));
+        const QString what = QStringLiteral("patient list, %1 (%2 rows), first screen").arg(QLatin1String(s.name)).arg(rows);
+        printFigure(qPrintable(what), engine, QStringLiteral("%1 ms").arg(l, 0, 'f', 1),
+                    s.broad ? QStringLiteral("< 100 ms")
+                            : QStringLiteral("< 100 ms, <= 2 x direct %1 ms").arg(d, 0, 'f', 1),
+                    pass);
         if (list.grid().Rows() - 1 != qMax(rows, 1))
             std::printf("  the list shows %d rows, the query gave %d\n", list.grid().Rows() - 1, rows);
+        // Every row stays reachable: the last one reads like the statement's last.
+        if (s.broad && list.grid().TextMatrix(list.grid().Rows() - 1, 1).isEmpty()) {
+            std::printf("  the last row of the list is empty\n");
+            allPass = false;
+        }
     }
+
+    // A point lookup by hospital number, as the list's click and every chart make it.
+    constexpr int lookups = 20000;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < lookups; ++i) {
+        db::ResultSet rs = connection->query(
+            QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Sex, BirthDate FROM PATIENT_DATA..tbMaster "
+                           "WHERE HospNum = ?"),
+            {QStringLiteral("H%1").arg(i * 37 % patients + 1, 7, 10, QChar(u'0'))});
+        if (!rs.next())
+            std::printf("  lookup %d found nobody\n", i);
+    }
+    const double perLookup = timer.nsecsElapsed() / 1e6 / lookups;
+    std::printf("\npoint lookup %.4f ms\n", perLookup);
+    std::printf("LOOKUP\t%s\t%.4f\n", engine, perLookup);
+    core::session().connection = nullptr;
     return allPass ? 0 : 1;
 }

@@ -1,5 +1,8 @@
 // Lays out "NurseLogs.RPT" on a generated month of station-log rows, then draws every page to a
-// picture and to a PDF file, printing how long each step takes. Run: build/bin/bench_report_layout [rows]
+// picture and to a PDF file, printing how long each step takes, on the embedded engine or
+// (SURGIVANT_BENCH_PG) on PostgreSQL. Reading and laying out should reach 1,100 pages a second, twice what
+// it did while every date conversion looked for a changed time zone. Run: build/bin/bench_report_layout [rows]
+#include "BenchDatabase.h"
 #include "Connection.h"
 #include "HospitalConfiguration.h"
 #include "HospitalDatabase.h"
@@ -28,17 +31,17 @@ void step(const char *what, QElapsedTimer &timer, const QString &detail = {})
 
 int main(int argc, char **argv)
 {
+    db::value::readTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 6000;
 
     QTemporaryDir dir;
-    db::ConnectionSettings settings;
-    settings.sqlitePath = dir.filePath(QStringLiteral("bench.db"));
+    BenchDatabase database;
     QElapsedTimer timer;
     timer.start();
-    auto connection = hospital_db::open(settings, hospital_db::Demo::Never);
+    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
     core::session().connection = connection.get();
     step("schema", timer);
 
@@ -69,8 +72,15 @@ int main(int argc, char **argv)
                         {QString(), QStringLiteral("1200 Riverside Avenue"), QStringLiteral("V"), QStringLiteral("03/01/2026"),
                          QStringLiteral("03/31/2026"), QStringLiteral("1002"), QString()});
     step("open template", timer);
+    QElapsedTimer layout;
+    layout.start();
     const auto pages = reports::CurrentReport()->pages(*connection);
+    const double pagesPerSecond = pages->pageCount() / (layout.nsecsElapsed() / 1e9);
     step("read data and lay out", timer, QStringLiteral("%1 pages").arg(pages->pageCount()));
+    constexpr double targetPagesPerSecond = 1100;
+    printFigure("report layout, station log of a month", database.engineName(),
+                QStringLiteral("%1 pages/s").arg(pagesPerSecond, 0, 'f', 0),
+                QStringLiteral(">= %1 pages/s").arg(targetPagesPerSecond, 0, 'f', 0), pagesPerSecond >= targetPagesPerSecond);
 
     qint64 ink = 0;
     for (int p = 0; p < pages->pageCount(); ++p)

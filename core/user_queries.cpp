@@ -52,11 +52,9 @@ db::ResultSet operatingRoomStaff(db::Connection &c, const QString &searchText)
         "|| COALESCE(MiddleName, '') AS StaffName FROM PASSWORD..tbpasswordmain WHERE originaldepartment = ?");
     db::Params params{OperatingRoomDepartment};
     if (!searchText.isEmpty()) {
-        // The prefix is compared as text, not as a pattern, so a typed % or _ stands for itself; both
-        // sides upper-cased because a part of a name no longer carries the column's case rule.
-        const QString prefix = searchText.trimmed();
-        sql += QStringLiteral(" AND (UPPER(SUBSTR(LastName, 1, ?)) = ? OR EmployeeID = ?)");
-        params << qlonglong(prefix.size()) << prefix.toUpper() << searchText;
+        const db::Condition byName = c.dialect().startsWith(QStringLiteral("LastName"), searchText.trimmed());
+        sql += QStringLiteral(" AND (") + byName.sql + QStringLiteral(" OR EmployeeID = ?)");
+        params << byName.params << searchText;
     }
     sql += QStringLiteral(" ORDER BY StaffName, EmployeeID");
     return c.query(sql, params, db::Cursor::Client);

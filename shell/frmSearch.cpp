@@ -2,6 +2,7 @@
 
 #include "ComponentFactory.h"
 #include "FlexGrid.h"
+#include "FlexGridModel.h"
 #include "KeyPress.h"
 #include "MessageBox.h"
 #include "PatientContext.h"
@@ -32,6 +33,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -83,6 +85,68 @@ QColor windowsColour(qint64 number)
 {
     return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
 }
+
+// The list's rows, read from the database a page at a time as the grid shows them. The first rows are
+// read at once; when there are more, the list counts them after its first screen is shown. A page that
+// cannot be read stays empty and the failure is shown once the painting is over.
+class PatientListPages : public controls::RowSource
+{
+public:
+    static constexpr int firstRows = 100;
+
+    PatientListPages(hospital_db::PatientListStatement statement, QWidget *owner)
+        : m_statement(std::move(statement))
+        , m_owner(owner)
+    {
+    }
+
+    const hospital_db::PatientListStatement &statement() const { return m_statement; }
+    bool hasMore() const { return m_hasMore; }
+
+    int rowCount() override
+    {
+        m_first = read(0, firstRows + 1, Errors::Throw);
+        m_hasMore = m_first.size() > firstRows;
+        return int(m_first.size());
+    }
+
+    QList<QStringList> rows(int first, int count) override
+    {
+        if (first == 0 && count <= m_first.size())
+            return m_first.mid(0, count);
+        return read(first, count, Errors::Show);
+    }
+
+private:
+    enum class Errors { Throw, Show };
+
+    QList<QStringList> read(int first, int count, Errors errors)
+    {
+        QList<QStringList> texts;
+        try {
+            db::ResultSet rs = patientListPage(core::connection(), m_statement, first, count);
+            texts.reserve(rs.rowCount());
+            while (rs.next()) {
+                QStringList row;
+                for (int col = 0; col < rs.columnCount(); ++col)
+                    row.append(rs.text(col));
+                texts.append(std::move(row));
+            }
+        } catch (const std::exception &e) {
+            if (errors == Errors::Throw)
+                throw;
+            QTimer::singleShot(0, m_owner, [owner = m_owner, message = QString::fromUtf8(e.what())] {
+                core::ShowErrorMessage(message, owner);
+            });
+        }
+        return texts;
+    }
+
+    hospital_db::PatientListStatement m_statement;
+    QWidget *m_owner;
+    QList<QStringList> m_first;
+    bool m_hasMore = false;
+};
 
 } // namespace
 
@@ -335,41 +399,69 @@ void frmSearch::Load_PatientList()
     const QString typeCode = type == 0 ? QStringLiteral("A") : type == 1 ? QStringLiteral("O") : QStringLiteral("E");
     patient.InOut = type == 0 ? QStringLiteral("I") : QStringLiteral("O");
     try {
-        db::ResultSet rows =
-            patientList(core::connection(), typeCode, txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
-        if (rows.rowCount() > 0) {
-            MSHFlexList->fill(rows, 1, controls::FlexGrid::Headings::Keep);
-            if (MSHFlexList->Rows() < 2)
-                MSHFlexList->setRows(2);
-            if (MSHFlexList->Rows() > 2 || !MSHFlexList->TextMatrix(1, colHospNum).isEmpty()) {
-                MSHFlexList->setEnabled(true);
-                ColorPatientRows();
-                {
-                    const QSignalBlocker quiet(MSHFlexList);
-                    MSHFlexList->setRow(1);
-                }
-                if (MSHFlexList->isVisible()) {
-                    MSHFlexList->setFocus();
-                    MSHFlexList_EnterCell();
-                }
-            } else {
-                MSHFlexList->setRows(2);
-                MSHFlexList->setEnabled(false);
+        const bool precautions = type == 0 && core::session().SystemSettings.EnableNewPrecaution();
+        m_buildColours.clear();
+        auto pages = std::make_unique<PatientListPages>(patientListStatement(core::connection(), typeCode,
+                                                                             txtSearch[0]->text(), txtSearch[1]->text(),
+                                                                             txtSearch[2]->text()),
+                                                        this);
+        PatientListPages *source = pages.get();
+        const int search = ++m_search;
+        MSHFlexList->fill(std::move(pages), 1, [this, precautions](int firstRow, int lastRow) {
+            ColorPatientRows(firstRow, lastRow);
+            if (precautions)
+                ShowPrecautionColors(firstRow, lastRow);
+        });
+        if (source->hasMore())
+            QTimer::singleShot(0, this, [this, search, statement = source->statement()] {
+                CountPatientList(search, statement);
+            });
+        if (MSHFlexList->Rows() < 2) {
+            // Nobody found: the empty grid stays as it was set up.
+            MSHFlexList->setRows(2);
+        } else if (MSHFlexList->Rows() > 2 || !MSHFlexList->TextMatrix(1, colHospNum).isEmpty()) {
+            MSHFlexList->setEnabled(true);
+            {
+                const QSignalBlocker quiet(MSHFlexList);
+                MSHFlexList->setRow(1);
             }
+            if (MSHFlexList->isVisible()) {
+                MSHFlexList->setFocus();
+                MSHFlexList_EnterCell();
+            }
+        } else {
+            MSHFlexList->setRows(2);
+            MSHFlexList->setEnabled(false);
         }
         MSHFlexList->setUpdatesEnabled(true);
-        if (type == 0 && core::session().SystemSettings.EnableNewPrecaution())
-            ShowPrecautionColors();
     } catch (const std::exception &e) {
         MSHFlexList->setUpdatesEnabled(true);
         core::ShowErrorMessage(e, this);
     }
 }
 
+void frmSearch::CountPatientList(int search, const hospital_db::PatientListStatement &statement)
+{
+    if (search != m_search)
+        return; // another search has filled the list since
+    try {
+        MSHFlexList->setPagedRows(patientListCount(core::connection(), statement));
+        if (MSHFlexList->Row() >= 1 && !lblRecNum->text().isEmpty())
+            lblRecNum->setText(QStringLiteral("%1  out of  %2").arg(MSHFlexList->Row()).arg(MSHFlexList->Rows() - 1));
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+    }
+}
+
 void frmSearch::ColorPatientRows()
 {
+    ColorPatientRows(1, MSHFlexList->Rows() - 1);
+}
+
+void frmSearch::ColorPatientRows(int firstRow, int lastRow)
+{
     const QColor windowText = palette().color(QPalette::WindowText);
-    for (int row = 1; row < MSHFlexList->Rows(); ++row) {
+    for (int row = qMax(1, firstRow); row <= lastRow && row < MSHFlexList->Rows(); ++row) {
         const QColor back = row % 2 == 1 ? QColor(255, 255, 255) : evenRowBack;
         QColor fore = windowText;
         if (!MSHFlexList->TextMatrix(row, colBillingDate).isEmpty()) {
@@ -388,12 +480,19 @@ void frmSearch::ColorPatientRows()
 void frmSearch::ShowPrecautionColors()
 {
     m_buildColours.clear();
+    ShowPrecautionColors(1, MSHFlexList->Rows() - 1);
+}
+
+void frmSearch::ShowPrecautionColors(int firstRow, int lastRow)
+{
+    firstRow = qMax(1, firstRow);
+    lastRow = qMin(lastRow, MSHFlexList->Rows() - 1);
     ui::attempt(this, [&] {
         QStringList idNums;
-        for (int row = 1; row < MSHFlexList->Rows(); ++row)
+        for (int row = firstRow; row <= lastRow; ++row)
             idNums.append(MSHFlexList->TextMatrix(row, colIdNum));
         const QHash<QString, QString> codes = precautionCodes(core::connection(), idNums);
-        for (int row = 1; row < MSHFlexList->Rows(); ++row) {
+        for (int row = firstRow; row <= lastRow; ++row) {
             const auto code = codes.constFind(MSHFlexList->TextMatrix(row, colIdNum).toUpper());
             if (code == codes.constEnd())
                 continue;

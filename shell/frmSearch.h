@@ -22,6 +22,10 @@ namespace controls {
 class FlexGrid;
 }
 
+namespace hospital_db {
+struct PatientListStatement;
+}
+
 namespace shell {
 
 // What the patient information window shows of the selected row.
@@ -57,6 +61,9 @@ public:
     void Load_PatientList();
     void ColorPatientRows();
     void ShowPrecautionColors();
+    // The same for the grid rows from firstRow to lastRow, as a page of the list arrives.
+    void ColorPatientRows(int firstRow, int lastRow);
+    void ShowPrecautionColors(int firstRow, int lastRow);
     // The colour of a precaution code; nullopt for none.
     std::optional<QColor> GetPrecautionColor(const QString &precautionCode);
     static bool IsCVORPatient(const QString &idNum);
@@ -79,6 +86,8 @@ private:
     void loadLookups();
 
     void setUpGrid();
+    // Gives the list the number of its rows once its first screen shows, unless another search came since.
+    void CountPatientList(int search, const hospital_db::PatientListStatement &statement);
     double textColumnScale(const int (&widths)[9]) const;
     void MSHFlexList_EnterCell();
     void MSHFlexList_Click();
@@ -111,6 +120,7 @@ private:
     int m_enteredRow = 0;
     bool m_enteringCell = false;
     bool m_loaded = false;
+    int m_search = 0; // searches run, so that a late count knows whether its list is still shown
     QHash<QString, std::optional<QColor>> m_buildColours;
 };
 

@@ -11,6 +11,27 @@ db::ResultSet patientList(db::Connection &c, const QString &typeCode, const QStr
     return c.call(QStringLiteral("STATION..sp_Get_OR_PatientList"), {typeCode, lastName, hospNum, idNum});
 }
 
+hospital_db::PatientListStatement patientListStatement(db::Connection &c, const QString &typeCode,
+                                                       const QString &lastName, const QString &hospNum,
+                                                       const QString &idNum)
+{
+    return hospital_db::patientListStatement(c.dialect(), typeCode, lastName, hospNum, idNum);
+}
+
+int patientListCount(db::Connection &c, const hospital_db::PatientListStatement &statement)
+{
+    return db::value::integer(c.scalar(statement.countSql, statement.params));
+}
+
+db::ResultSet patientListPage(db::Connection &c, const hospital_db::PatientListStatement &statement, int first,
+                              int count)
+{
+    // The page's bounds are bound too, so that every page runs the one prepared statement.
+    db::ResultSet rs = c.query(statement.sql + QStringLiteral(" LIMIT ? OFFSET ?"),
+                               statement.params + db::Params{qMax(0, count), qMax(0, first)});
+    return hospital_db::patientListRows(rs, statement.inPatients);
+}
+
 QHash<QString, QString> precautionCodes(db::Connection &c, const QStringList &idNums)
 {
     // In chunks, so that a long list stays within the engines' limits on bound values.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PatientList.h"
 #include "ResultSet.h"
 
 #include <QHash>
@@ -18,6 +19,14 @@ namespace shell {
 // and billing date, cash-basis flag and its text.
 db::ResultSet patientList(db::Connection &c, const QString &typeCode, const QString &lastName, const QString &hospNum,
                           const QString &idNum);
+// The same list read a page at a time: the statement for the boxes as typed, the number of its rows,
+// and `count` rows from row `first` (0-based), with the columns of patientList().
+hospital_db::PatientListStatement patientListStatement(db::Connection &c, const QString &typeCode,
+                                                       const QString &lastName, const QString &hospNum,
+                                                       const QString &idNum);
+int patientListCount(db::Connection &c, const hospital_db::PatientListStatement &statement);
+db::ResultSet patientListPage(db::Connection &c, const hospital_db::PatientListStatement &statement, int first,
+                              int count);
 // The precaution code of each in-patient admission among `idNums` ("1" where none is recorded);
 // admissions that are not in-patient admissions are left out.
 QHash<QString, QString> precautionCodes(db::Connection &c, const QStringList &idNums);

@@ -82,10 +82,12 @@ QList<QStringList> catalogueRows(db::Connection &c, const CatalogueFilter &filte
     if (!catalogue)
         return {};
     const QString description = QString::fromLatin1(catalogue->description);
-    db::Params params = {prefixPattern(text), containsPattern(text)};
-    const QString sql = QStringLiteral("SELECT %1 AS Code, %2 AS Description FROM %3 "
-                                       "WHERE (%1 LIKE ? ESCAPE '!' OR UPPER(%2) LIKE UPPER(?) ESCAPE '!')")
-                            .arg(QString::fromLatin1(catalogue->code), description, QString::fromLatin1(catalogue->table))
+    const QString code = QString::fromLatin1(catalogue->code);
+    const db::Condition match = codeOrDescription(c.dialect(), code, description, text);
+    db::Params params = match.params;
+    const QString sql = QStringLiteral("SELECT %1 AS Code, %2 AS Description FROM %3 WHERE ")
+                            .arg(code, description, QString::fromLatin1(catalogue->table))
+                        + match.sql
                         + conditions(*catalogue, filter, params) + QStringLiteral(" ORDER BY Description, Code")
                         + c.dialect().limit(PickListRows);
     db::ResultSet rs = c.query(sql, params);

@@ -131,8 +131,10 @@ QList<QStringList> itemsMatching(db::Connection &c, const QString &text, ItemSco
         }
         sql += QStringLiteral("GROUP BY v.ItemID) i ON i.ItemID = m.ItemID ");
     }
-    sql += QStringLiteral("WHERE (m.ItemID LIKE ? ESCAPE '!' OR m.ItemName LIKE ? ESCAPE '!')");
-    params << prefixPattern(text) << containsPattern(text);
+    const db::Condition match =
+        codeOrDescription(c.dialect(), QStringLiteral("m.ItemID"), QStringLiteral("m.ItemName"), text);
+    sql += QStringLiteral("WHERE ") + match.sql;
+    params << match.params;
     if (scope == ItemScope::Drugs)
         sql += QStringLiteral(" AND i.ItemID IS NOT NULL");
     if (!includeInactive) {
@@ -150,11 +152,13 @@ QList<QStringList> itemsMatching(db::Connection &c, const QString &text, ItemSco
 
 QList<QStringList> genericsMatching(db::Connection &c, const QString &text)
 {
+    const db::Condition match =
+        codeOrDescription(c.dialect(), QStringLiteral("GenericID"), QStringLiteral("GenericName"), text);
     db::ResultSet rs = c.query(QStringLiteral("SELECT GenericID, GenericName, ClassificationName FROM INVENTORY..tbInvGeneric "
-                                              "WHERE GenericID LIKE ? ESCAPE '!' OR GenericName LIKE ? ESCAPE '!' "
-                                              "ORDER BY GenericName, GenericID")
+                                              "WHERE ")
+                                   + match.sql + QStringLiteral(" ORDER BY GenericName, GenericID")
                                    + c.dialect().limit(PickListRows),
-                               {prefixPattern(text), containsPattern(text)});
+                               match.params);
     return pickListRows(rs);
 }
 

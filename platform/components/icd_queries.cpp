@@ -16,11 +16,11 @@ std::optional<IcdCode> icdCode(db::Connection &c, const QString &code)
 
 QList<QStringList> icdCodesMatching(db::Connection &c, const QString &text)
 {
-    db::ResultSet rs = c.query(QStringLiteral("SELECT code, Description FROM BUILD_FILE..tbicddiagmain "
-                                              "WHERE code LIKE ? ESCAPE '!' OR Description LIKE ? ESCAPE '!' "
-                                              "ORDER BY code")
-                                   + c.dialect().limit(PickListRows),
-                               {prefixPattern(text), containsPattern(text)});
+    const db::Condition match =
+        codeOrDescription(c.dialect(), QStringLiteral("code"), QStringLiteral("Description"), text);
+    db::ResultSet rs = c.query(QStringLiteral("SELECT code, Description FROM BUILD_FILE..tbicddiagmain WHERE ")
+                                   + match.sql + QStringLiteral(" ORDER BY code") + c.dialect().limit(PickListRows),
+                               match.params);
     return pickListRows(rs);
 }
 

@@ -92,13 +92,17 @@ QList<QStringList> patientsMatching(db::Connection &c, const QString &text)
     QString last = parts.value(0).trimmed();
     const QString first = parts.value(1).trimmed();
     const QString middle = parts.value(2).trimmed();
+    const db::Dialect &dialect = c.dialect();
+    const db::Condition byNumber = dialect.startsWith(QStringLiteral("HospNum"), last);
+    const db::Condition byName = dialect.startsWith(QStringLiteral("LastName"), last);
+    const db::Condition byFirst = dialect.startsWith(QStringLiteral("COALESCE(FirstName, '')"), first);
+    const db::Condition byMiddle = dialect.startsWith(QStringLiteral("COALESCE(MiddleName, '')"), middle);
     db::ResultSet rs = c.query(
         QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Sex, BirthDate FROM PATIENT_DATA..tbMaster "
-                       "WHERE (HospNum LIKE ? ESCAPE '!' OR LastName LIKE ? ESCAPE '!') "
-                       "AND COALESCE(FirstName, '') LIKE ? ESCAPE '!' AND COALESCE(MiddleName, '') LIKE ? ESCAPE '!' "
-                       "ORDER BY LastName, FirstName, MiddleName, HospNum")
-            + c.dialect().limit(PickListRows),
-        {prefixPattern(last), prefixPattern(last), prefixPattern(first), prefixPattern(middle)});
+                       "WHERE (%1 OR %2) AND %3 AND %4 ORDER BY %5, FirstName, MiddleName, HospNum")
+                .arg(byNumber.sql, byName.sql, byFirst.sql, byMiddle.sql, dialect.folded(QStringLiteral("LastName")))
+            + dialect.limit(PickListRows),
+        byNumber.params + byName.params + byFirst.params + byMiddle.params);
     QList<QStringList> rows;
     while (rs.next())
         rows.append({rs.text(QStringLiteral("HospNum")),

@@ -1,32 +1,16 @@
 #include "search_text.h"
 
+#include "Dialect.h"
 #include "ResultSet.h"
 
 namespace components {
 
-namespace {
-
-QString escaped(const QString &text)
+db::Condition codeOrDescription(const db::Dialect &dialect, const QString &code, const QString &description,
+                                const QString &text)
 {
-    QString out;
-    for (QChar c : text) {
-        if (c == u'!' || c == u'%' || c == u'_')
-            out += u'!';
-        out += c;
-    }
-    return out;
-}
-
-} // namespace
-
-QString prefixPattern(const QString &text)
-{
-    return escaped(text) + u'%';
-}
-
-QString containsPattern(const QString &text)
-{
-    return u'%' + escaped(text) + u'%';
+    const db::Condition prefix = dialect.startsWith(code, text);
+    const db::Condition anywhere = dialect.contains(description, text);
+    return {u'(' + prefix.sql + QStringLiteral(" OR ") + anywhere.sql + u')', prefix.params + anywhere.params};
 }
 
 QList<QStringList> pickListRows(db::ResultSet &rs)

@@ -280,6 +280,23 @@ void FlexGrid::fill(db::ResultSet &rows, int firstCol, Headings headings)
     }
 }
 
+void FlexGrid::fill(std::unique_ptr<RowSource> source, int firstCol, std::function<void(int, int)> onPage)
+{
+    const int col = Col();
+    closeEditor();
+    m_model->setSource(std::move(source), firstCol, std::move(onPage));
+    if (Rows() > 1) {
+        QScopedValueRollback quiet(m_editorStaysClosed, true);
+        const QSignalBlocker blocker(this);
+        setCurrentCell(1, qMin(col, Cols() - 1));
+    }
+}
+
+void FlexGrid::setPagedRows(int rows)
+{
+    m_model->setPagedRows(rows);
+}
+
 void FlexGrid::setEditorHandler(int col, EditorHandler handler)
 {
     if (handler)

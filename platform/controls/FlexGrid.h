@@ -6,6 +6,7 @@
 #include <QPersistentModelIndex>
 #include <QTableView>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -17,6 +18,7 @@ class ResultSet;
 namespace controls {
 
 class FlexGridModel;
+class RowSource;
 
 struct GridCell
 {
@@ -116,6 +118,12 @@ public:
     // Takes all rows and columns of `rows`: its columns go from `firstCol` on, in their order, Cols
     // becomes firstCol plus their number, one data row per record. Widths of existing columns stay.
     void fill(db::ResultSet &rows, int firstCol = 0, Headings headings = Headings::FromColumns);
+    // Takes its data rows from `source` a page at a time, as they are shown or read; Rows() counts
+    // them all at once. Headings and Cols stay. See FlexGridModel::setSource for `onPage`.
+    void fill(std::unique_ptr<RowSource> source, int firstCol = 0,
+              std::function<void(int firstRow, int lastRow)> onPage = {});
+    // The number of data rows of a grid filled from a source, once the source has counted them.
+    void setPagedRows(int rows);
 
     QLineEdit *editor() const { return m_editor; }
     void setEditorHandler(int col, EditorHandler handler);

@@ -20,6 +20,11 @@ int FlexGridModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : gridRows() - 1;
 }
 
+int FlexGridModel::gridRows() const
+{
+    return m_paged ? 1 + m_pagedRows : int(m_cells.size());
+}
+
 int FlexGridModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_cols;
@@ -59,6 +64,16 @@ QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int
 void FlexGridModel::setGridRows(int rows)
 {
     rows = qMax(1, rows);
+    if (m_paged) {
+        const int current = gridRows();
+        if (rows < current) {
+            beginRemoveRows(QModelIndex(), rows - 1, current - 2);
+            unpage(rows);
+            endRemoveRows();
+            return;
+        }
+        unpage(current);
+    }
     const int current = gridRows();
     if (rows > current) {
         beginInsertRows(QModelIndex(), current - 1, rows - 2);
@@ -79,6 +94,9 @@ void FlexGridModel::setGridCols(int cols)
         beginInsertColumns(QModelIndex(), m_cols, cols - 1);
         for (Row &row : m_cells)
             row.resize(cols);
+        for (QList<Row> &page : m_pages)
+            for (Row &row : page)
+                row.resize(cols);
         m_alignment.resize(cols, defaultAlignment);
         m_cols = cols;
         endInsertColumns();
@@ -86,6 +104,9 @@ void FlexGridModel::setGridCols(int cols)
         beginRemoveColumns(QModelIndex(), cols, m_cols - 1);
         for (Row &row : m_cells)
             row.resize(cols);
+        for (QList<Row> &page : m_pages)
+            for (Row &row : page)
+                row.resize(cols);
         m_alignment.resize(cols);
         m_cols = cols;
         endRemoveColumns();
@@ -100,9 +121,10 @@ QString FlexGridModel::text(int row, int col) const
 
 void FlexGridModel::setText(int row, int col, const QString &text)
 {
-    if (!contains(row, col) || m_cells[row][col].text == text)
+    Cell *c = cellForWrite(row, col);
+    if (!c || c->text == text)
         return;
-    m_cells[row][col].text = text;
+    c->text = text;
     changed(row, col, {Qt::DisplayRole, Qt::EditRole});
 }
 
@@ -120,17 +142,19 @@ QColor FlexGridModel::foreColor(int row, int col) const
 
 void FlexGridModel::setBackColor(int row, int col, const QColor &color)
 {
-    if (!contains(row, col))
+    Cell *c = cellForWrite(row, col);
+    if (!c)
         return;
-    m_cells[row][col].back = color;
+    c->back = color;
     changed(row, col, {Qt::BackgroundRole});
 }
 
 void FlexGridModel::setForeColor(int row, int col, const QColor &color)
 {
-    if (!contains(row, col))
+    Cell *c = cellForWrite(row, col);
+    if (!c)
         return;
-    m_cells[row][col].fore = color;
+    c->fore = color;
     changed(row, col, {Qt::ForegroundRole});
 }
 
@@ -153,6 +177,7 @@ void FlexGridModel::insertGridRow(int row, const QStringList &texts)
 {
     if (row < 1 || row > gridRows())
         return;
+    unpage(gridRows());
     beginInsertRows(QModelIndex(), row - 1, row - 1);
     m_cells.insert(row, makeRow(texts));
     endInsertRows();
@@ -162,6 +187,7 @@ void FlexGridModel::removeGridRow(int row)
 {
     if (row < 1 || row >= gridRows())
         return;
+    unpage(gridRows());
     beginRemoveRows(QModelIndex(), row - 1, row - 1);
     m_cells.removeAt(row);
     endRemoveRows();
@@ -169,6 +195,11 @@ void FlexGridModel::removeGridRow(int row)
 
 void FlexGridModel::clearCells()
 {
+    // A paged grid keeps its number of rows, now empty ones that are made as they are read.
+    m_source.reset();
+    m_onPage = nullptr;
+    m_pages.clear();
+    m_pageOrder.clear();
     for (Row &row : m_cells)
         row = makeRow();
     if (gridRows() > 1)
@@ -181,6 +212,7 @@ void FlexGridModel::replaceDataRows(const QList<QStringList> &rows)
     // Rows out and rows in, not a reset: a reset would also lay the header's columns out anew.
     if (gridRows() > 1) {
         beginRemoveRows(QModelIndex(), 0, gridRows() - 2);
+        unpage(1);
         m_cells.resize(1);
         endRemoveRows();
     }
@@ -193,21 +225,145 @@ void FlexGridModel::replaceDataRows(const QList<QStringList> &rows)
     endInsertRows();
 }
 
-FlexGridModel::Row FlexGridModel::makeRow(const QStringList &texts) const
+void FlexGridModel::setSource(std::unique_ptr<RowSource> source, int firstCol,
+                              std::function<void(int firstRow, int lastRow)> onPage)
+{
+    const int rows = source ? qMax(0, source->rowCount()) : 0;
+    if (gridRows() > 1) {
+        beginRemoveRows(QModelIndex(), 0, gridRows() - 2);
+        unpage(1);
+        m_cells.resize(1);
+        endRemoveRows();
+    }
+    if (rows > 0)
+        beginInsertRows(QModelIndex(), 0, rows - 1);
+    m_paged = true;
+    m_pagedRows = rows;
+    m_sourceFirstCol = qMax(0, firstCol);
+    m_source = std::move(source);
+    m_onPage = std::move(onPage);
+    if (rows > 0)
+        endInsertRows();
+}
+
+void FlexGridModel::setPagedRows(int rows)
+{
+    rows = qMax(0, rows);
+    if (!m_paged || rows == m_pagedRows)
+        return;
+    // The last page held may have been cut short by the old number.
+    const int lastPage = m_pagedRows > 0 ? (m_pagedRows - 1) / pageRows : -1;
+    m_pages.remove(lastPage);
+    m_pageOrder.removeOne(lastPage);
+    if (rows > m_pagedRows) {
+        beginInsertRows(QModelIndex(), m_pagedRows, rows - 1);
+        m_pagedRows = rows;
+        endInsertRows();
+    } else {
+        beginRemoveRows(QModelIndex(), rows, m_pagedRows - 1);
+        m_pagedRows = rows;
+        endRemoveRows();
+    }
+}
+
+FlexGridModel::Row FlexGridModel::makeRow(const QStringList &texts, int firstCol) const
 {
     Row row(m_cols);
-    for (int c = 0; c < m_cols && c < texts.size(); ++c)
-        row[c].text = texts.at(c);
+    for (int c = firstCol; c < m_cols && c - firstCol < texts.size(); ++c)
+        row[c].text = texts.at(c - firstCol);
     return row;
+}
+
+FlexGridModel::Row *FlexGridModel::pagedRow(int row) const
+{
+    const int page = (row - 1) / pageRows;
+    auto it = m_pages.find(page);
+    if (it != m_pages.end()) {
+        if (m_pageOrder.constLast() != page) {
+            m_pageOrder.removeOne(page);
+            m_pageOrder.append(page);
+        }
+        return &(*it)[(row - 1) % pageRows];
+    }
+    auto *self = const_cast<FlexGridModel *>(this);
+    const int first = page * pageRows;
+    const int count = qMin(pageRows, m_pagedRows - first);
+    QList<QStringList> texts;
+    if (m_source) {
+        try {
+            texts = m_source->rows(first, count);
+        } catch (const std::exception &) {
+            // The source reports its own failures; its rows stay empty until the page is read again.
+        }
+    }
+    QList<Row> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i)
+        rows.append(makeRow(texts.value(i), m_sourceFirstCol));
+    while (m_pageOrder.size() >= heldPages)
+        m_pages.remove(m_pageOrder.takeFirst());
+    m_pages.insert(page, rows);
+    m_pageOrder.append(page);
+    if (m_onPage && m_source) {
+        const bool quiet = m_quiet;
+        self->m_quiet = true;
+        m_onPage(first + 1, first + count);
+        self->m_quiet = quiet;
+    }
+    // onPage may have read far enough to push this page out again: then it is read once more.
+    const auto held = m_pages.find(page);
+    if (held == m_pages.end())
+        return nullptr;
+    return &(*held)[(row - 1) % pageRows];
+}
+
+void FlexGridModel::unpage(int rows)
+{
+    if (!m_paged)
+        return;
+    QList<Row> kept;
+    const int last = qMin(rows, gridRows());
+    kept.reserve(last);
+    kept.append(m_cells.first());
+    for (int row = 1; row < last; ++row) {
+        const Row *r = pagedRow(row);
+        kept.append(r ? *r : makeRow());
+    }
+    m_paged = false;
+    m_pagedRows = 0;
+    m_source.reset();
+    m_onPage = nullptr;
+    m_pages.clear();
+    m_pageOrder.clear();
+    m_cells = kept;
 }
 
 const FlexGridModel::Cell *FlexGridModel::cell(int row, int col) const
 {
-    return contains(row, col) ? &m_cells.at(row).at(col) : nullptr;
+    if (!contains(row, col))
+        return nullptr;
+    if (m_paged && row > 0) {
+        const Row *r = pagedRow(row);
+        return r ? &r->at(col) : nullptr;
+    }
+    return &m_cells.at(row).at(col);
+}
+
+FlexGridModel::Cell *FlexGridModel::cellForWrite(int row, int col)
+{
+    if (!contains(row, col))
+        return nullptr;
+    if (m_paged && row > 0) {
+        Row *r = pagedRow(row);
+        return r ? &(*r)[col] : nullptr;
+    }
+    return &m_cells[row][col];
 }
 
 void FlexGridModel::changed(int row, int col, const QList<int> &roles)
 {
+    if (m_quiet)
+        return;
     if (row == 0)
         Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
     else

@@ -2,10 +2,26 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 namespace controls {
+
+// Rows a grid reads a page at a time, as they are shown or asked for, so that a long list neither
+// waits for nor holds all of its rows.
+class RowSource
+{
+public:
+    virtual ~RowSource() = default;
+    // The number of data rows known when the grid takes the source; a source that counts the rest later
+    // gives the whole number to FlexGrid::setPagedRows().
+    virtual int rowCount() = 0;
+    // The texts of `count` data rows from `first` (0 is the first data row), in column order.
+    virtual QList<QStringList> rows(int first, int count) = 0;
+};
 
 // The text cells behind a FlexGrid, in grid numbering: grid row 0 is the heading row (shown by the
 // header), grid rows 1 to n are the model's rows 0 to n-1. Every grid row holds one cell per column.
@@ -21,7 +37,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    int gridRows() const { return int(m_cells.size()); }
+    int gridRows() const;
     int gridCols() const { return m_cols; }
     bool contains(int row, int col) const { return row >= 0 && row < gridRows() && col >= 0 && col < m_cols; }
 
@@ -46,6 +62,16 @@ public:
     void clearCells();
     // Puts `rows` in place of every row below the heading.
     void replaceDataRows(const QList<QStringList> &rows);
+    // Takes every row below the heading from `source`, a page at a time. A row's texts go from column
+    // `firstCol` on. `onPage` is called with the first and last grid row of each page as it arrives
+    // (colours, say); what it writes is kept with the page. Only a few pages are held: a page read
+    // again is read from the source and given to `onPage` again, so writes outside it do not last.
+    // Adding, removing or replacing rows reads every row and ends the paging.
+    void setSource(std::unique_ptr<RowSource> source, int firstCol,
+                   std::function<void(int firstRow, int lastRow)> onPage);
+    bool isPaged() const { return m_paged; }
+    // The number of data rows of a paged grid, as its source came to know it.
+    void setPagedRows(int rows);
 
 private:
     struct Cell
@@ -56,11 +82,27 @@ private:
     };
     using Row = QList<Cell>;
 
-    Row makeRow(const QStringList &texts = {}) const;
+    Row makeRow(const QStringList &texts = {}, int firstCol = 0) const;
     const Cell *cell(int row, int col) const;
+    Cell *cellForWrite(int row, int col);
+    // The data row `row` (grid numbering) of a paged grid, its page read first when it is not held.
+    Row *pagedRow(int row) const;
+    // Ends the paging, holding the first `rows` grid rows as ordinary rows.
+    void unpage(int rows);
     void changed(int row, int col, const QList<int> &roles);
 
-    QList<Row> m_cells;
+    static constexpr int pageRows = 100;
+    static constexpr int heldPages = 30;
+
+    QList<Row> m_cells; // the heading row, and the data rows unless paged
+    bool m_paged = false;
+    int m_pagedRows = 0; // data rows of the source
+    int m_sourceFirstCol = 0;
+    std::unique_ptr<RowSource> m_source;
+    std::function<void(int, int)> m_onPage;
+    mutable QHash<int, QList<Row>> m_pages;
+    mutable QList<int> m_pageOrder; // least recently read first
+    bool m_quiet = false;           // onPage writes to rows being read: no change signals
     QList<Qt::Alignment> m_alignment;
     int m_cols = 1;
 };

@@ -7,6 +7,9 @@
 #include "Transaction.h"
 
 #include <QAtomicInt>
+#include <QHash>
+#include <unordered_map>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -73,6 +76,29 @@ void destroySqliteFunction(void *p)
     delete static_cast<SqliteFunction *>(p);
 }
 
+// The folding that case-blind searches compare (Dialect::folded): lower case in every script, and σ
+// for a final ς, as the server's side does it.
+void foldText(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char16_t *>(sqlite3_value_text16(argv[0]));
+    const int bytes = sqlite3_value_bytes16(argv[0]);
+    QString folded = QString::fromUtf16(text, bytes / 2).toLower();
+    folded.replace(QChar(0x03C2), QChar(0x03C3));
+    sqlite3_result_text16(context, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &database)
+{
+    const QVariant v = database.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        throw DbError(QStringLiteral("The SQLite driver gives no handle for database functions."), QStringLiteral("S1000"));
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
 // "$1" in a function body becomes "?1", SQLite's numbered parameter.
 QString numberedParameters(const QString &body)
 {
@@ -104,6 +130,39 @@ struct Connection::Impl
     QDateTime fixedNow;
     int transactionDepth = 0;
     QList<detail::OpenStream *> streams;
+
+    // Prepared statements by their text, ready to run again: a statement that comes back is one round
+    // trip to the server with its plan kept, not three. One in use is out of the cache, so a statement
+    // run inside another of the same text prepares its own.
+    static constexpr int cachedStatements = 64;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statementCache;
+    QStringList statementOrder; // least recently used first
+
+    std::unique_ptr<QSqlQuery> takeStatement(const QString &mapped)
+    {
+        if (const auto it = statementCache.find(mapped); it != statementCache.end()) {
+            std::unique_ptr<QSqlQuery> q = std::move(it->second);
+            statementCache.erase(it);
+            statementOrder.removeOne(mapped);
+            return q;
+        }
+        return nullptr;
+    }
+    void keepStatement(const QString &mapped, std::unique_ptr<QSqlQuery> q)
+    {
+        q->finish();
+        if (statementCache.count(mapped))
+            return; // the same text ran inside itself: one copy is enough
+        statementCache.emplace(mapped, std::move(q));
+        statementOrder.append(mapped);
+        while (statementOrder.size() > cachedStatements)
+            statementCache.erase(statementOrder.takeFirst());
+    }
+    void forgetStatements()
+    {
+        statementCache.clear();
+        statementOrder.clear();
+    }
 
     int statements = 0;
     int faultAt = 0; // the statement number that fails; 0: none
@@ -199,6 +258,17 @@ bool Connection::Impl::openEngine(QSqlError *error)
         closeEngine();
         return false;
     }
+    if (settings.engine == Engine::SQLite) {
+        // Indexes are built on the folding function, so it is known before anything touches a table.
+        if (sqlite3_create_function_v2(sqliteHandle(db), "surgivant_fold", 1,
+                                       SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, &foldText,
+                                       nullptr, nullptr, nullptr)
+            != SQLITE_OK) {
+            qWarning("The folding function cannot be registered: %s", sqlite3_errmsg(sqliteHandle(db)));
+            closeEngine();
+            return false;
+        }
+    }
     const QVariant handle = db.driver()->handle();
     watch.attach(settings.engine, handle.isValid() ? *static_cast<void *const *>(handle.constData()) : nullptr);
     return true;
@@ -206,6 +276,8 @@ bool Connection::Impl::openEngine(QSqlError *error)
 
 void Connection::Impl::closeEngine()
 {
+    // Prepared statements belong to the session that prepared them.
+    forgetStatements();
     watch.detach();
     db.close();
     db = QSqlDatabase();
@@ -214,8 +286,14 @@ void Connection::Impl::closeEngine()
 
 QStringList Connection::Impl::sessionSetup() const
 {
-    if (settings.engine == Engine::SQLite)
-        return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")};
+    if (settings.engine == Engine::SQLite) {
+        // SQLite keeps 2 MB of pages by default; a hospital's file is hundreds of megabytes, and the
+        // indexes a search walks should stay in memory between searches: a quarter of the file, within
+        // 16 and 256 MB.
+        const qint64 fileKiB = QFileInfo(settings.sqlitePath).size() / 1024;
+        return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL"),
+                QStringLiteral("PRAGMA cache_size=-%1").arg(qBound(qint64(16 * 1024), fileKiB / 4, qint64(256 * 1024)))};
+    }
     return {QStringLiteral("SET client_min_messages TO WARNING"), QStringLiteral("SET DateStyle TO ISO, MDY")};
 }
 
@@ -362,18 +440,30 @@ void Connection::exec(const QString &plainSql, Recovery recovery)
 
 namespace {
 
-QSqlQuery prepared(QSqlDatabase &database, const Dialect &dialect, const QString &sql, const Params &params,
-                   const QDateTime &fixedNow)
+void bindAll(QSqlQuery &q, const Params &params)
 {
-    const QString mapped = dialect.mapStatement(sql, fixedNow);
-    QSqlQuery q(database);
-    q.setForwardOnly(true);
-    if (!q.prepare(mapped))
-        throw dialect.error(q.lastError(), sql);
-    for (const QVariant &v : params)
-        q.addBindValue(bindable(v));
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, bindable(params.at(i)));
+}
+
+} // namespace
+
+// The statement `sql` prepared (or taken from the cache) with `params` bound, and its mapped text.
+std::unique_ptr<QSqlQuery> Connection::prepare(const QString &sql, const Params &params, QString &mapped)
+{
+    mapped = d->dialect.mapStatement(sql, d->fixedNow);
+    std::unique_ptr<QSqlQuery> q = d->takeStatement(mapped);
+    if (!q) {
+        q = std::make_unique<QSqlQuery>(d->db);
+        q->setForwardOnly(true);
+        if (!q->prepare(mapped))
+            d->fail(q->lastError(), sql);
+    }
+    bindAll(*q, params);
     return q;
 }
+
+namespace {
 
 // Neither engine keeps a NUL inside a text (PostgreSQL refuses it, SQLite cuts the text there).
 void refuseNulCharacters(const QString &sql, const Params &params)
@@ -405,26 +495,34 @@ ResultSet Connection::query(const QString &sql, const Params &params, Cursor cur
 {
     checkStatement(sql, params);
     beforeStatement(sql);
+    QString mapped;
     std::unique_ptr<QSqlQuery> q;
     if (!d->watched([&] {
-            q = std::make_unique<QSqlQuery>(prepared(d->db, d->dialect, sql, params, d->fixedNow));
+            q = prepare(sql, params, mapped);
             return q->exec();
         }))
         d->fail(q->lastError(), sql);
-    return ResultSet(std::move(q), cursor, sql, this);
+    if (cursor == Cursor::Forward)
+        return ResultSet(std::move(q), cursor, sql, this);
+    ResultSet rs = ResultSet::readAll(*q, sql, d->dialect);
+    d->keepStatement(mapped, std::move(q));
+    return rs;
 }
 
 int Connection::execute(const QString &sql, const Params &params)
 {
     checkStatement(sql, params);
     beforeStatement(sql);
-    std::optional<QSqlQuery> q;
+    QString mapped;
+    std::unique_ptr<QSqlQuery> q;
     if (!d->watched([&] {
-            q.emplace(prepared(d->db, d->dialect, sql, params, d->fixedNow));
+            q = prepare(sql, params, mapped);
             return q->exec();
         }))
         d->fail(q->lastError(), sql);
-    return q->numRowsAffected();
+    const int rows = q->numRowsAffected();
+    d->keepStatement(mapped, std::move(q));
+    return rows;
 }
 
 QVariant Connection::scalar(const QString &sql, const Params &params)
@@ -500,6 +598,8 @@ void Connection::useDatabase(const QString &database)
 
 void Connection::executeScript(const QString &script, bool schema)
 {
+    // A script may change the tables that kept statements were prepared on.
+    d->forgetStatements();
     for (const QString &statement : sqltext::splitScript(script)) {
         const QString mapped = schema ? d->dialect.mapSchema(statement) : d->dialect.mapStatement(statement);
         beforeStatement(statement);
@@ -563,10 +663,7 @@ bool Connection::tableExists(const QString &database, const QString &table)
 
 void Connection::installSqliteFunctions()
 {
-    const QVariant v = d->db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        throw DbError(QStringLiteral("The SQLite driver gives no handle for database functions."), QStringLiteral("S1000"));
-    sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
+    sqlite3 *handle = sqliteHandle(d->db);
     for (const DatabaseFunction &f : d->procedures->functions()) {
         auto *fn = new SqliteFunction{handle, numberedParameters(d->dialect.mapStatement(f.body)).toUtf8()};
         const QByteArray name = d->dialect.objectName(f.database, f.name).toUtf8();

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <memory>
 
+class QSqlQuery;
+
 namespace db {
 
 class ProcedureRegistry;
@@ -115,6 +117,7 @@ private:
     void setTransactionDepth(int depth);
     void installSqliteFunctions();
     void reconnect();
+    std::unique_ptr<QSqlQuery> prepare(const QString &sql, const Params &params, QString &mapped);
 
     struct Impl;
     std::unique_ptr<Impl> d;

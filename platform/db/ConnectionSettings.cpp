@@ -29,7 +29,11 @@ std::optional<ConnectionSettings> ConnectionSettings::parse(const QString &text,
     if (t.startsWith(QStringLiteral("postgresql://"), Qt::CaseInsensitive)
         || t.startsWith(QStringLiteral("postgres://"), Qt::CaseInsensitive)) {
         const QUrl url(t);
-        if (!url.isValid() || url.host().isEmpty()) {
+        // A server on this machine may be named by its socket folder, as libpq writes it: ?host=/folder.
+        const QUrlQuery query(url);
+        const QString socketFolder = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+        const QString host = socketFolder.startsWith(u'/') ? socketFolder : url.host();
+        if (!url.isValid() || host.isEmpty()) {
             if (error)
                 *error = QStringLiteral("The database setting is not a valid PostgreSQL address.");
             return std::nullopt;
@@ -40,12 +44,9 @@ std::optional<ConnectionSettings> ConnectionSettings::parse(const QString &text,
             return std::nullopt;
         }
         s.engine = Engine::PostgreSQL;
-        s.host = url.host();
-        // libpq's form for a server on a local socket: ?host=/folder/of/the/socket
-        const QString socketFolder = QUrlQuery(url).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
-        if (socketFolder.startsWith(u'/'))
-            s.host = socketFolder;
-        s.port = url.port(5432);
+        s.host = host;
+        const int queryPort = query.queryItemValue(QStringLiteral("port")).toInt();
+        s.port = url.port(queryPort > 0 ? queryPort : 5432);
         s.user = url.userName();
         s.database = url.path().mid(1);
         if (s.database.isEmpty())
@@ -63,7 +64,7 @@ QString ConnectionSettings::toString() const
         return QStringLiteral("sqlite:") + sqlitePath;
     QString userPart = user.isEmpty() ? QString() : user + u'@';
     if (host.startsWith(u'/'))
-        return QStringLiteral("postgresql://%1localhost:%2/%3?host=%4").arg(userPart).arg(port).arg(database, host);
+        return QStringLiteral("postgresql://%1/%2?host=%3&port=%4").arg(userPart, database, host).arg(port);
     return QStringLiteral("postgresql://%1%2:%3/%4").arg(userPart, host).arg(port).arg(database);
 }
 

@@ -112,7 +112,47 @@ QString Dialect::mapSchema(const QString &script) const
             return m.captured(1);
         });
     });
-    return mapStatement(typed);
+    static const QRegularExpression foldedCall(QStringLiteral("\\bFOLDED\\s*\\(([^()]*)\\)"));
+    const QString expanded = sqltext::rewriteCode(typed, [&](const QString &code) {
+        return replaceAll(code, foldedCall, [&](const QRegularExpressionMatch &m) { return folded(m.captured(1).trimmed()); });
+    });
+    return mapStatement(expanded);
+}
+
+QString Dialect::folded(const QString &expr) const
+{
+    // ICU lowers a final sigma to ς where Qt keeps σ: both engines write σ, so the two fold alike.
+    if (m_engine == Engine::PostgreSQL)
+        return QStringLiteral("(translate(lower(CAST(%1 AS TEXT) COLLATE \"und-x-icu\"), 'ς', 'σ') COLLATE \"C\")").arg(expr);
+    return QStringLiteral("surgivant_fold(%1)").arg(expr);
+}
+
+Condition Dialect::startsWith(const QString &column, const QString &text) const
+{
+    // Every folded text that begins with the prefix lies between the prefix and the prefix followed by
+    // the last code point; no name holds that one.
+    const QString f = folded(column);
+    const QString prefix = text.isNull() ? QStringLiteral("") : text; // a null text would bind as Null
+    return {QStringLiteral("(%1 >= %2 AND %1 < %3)").arg(f, folded(QStringLiteral("?")), folded(QStringLiteral("?"))),
+            {prefix, prefix + QString::fromUcs4(U"\U0010FFFF", 1)}};
+}
+
+Condition Dialect::contains(const QString &column, const QString &text) const
+{
+    return {QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(folded(column), folded(QStringLiteral("?"))),
+            {u'%' + escapeLike(text) + u'%'}};
+}
+
+QString Dialect::escapeLike(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            out += u'\\';
+        out += c;
+    }
+    return out;
 }
 
 QString Dialect::now() const

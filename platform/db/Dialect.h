@@ -5,12 +5,20 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 class QSqlError;
 
 namespace db {
 
 enum class Engine { SQLite, PostgreSQL };
+
+// A piece of a WHERE clause with the values its `?` markers take, in order.
+struct Condition
+{
+    QString sql;
+    QVariantList params;
+};
 
 // What differs between the engines, in one place: how the hospital's database-qualified names
 // (`STATION..tbNurseSetup`, `BUILD_FILE.dbo.fn_X`) become names of the engine, the server clock, row
@@ -62,6 +70,21 @@ public:
     // " FOR UPDATE" where the engine locks the rows a read returns until the transaction ends; empty on
     // SQLite, whose write transactions (BEGIN IMMEDIATE) already hold the whole database.
     QString lockRows() const;
+
+    // Case-blind searches, alike on both engines: the letters of every script folded to lower case (on
+    // SQLite by a function of this program's, on PostgreSQL by ICU), so "muñoz" finds "MUÑOZ" and "ß"
+    // stays one letter. Folded texts compare by code point.
+    //
+    // The folded form of a text expression. Schema steps write FOLDED(column) for it, so that an
+    // index is built on exactly the expression that searches compare.
+    QString folded(const QString &expr) const;
+    // `column` begins with `text`; what the user typed is taken literally (no wildcards) and compared
+    // case-blind, as a range that an index on FOLDED(column) serves.
+    Condition startsWith(const QString &column, const QString &text) const;
+    // `column` holds `text` anywhere, case-blind; the user's % and _ are taken literally.
+    Condition contains(const QString &column, const QString &text) const;
+    // `text` with the LIKE wildcards and the escape character escaped by the escape character, \.
+    static QString escapeLike(const QString &text);
 
     // The kind of a failure from the engine's native code and message.
     ErrorKind errorKind(const QString &code, const QString &message) const;

@@ -4,6 +4,8 @@
 #include "OpenStream.h"
 
 #include <QHash>
+#include <optional>
+#include <time.h>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -63,6 +65,61 @@ bool flag(const QVariant &v)
     return ok && d != 0;
 }
 
+void readTimeZoneOnce()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    // glibc reads a TZ naming a zone file once; without TZ it checks /etc/localtime on every call.
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+}
+
+namespace {
+
+// "yyyy-MM-dd HH:mm[:ss[.zzz]]" (or with a T), the form in which the database gives date-times, read
+// by hand; anything else is left to QDateTime's parser.
+std::optional<QDateTime> isoDateTime(QStringView s)
+{
+    const auto digits = [&s](qsizetype from, qsizetype length, int &out) {
+        if (from + length > s.size())
+            return false;
+        int n = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const char16_t c = s.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            n = n * 10 + (c - u'0');
+        }
+        out = n;
+        return true;
+    };
+    int year, month, day, hour, minute, second = 0, ms = 0;
+    if (s.size() < 16 || s.at(4) != u'-' || s.at(7) != u'-' || (s.at(10) != u' ' && s.at(10) != u'T')
+        || s.at(13) != u':' || !digits(0, 4, year) || !digits(5, 2, month) || !digits(8, 2, day)
+        || !digits(11, 2, hour) || !digits(14, 2, minute))
+        return std::nullopt;
+    qsizetype end = 16;
+    if (s.size() > 16) {
+        if (s.at(16) != u':' || !digits(17, 2, second))
+            return std::nullopt;
+        end = 19;
+        if (s.size() > 19) {
+            if (s.at(19) != u'.' || s.size() != 23 || !digits(20, 3, ms))
+                return std::nullopt;
+            end = 23;
+        }
+    }
+    if (end != s.size())
+        return std::nullopt;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, ms);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time);
+}
+
+} // namespace
+
 QDateTime dateTime(const QVariant &v)
 {
     if (v.isNull())
@@ -72,6 +129,8 @@ QDateTime dateTime(const QVariant &v)
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().startOfDay();
     const QString s = v.toString().trimmed();
+    if (const std::optional<QDateTime> t = isoDateTime(s))
+        return *t;
     for (const char *format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz",
                                "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm"}) {
         const QDateTime t = QDateTime::fromString(s, QLatin1String(format));
@@ -171,6 +230,29 @@ ResultSet ResultSet::fromRows(const QStringList &columns, const QList<QVariantLi
     ResultSet rs;
     rs.d->setColumns(columns);
     rs.d->rows = rows;
+    return rs;
+}
+
+ResultSet ResultSet::readAll(QSqlQuery &query, const QString &statement, const Dialect &dialect)
+{
+    const QSqlRecord record = query.record();
+    QStringList names;
+    names.reserve(record.count());
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
+    QList<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(names.size());
+        for (int i = 0; i < names.size(); ++i)
+            row.append(query.value(i));
+        rows.append(std::move(row));
+    }
+    if (query.lastError().type() != QSqlError::NoError)
+        throw dialect.error(query.lastError(), statement);
+    ResultSet rs = fromRows(names, rows);
+    rs.d->statement = statement;
+    rs.d->dialect = dialect;
     return rs;
 }
 

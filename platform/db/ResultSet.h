@@ -12,6 +12,7 @@ class QSqlQuery;
 namespace db {
 
 class Connection;
+class Dialect;
 
 // How a result set holds its rows: all read at once with a row count and free movement, or streamed
 // from the engine as they are read (for large reads; the connection buffers the rest of a stream before
@@ -28,6 +29,8 @@ public:
     // `connection` is the one the query ran on; a Forward cursor stays open on it until read through.
     ResultSet(std::unique_ptr<QSqlQuery> query, Cursor cursor, const QString &statement, Connection *connection);
     static ResultSet fromRows(const QStringList &columns, const QList<QVariantList> &rows);
+    // Every row of an executed query, read into a client result set; the query stays the caller's.
+    static ResultSet readAll(QSqlQuery &query, const QString &statement, const Dialect &dialect);
     ~ResultSet();
 
     ResultSet(ResultSet &&) noexcept;
@@ -73,6 +76,10 @@ private:
 
 // Conversions of a raw database value, shared by the result set and the procedures.
 namespace value {
+// Makes the C library read the local time zone once for the life of the process instead of looking for
+// a changed zone file in every date conversion, which costs more than the rest of reading a date. Call
+// it at the start of main(), before any thread starts; a TZ already set is kept.
+void readTimeZoneOnce();
 QString text(const QVariant &v);
 int integer(const QVariant &v);
 qint64 integer64(const QVariant &v);

@@ -4,18 +4,6 @@
 
 namespace hospital_db {
 
-namespace {
-
-// A LIKE pattern that finds `text` at the start of a value, its own % and _ taken literally.
-QString startsWithPattern(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    return escaped + u'%';
-}
-
-} // namespace
-
 void registerNurseUserProcedures(db::ProcedureRegistry &registry)
 {
     // The active standard remarks of one kind of transaction: code and text, by code.
@@ -32,7 +20,9 @@ void registerNurseUserProcedures(db::ProcedureRegistry &registry)
         QStringLiteral("STATION..spNurse_SearchNurseUsers"),
         {db::param(QStringLiteral("StationCode")), db::param(QStringLiteral("SearchText"))}, db::ProcAccess::Reads,
         [](db::Connection &c, const db::Params &args) {
-            const QString pattern = startsWithPattern(db::value::text(args.at(1)).trimmed());
+            const QString text = db::value::text(args.at(1)).trimmed();
+            const db::Condition byCode = c.dialect().startsWith(QStringLiteral("m.EmployeeID"), text);
+            const db::Condition byName = c.dialect().startsWith(QStringLiteral("m.LastName"), text);
             return c.query(
                 QStringLiteral(
                     "SELECT m.EmployeeID AS EmployeeCode, "
@@ -41,9 +31,9 @@ void registerNurseUserProcedures(db::ProcedureRegistry &registry)
                     "FROM PASSWORD..tbpasswordmain m JOIN STATION..tbNurseStations s ON s.StationCode = ? "
                     "WHERE (m.originaldepartment = s.DepartmentCode OR EXISTS (SELECT 1 FROM PASSWORD..tbPasswordDepartment d "
                     "WHERE d.EmployeeID = m.EmployeeID AND d.DepartmentCode = s.DepartmentCode)) "
-                    "AND (m.EmployeeID LIKE ? ESCAPE '\\' OR m.LastName LIKE ? ESCAPE '\\') "
-                    "ORDER BY m.LastName, m.FirstName, m.EmployeeID"),
-                {db::value::text(args.at(0)).trimmed(), pattern, pattern}, db::Cursor::Client);
+                    "AND (%1 OR %2) ORDER BY m.LastName, m.FirstName, m.EmployeeID")
+                    .arg(byCode.sql, byName.sql),
+                db::Params{db::value::text(args.at(0)).trimmed()} + byCode.params + byName.params, db::Cursor::Client);
         });
 
     // Replaces a user's rights in one statement, noting who changed them and when.

@@ -4,15 +4,19 @@
 
 namespace hospital_db {
 
-// The statement behind STATION..sp_Get_OR_PatientList, for those who measure it against the procedure.
+// The statement behind STATION..sp_Get_OR_PatientList, for the list that reads it a page at a time and
+// for those who measure it against the procedure.
 struct PatientListStatement
 {
-    QString sql;
+    QString sql;      // every row, in the list's order
+    QString countSql; // the number of those rows; takes the same parameters
     db::Params params;
     bool inPatients = true;
 };
 
-PatientListStatement patientListStatement(const QString &typeCode, const QString &lastName, const QString &hospNum,
-                                          const QString &idNum);
+PatientListStatement patientListStatement(const db::Dialect &dialect, const QString &typeCode, const QString &lastName,
+                                          const QString &hospNum, const QString &idNum);
+// The rows of the procedure from a read of the statement's `sql`.
+db::ResultSet patientListRows(db::ResultSet &rs, bool inPatients);
 
 } // namespace hospital_db

@@ -56,18 +56,10 @@ QString listDate(const QVariant &value)
                              time.minute(), time.second(), time.hour() < 12 ? "AM" : "PM");
 }
 
-// `text` as a LIKE pattern that matches the values beginning with it.
-QString startsWithPattern(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    return escaped + u'%';
-}
-
 } // namespace
 
-PatientListStatement patientListStatement(const QString &typeCode, const QString &lastNameText, const QString &hospNumText,
-                                          const QString &idNumText)
+PatientListStatement patientListStatement(const db::Dialect &dialect, const QString &typeCode, const QString &lastNameText,
+                                          const QString &hospNumText, const QString &idNumText)
 {
     const QString type = typeCode.trimmed().toUpper();
     const QString lastName = lastNameText.trimmed();
@@ -78,50 +70,45 @@ PatientListStatement patientListStatement(const QString &typeCode, const QString
     QString flags;
     for (const ChargeFlag &f : chargeFlags)
         flags += QStringLiteral(", x.%1").arg(QLatin1StringView(f.column));
-    QString sql = inPatients
-                      ? QStringLiteral("SELECT a.HospNum, a.IDNum, m.LastName, m.FirstName, m.MiddleName, a.AdmDate, "
-                                       "a.DcrDate, a.BillingDate%1 FROM PATIENT_DATA..tbPatient a "
-                                       "INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = a.HospNum "
-                                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient2 x ON x.IDNum = a.IDNum WHERE 1 = 1")
-                            .arg(flags)
-                      : QStringLiteral("SELECT a.HospNum, a.IDNum, m.LastName, m.FirstName, m.MiddleName, a.AdmDate, "
-                                       "a.DcrDate, a.BillingDate FROM PATIENT_DATA..tbOutPatient a "
-                                       "INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = a.HospNum "
-                                       "WHERE COALESCE(a.RecordStatus, '') <> 'R' AND a.ERNum IS %1 NULL")
-                            .arg(type == u"E" ? QStringLiteral("NOT") : QString());
+    const QString columns = QStringLiteral("a.HospNum, a.IDNum, m.LastName, m.FirstName, m.MiddleName, a.AdmDate, "
+                                           "a.DcrDate, a.BillingDate");
+    const QString table = inPatients ? QStringLiteral("PATIENT_DATA..tbPatient") : QStringLiteral("PATIENT_DATA..tbOutPatient");
+    const QString from = QStringLiteral(" FROM %1 a INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = a.HospNum").arg(table);
+    // The charge flags are joined for the rows read, not for counting them.
+    const QString flagsJoin = inPatients ? QStringLiteral(" LEFT OUTER JOIN PATIENT_DATA..tbPatient2 x ON x.IDNum = a.IDNum")
+                                         : QString();
+    QString where = inPatients ? QStringLiteral(" WHERE 1 = 1")
+                               : QStringLiteral(" WHERE COALESCE(a.RecordStatus, '') <> 'R' AND a.ERNum IS %1 NULL")
+                                     .arg(type == u"E" ? QStringLiteral("NOT") : QString());
     db::Params params;
     if (!lastName.isEmpty()) {
-        sql += QStringLiteral(" AND m.LastName LIKE ? ESCAPE '\\'");
-        params.append(startsWithPattern(lastName));
+        const db::Condition byName = dialect.startsWith(QStringLiteral("m.LastName"), lastName);
+        where += QStringLiteral(" AND ") + byName.sql;
+        params += byName.params;
     }
     if (!hospNum.isEmpty()) {
-        sql += QStringLiteral(" AND a.HospNum = ?");
+        where += QStringLiteral(" AND a.HospNum = ?");
         params.append(hospNum);
     }
     if (!idNum.isEmpty()) {
-        sql += QStringLiteral(" AND a.IDNum = ?");
+        where += QStringLiteral(" AND a.IDNum = ?");
         params.append(idNum);
     }
     if (params.isEmpty())
-        sql += QStringLiteral(" AND a.DcrDate IS NULL");
-    sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName, m.MiddleName, a.AdmDate DESC, a.IDNum");
-    return {sql, params, inPatients};
+        where += QStringLiteral(" AND a.DcrDate IS NULL");
+    // In the order of the folded-name index, so that the first rows come without sorting every row.
+    const QString order = QStringLiteral(" ORDER BY %1, m.FirstName, m.MiddleName, a.AdmDate DESC, a.IDNum")
+                              .arg(dialect.folded(QStringLiteral("m.LastName")));
+    PatientListStatement statement;
+    statement.sql = QStringLiteral("SELECT ") + columns + (inPatients ? flags : QString()) + from + flagsJoin + where + order;
+    statement.countSql = QStringLiteral("SELECT COUNT(*)") + from + where;
+    statement.params = params;
+    statement.inPatients = inPatients;
+    return statement;
 }
 
-namespace {
-
-// The patients of one type for the operating room's patient list: "A" in-patient admissions, "O"
-// out-patient and "E" emergency visits. A last name matches from its beginning, hospital and admission
-// numbers whole; without any of them the list holds the admissions and visits not yet discharged.
-// Columns: hospital number, admission number, name, admission, discharge and billing date and time,
-// the cash-basis flag ("1" or "0") and the text that explains it.
-db::ResultSet patientList(db::Connection &c, const db::Params &args)
+db::ResultSet patientListRows(db::ResultSet &rs, bool inPatients)
 {
-    const PatientListStatement statement =
-        patientListStatement(db::value::text(args.at(0)), db::value::text(args.at(1)), db::value::text(args.at(2)),
-                             db::value::text(args.at(3)));
-    const bool inPatients = statement.inPatients;
-    db::ResultSet rs = c.query(statement.sql, statement.params);
     // Columns by position, in the order the statement selects them; the charge flags follow the dates.
     constexpr int firstFlag = 8;
     QList<QVariantList> rows;
@@ -144,6 +131,22 @@ db::ResultSet patientList(db::Connection &c, const db::Params &args)
                                     QStringLiteral("AdmDate"), QStringLiteral("DcrDate"), QStringLiteral("BillingDate"),
                                     QStringLiteral("CashBasis"), QStringLiteral("CashBasisRemarks")},
                                    rows);
+}
+
+namespace {
+
+// The patients of one type for the operating room's patient list: "A" in-patient admissions, "O"
+// out-patient and "E" emergency visits. A last name matches from its beginning, hospital and admission
+// numbers whole; without any of them the list holds the admissions and visits not yet discharged.
+// Columns: hospital number, admission number, name, admission, discharge and billing date and time,
+// the cash-basis flag ("1" or "0") and the text that explains it.
+db::ResultSet patientList(db::Connection &c, const db::Params &args)
+{
+    const PatientListStatement statement =
+        patientListStatement(c.dialect(), db::value::text(args.at(0)), db::value::text(args.at(1)),
+                             db::value::text(args.at(2)), db::value::text(args.at(3)));
+    db::ResultSet rs = c.query(statement.sql, statement.params);
+    return patientListRows(rs, statement.inPatients);
 }
 
 constexpr int seniorCitizenAge = 60;

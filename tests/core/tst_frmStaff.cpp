@@ -91,6 +91,29 @@ private Q_SLOTS:
         QCOMPARE(listedCodes(form), codes);
     }
 
+    // Letters outside ASCII fold like the others on both engines, and a prefix compares by characters.
+    void nonAsciiNamesAreFoundByTheirLetters_data()
+    {
+        QTest::addColumn<QString>("searchKey");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("Ñ typed, ñ stored") << QStringLiteral("MUÑ") << QStringList{"4001"};
+        QTest::newRow("ñ typed, Ñ stored") << QStringLiteral("peñ") << QStringList{"4002"};
+        QTest::newRow("ß typed") << QStringLiteral("STRAß") << QStringList{"4003"};
+        QTest::newRow("ß is not SS") << QStringLiteral("STRASS") << QStringList();
+        QTest::newRow("a whole name with ñ") << QStringLiteral("PEÑA") << QStringList{"4002"};
+    }
+    void nonAsciiNamesAreFoundByTheirLetters()
+    {
+        QFETCH(QString, searchKey);
+        QFETCH(QStringList, codes);
+        QVERIFY(addUser(QStringLiteral("4001"), QStringLiteral("muñoz"), QStringLiteral("Elena"), QVariant()));
+        QVERIFY(addUser(QStringLiteral("4002"), QStringLiteral("PEÑA"), QStringLiteral("Jose"), QVariant()));
+        QVERIFY(addUser(QStringLiteral("4003"), QStringLiteral("Straße"), QStringLiteral("Karl"), QVariant()));
+        frmStaff::setSearchKey(searchKey);
+        frmStaff form;
+        QCOMPARE(listedCodes(form), codes);
+    }
+
     void showsTheGridAsLaidOut()
     {
         frmStaff form;

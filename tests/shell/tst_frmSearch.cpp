@@ -4,6 +4,7 @@
 #include "ScopedScreen.h"
 #include "SessionDatabase.h"
 #include "TestMain.h"
+#include "Transaction.h"
 #include "frmInfo.h"
 #include "frmSearch.h"
 
@@ -161,6 +162,57 @@ private Q_SLOTS:
         m_chart.reset();
         m_main.reset();
         m_db.close();
+    }
+
+    void lastNamesAreFoundByTheirLetters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("Ñ typed, ñ stored") << QStringLiteral("MUÑ") << QStringList{"H7"};
+        QTest::newRow("ñ typed, Ñ stored") << QStringLiteral("peña") << QStringList{"H8"};
+        QTest::newRow("wildcards are letters") << QStringLiteral("P_Ñ") << QStringList();
+        QTest::newRow("percent is a letter") << QStringLiteral("100%") << QStringList{"H9"};
+    }
+    void lastNamesAreFoundByTheirLetters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, numbers);
+        QVERIFY(addPatient(QStringLiteral("H7"), QStringLiteral("Muñoz"), QStringLiteral("Elena"), QVariant()));
+        QVERIFY(addPatient(QStringLiteral("H8"), QStringLiteral("PEÑA"), QStringLiteral("Jose"), QVariant()));
+        QVERIFY(addPatient(QStringLiteral("H9"), QStringLiteral("100% Test"), QStringLiteral("Ann"), QVariant()));
+        for (const char *id : {"A7", "A8", "A9"})
+            QVERIFY(addAdmission(QLatin1String(id), QStringLiteral("H") + QLatin1Char(id[1])));
+        openList();
+        search(0, typed);
+        QStringList shown;
+        for (int row = 1; row < grid().Rows(); ++row)
+            if (!grid().TextMatrix(row, 1).isEmpty())
+                shown.append(grid().TextMatrix(row, 1));
+        QCOMPARE(shown, numbers);
+    }
+
+    // A list longer than its first screen reads the rest as it is shown, every row still there.
+    void aLongListReadsItsRowsAsTheyAreShown()
+    {
+        {
+            db::Transaction tx(m_db.conn());
+            for (int i = 0; i < 250; ++i) {
+                const QString n = QStringLiteral("%1").arg(i, 3, 10, QChar(u'0'));
+                QVERIFY(addPatient(QStringLiteral("L") + n, QStringLiteral("Long") + n, QStringLiteral("Pat"), QVariant()));
+                QVERIFY(addAdmission(QStringLiteral("B") + n, QStringLiteral("L") + n));
+            }
+            tx.commit();
+        }
+        openList();
+        search(0, QStringLiteral("LONG"));
+        QCoreApplication::processEvents(); // the count follows the first screen
+        QCOMPARE(grid().Rows(), 251);
+        QCOMPARE(grid().TextMatrix(1, 1), QStringLiteral("L000"));
+        QCOMPARE(grid().TextMatrix(250, 1), QStringLiteral("L249"));
+        QCOMPARE(grid().TextMatrix(150, 3), QStringLiteral("Long149, Pat"));
+        grid().setTopRow(240);
+        grid().viewport()->repaint();
+        QCOMPARE(grid().CellBackColor(240, 1), QColor(197, 226, 254)); // even rows coloured as they arrive
     }
 
     void secondClickedRowIsTheOnlyPatientInTheRecord()

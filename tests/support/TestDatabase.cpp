@@ -28,14 +28,128 @@ db::ConnectionSettings postgresServer()
     return *parsed;
 }
 
-// The schema is built once per test process and copied for every test: applying it each time would
-// cost more than the tests themselves.
+// The schema is built once per test process. On SQLite every test copies the file; on PostgreSQL the
+// process keeps one database made from the template and empties it between tests (making a database
+// costs more than most tests), making it again from the template only when a test changed its schema.
+// Both are dropped when the process ends.
 struct Template
 {
     QTemporaryDir dir;
     QString sqliteFile;
-    QString pgDatabase;
+    QString pgDatabase; // the schema as built
+    QString pgWork;     // the database the tests of this process use
+    QString fingerprint; // the work database's tables and columns as made
+    bool workInUse = false;
+    bool workUsed = false; // a test had it since it was made
+    QStringList tables;    // the hospital's tables in the work database, schema steps' own table aside
+    QStringList seeded;    // those whose rows the schema steps wrote, kept in surgivant_seed
 };
+
+QString schemaList()
+{
+    const db::Dialect pg(db::Engine::PostgreSQL);
+    QStringList schemas;
+    for (const QString &database : db::Dialect::databases())
+        schemas.append(u'\'' + pg.schemaName(database) + u'\'');
+    return schemas.join(QStringLiteral(", "));
+}
+
+// The schema steps applied, and whether a test changed a table since the work database was made (an
+// event trigger of the template notes every change of the schema in surgivant_seed.changes).
+QString schemaFingerprint(db::Connection &c)
+{
+    return db::value::text(c.scalar(QStringLiteral(
+        "SELECT COALESCE((SELECT string_agg(CAST(Step AS TEXT), ',' ORDER BY Step) FROM STATION..tbSchemaVersion), '') "
+        "|| '/' || (SELECT COUNT(*) FROM surgivant_seed.changes)")));
+}
+
+void dropPgDatabase(const QString &name)
+{
+    db::Connection admin(postgresServer());
+    admin.executeScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+}
+
+Template &schemaTemplate();
+
+void dropProcessDatabases()
+{
+    Template &t = schemaTemplate();
+    for (QString *name : {&t.pgWork, &t.pgDatabase}) {
+        if (name->isEmpty())
+            continue;
+        try {
+            dropPgDatabase(*name);
+        } catch (const db::DbError &e) {
+            qWarning("Cannot drop the test database %s: %s", qPrintable(*name), e.what());
+        }
+        name->clear();
+    }
+}
+
+// The work database made anew from the template.
+void makeWorkDatabase(Template &t)
+{
+    db::Connection admin(postgresServer());
+    admin.executeScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(t.pgWork));
+    admin.executeScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(t.pgWork, t.pgDatabase));
+}
+
+// Every table as the schema made it: the rows of the schema steps themselves are kept aside once and put
+// back after the tables are emptied. Connections a test left open are ended first.
+void emptyWorkDatabase(Template &t, const db::ConnectionSettings &settings)
+{
+    db::Connection c(settings);
+    c.executeScript(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                   "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+    if (schemaFingerprint(c) != t.fingerprint) {
+        makeWorkDatabase(t);
+        return;
+    }
+    // Only the tables that hold rows are emptied: emptying a table costs the server new files.
+    QStringList probes;
+    for (const QString &table : std::as_const(t.tables))
+        probes.append(QStringLiteral("SELECT '%1' WHERE EXISTS (SELECT 1 FROM %1)").arg(table));
+    QStringList filled;
+    db::ResultSet rs = c.query(probes.join(QStringLiteral(" UNION ALL ")));
+    while (rs.next())
+        filled.append(rs.text(0));
+    QStringList script;
+    if (!filled.isEmpty())
+        script << QStringLiteral("TRUNCATE %1 RESTART IDENTITY CASCADE").arg(filled.join(QStringLiteral(", ")));
+    for (const QString &seed : std::as_const(t.seeded))
+        if (filled.contains(QString(seed).replace(QStringLiteral("__"), QStringLiteral("."))))
+            script << QStringLiteral("INSERT INTO %1 SELECT * FROM surgivant_seed.%2")
+                          .arg(QString(seed).replace(QStringLiteral("__"), QStringLiteral(".")), seed);
+    if (!script.isEmpty())
+        c.executeScript(script.join(QStringLiteral(";\n")));
+}
+
+// Keeps aside the rows that the schema steps wrote, for emptyWorkDatabase to put back, and notes every
+// later change of the schema.
+void keepSeedRows(Template &t, const db::ConnectionSettings &settings)
+{
+    db::Connection c(settings);
+    db::ResultSet rs = c.query(QStringLiteral("SELECT table_schema || '.' || table_name FROM information_schema.tables "
+                                              "WHERE table_type = 'BASE TABLE' AND table_schema IN (%1) "
+                                              "AND table_name <> 'tbschemaversion'")
+                                   .arg(schemaList()));
+    while (rs.next())
+        t.tables.append(rs.text(0));
+    QStringList script{QStringLiteral("CREATE SCHEMA surgivant_seed"),
+                       QStringLiteral("CREATE TABLE surgivant_seed.changes (tag TEXT)"),
+                       QStringLiteral("CREATE FUNCTION surgivant_seed.note_change() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER AS "
+                                      "$$ BEGIN INSERT INTO surgivant_seed.changes VALUES (tg_tag); END $$"),
+                       QStringLiteral("CREATE EVENT TRIGGER surgivant_schema_changes ON ddl_command_end "
+                                      "EXECUTE FUNCTION surgivant_seed.note_change()")};
+    for (const QString &table : std::as_const(t.tables))
+        if (!c.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table)).isNull()) {
+            const QString seed = QString(table).replace(u'.', QStringLiteral("__"));
+            t.seeded.append(seed);
+            script << QStringLiteral("CREATE TABLE surgivant_seed.%1 AS SELECT * FROM %2").arg(seed, table);
+        }
+    c.executeScript(script.join(QStringLiteral(";\n")));
+    c.executeScript(QStringLiteral("DELETE FROM surgivant_seed.changes"));
+}
 
 Template &schemaTemplate()
 {
@@ -45,7 +159,10 @@ Template &schemaTemplate()
         return t;
     if (usePostgres()) {
         const db::ConnectionSettings server = postgresServer();
-        t.pgDatabase = QStringLiteral("surgivant_t%1_template").arg(QCoreApplication::applicationPid());
+        const qint64 pid = QCoreApplication::applicationPid();
+        t.pgDatabase = QStringLiteral("surgivant_t%1_template").arg(pid);
+        t.pgWork = QStringLiteral("surgivant_t%1").arg(pid);
+        qAddPostRoutine(dropProcessDatabases);
         {
             db::Connection admin(server);
             admin.executeScript(QStringLiteral("DROP DATABASE IF EXISTS ") + t.pgDatabase);
@@ -54,6 +171,11 @@ Template &schemaTemplate()
         db::ConnectionSettings s = server;
         s.database = t.pgDatabase;
         hospital_db::open(s, hospital_db::Demo::Never);
+        keepSeedRows(t, s);
+        makeWorkDatabase(t);
+        s.database = t.pgWork;
+        db::Connection work(s);
+        t.fingerprint = schemaFingerprint(work);
     } else {
         t.sqliteFile = t.dir.filePath(QStringLiteral("template.db"));
         db::ConnectionSettings s;
@@ -85,15 +207,21 @@ bool TestDatabase::open()
         Template &t = schemaTemplate();
         const int n = databaseCounter.fetchAndAddRelaxed(1);
         if (usePostgres()) {
-            const db::ConnectionSettings server = postgresServer();
-            m_pgDatabase = QStringLiteral("surgivant_t%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
-            {
-                db::Connection admin(server);
+            // One test at a time holds the process's database; a second one open at once gets its own.
+            m_settings = postgresServer();
+            if (!t.workInUse) {
+                m_settings.database = t.pgWork;
+                if (t.workUsed)
+                    emptyWorkDatabase(t, m_settings);
+                t.workInUse = t.workUsed = true;
+                m_holdsWork = true;
+            } else {
+                m_pgDatabase = QStringLiteral("surgivant_t%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
+                db::Connection admin(m_settings);
                 admin.executeScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY")
                                         .arg(m_pgDatabase, t.pgDatabase));
+                m_settings.database = m_pgDatabase;
             }
-            m_settings = server;
-            m_settings.database = m_pgDatabase;
         } else {
             m_settings = db::ConnectionSettings();
             m_settings.sqlitePath = t.dir.filePath(QStringLiteral("test%1.db").arg(n));
@@ -115,7 +243,6 @@ bool TestDatabase::createEmpty()
 {
     close();
     try {
-        Template &t = schemaTemplate();
         const int n = databaseCounter.fetchAndAddRelaxed(1);
         if (usePostgres()) {
             const db::ConnectionSettings server = postgresServer();
@@ -126,7 +253,7 @@ bool TestDatabase::createEmpty()
             m_settings.database = m_pgDatabase;
         } else {
             m_settings = db::ConnectionSettings();
-            m_settings.sqlitePath = t.dir.filePath(QStringLiteral("empty%1/hospital.db").arg(n));
+            m_settings.sqlitePath = schemaTemplate().dir.filePath(QStringLiteral("empty%1/hospital.db").arg(n));
         }
         return true;
     } catch (const db::DbError &e) {
@@ -171,23 +298,32 @@ bool TestDatabase::reopen()
 void TestDatabase::close()
 {
     m_conn.reset();
-    if (!m_pgDatabase.isEmpty()) {
+    if (!m_roles.isEmpty()) {
         try {
+            // The roles' rights in the database go first: a role with rights cannot be dropped.
+            db::ConnectionSettings owner = postgresServer();
+            owner.database = m_settings.database;
+            db::Connection c(owner);
             db::Connection admin(postgresServer());
-            admin.executeScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgDatabase));
+            for (const QString &role : std::as_const(m_roles)) {
+                c.executeScript(QStringLiteral("DROP OWNED BY ") + role);
+                admin.executeScript(QStringLiteral("DROP ROLE IF EXISTS ") + role);
+            }
+        } catch (const db::DbError &e) {
+            qWarning("Cannot drop the test roles: %s", e.what());
+        }
+        m_roles.clear();
+    }
+    if (m_holdsWork) {
+        schemaTemplate().workInUse = false;
+        m_holdsWork = false;
+    } else if (!m_pgDatabase.isEmpty()) {
+        try {
+            dropPgDatabase(m_pgDatabase);
         } catch (const db::DbError &e) {
             qWarning("Cannot drop the test database: %s", e.what());
         }
         m_pgDatabase.clear();
-        for (const QString &role : std::as_const(m_roles)) {
-            try {
-                db::Connection admin(postgresServer());
-                admin.executeScript(QStringLiteral("DROP ROLE IF EXISTS ") + role);
-            } catch (const db::DbError &e) {
-                qWarning("Cannot drop the test role: %s", e.what());
-            }
-        }
-        m_roles.clear();
     } else if (!m_settings.sqlitePath.isEmpty()) {
         for (const char *suffix : {"", "-wal", "-shm"})
             QFile::remove(m_settings.sqlitePath + QLatin1String(suffix));

@@ -53,6 +53,7 @@ public:
 private:
     std::unique_ptr<db::Connection> m_conn;
     db::ConnectionSettings m_settings;
-    QString m_pgDatabase;
+    QString m_pgDatabase; // a database of this test's own, dropped at close()
+    bool m_holdsWork = false; // holds the process's shared PostgreSQL database
     QStringList m_roles;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProcessState.h"
+#include "ResultSet.h"
 
 #include <QApplication>
 #include <QTest>
@@ -9,6 +10,7 @@
 #define SURGIVANT_TEST_MAIN(TestObject)                                                                                \
     int main(int argc, char **argv)                                                                                   \
     {                                                                                                                 \
+        db::value::readTimeZoneOnce();                                                                                \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                           \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                  \
         QApplication app(argc, argv);                                                                                 \

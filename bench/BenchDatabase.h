@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Connection.h"
+#include "DbError.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+// The database a benchmark runs on: a new embedded file, or with SURGIVANT_BENCH_PG naming a PostgreSQL
+// server (postgresql://user@host:port/database or ?host=/socket/folder) a new database on it, dropped
+// again by the destructor unless SURGIVANT_BENCH_KEEP names it (for pgbench to measure it afterwards).
+class BenchDatabase
+{
+public:
+    BenchDatabase()
+    {
+        const QString server = qEnvironmentVariable("SURGIVANT_BENCH_PG");
+        if (server.isEmpty()) {
+            m_settings.sqlitePath = m_dir.filePath(QStringLiteral("bench.db"));
+            return;
+        }
+        QString error;
+        const auto parsed = db::ConnectionSettings::parse(server, &error);
+        if (!parsed)
+            throw db::DbError(error, QStringLiteral("S1000"), server);
+        m_server = *parsed;
+        m_name = qEnvironmentVariable("SURGIVANT_BENCH_KEEP");
+        m_keep = !m_name.isEmpty();
+        if (!m_keep)
+            m_name = QStringLiteral("surgivant_bench_%1").arg(QCoreApplication::applicationPid());
+        db::Connection admin(m_server);
+        admin.executeScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
+        admin.executeScript(QStringLiteral("CREATE DATABASE ") + m_name);
+        m_settings = m_server;
+        m_settings.database = m_name;
+    }
+    ~BenchDatabase()
+    {
+        if (m_name.isEmpty() || m_keep)
+            return;
+        try {
+            db::Connection admin(m_server);
+            admin.executeScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
+        } catch (const db::DbError &e) {
+            std::fprintf(stderr, "Cannot drop the bench database: %s\n", e.what());
+        }
+    }
+    BenchDatabase(const BenchDatabase &) = delete;
+    BenchDatabase &operator=(const BenchDatabase &) = delete;
+
+    const db::ConnectionSettings &settings() const { return m_settings; }
+    const char *engineName() const { return m_settings.engine == db::Engine::PostgreSQL ? "postgresql" : "sqlite"; }
+
+private:
+    QTemporaryDir m_dir;
+    db::ConnectionSettings m_server;
+    db::ConnectionSettings m_settings;
+    QString m_name;
+    bool m_keep = false;
+};
+
+// One figure for bench/run.sh: what, engine, value, target, and whether the value holds it.
+inline void printFigure(const char *what, const char *engine, const QString &value, const QString &target, bool ok)
+{
+    std::printf("FIGURE\t%s\t%s\t%s\t%s\t%s\n", what, engine, qPrintable(value), qPrintable(target), ok ? "ok" : "over");
+    std::fflush(stdout);
+}
