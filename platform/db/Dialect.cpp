@@ -140,6 +140,13 @@ QString Dialect::addDays(const QString &dateExpr, const QString &daysExpr) const
     return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', %1, CAST(%2 AS INTEGER) || ' days')").arg(dateExpr, daysExpr);
 }
 
+QString Dialect::addMinutes(const QString &dateExpr, const QString &minutesExpr) const
+{
+    if (m_engine == Engine::PostgreSQL)
+        return QStringLiteral("(CAST(%1 AS TIMESTAMP(3)) + CAST(%2 AS INTEGER) * INTERVAL '1 minute')").arg(dateExpr, minutesExpr);
+    return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', %1, CAST(%2 AS INTEGER) || ' minutes')").arg(dateExpr, minutesExpr);
+}
+
 QString Dialect::dayDiff(const QString &fromExpr, const QString &toExpr) const
 {
     if (m_engine == Engine::PostgreSQL)

@@ -53,6 +53,8 @@ public:
     QString limit(int rows) const;
     // The date-time expression `dateExpr` moved by `daysExpr` days (both SQL expressions).
     QString addDays(const QString &dateExpr, const QString &daysExpr) const;
+    // The date-time expression `dateExpr` moved by `minutesExpr` whole minutes (both SQL expressions).
+    QString addMinutes(const QString &dateExpr, const QString &minutesExpr) const;
     // Whole days from `fromExpr` to `toExpr` (calendar days, as the hospital server counts them).
     QString dayDiff(const QString &fromExpr, const QString &toExpr) const;
     // The date part (midnight) of a date-time expression.

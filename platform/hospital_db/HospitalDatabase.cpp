@@ -1,5 +1,6 @@
 #include "HospitalDatabase.h"
 #include "AccessCodes.h"
+#include "DemoSchedule.h"
 #include "DbError.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
@@ -204,6 +205,7 @@ void loadDemoData(db::Connection &connection)
     for (const QString &file : files)
         connection.executeScript(readResource(file));
     loadDemoAccessCodes(connection);
+    loadDemoSchedule(connection);
     tx.commit();
 }
 
