@@ -282,15 +282,15 @@ db::ResultSet addRoom(db::Connection &c, const db::Params &a)
     if (name.trimmed().isEmpty())
         throw db::DbError(QStringLiteral("A room needs a name."), QStringLiteral("515"), {}, db::ErrorKind::NotNull);
     refuseTakenRoomName(c, name, {});
-    // Ids taken before the counter existed are skipped.
-    qint64 id = 0;
-    do {
-        id = db::drawCounter(c, QStringLiteral("SCHEDULE..tbORRoomCounter"), QStringLiteral("NextRoomID"),
-                             QStringLiteral("CounterID = 1"))
-                 .value_or(0);
-        if (id == 0)
-            throw db::DbError(QStringLiteral("The room counter is missing."), QStringLiteral("50000"));
-    } while (!c.scalar(QStringLiteral("SELECT RoomID FROM SCHEDULE..tbORRoom WHERE RoomID = ?"), {id}).isNull());
+    // Rooms written before the counter, or by hand, move it past their ids first; the update holds the
+    // counter's row, so two workstations adding rooms at once draw one after the other.
+    c.execute(QStringLiteral("UPDATE SCHEDULE..tbORRoomCounter SET NextRoomID = (SELECT MAX(RoomID) + 1 FROM SCHEDULE..tbORRoom) "
+                             "WHERE CounterID = 1 AND NextRoomID <= (SELECT COALESCE(MAX(RoomID), 0) FROM SCHEDULE..tbORRoom)"));
+    const qint64 id = db::drawCounter(c, QStringLiteral("SCHEDULE..tbORRoomCounter"), QStringLiteral("NextRoomID"),
+                                      QStringLiteral("CounterID = 1"))
+                          .value_or(0);
+    if (id == 0)
+        throw db::DbError(QStringLiteral("The room counter is missing."), QStringLiteral("50000"));
     c.execute(QStringLiteral("INSERT INTO SCHEDULE..tbORRoom (RoomID, RoomName, SortOrder, RevenueID, Status) "
                              "VALUES (?, ?, 0, 'OR', ?)"),
               {id, name, roomStatus(a[1])});
