@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace scheduling {
@@ -227,50 +228,45 @@ void ScheduleBoardPanels::cmdAction_Click(int index)
     }
 }
 
+bool ScheduleBoardPanels::changeRoom(const QString &name, const QString &refusal, const QString &question,
+                                     const std::function<void(const QString &userId)> &write)
+{
+    if (name.trimmed().isEmpty()) {
+        ui::showMessage(this, ProvideRoomName, Notification, ui::Icon::Information);
+        return false;
+    }
+    try {
+        if (!askTransactionUser(this, refusal, question))
+            return false;
+        write(core::session().ValidatedUserID);
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+        return false;
+    }
+    Q_EMIT scheduleChanged();
+    ShowRoomList();
+    return true;
+}
+
 void ScheduleBoardPanels::cmdAddRoom_Click(int index)
 {
-    if (index == 0) {
-        const QString name = txtAddRoom->text();
-        if (name.trimmed().isEmpty()) {
-            ui::showMessage(this, ProvideRoomName, Notification, ui::Icon::Information);
-            return;
-        }
-        try {
-            if (!askTransactionUser(this, QStringLiteral("Room was not added! "), QStringLiteral("Are you sure you want to add this room?")))
-                return;
-            addRoom(core::connection(), name, true, core::session().ValidatedUserID);
-        } catch (const std::exception &e) {
-            core::ShowErrorMessage(e, this);
-            return;
-        }
-        Q_EMIT scheduleChanged();
-        ShowRoomList();
-    }
+    const QString name = txtAddRoom->text();
+    if (index == 0
+        && !changeRoom(name, QStringLiteral("Room was not added! "), QStringLiteral("Are you sure you want to add this room?"),
+                       [&](const QString &userId) { addRoom(core::connection(), name, true, userId); }))
+        return;
     pictAddRoom->setVisible(false);
     cmdAction[1]->setEnabled(false);
 }
 
 void ScheduleBoardPanels::cmdRoom_Click(int index)
 {
-    if (index == 0) {
-        const QString name = txtRoomName->text();
-        if (name.trimmed().isEmpty()) {
-            ui::showMessage(this, ProvideRoomName, Notification, ui::Icon::Information);
-            return;
-        }
-        const qint64 roomId = mshflexORRoom->TextMatrix(mshflexORRoom->Row(), 1).trimmed().toLongLong();
-        try {
-            if (!askTransactionUser(this, QStringLiteral("Room was not updated! "),
-                                    QStringLiteral("Are you sure you want to update this room?")))
-                return;
-            renameScheduleRoom(core::connection(), name, roomId, core::session().ValidatedUserID);
-        } catch (const std::exception &e) {
-            core::ShowErrorMessage(e, this);
-            return;
-        }
-        Q_EMIT scheduleChanged();
-        ShowRoomList();
-    }
+    const QString name = txtRoomName->text();
+    const qint64 roomId = mshflexORRoom->TextMatrix(mshflexORRoom->Row(), 1).trimmed().toLongLong();
+    if (index == 0
+        && !changeRoom(name, QStringLiteral("Room was not updated! "), QStringLiteral("Are you sure you want to update this room?"),
+                       [&](const QString &userId) { renameScheduleRoom(core::connection(), name, roomId, userId); }))
+        return;
     ShowEditRoomPanel(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -54,6 +55,10 @@ private:
     void connectSignals();
     void loadLookups();
     void ShowEditRoomPanel(bool visible);
+    // A room added or renamed from the list: the name checked, the user validated, `write` run, the board
+    // told and the list read again. False when any of it stopped.
+    bool changeRoom(const QString &name, const QString &refusal, const QString &question,
+                    const std::function<void(const QString &userId)> &write);
 
     QGroupBox *pictRoom = nullptr;
     controls::FlexGrid *mshflexORRoom = nullptr;

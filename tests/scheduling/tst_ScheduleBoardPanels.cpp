@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "ScheduleBoardPanels.h"
+#include "room_queries.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -126,6 +127,8 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT DayLength * 100 + ScheduleIncrement FROM SCHEDULE..tbORApplication")).toInt(),
                  hours * 100 + minutes);
+        QCOMPARE(dayParameters(m_db.conn())->dayLength, hours);
+        QCOMPARE(dayParameters(m_db.conn())->increment, minutes);
         QCOMPARE(changed.count(), 1);
         QVERIFY(child<QGroupBox>(panels, QStringLiteral("pictParameter"))->isHidden());
         QCOMPARE(logs(), QStringList{QStringLiteral("UPDATE SCHEDULE PARAMETERS: DAY LENGTH: %1 INCREMENT: %2|1003").arg(hours).arg(minutes)});

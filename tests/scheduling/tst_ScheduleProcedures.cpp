@@ -184,6 +184,32 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("SCHEDULE..tbORScheduleDetails")), 1);
     }
 
+    void timesTravelInTheFormsOfTheirStatements()
+    {
+        QCOMPARE(scheduleStartText(at(14, 30, 59)), QStringLiteral("12/28/2026 2:30:00 PM"));
+        QCOMPARE(scheduleStartText(at(0, 5)), QStringLiteral("12/28/2026 12:05:00 AM"));
+        QCOMPARE(overlapTestText(at(14, 30)), QStringLiteral("2026-12-28 14:30:00"));
+        for (const char *text : {"12/28/2026 2:30:00 PM", "12/28/2026 14:30:00", "12/28/2026 02:30:00 PM", "2026-12-28 14:30:00"})
+            QCOMPARE(hospital_db::parseScheduleDateTime(QLatin1String(text)), at(14, 30));
+        QVERIFY(!hospital_db::parseScheduleDateTime(QStringLiteral("2:30 PM")).isValid());
+    }
+
+    void theLinkedConfirmationKeepsTheNursesAndCoSurgeonCodes()
+    {
+        const qint64 request = addEntry(QStringLiteral("R"), 0, at(9), {});
+        db::Params args = confirmArgs(request, 1);
+        args[9] = QStringLiteral("Ramos, Antonio");
+        args << QStringLiteral("Dela Cruz, Juan") << 1 << QStringLiteral("D001 ") << QStringLiteral("D002") << QStringLiteral("2026-12-28")
+             << QStringLiteral("1003") << QStringLiteral("bring blood") << QStringLiteral("N02") << QStringLiteral("N01") << QString()
+             << QStringLiteral("D003 ") << QStringLiteral("D004") << QString() << QStringLiteral("Appendectomy");
+        QCOMPARE(args.size(), 27);
+        m_db.conn().call(QStringLiteral("SCHEDULE..sp_Update_ORSchedule_Request_LinkedToScheduling"), args);
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT RecordStatus || '|' || Remarks || '|' || CirculatingNurse || '|' || ScrubNurse || '|' || "
+                                            "AsstSurgeon1 || '|' || AsstSurgeon2 || '|' || AsstSurgeonName1 FROM SCHEDULE..tbORScheduleDetails"))
+                     .toString(),
+                 QStringLiteral("C|bring blood|N02|N01|D003|D004|Ramos, Antonio"));
+    }
+
     void aMissingLengthCountsAsNone()
     {
         const qint64 entry = addEntry(QStringLiteral("C"), 1, at(8), {});

@@ -2,7 +2,7 @@
 -- confirmed booking is "C", a revoked one "X"; the procedures move an entry from one to the next only
 -- from the status they expect, so two workstations acting on one entry cannot both succeed.
 CREATE TABLE SCHEDULE..tbORScheduleDetails (
-    TransNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    TransNum IDENTITY,
     IdNum TEXT,
     HospNum TEXT,
     PatientName TEXT,
