@@ -76,6 +76,16 @@ struct Session
 
     bool ScheduleCalendarFocused = false;
 
+    // The exam-request rules: the specimen of the laboratory exam being remarked (empty when it has
+    // several, which the remarks dialogs then offer), and the two fixed parts of the pending-exam
+    // message, which order entry sets when it starts.
+    QString ExamSpecimen;
+    bool MultipleSpecimens = false;
+    QString PendingExamMsgHead;
+    QString PendingExamMsgTail;
+    // The patient's last peritoneal-dialysis transaction, as the Z-package check found it.
+    QString LastPDTransaction;
+
     // The patient the station works on, chosen in the patient list.
     PatientContext CurrentPatient;
 };

@@ -7,6 +7,24 @@
 
 namespace hospital_db {
 
+db::ResultSet roomClashes(db::Connection &c, const QVariant &roomId, const QVariant &start, const QVariant &end, const QVariant &except)
+{
+    const db::Dialect &d = c.dialect();
+    const QString s = QStringLiteral("b.StartTime");
+    const QString length = QStringLiteral("COALESCE(b.Length, 0)");
+    QString sql = QStringLiteral("SELECT b.TransNum, b.StartTime, %1 AS EndTime FROM SCHEDULE..tbORScheduleDetails b "
+                                 "WHERE b.RoomID = ? AND b.RecordStatus = 'C' AND %2 > 0 "
+                                 "AND ((? >= %3 AND ? <= %4) OR (? >= %5 AND ? <= %1) OR (? <= %3 AND ? >= %1))")
+                      .arg(d.addMinutes(s, length), length, s, d.addMinutes(s, length + QStringLiteral(" - 1")),
+                           d.addMinutes(s, QStringLiteral("1")));
+    db::Params params = {roomId, start, start, end, end, start, end};
+    if (!except.isNull()) {
+        sql += QStringLiteral(" AND b.TransNum <> ?");
+        params.append(except);
+    }
+    return c.query(sql + QStringLiteral(" ORDER BY b.TransNum"), params);
+}
+
 void checkRoomFree(db::Connection &c, const QVariant &roomId, const QDateTime &start, const QDateTime &end,
                    qint64 ownTransNum, bool erCase)
 {
@@ -18,16 +36,7 @@ void checkRoomFree(db::Connection &c, const QVariant &roomId, const QDateTime &s
         throw db::DbError(QStringLiteral("The operating room %1 does not exist.").arg(roomId.toString()), NoSuchRoomCode);
     if (erCase)
         return;
-    const QString end_ = d.addMinutes(QStringLiteral("StartTime"), QStringLiteral("COALESCE(Length, 0)"));
-    const QString lastMinute = d.addMinutes(QStringLiteral("StartTime"), QStringLiteral("COALESCE(Length, 0) - 1"));
-    const QString firstMinute = d.addMinutes(QStringLiteral("StartTime"), QStringLiteral("1"));
-    db::ResultSet clash = c.query(
-        QStringLiteral("SELECT TransNum, StartTime, %1 AS EndTime FROM SCHEDULE..tbORScheduleDetails "
-                       "WHERE RoomID = ? AND RecordStatus = 'C' AND TransNum <> ? AND COALESCE(Length, 0) > 0 "
-                       "AND ((? >= StartTime AND ? <= %2) OR (? >= %3 AND ? <= %1) OR (? <= StartTime AND ? >= %1)) "
-                       "ORDER BY StartTime")
-            .arg(end_, lastMinute, firstMinute),
-        {roomId, ownTransNum, start, start, end, end, start, end});
+    db::ResultSet clash = roomClashes(c, roomId, start, end, ownTransNum == 0 ? QVariant() : QVariant(ownTransNum));
     if (!clash.next())
         return;
     const QDateTime s = clash.dateTime(QStringLiteral("StartTime"));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "ResultSet.h"
+
 namespace db {
 class Connection;
 }
@@ -20,9 +22,15 @@ inline const QString StatusChangedCode = QStringLiteral("50011");
 // Thrown when the room id names no room.
 inline const QString NoSuchRoomCode = QStringLiteral("50012");
 
+// The confirmed bookings of the room that the interval runs into, by booking number (TransNum, StartTime,
+// EndTime): its start falls from a booking's first minute up to one minute before its end, its end from
+// one minute after a booking's start up to its end, or it encloses a whole booking. Touching ends do not
+// clash, and a booking of no length never does. `except` (when not Null) never clashes.
+db::ResultSet roomClashes(db::Connection &c, const QVariant &roomId, const QVariant &start, const QVariant &end,
+                          const QVariant &except = {});
+
 // Locks the room and refuses (throws) when a confirmed booking of it other than `ownTransNum` (0: none)
-// overlaps `start` to `end`, unless `erCase` says the user chose to go on for an emergency. Touching ends
-// do not overlap; a booking of Null or 0 minutes never does; an interval that encloses a booking does.
+// overlaps `start` to `end` (roomClashes), unless `erCase` says the user chose to go on for an emergency.
 // Must run inside a transaction.
 void checkRoomFree(db::Connection &c, const QVariant &roomId, const QDateTime &start, const QDateTime &end,
                    qint64 ownTransNum, bool erCase);

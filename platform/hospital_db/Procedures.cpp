@@ -8,6 +8,8 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerUserProcedures(registry);
     registerPatientProcedures(registry);
     registerNurseUserProcedures(registry);
+    registerExamProcedures(registry);
+    registerInventoryProcedures(registry);
     registerSchedulingProcedures(registry);
 }
 

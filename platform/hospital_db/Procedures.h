@@ -14,6 +14,8 @@ void registerCalendarProcedures(db::ProcedureRegistry &registry);
 void registerUserProcedures(db::ProcedureRegistry &registry);
 void registerPatientProcedures(db::ProcedureRegistry &registry);
 void registerNurseUserProcedures(db::ProcedureRegistry &registry);
+void registerExamProcedures(db::ProcedureRegistry &registry);
+void registerInventoryProcedures(db::ProcedureRegistry &registry);
 void registerSchedulingProcedures(db::ProcedureRegistry &registry);
 
 } // namespace hospital_db

@@ -1,7 +1,8 @@
 -- One operation requested for, or booked into, an operating room. A ward's request waits as "R", a
 -- confirmed booking is "C", a revoked one "X"; the procedures move an entry from one to the next only
--- from the status they expect, so two workstations acting on one entry cannot both succeed.
-CREATE TABLE SCHEDULE..tbORScheduleDetails (
+-- from the status they expect, so two workstations acting on one entry cannot both succeed. A request
+-- has no room yet, so the room may be missing; the bookings already held keep their numbers.
+CREATE TABLE SCHEDULE..tbORScheduleDetailsNew (
     TransNum IDENTITY,
     IdNum TEXT,
     HospNum TEXT,
@@ -30,7 +31,9 @@ CREATE TABLE SCHEDULE..tbORScheduleDetails (
     Sex TEXT,
     PatientClass TEXT,
     ToBeAdmitted BIT NOT NULL DEFAULT 0,
-    RecordStatus TEXT NOT NULL,
+    RecordStatus TEXT,
+    UserID TEXT,
+    TransDate DATETIME,
     RequestedBy TEXT,
     RequestDate DATETIME,
     ConfirmedBy TEXT,
@@ -42,7 +45,14 @@ CREATE TABLE SCHEDULE..tbORScheduleDetails (
     ORNotifiedUser TEXT,
     ORNotifiedDate DATETIME
 );
-CREATE INDEX ix_tbORScheduleDetails_Room ON SCHEDULE..tbORScheduleDetails (RoomID, RecordStatus, StartTime);
+INSERT INTO SCHEDULE..tbORScheduleDetailsNew (TransNum, RoomID, IdNum, HospNum, StartTime, ScheduleDate, Length,
+    RecordStatus, UserID, TransDate, RequestedBy, RequestDate)
+SELECT TransNum, RoomID, IdNum, HospNum, StartTime, StartTime, Length, RecordStatus, UserID, TransDate,
+    UserID, TransDate
+FROM SCHEDULE..tbORScheduleDetails;
+DROP TABLE SCHEDULE..tbORScheduleDetails;
+ALTER TABLE SCHEDULE..tbORScheduleDetailsNew RENAME TO SCHEDULE..tbORScheduleDetails;
+CREATE INDEX ix_tbORScheduleDetails_Room ON SCHEDULE..tbORScheduleDetails (RoomID, StartTime);
 CREATE INDEX ix_tbORScheduleDetails_Status ON SCHEDULE..tbORScheduleDetails (RecordStatus, ScheduleDate);
 CREATE INDEX ix_tbORScheduleDetails_IdNum ON SCHEDULE..tbORScheduleDetails (IdNum);
 CREATE INDEX ix_tbORScheduleDetails_HospNum ON SCHEDULE..tbORScheduleDetails (HospNum);

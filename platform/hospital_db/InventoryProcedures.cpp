@@ -1,0 +1,94 @@
+#include "Connection.h"
+#include "ProcedureRegistry.h"
+#include "Procedures.h"
+
+#include <QLocale>
+
+namespace hospital_db {
+
+namespace {
+
+db::ResultSet drugInvent(db::Connection &c, const QVariantList &args)
+{
+    return c.query(QStringLiteral("SELECT OnHand FROM INVENTORY..tbInvent WHERE LocationID = ? AND ItemID = ?"),
+                   {args.at(0), args.at(1)});
+}
+
+// The user's lines of one credit memo of the admission.
+db::ResultSet eraseCreditMemo(db::Connection &c, const QVariantList &args)
+{
+    c.execute(QStringLiteral("DELETE FROM INVENTORY..tbInvCreditMemoWork WHERE UserID = ? AND IdNum = ? AND RefNum = ?"),
+              {args.at(0), args.at(1), args.at(2)});
+    return {};
+}
+
+db::ResultSet appendCreditMemo(db::Connection &c, const QVariantList &args)
+{
+    c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvCreditMemoWork (UserID, RefNum, Description, Quantity, Amount, "
+                             "ChargeSlip, QtyIssued, IdNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+              args);
+    return {};
+}
+
+// What is left of the medicine in the admission's hands: issued and neither given nor returned. Mode 2
+// counts every medicine of the item's generic, so that another brand of the same drug counts too.
+db::ResultSet notAdministeredMeds(db::Connection &c, const QVariantList &args)
+{
+    const QString items = db::value::text(args.at(2)).trimmed() == u"2"
+                              ? QStringLiteral("(m.ItemID = ? OR m.ItemID IN (SELECT g.ItemID FROM INVENTORY..tbInvMaster g "
+                                               "JOIN INVENTORY..tbInvMaster i ON i.GenericID = g.GenericID WHERE i.ItemID = ?))")
+                              : QStringLiteral("(m.ItemID = ? OR m.ItemID = ?)");
+    return c.query(QStringLiteral("SELECT SUM(m.QtyIssued - m.QtyAdministered - m.QtyReturned) AS Unused "
+                                  "FROM STATION..tbNursePatientMedicines m WHERE m.IdNum = ? AND %1")
+                       .arg(items),
+                   {args.at(0), args.at(1), args.at(1)});
+}
+
+db::ResultSet checkIfPNF(db::Connection &c, const QVariantList &args)
+{
+    return c.query(QStringLiteral("SELECT ItemID FROM INVENTORY..tbInvMaster WHERE ItemID = ? AND IsPNF = 1"),
+                   {args.at(0)});
+}
+
+// A row while the patient's latest dialysis transaction is the first Z-package with its case rate.
+db::ResultSet zFirstPackage(db::Connection &c, const QVariantList &args)
+{
+    db::ResultSet last = c.query(QStringLiteral("SELECT TransDate, TransType, PackageNo FROM capd..tbcapdTransaction "
+                                                "WHERE HospNum = ? ORDER BY TransDate DESC, TransNum DESC")
+                                     + c.dialect().limit(1),
+                                 {args.at(0)});
+    if (!last.next() || last.text(QStringLiteral("TransType")).trimmed().toUpper() != u"ZPACKAGE AND CASERATE"
+        || last.integer(QStringLiteral("PackageNo")) != 1)
+        return db::ResultSet::fromRows({QStringLiteral("LastPDTransaction")}, {});
+    const QString when = QLocale::c().toString(last.dateTime(QStringLiteral("TransDate")), QStringLiteral("MM/dd/yyyy"));
+    return db::ResultSet::fromRows({QStringLiteral("LastPDTransaction")},
+                                   {{when + QStringLiteral(" - ") + last.text(QStringLiteral("TransType")).trimmed()}});
+}
+
+} // namespace
+
+void registerInventoryProcedures(db::ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("INVENTORY..Drug_Invent"),
+                 {db::param(QStringLiteral("LocationID")), db::param(QStringLiteral("ItemID"))}, db::ProcAccess::Reads,
+                 drugInvent);
+    registry.add(QStringLiteral("INVENTORY..Pharma_EraseCM"),
+                 {db::param(QStringLiteral("strID")), db::param(QStringLiteral("strIdNum")),
+                  db::param(QStringLiteral("strRefNum"))},
+                 db::ProcAccess::Writes, eraseCreditMemo);
+    registry.add(QStringLiteral("INVENTORY..Pharma_AppendCM"),
+                 {db::param(QStringLiteral("strUserID")), db::param(QStringLiteral("strRefNum")),
+                  db::param(QStringLiteral("strDescription")), db::param(QStringLiteral("intQuantity")),
+                  db::param(QStringLiteral("monQuantity")), db::param(QStringLiteral("strChargeSlip")),
+                  db::param(QStringLiteral("intQtyIssued")), db::param(QStringLiteral("strIdNum"))},
+                 db::ProcAccess::Writes, appendCreditMemo);
+    registry.add(QStringLiteral("STATION..Check_NotAdministeredMeds"),
+                 {db::param(QStringLiteral("IdNum")), db::param(QStringLiteral("ItemID")), db::param(QStringLiteral("Mode"))},
+                 db::ProcAccess::Reads, notAdministeredMeds);
+    registry.add(QStringLiteral("STATION..CheckIfPNF"), {db::param(QStringLiteral("ItemID"))}, db::ProcAccess::Reads,
+                 checkIfPNF);
+    registry.add(QStringLiteral("STATION..CheckZFirstPackagePx"), {db::param(QStringLiteral("HospNum"))},
+                 db::ProcAccess::Reads, zFirstPackage);
+}
+
+} // namespace hospital_db
