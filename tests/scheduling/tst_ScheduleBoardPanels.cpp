@@ -59,9 +59,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_db.open());
-        QVERIFY(m_db.insert(QStringLiteral("STATION..tbNurseStations"), {{QStringLiteral("StationCode"), QStringLiteral("OR")},
-                                                                          {QStringLiteral("StationName"), QStringLiteral("Operating Room")},
-                                                                          {QStringLiteral("DepartmentCode"), QStringLiteral("29")}}));
+        QVERIFY(validation::addOperatingRoomStation(m_db));
         QVERIFY(validation::addUser(m_db, User, Code));
         for (const auto &[id, name, status] : {std::tuple{1, "OR 1", "Y"}, std::tuple{2, "OR 2", "Y"}, std::tuple{3, "OR 3", "X"}})
             QVERIFY(m_db.insert(QStringLiteral("SCHEDULE..tbORRoom"), {{QStringLiteral("RoomID"), id},

@@ -148,9 +148,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_db.open());
-        QVERIFY(m_db.insert(QStringLiteral("STATION..tbNurseStations"), {{QStringLiteral("StationCode"), QStringLiteral("OR")},
-                                                                          {QStringLiteral("StationName"), QStringLiteral("Operating Room")},
-                                                                          {QStringLiteral("DepartmentCode"), QStringLiteral("29")}}));
+        QVERIFY(validation::addOperatingRoomStation(m_db));
         QVERIFY(validation::addUser(m_db, User, Code));
         QVERIFY(addRoom(1, QStringLiteral("OR 1"), QStringLiteral("Y")));
         QVERIFY(addRoom(2, QStringLiteral("OR 2"), QVariant()));
