@@ -2,6 +2,7 @@
 
 #include "ChartScreens.h"
 #include "CoreScreens.h"
+#include "SchedulingScreens.h"
 #include "ShellScreens.h"
 
 namespace app {
@@ -11,6 +12,7 @@ void registerAllScreens()
     core::registerCoreScreens();
     shell::registerShellScreens();
     chart::registerChartScreens();
+    scheduling::registerSchedulingScreens();
 }
 
 } // namespace app

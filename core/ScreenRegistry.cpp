@@ -47,7 +47,7 @@ const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
         // operating-room scheduling
-        QStringLiteral("frmBuildORRooms"), QStringLiteral("frmSchedule"),
+        QStringLiteral("frmSchedule"),
         // operative record
         QStringLiteral("frmCVORPatients"), QStringLiteral("frmPatientIndex"),
         // charge posting

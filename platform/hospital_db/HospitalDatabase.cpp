@@ -1,5 +1,6 @@
 #include "HospitalDatabase.h"
 #include "AccessCodes.h"
+#include "DemoSchedule.h"
 #include "DbError.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
@@ -225,6 +226,7 @@ void loadDemoData(db::Connection &connection, int accessCodeIterations)
     for (const QString &file : files)
         connection.executeScript(readResource(file));
     loadDemoAccessCodes(connection, accessCodeIterations);
+    loadDemoSchedule(connection);
     tx.commit();
 }
 

@@ -77,6 +77,13 @@ bool addUser(TestDatabase &db, const QString &userCode, const QString &accessCod
                      {{QStringLiteral("EmployeeID"), userCode}, {QStringLiteral("EmployeeRights"), rights}});
 }
 
+bool addOperatingRoomStation(TestDatabase &db)
+{
+    return db.insert(QStringLiteral("STATION..tbNurseStations"), {{QStringLiteral("StationCode"), QStringLiteral("OR")},
+                                                                   {QStringLiteral("StationName"), QStringLiteral("Operating Room")},
+                                                                   {QStringLiteral("DepartmentCode"), QStringLiteral("29")}});
+}
+
 void expectValidation(MessageScript &script, const QString &userCode, const QString &accessCode, const QString &reason)
 {
     script.expectDialog<core::frmTransaction_UserValidation>(

@@ -14,6 +14,10 @@ namespace validation {
 // The access-code cipher's key and start value of the demo hospital, unless the database holds them.
 bool storeCipherConfiguration(TestDatabase &db);
 
+// The operating room among the nurse stations (code "OR", department "29"), whose name the refusal of
+// a validation gives.
+bool addOperatingRoomStation(TestDatabase &db);
+
 // A user of the operating room (department "29") with this access code and rights text (no rights
 // row when `rights` is null), named Lastname "Cruz", FirstName "Ana", MiddleName "Reyes" unless given.
 // Stores the access-code cipher's configuration first when the database has none.
