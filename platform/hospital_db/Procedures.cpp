@@ -8,6 +8,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerUserProcedures(registry);
     registerPatientProcedures(registry);
     registerNurseUserProcedures(registry);
+    registerOperativeRecordProcedures(registry);
 }
 
 } // namespace hospital_db

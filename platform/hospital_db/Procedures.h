@@ -14,5 +14,6 @@ void registerCalendarProcedures(db::ProcedureRegistry &registry);
 void registerUserProcedures(db::ProcedureRegistry &registry);
 void registerPatientProcedures(db::ProcedureRegistry &registry);
 void registerNurseUserProcedures(db::ProcedureRegistry &registry);
+void registerOperativeRecordProcedures(db::ProcedureRegistry &registry);
 
 } // namespace hospital_db
