@@ -1,6 +1,7 @@
 #include "ConnectionSettings.h"
 #include "DbError.h"
 #include "HospitalDatabase.h"
+#include "OperativeRecordScreens.h"
 #include "ShellScreens.h"
 #include "mdiORMenu.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char **argv)
 
     // Screens register before start-up, which opens the patient list by name.
     shell::registerShellScreens();
+    operative_record::registerOperativeRecordScreens();
 
     // The main window signs the user in and opens the hospital database itself; a refusal during its
     // start-up closes it again, and the program ends because no window remains.

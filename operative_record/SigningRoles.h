@@ -5,6 +5,8 @@
 #include <QColor>
 #include <array>
 
+class QPushButton;
+
 namespace operative_record {
 
 // The members of the surgical team who sign the operative record electronically.
@@ -33,5 +35,9 @@ const SigningRoleColumns &signingRole(SigningRole role);
 // The colours of a role's button: the state that printing reads.
 inline QColor unsignedColour() { return QColor(255, 128, 128); }
 inline QColor signedColour() { return QColor(128, 255, 128); }
+
+// Paints a role's button in its state; the colour it shows is the state the record screens read back.
+void paintSignature(QPushButton &button, bool isSigned);
+bool isSignedButton(const QPushButton &button);
 
 } // namespace operative_record
