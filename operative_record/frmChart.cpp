@@ -3,6 +3,7 @@
 #include "HospitalConfiguration.h"
 #include "PatientLookups.h"
 #include "RecordCodes.h"
+#include "ScreenCaptions.h"
 #include "Session.h"
 #include "SharedComponents.h"
 #include "SigningRoles.h"
@@ -38,20 +39,13 @@ namespace {
 const QColor Red(255, 0, 0);
 const QColor Black(0, 0, 0);
 
-const int FullNotebookHeight = 600;
+const int FullNotebookHeight = 700;
 
 enum MainPage { OperationDetails, Others, CompleteIncomplete, AnesthesiaRecordEntry };
 
 QString indexed(const char *name, int i)
 {
     return QLatin1String(name) + QString::number(i);
-}
-
-void setCaptionColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 // Selects the option of `options` at `index`, or none of them for -1.
@@ -374,6 +368,8 @@ void frmChart::buildLayout()
     pair(header, 0, 2, QStringLiteral("Admission #"), txtId);
     pair(header, 1, 2, QStringLiteral("Hospital #"), txtPno);
     pair(header, 2, 2, QStringLiteral("Adm. Date"), txtDateAdmitted);
+    txtDateAdmitted->setMinimumWidth(180);
+    txtDateDischarged->setMinimumWidth(180);
     pair(header, 3, 2, QStringLiteral("Dcr. Date"), txtDateDischarged);
     pair(header, 0, 4, QStringLiteral("Birthdate"), txtDob);
     pair(header, 1, 4, QStringLiteral("Room #"), txtRoom);
@@ -526,7 +522,11 @@ void frmChart::buildLayout()
         }
         pageLayout->addWidget(txtEntry[i], 1);
         SSTab1->addTab(page, QLatin1String(narratives[i]));
+        SSTab1->setTabToolTip(i, QLatin1String(narratives[i]));
     }
+    // Every narrative tab stays in reach: the captions shorten rather than scroll away.
+    SSTab1->setUsesScrollButtons(false);
+    SSTab1->setElideMode(Qt::ElideRight);
     auto *others2 = new QWidget;
     auto *othersLayout = new QVBoxLayout(others2);
     auto *rvs = new QGridLayout;
@@ -610,6 +610,7 @@ void frmChart::buildLayout()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame3);
     layout->addLayout(body, 1);
+    setMinimumWidth(1180);
 }
 
 void frmChart::connectSignals()

@@ -4,6 +4,7 @@
 #include "Session.h"
 #include "SessionDatabase.h"
 #include "SharedComponents.h"
+#include "ScreenCaptions.h"
 #include "SigningRoles.h"
 #include "TestMain.h"
 #include "clsPatientSearch.h"
@@ -71,9 +72,9 @@ QStringList shownPages(QWidget &form, const QString &notebook)
     return pages;
 }
 
-QColor captionColour(QWidget &form, const QString &name)
+QColor caption(QWidget &form, const QString &name)
 {
-    return child<QWidget>(form, name)->palette().color(QPalette::WindowText);
+    return captionColour(child<QWidget>(form, name));
 }
 
 } // namespace
@@ -217,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(child<QPushButton>(form, "cmdReset")->isHidden());
         QVERIFY(child<QPushButton>(form, "cmdOption2")->isHidden());
         QVERIFY(child<QGroupBox>(form, "fraAROD")->isHidden());
-        QCOMPARE(captionColour(form, "Frame1"), QColor(Qt::red));
+        QCOMPARE(caption(form, "Frame1"), QColor(Qt::red));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (const SigningRoleColumns &role : signingRoles)
@@ -391,7 +392,46 @@ private Q_SLOTS:
         if (clientCode == QLatin1String("JOLRE"))
             QCOMPARE(child<QTabWidget>(form, "SSTab1")->tabText(1), QStringLiteral("Operative Diagnosis"));
         if (clientCode == QLatin1String("ZOVA"))
-            QCOMPARE(captionColour(form, "fraScrub"), QColor(Qt::black));
+            QCOMPARE(caption(form, "fraScrub"), QColor(Qt::black));
+    }
+
+    void theCaptionsShowWhatTheSettingsRequire_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("designed") << QString() << QString() << "lblRVSCode" << QColor(Qt::red) << "RVS Code (PHIC)";
+        QTest::newRow("code not required") << "ORDontRequirePHICCode" << "1" << "lblRVSPoints" << QColor(Qt::black) << "RVS Points";
+        QTest::newRow("category required") << "ORRequireChartCategory" << "1" << "lblCategory" << QColor(Qt::red) << "Category";
+        QTest::newRow("prophylaxis required") << "ORRequireAntibioticGiven" << "1" << "Frame5" << QColor(Qt::red)
+                                              << "Antibiotic Prophylaxis Given";
+        QTest::newRow("this client's RUV words") << "ORClientRUVtext" << "XZ" << "lblRVSCode" << QColor(Qt::red) << "RUV Code (PHIC)";
+        QTest::newRow("another client's") << "ORClientRUVtext" << "GXE" << "lblRVSDescription" << QColor(Qt::red) << "RVS Description";
+    }
+    void theCaptionsShowWhatTheSettingsRequire()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, widget);
+        QFETCH(QColor, colour);
+        QFETCH(QString, text);
+        QVERIFY(client(QStringLiteral("XZ")));
+        if (!key.isEmpty())
+            QVERIFY(setting(qPrintable(key), qPrintable(value)));
+        openRecord(0);
+        frmChart form;
+        QVERIFY(form.Form_Load());
+        QCOMPARE(caption(form, widget), colour);
+        QWidget *w = child<QWidget>(form, widget);
+        if (auto *group = qobject_cast<QGroupBox *>(w))
+            QCOMPARE(group->title(), text);
+        else
+            QCOMPARE(textOf(form, widget), text);
+        // A group's colour is its title's: the fields inside keep theirs.
+        QCOMPARE(child<QLabel>(form, "lblInfo0")->palette().color(QPalette::WindowText),
+                 form.palette().color(QPalette::WindowText));
     }
 
     void postedProcedureCodesStandInForTheStoredOne_data()
