@@ -2,6 +2,7 @@
 
 #include "ChartScreens.h"
 #include "CoreScreens.h"
+#include "OperativeRecordScreens.h"
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
 
@@ -13,6 +14,7 @@ void registerAllScreens()
     shell::registerShellScreens();
     chart::registerChartScreens();
     scheduling::registerSchedulingScreens();
+    operative_record::registerOperativeRecordScreens();
 }
 
 } // namespace app

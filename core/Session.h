@@ -92,6 +92,9 @@ struct Session
 
     // The patient the station works on, chosen in the patient list.
     PatientContext CurrentPatient;
+
+    // The operating number of the operative record a record screen works on; "0" for one not yet saved.
+    QString CurrentOperatingNum = QStringLiteral("0");
 };
 
 // The one session, owned with the rest of the process-wide state (ProcessState.h), which resets it.

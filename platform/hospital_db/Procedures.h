@@ -20,5 +20,6 @@ void registerExamProcedures(db::ProcedureRegistry &registry);
 void registerInventoryProcedures(db::ProcedureRegistry &registry);
 void registerSchedulingProcedures(db::ProcedureRegistry &registry);
 void registerChartProcedures(db::ProcedureRegistry &registry);
+void registerOperativeRecordProcedures(db::ProcedureRegistry &registry);
 
 } // namespace hospital_db
