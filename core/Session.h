@@ -76,6 +76,10 @@ struct Session
 
     bool ScheduleCalendarFocused = false;
 
+    // The discharge notice picked in the notice list: Valid after "Select", with its admission number.
+    bool DischargeNoticeValid = false;
+    QString DischargeNoticeIdNum;
+
     // The inventory location of the charging department, as FindRevenueLocation last found it.
     QString DeptLocationID;
 

@@ -16,5 +16,9 @@ void registerPatientProcedures(db::ProcedureRegistry &registry);
 void registerNurseUserProcedures(db::ProcedureRegistry &registry);
 void registerAccountProcedures(db::ProcedureRegistry &registry);
 void registerChargeProcedures(db::ProcedureRegistry &registry);
+void registerAlertProcedures(db::ProcedureRegistry &registry);
+// The two schedule reads that the main window's polls make; the scheduling procedures registered
+// after them take their place.
+void registerScheduleAlertProcedures(db::ProcedureRegistry &registry);
 
 } // namespace hospital_db
