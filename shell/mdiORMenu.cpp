@@ -92,6 +92,14 @@ QVariantList chargingDepartments(db::Connection &c, const QString &stationCode)
     return departments;
 }
 
+// The face colour of a notification button.
+void paintButton(QWidget *button, const QColor &colour)
+{
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, colour);
+    button->setPalette(p);
+}
+
 template<class T>
 bool createAs(const components::ComponentFactory &factory, std::unique_ptr<T> &slot, const QString &progId)
 {
@@ -671,9 +679,7 @@ void mdiORMenu::createAlerts()
             button->setIcon(style()->standardIcon(picture));
         else
             button->setText(caption);
-        QPalette p = button->palette();
-        p.setColor(QPalette::Button, colour);
-        button->setPalette(p);
+        paintButton(button, colour);
         m_alertActions.insert(button, Toolbar1->addWidget(button));
     };
     addButton(cmdRequestSched, "cmdRequestSched", {}, blinkColour(BlinkingButton::RequestSched, true),
@@ -780,13 +786,8 @@ void mdiORMenu::schedulePoll(const QString &timerName, QWidget *button, const QS
 
 void mdiORMenu::tmrScheds_Timer()
 {
-    const auto paint = [](QWidget *button, const QColor &colour) {
-        QPalette p = button->palette();
-        p.setColor(QPalette::Button, colour);
-        button->setPalette(p);
-    };
-    paint(cmdRequestSched, blinkColour(BlinkingButton::RequestSched, m_scheduleBlinkOn));
-    paint(cmdAdmissions, blinkColour(BlinkingButton::Admissions, m_scheduleBlinkOn));
+    paintButton(cmdRequestSched, blinkColour(BlinkingButton::RequestSched, m_scheduleBlinkOn));
+    paintButton(cmdAdmissions, blinkColour(BlinkingButton::Admissions, m_scheduleBlinkOn));
     m_scheduleBlinkOn = !m_scheduleBlinkOn;
 }
 
@@ -813,11 +814,8 @@ void mdiORMenu::tmrButton_Timer()
         {cmdPanicLab, CyclingButton::PanicLab},
     };
     for (const auto &[button, which] : buttons) {
-        if (!m_alertActions.value(button)->isVisible())
-            continue;
-        QPalette p = button->palette();
-        p.setColor(QPalette::Button, cycleColour(which, m_alertColorStep));
-        button->setPalette(p);
+        if (m_alertActions.value(button)->isVisible())
+            paintButton(button, cycleColour(which, m_alertColorStep));
     }
     m_alertColorStep = (m_alertColorStep + 1) % 12;
 }
