@@ -47,7 +47,8 @@ const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
         // operating-room scheduling
-        QStringLiteral("frmSchedule"),
+        QStringLiteral("frmSchedule"), QStringLiteral("frmCommunicationSchedule"),
+        QStringLiteral("frmAdmittedPatients"),
         // operative record
         QStringLiteral("frmCVORPatients"), QStringLiteral("frmPatientIndex"),
         // charge posting
@@ -57,6 +58,10 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmAssessmentEntry"), QStringLiteral("frmRecievable"),
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"),
+        // results viewing and result notifications
+        QStringLiteral("frmAutoPrint"), QStringLiteral("frmPanicValues"),
+        // discharge
+        QStringLiteral("frmDischargeNotice"), QStringLiteral("frmClearPatient"),
         // nursing and consent documents
         QStringLiteral("frmCSFDoctors"), QStringLiteral("frmSpecialTreatment"), QStringLiteral("frmSterilization"),
         QStringLiteral("frmSurgicalTreatment"), QStringLiteral("frmTreatment"), QStringLiteral("frmFluid"),

@@ -78,6 +78,10 @@ struct Session
     // Left by the unsent-orders message: the user chose to send the orders before leaving the chart.
     bool MessageConfirmed = false;
 
+    // The discharge notice picked in the notice list: Valid after "Select", with its admission number.
+    bool DischargeNoticeValid = false;
+    QString DischargeNoticeIdNum;
+
     // The inventory location of the charging department, as FindRevenueLocation last found it.
     QString DeptLocationID;
     // The exam-request rules: the specimen of the laboratory exam being remarked (empty when it has

@@ -80,7 +80,7 @@ QHash<QString, MenuCommand> table()
         {"mnuAssessment", checked("frmAssessmentEntry")},
         {"mnuSchedule", screen("frmSchedule")},
         {"mnuRecvbles", checked("frmRecievable")},
-        {"mnuListDischargeNotice", notBuilt()},
+        {"mnuListDischargeNotice", checked("frmDischargeNotice")},
         {"mnuExitApps", checked()},
         {"mnuWindowBar0", nothing},
         // Inquiry: the document commands check the patient and fill the screen first

@@ -1,6 +1,7 @@
 #include "ShellScreens.h"
 
 #include "ScreenOpeners.h"
+#include "frmRevokedRequests.h"
 #include "frmSearch.h"
 #include "frmStockMonitoring.h"
 
@@ -10,6 +11,7 @@ void registerShellScreens()
 {
     registerPatientListScreens();
     core::screens().add(QStringLiteral("frmStockMonitoring"), core::modalScreen<frmStockMonitoring>());
+    core::screens().add(QStringLiteral("frmRevokedRequests"), core::modalScreen<frmRevokedRequests>());
 }
 
 } // namespace shell

@@ -1,8 +1,10 @@
 #include "mdiORMenu.h"
 
 #include "AgentCharacter.h"
+#include "AlertColours.h"
 #include "ComponentFactory.h"
 #include "Connection.h"
+#include "ErrorBox.h"
 #include "HospitalConfiguration.h"
 #include "InitialisationChain.h"
 #include "MenuCommands.h"
@@ -13,11 +15,13 @@
 #include "Session.h"
 #include "ProcessState.h"
 #include "SharedComponents.h"
+#include "SoundPlayer.h"
 #include "StationLog.h"
 #include "UserRights.h"
 #include "frmSplash.h"
 #include "frmTransaction_UserValidation.h"
 #include "modGlobals.h"
+#include "poll_queries.h"
 #include "shell_queries.h"
 
 #include <QApplication>
@@ -27,11 +31,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -47,6 +53,7 @@ namespace {
 
 const QString Notification = QStringLiteral("Notification");
 const QString Warning = QStringLiteral("Warning");
+const QString DischargeNoticeText = QStringLiteral("You have discharge notice.");
 
 // The MDI area that draws the background picture over its whole face.
 class PictureArea : public QMdiArea
@@ -83,6 +90,14 @@ QVariantList chargingDepartments(db::Connection &c, const QString &stationCode)
     while (rows.next())
         departments.append(QStringList{rows.text(QStringLiteral("RevenueID")), rows.text(QStringLiteral("ItemName"))});
     return departments;
+}
+
+// The face colour of a notification button.
+void paintButton(QWidget *button, const QColor &colour)
+{
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, colour);
+    button->setPalette(p);
 }
 
 template<class T>
@@ -123,6 +138,7 @@ void mdiORMenu::createControls()
     createStatusBar();
     createTimers();
     Agent1 = new media::AgentCharacter(this);
+    m_sounds = new media::SoundPlayer(this);
 }
 
 void mdiORMenu::buildLayout()
@@ -140,11 +156,28 @@ void mdiORMenu::connectSignals()
 {
     connect(mnuWindow, &QMenu::aboutToShow, this, &mdiORMenu::refreshWindowList);
     connect(Timer1, &QTimer::timeout, this, &mdiORMenu::Timer1_Timer);
-    connect(timer(QStringLiteral("Timer2")), &QTimer::timeout, this, &mdiORMenu::Check_Schedule_Requests);
-    connect(timer(QStringLiteral("tmrAdmissions")), &QTimer::timeout, this, &mdiORMenu::Check_Confirmed_Admissions);
-    for (const QString &name : {QStringLiteral("tmrComm"), QStringLiteral("tmrButton"), QStringLiteral("tmrLBAbnormal"),
-                                QStringLiteral("tmrNotice"), QStringLiteral("tmrRevokedRequests")})
-        connect(timer(name), &QTimer::timeout, this, [this, name] { runPoll(name); });
+    connect(Timer2, &QTimer::timeout, this, &mdiORMenu::Check_Schedule_Requests);
+    connect(tmrAdmissions, &QTimer::timeout, this, &mdiORMenu::Check_Confirmed_Admissions);
+    connect(tmrScheds, &QTimer::timeout, this, &mdiORMenu::tmrScheds_Timer);
+    connect(tmrComm, &QTimer::timeout, this, &mdiORMenu::tmrComm_Timer);
+    connect(tmrButton, &QTimer::timeout, this, &mdiORMenu::tmrButton_Timer);
+    connect(tmrLBAbnormal, &QTimer::timeout, this, &mdiORMenu::tmrLBAbnormal_Timer);
+    connect(tmrPlayPanicValue, &QTimer::timeout, this, &mdiORMenu::tmrPlayPanicValue_Timer);
+    connect(tmrRevokedRequests, &QTimer::timeout, this, &mdiORMenu::tmrRevokedRequests_Timer);
+    connect(tmrNotice, &QTimer::timeout, this, &mdiORMenu::tmrNotice_Timer);
+    connect(tmrMerlin, &QTimer::timeout, this, &mdiORMenu::tmrMerlin_Timer);
+    connect(cmdRequestSched, &QToolButton::clicked, this, &mdiORMenu::cmdRequestSched_Click);
+    connect(cmdAdmissions, &QToolButton::clicked, this, &mdiORMenu::cmdAdmissions_Click);
+    connect(cmdCommunication, &QToolButton::clicked, this, &mdiORMenu::cmdCommunication_Click);
+    connect(cmdPanicLab, &QToolButton::clicked, this, &mdiORMenu::cmdPanicLab_Click);
+    connect(cmdRevokedRequests, &QToolButton::clicked, this, &mdiORMenu::cmdRevokedRequests_Click);
+    cmdRequestSched->installEventFilter(this);
+    txtPanic->installEventFilter(this);
+    connect(Agent1, &media::AgentCharacter::Click, this, &mdiORMenu::Agent1_Click);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &mdiORMenu::SysInfo1_DisplayChanged);
+        connect(screen, &QScreen::geometryChanged, this, &mdiORMenu::SysInfo1_DisplayChanged);
+    }
     connect(m_clock, &QTimer::timeout, this, &mdiORMenu::showClock);
     connect(m_stationLogRetry, &QTimer::timeout, this, [] {
         if (core::session().connection)
@@ -365,6 +398,7 @@ void mdiORMenu::runCommand(const QString &name)
         {QStringLiteral("mnuAssessment"), &mdiORMenu::mnuAssessment_Click},
         {QStringLiteral("mnuRecvbles"), &mdiORMenu::mnuRecvbles_Click},
         {QStringLiteral("mnuExitApps"), &mdiORMenu::mnuExitApps_Click},
+        {QStringLiteral("mnuListDischargeNotice"), &mdiORMenu::mnuListDischargeNotice_Click},
     };
     ui::attempt(this, [&] {
         const auto it = menuCommands().constFind(name);
@@ -521,6 +555,8 @@ void mdiORMenu::createToolbar()
         Toolbar1->addWidget(button);
     }
 
+    createAlerts();
+
     // The next charge-slip number stays at the right end of the toolbar.
     auto *spacer = new QWidget(Toolbar1);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -619,15 +655,25 @@ void mdiORMenu::createStatusBar()
 
 void mdiORMenu::createTimers()
 {
-    const std::pair<const char *, int> timers[] = {
-        {"Timer2", 5000},  {"tmrAdmissions", 5000},      {"tmrComm", 5000},     {"tmrButton", 50},
-        {"tmrLBAbnormal", 30000}, {"tmrRevokedRequests", 60000}, {"tmrNotice", 60000},
+    const std::pair<QTimer **, std::pair<const char *, int>> timers[] = {
+        {&Timer2, {"Timer2", 5000}},
+        {&tmrAdmissions, {"tmrAdmissions", 5000}},
+        // Does nothing until a schedule poll gives it its interval.
+        {&tmrScheds, {"tmrScheds", 0}},
+        {&tmrComm, {"tmrComm", 5000}},
+        {&tmrButton, {"tmrButton", 50}},
+        {&tmrLBAbnormal, {"tmrLBAbnormal", 30000}},
+        {&tmrPlayPanicValue, {"tmrPlayPanicValue", 5000}},
+        {&tmrRevokedRequests, {"tmrRevokedRequests", 60000}},
+        {&tmrNotice, {"tmrNotice", 60000}},
+        {&tmrMerlin, {"tmrMerlin", 15000}},
     };
-    for (const auto &[name, interval] : timers) {
+    for (const auto &[member, spec] : timers) {
         auto *t = new QTimer(this);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setInterval(interval);
+        t->setObjectName(QString::fromLatin1(spec.first));
+        t->setInterval(spec.second);
         m_timers.insert(t->objectName(), t);
+        *member = t;
     }
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -645,38 +691,329 @@ QTimer *mdiORMenu::timer(const QString &name) const
     return m_timers.value(name);
 }
 
-void mdiORMenu::setPoll(const QString &timerName, std::function<void()> run)
+// ---------------------------------------------------------------------------------------------------
+// Polls and alerts
+
+void mdiORMenu::createAlerts()
 {
-    m_polls.insert(timerName, std::move(run));
+    const auto addButton = [this](QToolButton *&button, const char *name, const QString &caption, const QColor &colour,
+                                  QStyle::StandardPixmap picture) {
+        button = new QToolButton(Toolbar1);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoFillBackground(true);
+        if (caption.isEmpty())
+            button->setIcon(style()->standardIcon(picture));
+        else
+            button->setText(caption);
+        paintButton(button, colour);
+        m_alertActions.insert(button, Toolbar1->addWidget(button));
+    };
+    addButton(cmdRequestSched, "cmdRequestSched", {}, blinkColour(BlinkingButton::RequestSched, true),
+              QStyle::SP_FileDialogNewFolder);
+    addButton(cmdAdmissions, "cmdAdmissions", {}, QColor(255, 255, 255), QStyle::SP_ArrowUp);
+    addButton(cmdCommunication, "cmdCommunication", {}, QColor(64, 64, 0), QStyle::SP_DialogApplyButton);
+    cmdCommunication->setToolTip(
+        QStringLiteral("There are available verified result(s) for printing! Click to view the results...."));
+    addButton(cmdPanicLab, "cmdPanicLab", {}, QColor(255, 0, 0), QStyle::SP_MessageBoxWarning);
+    txtPanic = new QLineEdit(QStringLiteral("Panic Value Results"), Toolbar1);
+    txtPanic->setObjectName(QStringLiteral("txtPanic"));
+    txtPanic->setReadOnly(true);
+    txtPanic->setFrame(false);
+    txtPanic->setCursor(Qt::PointingHandCursor);
+    QPalette red = txtPanic->palette();
+    red.setColor(QPalette::Text, Qt::red);
+    red.setColor(QPalette::Base, red.color(QPalette::Button));
+    txtPanic->setPalette(red);
+    txtPanic->setFixedWidth(txtPanic->fontMetrics().horizontalAdvance(txtPanic->text()) + 12);
+    m_alertActions.insert(txtPanic, Toolbar1->addWidget(txtPanic));
+    addButton(cmdRevokedRequests, "cmdRevokedRequests", QStringLiteral("R"), QColor(255, 255, 0), {});
+    QFont bold = cmdRevokedRequests->font();
+    bold.setBold(true);
+    cmdRevokedRequests->setFont(bold);
+    for (QAction *alert : std::as_const(m_alertActions))
+        alert->setVisible(false);
 }
 
-void mdiORMenu::runPoll(const QString &timerName)
+QWidget *mdiORMenu::alertControl(const QString &name) const
 {
-    if (const auto it = m_polls.constFind(timerName); it != m_polls.constEnd() && *it)
-        (*it)();
+    for (auto it = m_alertActions.constBegin(); it != m_alertActions.constEnd(); ++it)
+        if (it.key()->objectName() == name)
+            return it.key();
+    return nullptr;
+}
+
+bool mdiORMenu::isAlertShown(const QString &name) const
+{
+    const QAction *alert = m_alertActions.value(alertControl(name));
+    return alert && alert->isVisible();
+}
+
+void mdiORMenu::setAlertShown(QWidget *control, bool shown)
+{
+    // A toolbar shows and hides its widgets through their actions.
+    m_alertActions.value(control)->setVisible(shown);
+}
+
+void mdiORMenu::playSound(const QString &fileName)
+{
+    m_sounds->play(QDir(m_env.programFolder).filePath(fileName));
+}
+
+template<class Read>
+bool mdiORMenu::pollRead(const QString &poll, Read &&read)
+{
+    try {
+        read();
+    } catch (const std::exception &e) {
+        // The gate takes the failure before the box opens: a poll that fails while the box is still
+        // open finds the outage already reported.
+        if (m_pollErrors.failed(poll))
+            ui::ShowErrorMessage(e, this);
+        else
+            qWarning("Poll %s failed again: %s", qPrintable(poll), e.what());
+        return false;
+    }
+    m_pollErrors.answered(poll);
+    return true;
 }
 
 void mdiORMenu::Check_Schedule_Requests()
 {
-    repeatPoll(QStringLiteral("Timer2"));
+    schedulePoll(QStringLiteral("Timer2"), cmdRequestSched, QStringLiteral("Scheds.wav"), &scheduleRequestsWaiting);
 }
 
 void mdiORMenu::Check_Confirmed_Admissions()
 {
-    repeatPoll(QStringLiteral("tmrAdmissions"));
+    schedulePoll(QStringLiteral("tmrAdmissions"), cmdAdmissions, QStringLiteral("Admits.wav"),
+                 &admittedPatientsWithScheduleWaiting);
 }
 
-void mdiORMenu::repeatPoll(const QString &timerName)
+void mdiORMenu::schedulePoll(const QString &timerName, QWidget *button, const QString &sound,
+                             bool (*read)(db::Connection &))
 {
     m_scheduleBlinkOn = false;
-    Timer1->stop();
-    timer(timerName)->start();
+    if (!ui::attempt(this, [&] {
+            Timer1->stop();
+            timer(timerName)->start();
+        }))
+        return;
     // The read and its button tell the user nothing: the poll runs again five seconds later. The log does.
     try {
-        runPoll(timerName);
+        const bool waiting = read(core::connection());
+        setAlertShown(button, waiting);
+        if (waiting) {
+            tmrScheds->start(500);
+            playSound(sound);
+        }
     } catch (const std::exception &e) {
         qWarning("Poll %s failed: %s", qPrintable(timerName), e.what());
     }
+}
+
+void mdiORMenu::tmrScheds_Timer()
+{
+    paintButton(cmdRequestSched, blinkColour(BlinkingButton::RequestSched, m_scheduleBlinkOn));
+    paintButton(cmdAdmissions, blinkColour(BlinkingButton::Admissions, m_scheduleBlinkOn));
+    m_scheduleBlinkOn = !m_scheduleBlinkOn;
+}
+
+void mdiORMenu::tmrComm_Timer()
+{
+    bool waiting = false;
+    if (!pollRead(QStringLiteral("tmrComm"), [&] {
+            waiting = verifiedResultsToPrint(core::connection(), core::session().StationCode);
+        }))
+        return;
+    setAlertShown(cmdCommunication, waiting);
+    // The cycle also serves the panic-value and revoked-request buttons: it stops only when none shows.
+    if (waiting)
+        tmrButton->start();
+    else if (!isAlertShown(QStringLiteral("cmdPanicLab")) && !isAlertShown(QStringLiteral("cmdRevokedRequests")))
+        tmrButton->stop();
+}
+
+void mdiORMenu::tmrButton_Timer()
+{
+    const std::pair<QToolButton *, CyclingButton> buttons[] = {
+        {cmdCommunication, CyclingButton::Communication},
+        {cmdRevokedRequests, CyclingButton::RevokedRequests},
+        {cmdPanicLab, CyclingButton::PanicLab},
+    };
+    for (const auto &[button, which] : buttons) {
+        if (m_alertActions.value(button)->isVisible())
+            paintButton(button, cycleColour(which, m_alertColorStep));
+    }
+    m_alertColorStep = (m_alertColorStep + 1) % 12;
+}
+
+void mdiORMenu::tmrLBAbnormal_Timer()
+{
+    bool unread = false;
+    if (!pollRead(QStringLiteral("tmrLBAbnormal"),
+                  [&] { unread = panicValuesUnread(core::connection(), core::session().StationCode); }))
+        return;
+    setAlertShown(cmdPanicLab, unread);
+    setAlertShown(txtPanic, unread);
+    if (!unread) {
+        tmrPlayPanicValue->stop();
+        return;
+    }
+    if (!tmrButton->isActive())
+        tmrButton->start();
+    // Started once: a poll that finds the values again keeps the sound's five-second beat.
+    if (!tmrPlayPanicValue->isActive())
+        tmrPlayPanicValue->start();
+}
+
+void mdiORMenu::tmrPlayPanicValue_Timer()
+{
+    playSound(QStringLiteral("PanicValue.wav"));
+}
+
+void mdiORMenu::tmrRevokedRequests_Timer()
+{
+    bool waiting = false;
+    if (!pollRead(QStringLiteral("tmrRevokedRequests"),
+                  [&] { waiting = revokedRequestsUnacknowledged(core::connection(), core::session().StationCode); }))
+        return;
+    setAlertShown(cmdRevokedRequests, waiting);
+    if (waiting && !tmrButton->isActive())
+        tmrButton->start();
+}
+
+void mdiORMenu::tmrNotice_Timer()
+{
+    tmrNotice->stop();
+    int notices = 0;
+    // A failed read keeps the announcement as it was; the poll goes on at its next tick.
+    if (pollRead(QStringLiteral("tmrNotice"), [&] { notices = dischargeNoticeCount(core::connection()); })) {
+        tmrMerlin->stop();
+        if (notices > 0) {
+            Announce_DischargeNotice();
+            tmrMerlin->start();
+        } else {
+            Agent1->Stop();
+            Agent1->Hide();
+        }
+    }
+    tmrNotice->start();
+}
+
+void mdiORMenu::tmrMerlin_Timer()
+{
+    Announce_DischargeNotice();
+}
+
+void mdiORMenu::Announce_DischargeNotice()
+{
+    Agent1->Show();
+    Agent1->Play(QStringLiteral("announce"));
+    Agent1->Speak(DischargeNoticeText);
+}
+
+void mdiORMenu::cmdRequestSched_Click()
+{
+    ui::attempt(this, [this] { core::screens().open(QStringLiteral("frmCommunicationSchedule"), this); });
+}
+
+void mdiORMenu::cmdRequestSched_MouseUp()
+{
+    core::Session &s = core::session();
+    if (!s.ScheduleCalendarFocused)
+        return;
+    s.ScheduleCalendarFocused = false;
+    cmdRequestSched_Click();
+}
+
+void mdiORMenu::cmdAdmissions_Click()
+{
+    ui::attempt(this, [this] { core::screens().open(QStringLiteral("frmAdmittedPatients"), this); });
+}
+
+void mdiORMenu::cmdCommunication_Click()
+{
+    // Every error here is ignored: the poll and the cycle come back either way.
+    tmrButton->stop();
+    tmrComm->stop();
+    try {
+        core::screens().open(QStringLiteral("frmAutoPrint"), this);
+    } catch (const std::exception &e) {
+        qWarning("Verified results not shown: %s", e.what());
+    }
+    tmrButton->start();
+    tmrComm->start();
+    tmrComm_Timer();
+}
+
+void mdiORMenu::cmdPanicLab_Click()
+{
+    ui::attempt(this, [this] { core::screens().open(QStringLiteral("frmPanicValues"), this); });
+}
+
+void mdiORMenu::txtPanic_Click()
+{
+    cmdPanicLab_Click();
+}
+
+void mdiORMenu::cmdRevokedRequests_Click()
+{
+    ui::attempt(this, [this] { core::screens().open(QStringLiteral("frmRevokedRequests"), this); });
+}
+
+void mdiORMenu::mnuListDischargeNotice_Click()
+{
+    openDischargeNotices();
+}
+
+void mdiORMenu::Agent1_Click(const QString &characterId)
+{
+    if (characterId == QLatin1String("merlin"))
+        openDischargeNotices();
+}
+
+void mdiORMenu::openDischargeNotices()
+{
+    Agent1->Stop();
+    Agent1->Hide();
+    ui::attempt(this, [this] {
+        core::Session &s = core::session();
+        s.DischargeNoticeValid = false;
+        s.DischargeNoticeIdNum.clear();
+        if (core::screens().open(QStringLiteral("frmDischargeNotice"), this) && s.DischargeNoticeValid)
+            core::screens().open(QStringLiteral("frmClearPatient"), this, {{QStringLiteral("IdNum"), s.DischargeNoticeIdNum}});
+    });
+    tmrNotice_Timer();
+}
+
+void mdiORMenu::SysInfo1_DisplayChanged()
+{
+    QWidget *window = QApplication::activeWindow();
+    const QScreen *screen = window ? window->screen() : nullptr;
+    if (!screen)
+        return;
+    const QRect work = screen->availableGeometry();
+    QRect frame = window->geometry();
+    if (work.width() < frame.width()) {
+        frame.moveLeft(work.left());
+        frame.setWidth(work.width());
+    }
+    if (work.height() < frame.height()) {
+        frame.moveTop(work.top());
+        frame.setHeight(work.height());
+    }
+    if (frame != window->geometry())
+        window->setGeometry(frame);
+}
+
+bool mdiORMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == cmdRequestSched)
+            cmdRequestSched_MouseUp();
+        else if (watched == txtPanic)
+            txtPanic_Click();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -794,8 +1131,8 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
             core::ShowErrorMessage(QStringLiteral("Cannot create object ") + biopsy + QStringLiteral("."), this);
     }
     if (client == QLatin1String("VEQ")) {
-        timer(QStringLiteral("tmrComm"))->start();
-        timer(QStringLiteral("tmrButton"))->start();
+        tmrComm->start();
+        tmrButton->start();
     }
     ShowMenusByClientAndSettings();
     Check_Schedule_Requests();
@@ -803,10 +1140,10 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
         Check_Confirmed_Admissions();
     SetAffiliatedOnly(true);
     if (s.SystemSettings.ShowLBAbnormal()) {
-        timer(QStringLiteral("tmrLBAbnormal"))->start();
-        step([this] { runPoll(QStringLiteral("tmrLBAbnormal")); });
+        tmrLBAbnormal->start();
+        tmrLBAbnormal_Timer();
     } else {
-        timer(QStringLiteral("tmrLBAbnormal"))->stop();
+        tmrLBAbnormal->stop();
     }
     Timer1->start();
     m_loaded = true;
@@ -920,13 +1257,13 @@ void mdiORMenu::Timer1_Timer()
         ui::execModal(splash);
     }
     ui::attempt(this, [this] { core::screens().open(PatientListForm, this); });
-    timer(QStringLiteral("tmrNotice"))->start();
-    runPoll(QStringLiteral("tmrNotice"));
+    tmrNotice->start();
+    tmrNotice_Timer();
     if (core::session().SystemSettings.NotifyRevokedRequests()) {
-        timer(QStringLiteral("tmrRevokedRequests"))->start();
-        runPoll(QStringLiteral("tmrRevokedRequests"));
+        tmrRevokedRequests->start();
+        tmrRevokedRequests_Timer();
     } else {
-        timer(QStringLiteral("tmrRevokedRequests"))->stop();
+        tmrRevokedRequests->stop();
     }
     ui::attempt(this, [this] {
         if (core::CheckHolidayToday())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PollErrorGate.h"
 #include "StartupEnvironment.h"
 
 #include <QHash>
@@ -11,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QLockFile;
 class QMdiArea;
 class QMenu;
@@ -22,8 +24,12 @@ class QWidget;
 namespace components {
 class Component;
 }
+namespace db {
+class Connection;
+}
 namespace media {
 class AgentCharacter;
+class SoundPlayer;
 }
 
 namespace shell {
@@ -46,13 +52,6 @@ public:
     LoadResult Form_Load();
     bool isUnloaded() const { return m_unloaded; }
 
-    // What a poll timer runs (Timer2, tmrAdmissions, tmrComm, tmrButton, tmrLBAbnormal, tmrNotice,
-    // tmrRevokedRequests): the read and the alert it shows. Start-up arms the timers and runs the polls
-    // once as their turn comes; a timer without a poll ticks without effect.
-    void setPoll(const QString &timerName, std::function<void()> run);
-
-    // The schedule-request poll, which the scheduling screens call after they change a request.
-    void Check_Schedule_Requests();
 
     // A row chosen in the patient list: "Clinical Operation" opens that patient's operations.
     void setPatientListRow(int row, const QString &hospNum, const QString &idNum);
@@ -62,12 +61,21 @@ public:
     QAction *menuItem(const QString &name) const;
     QTimer *timer(const QString &name) const;
     media::AgentCharacter *agent() const { return Agent1; }
+    media::SoundPlayer *sounds() const { return m_sounds; }
+    // A notification control of the toolbar (cmdRequestSched, cmdAdmissions, cmdCommunication,
+    // cmdPanicLab, txtPanic, cmdRevokedRequests) and whether its poll shows it.
+    QWidget *alertControl(const QString &name) const;
+    bool isAlertShown(const QString &name) const;
+    int alertColorStep() const { return m_alertColorStep; }
+    bool scheduleBlinkOn() const { return m_scheduleBlinkOn; }
     QString helpFile() const { return m_helpFile; }
 
     // Shows and hides the menus by client code and settings, as start-up does.
     void ShowMenusByClientAndSettings();
 
 public Q_SLOTS:
+    // The schedule-request poll, which the scheduling screens call after they change a request.
+    void Check_Schedule_Requests();
     void Timer1_Timer();
     void Form_Activate();
     void mnuExitApps_Click();
@@ -84,9 +92,34 @@ public Q_SLOTS:
     void Toolbar1_ButtonClick(const QString &key);
     void Toolbar1_ButtonMenuClick(const QString &key);
 
+    // The polls and the alerts they drive.
+    void tmrScheds_Timer();
+    void tmrComm_Timer();
+    void tmrButton_Timer();
+    void tmrLBAbnormal_Timer();
+    void tmrPlayPanicValue_Timer();
+    void tmrRevokedRequests_Timer();
+    void tmrNotice_Timer();
+    void tmrMerlin_Timer();
+    void cmdRequestSched_Click();
+    void cmdRequestSched_MouseUp();
+    void cmdAdmissions_Click();
+    void cmdCommunication_Click();
+    void cmdPanicLab_Click();
+    void txtPanic_Click();
+    void cmdRevokedRequests_Click();
+    void mnuListDischargeNotice_Click();
+    void Agent1_Click(const QString &characterId);
+    // Keeps the active window inside the desktop's work area when the display changes.
+    void SysInfo1_DisplayChanged();
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private Q_SLOTS:
+    void Check_Confirmed_Admissions();
 
 private:
     void createControls();
@@ -98,6 +131,7 @@ private:
     void createToolbar();
     void createStatusBar();
     void createTimers();
+    void createAlerts();
     QMenu *addMenu(QMenu *parent, const QString &name, const QString &caption);
     QAction *addItem(QMenu *parent, const QString &name, const QString &caption);
     void runCommand(const QString &name);
@@ -112,10 +146,16 @@ private:
     void SetAffiliatedOnly(bool flag);
     void fillStatusBar();
     QString serverText() const;
-    void runPoll(const QString &timerName);
-    void Check_Confirmed_Admissions();
-    // The schedule and admissions polls: the timer keeps repeating, the poll runs now.
-    void repeatPoll(const QString &timerName);
+    // The schedule and admissions polls: the timer keeps repeating, the read runs now and tells the
+    // user nothing when it fails.
+    void schedulePoll(const QString &timerName, QWidget *button, const QString &sound, bool (*read)(db::Connection &));
+    // Runs a poll's read; a failure shows the common error box once per outage. False when it failed.
+    template<class Read>
+    bool pollRead(const QString &poll, Read &&read);
+    void Announce_DischargeNotice();
+    void setAlertShown(QWidget *control, bool shown);
+    void playSound(const QString &fileName);
+    void openDischargeNotices();
     void refuse(const QString &text, const QString &title);
     void showStationLogQueue(int pending);
     void Form_Unload();
@@ -124,7 +164,6 @@ private:
     std::unique_ptr<QLockFile> m_instanceLock;
     // The histopathology request component (client ZOVA only).
     std::unique_ptr<components::Component> m_biopsyRequester;
-    QHash<QString, std::function<void()>> m_polls;
     QHash<QString, QAction *> m_menus;
     QHash<QString, QTimer *> m_timers;
     QPixmap m_background;
@@ -132,6 +171,9 @@ private:
     bool m_unloaded = false;
     bool m_loaded = false;
     bool m_scheduleBlinkOn = false;
+    int m_alertColorStep = 0;
+    PollErrorGate m_pollErrors;
+    QHash<QWidget *, QAction *> m_alertActions;
     bool m_shutDown = false;
     bool m_shownOnce = false;
     bool m_activateFailed = false;
@@ -152,6 +194,24 @@ private:
     QLabel *lblStationLog = nullptr;
     QTimer *m_stationLogRetry = nullptr;
     media::AgentCharacter *Agent1 = nullptr;
+    media::SoundPlayer *m_sounds = nullptr;
+
+    QToolButton *cmdRequestSched = nullptr;
+    QToolButton *cmdAdmissions = nullptr;
+    QToolButton *cmdCommunication = nullptr;
+    QToolButton *cmdPanicLab = nullptr;
+    QLineEdit *txtPanic = nullptr;
+    QToolButton *cmdRevokedRequests = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *tmrAdmissions = nullptr;
+    QTimer *tmrScheds = nullptr;
+    QTimer *tmrComm = nullptr;
+    QTimer *tmrButton = nullptr;
+    QTimer *tmrLBAbnormal = nullptr;
+    QTimer *tmrPlayPanicValue = nullptr;
+    QTimer *tmrRevokedRequests = nullptr;
+    QTimer *tmrNotice = nullptr;
+    QTimer *tmrMerlin = nullptr;
 };
 
 } // namespace shell

@@ -15,6 +15,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerSchedulingProcedures(registry);
     registerChartProcedures(registry);
     registerOperativeRecordProcedures(registry);
+    registerAlertProcedures(registry);
 }
 
 } // namespace hospital_db

@@ -21,5 +21,8 @@ void registerInventoryProcedures(db::ProcedureRegistry &registry);
 void registerSchedulingProcedures(db::ProcedureRegistry &registry);
 void registerChartProcedures(db::ProcedureRegistry &registry);
 void registerOperativeRecordProcedures(db::ProcedureRegistry &registry);
+void registerAlertProcedures(db::ProcedureRegistry &registry);
+// The two schedule reads that the main window's polls make; the scheduling procedures registered
+// after them take their place.
 
 } // namespace hospital_db

@@ -1,15 +1,22 @@
 #include "AgentCharacter.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+#include <QTextToSpeech>
+#include <QTimer>
 
 namespace media {
 
 namespace {
 
 const QString Magic = QStringLiteral("SURGIVANT CHARACTER 1");
+constexpr int FrameMs = 80;
+// How long the balloon stays where no voice tells when it is done: a reading pace, at least 3 seconds.
+int readingMs(const QString &text) { return qMax(3000, 60 * int(text.size())); }
 
 bool fail(QString *error, const QString &why)
 {
@@ -92,6 +99,18 @@ AgentCharacter::AgentCharacter(QWidget *parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setObjectName(QStringLiteral("Agent1"));
+    m_frameTimer = new QTimer(this);
+    m_frameTimer->setInterval(FrameMs);
+    connect(m_frameTimer, &QTimer::timeout, this, &AgentCharacter::nextFrame);
+    m_balloonTimer = new QTimer(this);
+    m_balloonTimer->setSingleShot(true);
+    connect(m_balloonTimer, &QTimer::timeout, this, &AgentCharacter::endSpeech);
+    m_balloon = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_balloon->setObjectName(QStringLiteral("balloon"));
+    m_balloon->setWordWrap(true);
+    m_balloon->setMargin(8);
+    m_balloon->setStyleSheet(QStringLiteral("background: #ffffe1; color: black; border: 1px solid #404040;"));
+    m_balloon->hide();
 }
 
 bool AgentCharacter::Load(const QString &characterName, const QString &path)
@@ -107,6 +126,7 @@ bool AgentCharacter::Load(const QString &characterName, const QString &path)
 
 void AgentCharacter::Unload()
 {
+    Stop();
     hide();
     m_file.reset();
     m_name.clear();
@@ -117,6 +137,121 @@ void AgentCharacter::MoveTo(int x, int y)
     move(x, y);
 }
 
+void AgentCharacter::Show()
+{
+    if (!m_file)
+        return;
+    show();
+    raise();
+}
+
+void AgentCharacter::Play(const QString &animation)
+{
+    if (!m_file || !m_file->animations.contains(animation))
+        return;
+    m_animation = animation;
+    m_frame = -1;
+    nextFrame();
+    m_frameTimer->start();
+}
+
+void AgentCharacter::nextFrame()
+{
+    const QList<int> frames = m_file ? m_file->animations.value(m_animation) : QList<int>();
+    if (++m_frame >= frames.size()) {
+        m_frameTimer->stop();
+        m_animation.clear();
+        m_offset = 0;
+    } else {
+        m_offset = frames.at(m_frame);
+    }
+    update();
+}
+
+QTextToSpeech *AgentCharacter::voice()
+{
+    // A machine without a speech engine has no voice: the balloon alone speaks.
+    if (!m_voiceTried) {
+        m_voiceTried = true;
+        if (!QTextToSpeech::availableEngines().isEmpty()) {
+            m_voice = new QTextToSpeech(this);
+            if (m_voice->state() == QTextToSpeech::Error) {
+                delete m_voice;
+                m_voice = nullptr;
+            } else {
+                connect(m_voice, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+                    if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)
+                        endSpeech();
+                });
+            }
+        }
+    }
+    return m_voice;
+}
+
+void AgentCharacter::Speak(const QString &text)
+{
+    if (!m_file)
+        return;
+    m_balloon->setText(text);
+    m_balloon->adjustSize();
+    placeBalloon();
+    if (isVisible())
+        m_balloon->show();
+    // The balloon goes at a reading pace even when the voice never says it is done.
+    m_balloonTimer->start(readingMs(text));
+    if (QTextToSpeech *v = voice())
+        v->say(text);
+}
+
+void AgentCharacter::endSpeech()
+{
+    m_balloonTimer->stop();
+    m_balloon->hide();
+    m_balloon->clear();
+}
+
+void AgentCharacter::Stop()
+{
+    m_frameTimer->stop();
+    m_animation.clear();
+    m_offset = 0;
+    if (m_voice && m_voice->state() == QTextToSpeech::Speaking)
+        m_voice->stop();
+    endSpeech();
+    update();
+}
+
+void AgentCharacter::Hide()
+{
+    m_balloon->hide();
+    hide();
+}
+
+QString AgentCharacter::balloonText() const
+{
+    return m_balloon->text();
+}
+
+void AgentCharacter::placeBalloon()
+{
+    const QPoint corner = pos();
+    m_balloon->move(qMax(0, corner.x() + width() - m_balloon->width()), qMax(0, corner.y() - m_balloon->height() - 4));
+}
+
+void AgentCharacter::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    placeBalloon();
+}
+
+void AgentCharacter::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_file)
+        Q_EMIT Click(m_name);
+    QWidget::mouseReleaseEvent(event);
+}
+
 void AgentCharacter::paintEvent(QPaintEvent *)
 {
     if (!m_file)
@@ -124,6 +259,8 @@ void AgentCharacter::paintEvent(QPaintEvent *)
     const CharacterFile &c = *m_file;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // The animation lifts the whole figure; the window keeps its place.
+    p.translate(0, m_offset);
     const qreal w = width(), h = height();
 
     QPainterPath robe;

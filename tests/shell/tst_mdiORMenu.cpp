@@ -548,42 +548,79 @@ private Q_SLOTS:
         QCOMPARE(m_endProgram, 0);
     }
 
+    // Every poll would find rows; the alerts shown after start-up are those of the polls that ran.
+    bool everyPollFindsRows()
+    {
+        const QDateTime start(QDate(2026, 12, 1), QTime(8, 0));
+        return m_db.insert(QStringLiteral("SCHEDULE..tbORScheduleDetails"),
+                           {{QStringLiteral("HospNum"), QStringLiteral("H1")}, {QStringLiteral("RecordStatus"), QStringLiteral("R")},
+                            {QStringLiteral("StartTime"), start}})
+               && m_db.insert(QStringLiteral("SCHEDULE..tbORScheduleDetails"),
+                              {{QStringLiteral("HospNum"), QStringLiteral("H1")},
+                               {QStringLiteral("RecordStatus"), QStringLiteral("C")},
+                               {QStringLiteral("StartTime"), start},
+                               {QStringLiteral("ToBeAdmitted"), 1}})
+               && m_db.insert(QStringLiteral("PATIENT_DATA..tbPatient"),
+                              {{QStringLiteral("IDNum"), QStringLiteral("A1")}, {QStringLiteral("HospNum"), QStringLiteral("H1")},
+                               {QStringLiteral("AdmDate"), QDateTime(QDate(2026, 11, 30), QTime(8, 0))}})
+               && m_db.insert(QStringLiteral("STATION..tbNurseResultsAutoPrint"),
+                              {{QStringLiteral("IdNum"), QStringLiteral("A1")}, {QStringLiteral("RevenueID"), QStringLiteral("LB")},
+                               {QStringLiteral("ItemID"), QStringLiteral("LB001")}, {QStringLiteral("StationID"), QStringLiteral("OR")},
+                               {QStringLiteral("VerifiedDate"), QDateTime(QDate(2026, 12, 1), QTime(8, 0))}})
+               && m_db.insert(QStringLiteral("LABORATORY..tbLBPanicValues"),
+                              {{QStringLiteral("IdNum"), QStringLiteral("A1")}, {QStringLiteral("LabExamID"), QStringLiteral("LB001")},
+                               {QStringLiteral("Result"), QStringLiteral("7.9")}, {QStringLiteral("StationID"), QStringLiteral("OR")},
+                               {QStringLiteral("ResultDate"), QDateTime(QDate(2026, 12, 1), QTime(8, 0))}})
+               && m_db.insert(QStringLiteral("STATION..tbNurseCommunicationFile"),
+                              {{QStringLiteral("IdNum"), QStringLiteral("A1")}, {QStringLiteral("ItemID"), QStringLiteral("LB001")},
+                               {QStringLiteral("RevenueID"), QStringLiteral("LB")}, {QStringLiteral("StationID"), QStringLiteral("OR")},
+                               {QStringLiteral("RecordStatus"), QStringLiteral("R")},
+                               {QStringLiteral("RequestDate"), QDateTime(QDate(2026, 12, 1), QTime(7, 0))}})
+               && m_db.insert(QStringLiteral("STATION..TBNURSEDISCHARGENOTICE"),
+                              {{QStringLiteral("IDNUM"), QStringLiteral("A1")}, {QStringLiteral("RECORDSTATUS"), QStringLiteral("F")}});
+    }
+
+    static QStringList shownAlerts(const mdiORMenu &window)
+    {
+        QStringList shown;
+        for (const char *name : {"cmdRequestSched", "cmdAdmissions", "cmdCommunication", "cmdPanicLab", "txtPanic", "cmdRevokedRequests"})
+            if (window.isAlertShown(QString::fromLatin1(name)))
+                shown.append(QString::fromLatin1(name));
+        return shown;
+    }
+
     void pollsAreArmedAtStartUp_data()
     {
         QTest::addColumn<QString>("client");
         QTest::addColumn<bool>("panicValues");
-        QTest::addColumn<QStringList>("ranOnce");
+        QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("active");
         QTest::addColumn<QStringList>("inactive");
-        QTest::newRow("plain") << "DEMO" << false << QStringList{"Timer2"} << QStringList{"Timer2", "Timer1"}
+        QTest::newRow("plain") << "DEMO" << false << QStringList{"cmdRequestSched"} << QStringList{"Timer2", "Timer1", "tmrScheds"}
                                << QStringList{"tmrAdmissions", "tmrComm", "tmrButton", "tmrLBAbnormal", "tmrNotice"};
-        QTest::newRow("panic values") << "DEMO" << true << QStringList{"Timer2", "tmrLBAbnormal"}
-                                      << QStringList{"tmrLBAbnormal"} << QStringList{"tmrComm"};
-        QTest::newRow("XZ admissions") << "XZ" << false << QStringList{"Timer2", "tmrAdmissions"}
+        QTest::newRow("panic values") << "DEMO" << true << QStringList{"cmdRequestSched", "cmdPanicLab", "txtPanic"}
+                                      << QStringList{"tmrLBAbnormal", "tmrButton", "tmrPlayPanicValue"} << QStringList{"tmrComm"};
+        QTest::newRow("XZ admissions") << "XZ" << false << QStringList{"cmdRequestSched", "cmdAdmissions"}
                                        << QStringList{"tmrAdmissions"} << QStringList{"tmrComm"};
-        QTest::newRow("VEQ verified results") << "VEQ" << false << QStringList{"Timer2"}
+        QTest::newRow("VEQ verified results") << "VEQ" << false << QStringList{"cmdRequestSched"}
                                               << QStringList{"tmrComm", "tmrButton"} << QStringList{"tmrAdmissions"};
     }
     void pollsAreArmedAtStartUp()
     {
         QFETCH(QString, client);
         QFETCH(bool, panicValues);
-        QFETCH(QStringList, ranOnce);
+        QFETCH(QStringList, shown);
         QFETCH(QStringList, active);
         QFETCH(QStringList, inactive);
         QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = ?"), {client}));
         QVERIFY(setting(QStringLiteral("ORShowLBAbnormal"), panicValues ? QStringLiteral("1") : QStringLiteral("0")));
+        QVERIFY(everyPollFindsRows());
         MessageScript script;
         expectSignIn(script);
         mdiORMenu window(environment());
-        QStringList ran;
-        for (const char *t : {"Timer2", "tmrAdmissions", "tmrComm", "tmrButton", "tmrLBAbnormal", "tmrNotice", "tmrRevokedRequests"}) {
-            const QString name = QString::fromLatin1(t);
-            window.setPoll(name, [&ran, name] { ran.append(name); });
-        }
         QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
         QVERIFY(script.done());
-        QCOMPARE(ran, ranOnce);
+        QCOMPARE(shownAlerts(window), shown);
         for (const QString &t : active)
             QVERIFY2(window.timer(t)->isActive(), qPrintable(t));
         for (const QString &t : inactive)
@@ -602,6 +639,7 @@ private Q_SLOTS:
         QFETCH(bool, revokedRequests);
         QFETCH(bool, holiday);
         QVERIFY(setting(QStringLiteral("ORNotifyRevokedRequests"), revokedRequests ? QStringLiteral("1") : QStringLiteral("0")));
+        QVERIFY(everyPollFindsRows());
         if (holiday)
             QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbHolidays"),
                                 {{QStringLiteral("HolidayDate"), QDate::currentDate()},
@@ -615,13 +653,9 @@ private Q_SLOTS:
         MessageScript script;
         expectSignIn(script);
         mdiORMenu window(environment());
-        QStringList ran;
-        for (const char *t : {"tmrNotice", "tmrRevokedRequests"}) {
-            const QString name = QString::fromLatin1(t);
-            window.setPoll(name, [&ran, name] { ran.append(name); });
-        }
         QCOMPARE(window.Form_Load(), mdiORMenu::LoadResult::Started);
         QCOMPARE(window.timer(QStringLiteral("Timer1"))->interval(), 1000);
+        QVERIFY(!window.agent()->isVisible());
 
         script.expectDialog<shell::frmSplash>([](shell::frmSplash &splash) {
             QCOMPARE(splash.timer()->interval(), 500);
@@ -636,7 +670,10 @@ private Q_SLOTS:
         QCOMPARE(list.parent, &window);
         QVERIFY(window.timer(QStringLiteral("tmrNotice"))->isActive());
         QCOMPARE(window.timer(QStringLiteral("tmrRevokedRequests"))->isActive(), revokedRequests);
-        QCOMPARE(ran, (revokedRequests ? QStringList{"tmrNotice", "tmrRevokedRequests"} : QStringList{"tmrNotice"}));
+        // The notice poll announced the notice; the revoked-requests poll lit its button.
+        QVERIFY(window.agent()->isVisible());
+        QCOMPARE(window.agent()->balloonText(), QStringLiteral("You have discharge notice."));
+        QCOMPARE(window.isAlertShown(QStringLiteral("cmdRevokedRequests")), revokedRequests);
     }
 
     void exitApplicationAsksFirst_data()

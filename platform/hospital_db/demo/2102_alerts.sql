@@ -1,0 +1,8 @@
+-- What lights the main window's alerts on the demo hospital: a ward's request for an operation schedule,
+-- a schedule booked before admission whose patient is admitted now, a verified result waiting to be
+-- printed and an unread panic value. The discharge order of 2612005 that the operating room has not
+-- cleared makes the assistant announce it.
+INSERT INTO SCHEDULE..tbORScheduleDetails (IdNum, HospNum, PatientName, StartTime, ScheduleDate, Length, Description, ProcedureCode, ProcedureDesc, DoctorID1, StationCode, ToBeAdmitted, RecordStatus, RequestedBy, RequestDate) VALUES ('2612003', '100003', 'Santos, Carlos G.', '2026-12-22 09:00:00.000', '2026-12-22 09:00:00.000', 90, 'Appendectomy', 'OR001', 'Appendectomy', 'D004', '2F', 0, 'R', '2001', '2026-12-20 08:15:00.000');
+INSERT INTO SCHEDULE..tbORScheduleDetails (IdNum, HospNum, PatientName, RoomID, StartTime, ScheduleDate, Length, Description, ProcedureCode, ProcedureDesc, DoctorID1, StationCode, ToBeAdmitted, RecordStatus, RequestedBy, RequestDate, ConfirmedBy, ConfirmedDate) VALUES (NULL, '100007', 'Torres, Paolo M.', 1, '2026-12-21 13:00:00.000', '2026-12-21 13:00:00.000', 60, 'Herniorrhaphy, inguinal', 'OR003', 'Herniorrhaphy, inguinal', 'D011', 'OR', 1, 'C', '1003', '2026-12-18 10:00:00.000', '1003', '2026-12-18 10:30:00.000');
+INSERT INTO STATION..tbNurseResultsAutoPrint (RequestNum, IdNum, RevenueID, ItemID, StationID, VerifiedDate, VerifiedBy) VALUES (NULL, '2612001', 'LB', 'LB001', 'OR', '2026-12-20 09:40:00.000', 'MEDTECH1');
+INSERT INTO LABORATORY..tbLBPanicValues (RequestNum, IdNum, HospNum, LabExamID, Result, ResultDate, StationID) VALUES (NULL, '2612001', '100001', 'LB004', '7.9 mg/dL', '2026-12-20 10:05:00.000', 'OR');
