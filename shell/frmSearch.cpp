@@ -174,6 +174,7 @@ void frmSearch::createControls()
     MSHFlexList->installEventFilter(this);
     QPalette selection = MSHFlexList->palette();
     selection.setColor(QPalette::Highlight, selectedRowBack);
+    selection.setColor(QPalette::HighlightedText, selection.color(QPalette::WindowText));
     MSHFlexList->setPalette(selection);
 }
 

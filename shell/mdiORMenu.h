@@ -89,6 +89,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Once the window manager has framed the window: window and frame within the screen's free area.
+    void fitIntoScreen();
     void createControls();
     void buildLayout();
     void connectSignals();
@@ -133,6 +135,7 @@ private:
     bool m_scheduleBlinkOn = false;
     bool m_shutDown = false;
     bool m_shownOnce = false;
+    bool m_fittedToFrame = false;
     int m_patientListRow = 0;
     QString m_patientHospNum;
     QString m_patientIdNum;
