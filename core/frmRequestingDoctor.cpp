@@ -9,6 +9,7 @@
 #include "dialog_frame.h"
 #include "modGlobals.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 #include <exception>
 
@@ -88,6 +90,7 @@ void frmRequestingDoctor::connectSignals()
     connect(cmdReqDoc, &QPushButton::clicked, this, &frmRequestingDoctor::cmdReqDoc_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmRequestingDoctor::cmdOK_Click);
     txtRequestingDoctorCode->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &frmRequestingDoctor::onFocusChanged);
 }
 
 void frmRequestingDoctor::loadLookups()
@@ -160,6 +163,44 @@ bool frmRequestingDoctor::checkCode()
     return passed;
 }
 
+bool frmRequestingDoctor::checkChangedCode()
+{
+    const QString code = txtRequestingDoctorCode->text();
+    if (code.trimmed().isEmpty() || (m_checked && code == m_checkedCode && code.trimmed() != TypedDoctorCode))
+        return true;
+    return checkCode();
+}
+
+void frmRequestingDoctor::onFocusChanged(QWidget *old, QWidget *now)
+{
+    const auto isBox = [this](QWidget *w) { return w == txtRequestingDoctorCode || w == txtRequestingDoctorName; };
+    if (!now || now->window() != this)
+        return;
+    if (isBox(now)) {
+        m_checkOwed = false;
+        return;
+    }
+    // The search button checks nothing, so leaving the boxes through it owes the check to whatever
+    // takes the focus next.
+    if (!isBox(old) && !(old == cmdReqDoc && m_checkOwed))
+        return;
+    m_checkOwed = now == cmdReqDoc;
+    if (m_checkOwed)
+        return;
+    m_checkPending = true;
+    QTimer::singleShot(0, this, &frmRequestingDoctor::runPendingCheck);
+}
+
+void frmRequestingDoctor::runPendingCheck()
+{
+    if (!m_checkPending)
+        return;
+    m_checkPending = false;
+    // A failed check keeps the press on OK from becoming a click.
+    if (!checkChangedCode())
+        cmdOK->setDown(false);
+}
+
 void frmRequestingDoctor::cmdReqDoc_Click()
 {
     lookUpDoctor(txtRequestingDoctorCode->text().trimmed());
@@ -167,11 +208,10 @@ void frmRequestingDoctor::cmdReqDoc_Click()
 
 void frmRequestingDoctor::cmdOK_Click()
 {
-    // Moving to OK checks the code box first; a failed check keeps the click from happening.
-    const QString code = txtRequestingDoctorCode->text();
-    const bool needsCheck = !code.trimmed().isEmpty()
-                            && (!m_checked || code != m_checkedCode || code.trimmed() == TypedDoctorCode);
-    if (needsCheck && !checkCode())
+    // A click that comes before the check of leaving the box has run (or without the focus moving, as
+    // Enter on the default button) checks here; a failed check keeps the click from happening.
+    m_checkPending = false;
+    if (!checkChangedCode())
         return;
     const QString name = txtRequestingDoctorName->text();
     if (txtRequestingDoctorCode->text().isEmpty() || name.isEmpty()) {

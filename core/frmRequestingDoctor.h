@@ -38,6 +38,13 @@ private:
     void loadLookups();
     // Checks the code box as leaving it does; false keeps the focus where the user must act.
     bool checkCode();
+    // The check, unless the code box holds the code that last passed it (a typed name is checked again).
+    bool checkChangedCode();
+    // Leaving the two boxes for a control that checks (not the search button, which passes the check on
+    // to the control after it) asks for the check; it runs once the focus has moved, since a message
+    // box cannot open inside the focus change.
+    void onFocusChanged(QWidget *old, QWidget *now);
+    void runPendingCheck();
     // Fills both boxes from the catalogue; false (after the message) when the code is not there.
     bool lookUpDoctor(const QString &code);
 
@@ -50,6 +57,8 @@ private:
     // The code box's text when its check last passed, so OK checks again only what changed since.
     QString m_checkedCode;
     bool m_checked = false;
+    bool m_checkPending = false;
+    bool m_checkOwed = false;
 };
 
 } // namespace core

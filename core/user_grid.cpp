@@ -11,10 +11,12 @@ bool fillUserGrid(controls::FlexGrid &grid, db::ResultSet &users)
     const int widths[] = {80, 1200, 3000, 1900};
     for (int col = 0; col < 4; ++col)
         grid.setColWidth(col, widths[col]);
-    if (users.rowCount() == 0)
-        return false;
-    grid.fill(users, 1, controls::FlexGrid::Headings::Keep);
-    return true;
+    const bool found = users.rowCount() > 0;
+    if (found)
+        grid.fill(users, 1, controls::FlexGrid::Headings::Keep);
+    for (int col = 1; col < 4; ++col)
+        grid.widenColToContents(col);
+    return found;
 }
 
 } // namespace core

@@ -55,6 +55,8 @@ const QColor evenRowBack(197, 226, 254);
 const QColor billedFore(0, 0, 255);
 const QColor cashBasisFore(255, 0, 0);
 const QColor missingBuildPrecaution(0, 128, 128);
+// Light enough that a selected row keeps its own text colour readable: red, blue or black.
+const QColor selectedRowBack(255, 236, 170);
 
 
 core::PatientContext &current()
@@ -234,6 +236,10 @@ void frmSearch::createControls()
     MSHFlexList->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSHFlexList->setContextMenuPolicy(Qt::CustomContextMenu);
     MSHFlexList->installEventFilter(this);
+    QPalette selection = MSHFlexList->palette();
+    selection.setColor(QPalette::Highlight, selectedRowBack);
+    selection.setColor(QPalette::HighlightedText, selection.color(QPalette::WindowText));
+    MSHFlexList->setPalette(selection);
 }
 
 void frmSearch::buildLayout()
@@ -388,12 +394,17 @@ void frmSearch::Load_PatientList()
     patient.HospNum.clear();
     patient.IdNum.clear();
     lblRecNum->clear();
+    lblLegend[1]->hide();
     m_enteredRow = 0;
     m_validatedRow = 0;
 
     MSHFlexList->setEnabled(true);
     MSHFlexList->setUpdatesEnabled(false);
-    setUpGrid();
+    {
+        // Emptying the grid moves its current cell; the rows going away are no row to enter.
+        const QSignalBlocker quiet(MSHFlexList);
+        setUpGrid();
+    }
 
     const int type = patientType();
     const QString typeCode = type == 0 ? QStringLiteral("A") : type == 1 ? QStringLiteral("O") : QStringLiteral("E");

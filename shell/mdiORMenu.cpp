@@ -45,6 +45,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+#include <algorithm>
 #include <initializer_list>
 
 namespace shell {
@@ -79,6 +81,39 @@ protected:
 
 private:
     QPixmap m_picture;
+};
+
+// Keeps a widget at the right end of a toolbar, in room that the toolbar's buttons leave free for it.
+class RightEndOfToolbar : public QObject
+{
+public:
+    RightEndOfToolbar(QToolBar *toolbar, QWidget *widget) : QObject(toolbar), m_toolbar(toolbar), m_widget(widget)
+    {
+        toolbar->installEventFilter(this);
+        widget->installEventFilter(this);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || (watched == m_widget && event->type() == QEvent::LayoutRequest))
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        const QSize size = m_widget->sizeHint();
+        if (m_toolbar->contentsMargins().right() != size.width())
+            m_toolbar->setContentsMargins(0, 0, size.width(), 0);
+        m_widget->setGeometry(m_toolbar->width() - size.width(), (m_toolbar->height() - size.height()) / 2,
+                              size.width(), size.height());
+    }
+
+    QToolBar *m_toolbar;
+    QWidget *m_widget;
 };
 
 // The departments the station may charge, in the order the database gives them, each as its revenue
@@ -557,10 +592,8 @@ void mdiORMenu::createToolbar()
 
     createAlerts();
 
-    // The next charge-slip number stays at the right end of the toolbar.
-    auto *spacer = new QWidget(Toolbar1);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    Toolbar1->addWidget(spacer);
+    // The next charge-slip number stays at the right end of the toolbar, outside the buttons' row, so
+    // that on a narrow screen the buttons go into the toolbar's overflow and the number stays in view.
     Picture2 = new QWidget(Toolbar1);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     auto *row = new QHBoxLayout(Picture2);
@@ -574,7 +607,7 @@ void mdiORMenu::createToolbar()
     lblCS1->setFont(bold);
     row->addWidget(lblCS0);
     row->addWidget(lblCS1);
-    Toolbar1->addWidget(Picture2);
+    new RightEndOfToolbar(Toolbar1, Picture2);
 }
 
 void mdiORMenu::setPatientListRow(int row, const QString &hospNum, const QString &idNum)
@@ -1278,7 +1311,25 @@ bool mdiORMenu::event(QEvent *event)
         m_shownOnce = true;
         Form_Activate();
     }
+    // A window manager tells the frame's size only after the window shows, and moves the window then.
+    if (!m_fittedToFrame && (event->type() == QEvent::Move || event->type() == QEvent::Show))
+        fitIntoScreen();
     return QMainWindow::event(event);
+}
+
+void mdiORMenu::fitIntoScreen()
+{
+    const QWindow *handle = windowHandle();
+    const QScreen *screen = handle ? handle->screen() : nullptr;
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (!screen || frame.isNull())
+        return;
+    m_fittedToFrame = true;
+    const QRect area = screen->availableGeometry();
+    resize(size().boundedTo(area.size().shrunkBy(frame)));
+    const QSize outer = size().grownBy(frame);
+    move(std::clamp(x(), area.left(), area.right() + 1 - outer.width()),
+         std::clamp(y(), area.top(), area.bottom() + 1 - outer.height()));
 }
 
 void mdiORMenu::Form_Activate()

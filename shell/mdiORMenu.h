@@ -122,6 +122,8 @@ private Q_SLOTS:
     void Check_Confirmed_Admissions();
 
 private:
+    // Once the window manager has framed the window: window and frame within the screen's free area.
+    void fitIntoScreen();
     void createControls();
     void buildLayout();
     void connectSignals();
@@ -177,6 +179,7 @@ private:
     bool m_shutDown = false;
     bool m_shownOnce = false;
     bool m_activateFailed = false;
+    bool m_fittedToFrame = false;
     int m_patientListRow = 0;
     QString m_patientHospNum;
     QString m_patientIdNum;

@@ -3,12 +3,14 @@
 #include "FlexGridModel.h"
 #include "ResultSet.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 namespace controls {
 
@@ -105,6 +107,23 @@ void FlexGrid::setColWidth(int col, int twips)
     if (col < 0 || col >= Cols() || twips < 0)
         return;
     m_colTwips[col] = twips;
+    applyColWidth(col);
+}
+
+void FlexGrid::widenColToContents(int col)
+{
+    if (col < 0 || col >= Cols() || isColumnHidden(col))
+        return;
+    const QFontMetrics cells(font());
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    int needed = horizontalHeader()->sectionSizeHint(col);
+    for (int row = 1; row < Rows(); ++row)
+        needed = std::max(needed, cells.horizontalAdvance(TextMatrix(row, col)) + margins);
+    // A little room beyond the bare text, so that the last character never touches the grid line.
+    needed += 4;
+    if (needed <= columnWidth(col))
+        return;
+    m_colTwips[col] = pixelsToTwips(needed + 1);
     applyColWidth(col);
 }
 

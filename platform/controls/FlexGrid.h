@@ -79,6 +79,8 @@ public:
 
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Widens a shown column so that its heading and every cell's text show whole; never narrows it.
+    void widenColToContents(int col);
     Qt::Alignment ColAlignment(int col) const;
     void setColAlignment(int col, Qt::Alignment alignment);
 

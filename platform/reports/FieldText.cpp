@@ -122,9 +122,14 @@ QString FieldText::evaluate(const ReportScope &scope) const
 
 QVariant FieldText::value(const ReportScope &scope) const
 {
-    if (m_parts.size() == 1 && m_parts.first().reference && m_parts.first().reference->format.isEmpty())
+    if (isPlainReference())
         return scope.resolve(*m_parts.first().reference);
     return evaluate(scope);
+}
+
+bool FieldText::isPlainReference() const
+{
+    return m_parts.size() == 1 && m_parts.first().reference && m_parts.first().reference->format.isEmpty();
 }
 
 QString FieldText::format(const QVariant &value, const QString &format)

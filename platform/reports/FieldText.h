@@ -23,6 +23,7 @@ public:
     QString evaluate(const ReportScope &scope) const;
     // The raw value when the text is one reference without a format; otherwise the evaluated text.
     QVariant value(const ReportScope &scope) const;
+    bool isPlainReference() const;
 
     // Formats one value: numbers by "#,##0.00"-like patterns, dates and times by Qt's date patterns,
     // "upper" and "lower" for text; without a format, the value's plain text.

@@ -33,6 +33,9 @@ public:
         QRectF rect;
         QLineF line;
         QString text;
+        // The text is a text value of the report's data as it stands (a code, a number of a record):
+        // an export keeps it as text even where it reads as a number.
+        bool textValue = false;
         TextStyle style;
         qreal pen = 0.5;
         bool fill = false;

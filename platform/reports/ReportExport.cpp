@@ -75,43 +75,83 @@ QByteArray excelWorkbook(const PageDocument &document, const QString &sheetName)
     // Columns past the sheet's last share it.
     const auto columnOf = [&](int column) { return std::min(column, XlsWorkbook::MaxColumns - 1); };
 
-    QList<qreal> widths(columns, 0);
+    // What goes into each cell: texts that fall into one cell are joined, as they read on paper.
+    struct SheetCell
+    {
+        int column = 0;
+        QString text;
+        bool bold = false;
+        NumberText number;
+        qreal right = 0; // where the text ends on paper
+    };
+    QList<QList<SheetCell>> rows;
+    rows.reserve(cells.lines.size());
+    for (const ReportCells::Line &line : cells.lines) {
+        QList<SheetCell> row;
+        for (qsizetype i = 0; i < line.cells.size();) {
+            const ReportCells::Cell &first = line.cells.at(i);
+            SheetCell cell{columnOf(first.column), first.item->text.trimmed(), first.item->style.bold, {},
+                           first.item->rect.right()};
+            qsizetype j = i + 1;
+            for (; j < line.cells.size() && columnOf(line.cells.at(j).column) == cell.column; ++j) {
+                cell.text += u' ' + line.cells.at(j).item->text.trimmed();
+                cell.right = std::max(cell.right, line.cells.at(j).item->rect.right());
+            }
+            if (j == i + 1 && !first.item->textValue)
+                cell.number = readNumber(cell.text);
+            row.append(cell);
+            i = j;
+        }
+        rows.append(row);
+    }
+
+    // Each column is as wide as it was on paper and as its contents need. A number never runs over
+    // into the next cell (it would show as "#"), nor does a text that fitted its column on paper;
+    // a wider text may run over the empty cells after it, and widens its column when they are too few.
+    const auto charactersOf = [](const QString &text) { return text.size() * 1.15 + 1; };
+    QList<qreal> widths(columns, 1);
     for (int c = 0; c + 1 < columns; ++c)
-        widths[c] = cells.columnLefts.at(c + 1) - cells.columnLefts.at(c);
-    for (const ReportCells::Line &line : cells.lines)
-        for (const ReportCells::Cell &cell : line.cells)
-            if (columnOf(cell.column) == columns - 1)
-                widths[columns - 1] = std::max(widths[columns - 1], cell.item->rect.right() - cells.columnLefts.at(columns - 1));
+        widths[c] = (cells.columnLefts.at(c + 1) - cells.columnLefts.at(c)) / CharacterWidth;
+    for (const QList<SheetCell> &row : rows)
+        for (const SheetCell &cell : row) {
+            const bool last = cell.column + 1 >= columns;
+            if (last)
+                widths[cell.column] = std::max(widths[cell.column],
+                                               (cell.right - cells.columnLefts.at(cell.column)) / CharacterWidth);
+            if (cell.number.isNumber || last || cell.right <= cells.columnLefts.at(cell.column + 1) + 3)
+                widths[cell.column] = std::max(widths[cell.column], charactersOf(cell.text));
+        }
+    for (const QList<SheetCell> &row : rows)
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const SheetCell &cell = row.at(i);
+            if (cell.number.isNumber || i + 1 == row.size())
+                continue;
+            qreal room = 0;
+            for (int c = cell.column; c < row.at(i + 1).column; ++c)
+                room += widths.at(c);
+            widths[cell.column] += std::max<qreal>(0, charactersOf(cell.text) - room);
+        }
 
     XlsWorkbook book;
     const auto startSheet = [&] {
         book.addSheet(sheetName);
         for (int c = 0; c < columns; ++c)
-            book.setColumnWidth(c, std::max<qreal>(1, widths.at(c) / CharacterWidth));
+            book.setColumnWidth(c, widths.at(c));
     };
     startSheet();
-    int row = 0;
-    for (const ReportCells::Line &line : cells.lines) {
-        if (row == XlsWorkbook::MaxRows) {
+    int sheetRow = 0;
+    for (const QList<SheetCell> &row : rows) {
+        if (sheetRow == XlsWorkbook::MaxRows) {
             startSheet();
-            row = 0;
+            sheetRow = 0;
         }
-        // Texts that fall into one cell are joined, as they read on paper.
-        for (qsizetype i = 0; i < line.cells.size();) {
-            const int column = columnOf(line.cells.at(i).column);
-            QString text = line.cells.at(i).item->text.trimmed();
-            bool bold = line.cells.at(i).item->style.bold;
-            qsizetype j = i + 1;
-            for (; j < line.cells.size() && columnOf(line.cells.at(j).column) == column; ++j)
-                text += u' ' + line.cells.at(j).item->text.trimmed();
-            const NumberText number = j == i + 1 ? readNumber(text) : NumberText{};
-            if (number.isNumber)
-                book.setNumber(row, column, number.value, formatOf(number), bold);
+        for (const SheetCell &cell : row) {
+            if (cell.number.isNumber)
+                book.setNumber(sheetRow, cell.column, cell.number.value, formatOf(cell.number), cell.bold);
             else
-                book.setText(row, column, text, bold);
-            i = j;
+                book.setText(sheetRow, cell.column, cell.text, cell.bold);
         }
-        ++row;
+        ++sheetRow;
     }
     return book.toFile();
 }

@@ -200,6 +200,7 @@ public:
                 item.kind = Item::Kind::Text;
                 item.rect = sized(e.rect, band);
                 item.text = e.text.evaluate(scope);
+                item.textValue = e.text.isPlainReference() && e.text.value(scope).typeId() == QMetaType::QString;
                 item.style = e.style;
                 if (e.style.wrap && !item.text.isEmpty()) {
                     const qreal needed = wrappedHeight(item.style, item.rect.width(), item.text);

@@ -29,6 +29,10 @@ QMessageBox::StandardButton showMessage(QWidget *parent, const QString &text, co
 // Shows a dialog modally and gives its result (QDialog::Accepted or Rejected).
 int execModal(QDialog &dialog);
 
+// The width a window needs for its title bar to show the title whole beside the window's buttons. The
+// boxes and dialogs shown here are made at least that wide.
+int titleWidth(const QString &title);
+
 // What stands behind the two calls above; the program uses real boxes, a test installs a script.
 class Seam
 {

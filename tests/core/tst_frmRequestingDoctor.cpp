@@ -161,6 +161,67 @@ private Q_SLOTS:
         QCOMPARE(session().RequestingDoctorName, QStringLiteral("DR. ONEIL"));
     }
 
+    void leavingTheBoxesChecksOnceTheFocusHasMoved()
+    {
+        QVERIFY(switchOffTheDefault());
+        MessageScript script;
+        script.expectDialog<frmRequestingDoctor>([&script](frmRequestingDoctor &form) {
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QTest::keyClicks(codeBox(form), QStringLiteral("x999"));
+            // Pressing OK takes the focus; the check waits until the focus change is over.
+            QTest::mousePress(okButton(form), Qt::LeftButton);
+            QCOMPARE(script.shown().size(), 0);
+            QTRY_COMPARE(script.shown().size(), 1);
+            QCOMPARE(form.focusWidget(), codeBox(form));
+            // The press whose check failed is no click.
+            QTest::mouseRelease(okButton(form), Qt::LeftButton);
+            QVERIFY(form.isVisible());
+
+            // On the way through the search button nothing is checked; the control after it checks.
+            codeBox(form)->setText(QStringLiteral("d200"));
+            form.findChild<QPushButton *>(QStringLiteral("cmdReqDoc"))->setFocus();
+            QCoreApplication::processEvents();
+            QCOMPARE(nameBox(form)->text(), QString());
+            okButton(form)->setFocus();
+            QTRY_COMPARE(nameBox(form)->text(), QStringLiteral("Lim, Ana"));
+            QCOMPARE(codeBox(form)->text(), QStringLiteral("D200"));
+            QTest::keyClick(okButton(form), Qt::Key_Space);
+        });
+        script.expectMessage(NotFound, Notification, ui::Icon::Information);
+        QCOMPARE(showDialog(), int(QDialog::Accepted));
+        QVERIFY(script.done());
+        QCOMPARE(session().RequestingDoctorCode, QStringLiteral("D200"));
+    }
+
+    void codeZeroWithoutANameKeepsTheFocusInTheNameBox()
+    {
+        QVERIFY(switchOffTheDefault());
+        MessageScript script;
+        script.expectDialog<frmRequestingDoctor>([](frmRequestingDoctor &form) {
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QTest::keyClicks(codeBox(form), QStringLiteral("0"));
+            // The name box is still off: Tab goes to the search button, which does not check, then to OK.
+            QTest::keyClick(codeBox(form), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QVERIFY(!nameBox(form)->isEnabled());
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(form.focusWidget(), okButton(form));
+            QTRY_COMPARE(form.focusWidget(), nameBox(form));
+            QVERIFY(nameBox(form)->isEnabled());
+            QTest::keyClicks(nameBox(form), QStringLiteral("dr. reyes"));
+            // Enter moves on to the search button, and Tab to OK, which checks again and passes.
+            QTest::keyClick(nameBox(form), Qt::Key_Return);
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(form.focusWidget(), okButton(form));
+            QTest::keyClick(okButton(form), Qt::Key_Space);
+        });
+        script.expectMessage(QStringLiteral("Please provide the name of the requesting doctor."), Notification,
+                             ui::Icon::Warning);
+        QCOMPARE(showDialog(), int(QDialog::Accepted));
+        QVERIFY(script.done());
+        QCOMPARE(session().RequestingDoctorName, QStringLiteral("DR. REYES"));
+    }
+
     void itCannotBeLeftWithoutADoctor()
     {
         QVERIFY(switchOffTheDefault());

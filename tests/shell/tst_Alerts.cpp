@@ -158,9 +158,10 @@ private Q_SLOTS:
                                          "ResultDate) VALUES ('A2', 'LB004', '7.9', 'ER', ?)"),
                           {Morning}));
         mdiORMenu window(environment());
-        // Wide enough that no toolbar button moves into the overflow menu.
-        window.resize(2400, 600);
         window.show();
+        // Wide enough that no toolbar button moves into the overflow menu; after showing, which fits
+        // the window into the screen.
+        window.resize(2400, 600);
         QSignalSpy played(window.sounds(), &media::SoundPlayer::started);
 
         tick(window, poll.constData());

@@ -32,6 +32,15 @@ private Q_SLOTS:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
     }
 
+    void noItemSaysNotAvailableForAScreenThatIsBuilt()
+    {
+        QStringList wrong;
+        for (auto it = shell::menuCommands().cbegin(); it != shell::menuCommands().cend(); ++it)
+            if (it->kind == shell::MenuCommand::Kind::NotBuilt && !it->form.isEmpty() && core::screens().has(it->form))
+                wrong.append(it.key());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u' ')));
+    }
+
     void everyFormOpenedByNameIsRegisteredOrOfALaterVersion()
     {
         const QStringList named = shell::toolbarAndChartForms();

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,18 @@ core::PatientContext &current()
 }
 
 const QString noRecords = QStringLiteral("No records found.");
+
+// The contrast of two colours as the readability guidelines measure it, from 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -315,6 +328,24 @@ private Q_SLOTS:
         QVERIFY(!item("mnuInfo")->isEnabled());
     }
 
+    void aSearchThatFindsNobodyEmptiesTheRecordNumberAndTheLegend()
+    {
+        QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbPatient2"),
+                            {{QStringLiteral("IDNum"), QStringLiteral("A2")}, {QStringLiteral("OkeyLab"), 0}}));
+        openList();
+        search(0, QStringLiteral("CRUZ"));
+        QTest::keyClick(&grid(), Qt::Key_Down);
+        auto *recNum = m_list->findChild<QLabel *>(QStringLiteral("lblRecNum"));
+        auto *legend = m_list->findChild<QLabel *>(QStringLiteral("lblLegend1"));
+        QCOMPARE(recNum->text(), QStringLiteral("2  out of  2"));
+        QVERIFY(legend->isVisibleTo(m_list));
+
+        search(0, QStringLiteral("NOBODY"));
+        QCOMPARE(recNum->text(), QString());
+        QVERIFY(!legend->isVisibleTo(m_list));
+        QCOMPARE(current().HospNum, QString());
+    }
+
     void doubleClickOpensTheChartOnlyForAValidatedRow()
     {
         QVERIFY(addPatient(QStringLiteral("H3"), QStringLiteral("Cruz"), QStringLiteral("Cora"), QVariant()));
@@ -407,6 +438,11 @@ private Q_SLOTS:
         QTEST(grid().CellForeColor(1, 3), "fore");
         QTEST(grid().TextMatrix(1, 7), "cashFlag");
         QCOMPARE(grid().CellBackColor(1, 3), QColor(255, 255, 255));
+        // Selected, the row keeps its text colour on a selection at least as readable as red on white.
+        const QPalette selected = grid().palette();
+        QTEST(selected.color(QPalette::HighlightedText), "fore");
+        QVERIFY2(contrast(selected.color(QPalette::Highlight), selected.color(QPalette::HighlightedText)) >= 3.0,
+                 qPrintable(selected.color(QPalette::Highlight).name()));
         auto *legend = m_list->findChild<QLabel *>(QStringLiteral("lblLegend1"));
         QTEST(legend->isVisibleTo(m_list), "legendShown");
         if (legend->isVisibleTo(m_list))

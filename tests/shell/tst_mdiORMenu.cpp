@@ -956,6 +956,7 @@ private Q_SLOTS:
         QTest::newRow("Tag Procedures") << "mnuTagProcedures" << "frmTagORProcedures";
         QTest::newRow("User Logs") << "mnuUserLogs" << "frmUserLogs";
         QTest::newRow("Operation Schedule, a patient chosen") << "mnuSchedule" << "frmSchedule";
+        QTest::newRow("Personal Info, of the Inquiry and the list's right-click menu") << "mnuInfo" << "frmInfo";
     }
     void fileItemsOpenTheirScreensWithNothingSet()
     {
@@ -965,6 +966,8 @@ private Q_SLOTS:
         watch(form, screen);
         mdiORMenu window(environment());
         window.setPatientListRow(3, QStringLiteral("H0042"), QStringLiteral("26000112"));
+        // The patient items are on once a row click has validated the patient.
+        window.menuItem(item)->setEnabled(true);
         MessageScript script;
         window.menuItem(item)->trigger();
         QVERIFY(script.done());

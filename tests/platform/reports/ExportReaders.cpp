@@ -66,4 +66,12 @@ QList<QStringList> sheetRows(const QJsonArray &book, int sheet)
     return rows;
 }
 
+QList<double> sheetWidths(const QJsonArray &book, int sheet)
+{
+    QList<double> widths;
+    for (const QJsonValue &width : book.at(sheet).toObject().value(QStringLiteral("widths")).toArray())
+        widths.append(width.toDouble());
+    return widths;
+}
+
 } // namespace export_readers

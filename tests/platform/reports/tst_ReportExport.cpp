@@ -172,6 +172,78 @@ private Q_SLOTS:
         QVERIFY(flat.indexOf(QStringLiteral("OR 1|Active")) < flat.indexOf(QStringLiteral("ORP001|APPENDECTOMY")));
     }
 
+    // Every printed text stands whole in its cell, codes of the data as text and amounts as numbers,
+    // in columns as wide as the column-info records make them.
+    void theStationsReportsExportEveryColumnReadably_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("stock monitoring") << "StockMonitoring.RPT" << QVariantList{QStringLiteral("OS")};
+        QTest::newRow("nurse log") << "NurseLogs.RPT"
+                                   << QVariantList{QStringLiteral("Mercy Valley General Hospital"), QString(),
+                                                   QStringLiteral("V"), QDate(2026, 3, 2), QDate(2026, 3, 6),
+                                                   QStringLiteral("1001"), QString()};
+    }
+    void theStationsReportsExportEveryColumnReadably()
+    {
+        QFETCH(QString, report);
+        QFETCH(QVariantList, values);
+        TestDatabase db;
+        QVERIFY(db.open());
+        QVERIFY(db.loadDemo());
+        setContext({&db.conn(), {}, {}, nullptr});
+        LoadReport(programFolder + QStringLiteral("\\Reports\\") + report, values);
+        const std::shared_ptr<const PageDocument> pages = CurrentReport()->pages(db.conn());
+        resetEngine();
+        const QString file = m_dir.filePath(report + QStringLiteral(".xls"));
+        exportReport(*pages, ExportFormat::Excel, file, report);
+        const QJsonArray book = readWorkbook(file);
+        QCOMPARE(book.size(), 1);
+        const QJsonArray sheet = book.at(0).toObject().value(QStringLiteral("rows")).toArray();
+        const QList<double> widths = sheetWidths(book, 0);
+        const ReportCells cells = ReportCells::from(*pages);
+        QCOMPARE(sheet.size(), cells.lines.size());
+
+        int codes = 0;
+        int numbers = 0;
+        for (qsizetype r = 0; r < cells.lines.size(); ++r) {
+            const QList<ReportCells::Cell> &line = cells.lines.at(r).cells;
+            const QJsonArray row = sheet.at(r).toArray();
+            for (qsizetype i = 0; i < line.size(); ++i) {
+                const int column = line.at(i).column;
+                const bool joined = (i > 0 && line.at(i - 1).column == column)
+                                    || (i + 1 < line.size() && line.at(i + 1).column == column);
+                if (joined)
+                    continue;
+                const PageDocument::Item &item = *line.at(i).item;
+                const QString printed = item.text.trimmed();
+                const QString where = QStringLiteral("\"%1\" in row %2, column %3").arg(printed).arg(r).arg(column);
+                QVERIFY2(column < row.size() && column < widths.size() && widths.at(column) > 0, qPrintable(where));
+                const QJsonArray cell = row.at(column).toArray();
+                const NumberText number = readNumber(printed);
+                if (number.isNumber && !item.textValue) {
+                    ++numbers;
+                    QVERIFY2(cell.at(0).toString() == u"number", qPrintable(where));
+                    QCOMPARE(cell.at(1).toDouble(), number.value);
+                    // A number does not run over into the next cell: its own must hold it.
+                    QVERIFY2(widths.at(column) >= printed.size() + 1, qPrintable(where));
+                    continue;
+                }
+                codes += number.isNumber ? 1 : 0;
+                QVERIFY2(cell.at(0).toString() == u"text", qPrintable(where));
+                QCOMPARE(cell.at(1).toString(), printed);
+                // A text may run over the empty cells after it.
+                const int next = i + 1 < line.size() ? line.at(i + 1).column : int(widths.size());
+                double room = 0;
+                for (int c = column; c < next; ++c)
+                    room += widths.at(c);
+                QVERIFY2(room >= printed.size() || next == widths.size(), qPrintable(where));
+            }
+        }
+        QVERIFY(codes > 0);
+        QVERIFY(numbers > 0);
+    }
+
     // Long and wide texts continue the shared strings over several records, many of them fill several
     // index buckets, a report past a sheet's last row goes on in another, and a workbook that big needs
     // the allocation table's extension.

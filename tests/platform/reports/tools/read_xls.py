@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Reads an .xls workbook with xlrd and prints its sheets as JSON: name, then rows of [type, value]."""
+"""Reads an .xls workbook with xlrd and prints its sheets as JSON: name, rows of [type, value], and the
+width of each column in characters as its column-info record gives it (null without one)."""
 import json
 import sys
 
 import xlrd
 
-book = xlrd.open_workbook(sys.argv[1])
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 out = []
 for sheet in book.sheets():
     rows = []
@@ -16,5 +17,6 @@ for sheet in book.sheets():
             kind = {xlrd.XL_CELL_TEXT: "text", xlrd.XL_CELL_NUMBER: "number"}.get(cell.ctype, "empty")
             row.append([kind, cell.value])
         rows.append(row)
-    out.append({"name": sheet.name, "rows": rows})
+    widths = [sheet.colinfo_map[c].width / 256 if c in sheet.colinfo_map else None for c in range(sheet.ncols)]
+    out.append({"name": sheet.name, "rows": rows, "widths": widths})
 json.dump(out, sys.stdout, ensure_ascii=False)
