@@ -32,7 +32,7 @@ bool run(const QString &program, const QStringList &arguments, QByteArray &outpu
 
 QJsonArray readWorkbook(const QString &fileName)
 {
-    const QString script = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/tools/read_xls.py");
+    const QString script = QStringLiteral(SURGIVANT_TEST_SOURCE_DIR "/tools/read_xls.py");
     QByteArray out;
     // Debian's interpreter, the one python3-xlrd installs into (another python3 may come first on PATH).
     if (!run(QStringLiteral("/usr/bin/python3"), {script, fileName}, out))

@@ -22,7 +22,7 @@ namespace {
 // SURGIVANT_UPDATE_REFERENCES=1 writes the references anew.
 bool matchesReference(const QString &dump, const QString &name)
 {
-    const QString reference = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/expected/") + name
+    const QString reference = QStringLiteral(SURGIVANT_TEST_SOURCE_DIR "/expected/") + name
                               + QStringLiteral(".txt");
     if (qEnvironmentVariableIsSet("SURGIVANT_UPDATE_REFERENCES")) {
         QFile out(reference);
@@ -49,7 +49,7 @@ bool matchesReference(const QString &dump, const QString &name)
 
 QString fixture(const QString &name)
 {
-    return QFINDTESTDATA(QStringLiteral("fixtures/") + name);
+    return QStringLiteral(SURGIVANT_TEST_SOURCE_DIR "/fixtures/") + name;
 }
 
 QString writeTemplate(const QTemporaryDir &dir, const QByteArray &content)
