@@ -204,6 +204,9 @@ void ScheduleRequestPage::loadLookups()
 void ScheduleRequestPage::patientLoaded(const core::ChartContext &context, QProgressBar &)
 {
     m_context = context;
+    const QDate today = core::session().ServerDate.date();
+    MonthView1->setSelectedDate(today);
+    MonthView1->setCurrentPage(today.year(), today.month());
     LoadScheduleRooms();
     ResetScheduleRequest();
 }
