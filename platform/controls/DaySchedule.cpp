@@ -38,14 +38,16 @@ QList<PlacedBooking> placeBookings(const QStringList &rooms, const DayGrid &grid
     QHash<QString, int> columnOf;
     for (int i = 0; i < rooms.size(); ++i)
         columnOf.insert(roomKey(rooms.at(i)), i);
-    const QDateTime dayBegin(day, grid.dayStart);
-    const QDateTime dayEnd = dayBegin.addSecs(qint64(grid.dayLength) * 3600);
+    // Wall-clock minutes from the day's start: the board shows times as the clock reads them, and
+    // plain arithmetic keeps a full day of rooms quick to lay out.
+    const int dayStart = grid.dayStart.msecsSinceStartOfDay() / 60000;
+    const int dayEnd = grid.dayLength * 60;
     const double pixelsPerMinute = grid.increment > 0 ? double(grid.rowHeight) / grid.increment : 0;
 
     struct Span
     {
         PlacedBooking placed;
-        QDateTime begin, end;
+        int begin = 0, end = 0;
     };
     QList<QList<Span>> byColumn(rooms.size());
     for (int i = 0; i < bookings.size(); ++i) {
@@ -54,18 +56,19 @@ QList<PlacedBooking> placeBookings(const QStringList &rooms, const DayGrid &grid
         const auto column = columnOf.constFind(roomKey(b.room));
         if (bookingDay != day || column == columnOf.constEnd() || b.length <= 0 || !b.start.isValid())
             continue;
-        const QDateTime end = b.start.addSecs(qint64(b.length) * 60);
-        if (end <= dayBegin || b.start >= dayEnd)
+        const int start = int(day.daysTo(b.start.date())) * 1440 + b.start.time().msecsSinceStartOfDay() / 60000 - dayStart;
+        const int end = start + b.length;
+        if (end <= 0 || start >= dayEnd)
             continue;
         Span s;
-        s.begin = std::max(b.start, dayBegin);
+        s.begin = std::max(start, 0);
         s.end = std::min(end, dayEnd);
         s.placed.index = i;
         s.placed.column = *column;
-        s.placed.continuesBefore = b.start < dayBegin;
+        s.placed.continuesBefore = start < 0;
         s.placed.continuesAfter = end > dayEnd;
-        const int top = qRound(dayBegin.secsTo(s.begin) / 60.0 * pixelsPerMinute);
-        const int bottom = qRound(dayBegin.secsTo(s.end) / 60.0 * pixelsPerMinute);
+        const int top = qRound(s.begin * pixelsPerMinute);
+        const int bottom = qRound(s.end * pixelsPerMinute);
         s.placed.rect = QRect(0, top, 0, std::max(1, bottom - top));
         byColumn[*column].append(s);
     }
@@ -75,9 +78,9 @@ QList<PlacedBooking> placeBookings(const QStringList &rooms, const DayGrid &grid
         std::stable_sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.begin < b.begin; });
         // Overlapping bookings of a room stand side by side: each run of overlaps shares the column.
         for (qsizetype first = 0; first < spans.size();) {
-            QList<QDateTime> laneEnds;
+            QList<int> laneEnds;
             QList<int> lanes;
-            QDateTime runEnd = spans.at(first).end;
+            int runEnd = spans.at(first).end;
             qsizetype last = first;
             for (; last < spans.size() && (last == first || spans.at(last).begin < runEnd); ++last) {
                 const Span &s = spans.at(last);
@@ -183,6 +186,12 @@ void DaySchedule::addBooking(const QString &key, const QDate &day, const QString
 }
 
 ScheduleBooking DaySchedule::selectedBooking() const { return m_selected; }
+
+const QList<PlacedBooking> &DaySchedule::placedBookings() const
+{
+    ensureLayout();
+    return m_placed;
+}
 
 int DaySchedule::slotOf(int column, int row) const
 {

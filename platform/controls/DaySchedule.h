@@ -92,6 +92,8 @@ public:
                     const QString &text, const QString &category);
     int bookingCount() const { return m_bookings.size(); }
     const QList<ScheduleBooking> &bookings() const { return m_bookings; }
+    // The bookings laid out on the shown day (those of other days or rooms, or outside it, left off).
+    const QList<PlacedBooking> &placedBookings() const;
 
     // The booking last picked; on a free slot, its room, day and start with no text and no length.
     ScheduleBooking selectedBooking() const;
