@@ -4,6 +4,8 @@
 #include "day_board_queries.h"
 #include "room_queries.h"
 
+#include <QLocale>
+
 namespace scheduling {
 
 int showDayRooms(controls::DaySchedule &schedule, db::Connection &c)
@@ -31,6 +33,13 @@ void showDayBookings(controls::DaySchedule &schedule, db::Connection &c, const Q
     schedule.setDay(day);
     for (const DayBookingRow &row : dayBookings(c, day))
         schedule.addBooking(QString(), day, row.room, row.start, row.length, row.description, row.category);
+}
+
+BookingDetails bookingDetails(const controls::ScheduleBooking &b)
+{
+    const QLocale c = QLocale::c();
+    return {b.room, c.toString(b.day, QStringLiteral("M/d/yyyy")), c.toString(b.start, QStringLiteral("M/d/yyyy h:mm:ss AP")),
+            QString::number(b.length), b.text};
 }
 
 } // namespace scheduling

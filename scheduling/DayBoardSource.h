@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QString>
+
 class QDate;
 
 namespace controls {
 class DaySchedule;
+struct ScheduleBooking;
 }
 namespace db {
 class Connection;
@@ -20,5 +23,13 @@ int showDayRooms(controls::DaySchedule &schedule, db::Connection &c);
 void showDayParameters(controls::DaySchedule &schedule, db::Connection &c);
 // The day's bookings in place of those shown.
 void showDayBookings(controls::DaySchedule &schedule, db::Connection &c, const QDate &day);
+
+// A clicked booking's details panel: room, day, start (the default date and date-time texts),
+// length in minutes and text.
+struct BookingDetails
+{
+    QString room, day, start, length, text;
+};
+BookingDetails bookingDetails(const controls::ScheduleBooking &booking);
 
 } // namespace scheduling

@@ -263,12 +263,12 @@ void ScheduleRequestPage::Schedule1_Click(int slot, int, int)
         Schedule1->clickOnNothing(slot);
         return;
     }
-    const QLocale c = QLocale::c();
-    txtScheduleRoom[2]->setText(booking.room);
-    txtDuration[5]->setText(c.toString(booking.day, QStringLiteral("M/d/yyyy")));
-    txtDuration[2]->setText(c.toString(booking.start, QStringLiteral("M/d/yyyy h:mm:ss AP")));
-    txtDuration[3]->setText(QString::number(booking.length));
-    txtDetails->setPlainText(booking.text);
+    const BookingDetails details = bookingDetails(booking);
+    txtScheduleRoom[2]->setText(details.room);
+    txtDuration[5]->setText(details.day);
+    txtDuration[2]->setText(details.start);
+    txtDuration[3]->setText(details.length);
+    txtDetails->setPlainText(details.text);
     pictSchedule->setVisible(true);
     pictSchedule->raise();
 }

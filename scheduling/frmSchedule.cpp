@@ -275,12 +275,12 @@ void frmSchedule::Schedule1_Click(int slot, int button, int)
         Schedule1->clickOnNothing(slot);
         return;
     }
-    const QLocale c = QLocale::c();
-    txtScheduleRoom->setText(booking.room);
-    txtDuration[0]->setText(c.toString(booking.day, QStringLiteral("M/d/yyyy")));
-    txtDuration[1]->setText(c.toString(booking.start, QStringLiteral("M/d/yyyy h:mm:ss AP")));
-    txtDuration[2]->setText(QString::number(booking.length));
-    txtDetails->setPlainText(booking.text);
+    const BookingDetails details = bookingDetails(booking);
+    txtScheduleRoom->setText(details.room);
+    txtDuration[0]->setText(details.day);
+    txtDuration[1]->setText(details.start);
+    txtDuration[2]->setText(details.length);
+    txtDetails->setPlainText(details.text);
     placePanels();
     pictSchedule->setVisible(true);
     pictSchedule->raise();
