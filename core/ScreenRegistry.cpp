@@ -47,8 +47,8 @@ const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
         // operating-room scheduling
-        QStringLiteral("frmSchedule"), QStringLiteral("frmCommunicationSchedule"),
-        QStringLiteral("frmAdmittedPatients"),
+        QStringLiteral("frmCommunicationSchedule"), QStringLiteral("frmAdmittedPatients"),
+        QStringLiteral("frmScheduleRequestStatus"),
         // operative record
         QStringLiteral("frmCVORPatients"), QStringLiteral("frmPatientIndex"),
         // charge posting

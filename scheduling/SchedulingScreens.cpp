@@ -2,7 +2,10 @@
 
 #include "MessageBox.h"
 #include "ScreenRegistry.h"
+#include "ChartContents.h"
+#include "ScheduleRequestPage.h"
 #include "frmBuildORRooms.h"
+#include "frmSchedule.h"
 
 namespace scheduling {
 
@@ -12,6 +15,13 @@ void registerSchedulingScreens()
         frmBuildORRooms screen(parent);
         ui::execModal(screen);
     });
+    core::screens().add(QStringLiteral("frmSchedule"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmSchedule screen(parent);
+        core::setScreenProperties(screen, properties);
+        ui::execModal(screen);
+    });
+    core::chartContents().add(core::ChartContentRegistry::scheduleRequest(),
+                              [](QWidget *parent) { return new ScheduleRequestPage(parent); });
 }
 
 } // namespace scheduling

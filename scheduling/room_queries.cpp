@@ -140,10 +140,13 @@ void renameScheduleRoom(db::Connection &c, const QString &name, qint64 roomId, c
 
 std::optional<DayParameters> dayParameters(db::Connection &c)
 {
-    db::ResultSet rs = c.query(QStringLiteral("SELECT DayLength, ScheduleIncrement FROM SCHEDULE..tbORApplication ORDER BY ApplicationID"));
+    db::ResultSet rs = c.query(QStringLiteral("SELECT StartTime, DayLength, ScheduleIncrement FROM SCHEDULE..tbORApplication ORDER BY ApplicationID"));
     if (!rs.next())
         return std::nullopt;
-    return DayParameters{rs.integer(QStringLiteral("DayLength")), rs.integer(QStringLiteral("ScheduleIncrement"))};
+    QTime start = QTime::fromString(rs.text(QStringLiteral("StartTime")).trimmed(), QStringLiteral("HH:mm:ss"));
+    if (!start.isValid())
+        start = rs.dateTime(QStringLiteral("StartTime")).time();
+    return DayParameters{rs.integer(QStringLiteral("DayLength")), rs.integer(QStringLiteral("ScheduleIncrement")), start};
 }
 
 void saveDayParameters(db::Connection &c, int dayLength, int increment, const QString &userId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTime>
 #include <QStringList>
 #include <optional>
 
@@ -53,6 +54,7 @@ struct DayParameters
 {
     int dayLength = 0; // hours
     int increment = 0; // minutes
+    QTime dayStart;    // invalid when the row holds no readable time
 };
 std::optional<DayParameters> dayParameters(db::Connection &c);
 void saveDayParameters(db::Connection &c, int dayLength, int increment, const QString &userId);

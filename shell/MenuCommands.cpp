@@ -97,7 +97,8 @@ QHash<QString, MenuCommand> table()
         {"mnuLabMicroscopic", notBuilt()},
         {"mnuLRForm", notBuilt("frmLRForm")},
         {"mnuMSSReferral", notBuilt()},
-        {"mnuORSchedEntry", notBuilt("frmSchedule")},
+        // The board with the admitted patient's entry panel open: it comes with that panel.
+        {"mnuORSchedEntry", notBuilt()},
         {"mnuPreOp", notBuilt("frmNursePreopChecklist")},
         {"mnuOperativeTechnique", notBuilt()},
         {"mnuDischargeNoticeStatus", notBuilt()},

@@ -442,6 +442,10 @@ void registerSchedulingProcedures(db::ProcedureRegistry &registry)
                                     {day.date().startOfDay(), day.date().addDays(1).startOfDay()});
                  });
 
+    // The server's clock as the request tab dates its requests by it.
+    registry.add(QStringLiteral("SCHEDULE..sp_Get_TransactionDate"), {}, ProcAccess::Reads,
+                 [](db::Connection &c, const db::Params &) { return c.query(QStringLiteral("SELECT GETDATE() AS Tdate")); });
+
     // Requests from the wards, their confirmation and revocation.
     registry.add(QStringLiteral("SCHEDULE..sp_GetORSchedule_Request"), {}, ProcAccess::Reads,
                  [](db::Connection &c, const db::Params &) { return pendingRequests(c); });
