@@ -2,8 +2,14 @@
 
 #include "TestDatabase.h"
 
+#include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimeEdit>
 
 // The hospital, the admitted patient and the catalogues the operative record screen reads: doctors D1 to
 // D3, OR staff 1001 to 1003, room "OR 1", procedure OR001 and the codes 44950 (unit 90) and OR001.
@@ -52,4 +58,33 @@ inline bool storeChartFixture(TestDatabase &db)
                                                                {QStringLiteral("DESCRIPTION"), QStringLiteral("Posted code")},
                                                                {QStringLiteral("UNIT"), 25}});
     return ok;
+}
+
+// A control of a screen by its name; a warning names the one that is missing.
+template<class T>
+inline T *child(QWidget &form, const QString &name)
+{
+    T *widget = form.findChild<T *>(name);
+    if (!widget)
+        qWarning("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return widget;
+}
+
+inline QString textOf(QWidget &form, const QString &name)
+{
+    QWidget *w = form.findChild<QWidget *>(name);
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        return line->text();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
+        return plain->toPlainText();
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->currentText();
+    if (auto *date = qobject_cast<QDateEdit *>(w))
+        return date->date().toString(Qt::ISODate);
+    if (auto *time = qobject_cast<QTimeEdit *>(w))
+        return time->time().toString(QStringLiteral("HH:mm:ss"));
+    qWarning("no field named %s", qPrintable(name));
+    return QStringLiteral("<none>");
 }

@@ -30,34 +30,6 @@ namespace {
 
 const QDateTime ServerNow(QDate(2026, 12, 20), QTime(9, 30, 15));
 
-template<class T>
-T *child(QWidget &form, const QString &name)
-{
-    T *widget = form.findChild<T *>(name);
-    if (!widget)
-        qWarning("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    return widget;
-}
-
-QString textOf(QWidget &form, const QString &name)
-{
-    QWidget *w = form.findChild<QWidget *>(name);
-    if (auto *line = qobject_cast<QLineEdit *>(w))
-        return line->text();
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
-        return plain->toPlainText();
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->text();
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->currentText();
-    if (auto *date = qobject_cast<QDateEdit *>(w))
-        return date->date().toString(Qt::ISODate);
-    if (auto *time = qobject_cast<QTimeEdit *>(w))
-        return time->time().toString(QStringLiteral("HH:mm:ss"));
-    qWarning("no field named %s", qPrintable(name));
-    return QStringLiteral("<none>");
-}
-
 bool checked(QWidget &form, const QString &name)
 {
     return child<QRadioButton>(form, name)->isChecked();

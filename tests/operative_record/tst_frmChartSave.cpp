@@ -68,27 +68,6 @@ const QStringList ValidEntries = {
     "dtpAnesDone=09:10:00", "dtpTimeOut=09:30:00",
 };
 
-template<class T>
-T *child(QWidget &form, const QString &name)
-{
-    T *widget = form.findChild<T *>(name);
-    if (!widget)
-        qWarning("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    return widget;
-}
-
-QString text(QWidget &form, const QString &name)
-{
-    QWidget *w = form.findChild<QWidget *>(name);
-    if (auto *line = qobject_cast<QLineEdit *>(w))
-        return line->text();
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
-        return plain->toPlainText();
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->text();
-    return QStringLiteral("<none>");
-}
-
 void pressKey(QWidget &form, const QString &field, Qt::Key key, const QString &typed = {})
 {
     QWidget *w = child<QWidget>(form, field);
@@ -417,17 +396,17 @@ private Q_SLOTS:
         auto form = load();
         QVERIFY(form);
         pressKey(*form, QStringLiteral("txtAnesth0"), Qt::Key_A, QStringLiteral("a"));
-        QCOMPARE(text(*form, "txtAnesth0"), QStringLiteral("A"));
+        QCOMPARE(textOf(*form, "txtAnesth0"), QStringLiteral("A"));
         setField(*form, QStringLiteral("txtAnesth0"), QStringLiteral("NAV"));
         MessageScript script;
         pick(script, QStringLiteral("D2"));
         cancelPick(script);
         pressEnter(*form, QStringLiteral("txtAnesth0"));
-        QCOMPARE(text(*form, "txtAnesth0"), QStringLiteral("D2"));
-        QCOMPARE(text(*form, "lblInfo10"), QStringLiteral("Navarro, Elisa"));
+        QCOMPARE(textOf(*form, "txtAnesth0"), QStringLiteral("D2"));
+        QCOMPARE(textOf(*form, "lblInfo10"), QStringLiteral("Navarro, Elisa"));
         pressEnter(*form, QStringLiteral("txtAnesth0"));
         QVERIFY(script.done());
-        QCOMPARE(text(*form, "txtAnesth0"), QStringLiteral("D2"));
+        QCOMPARE(textOf(*form, "txtAnesth0"), QStringLiteral("D2"));
     }
 
     void theAnesthesiaTypeIsPickedWhateverModeAChecksLeft()
@@ -439,7 +418,7 @@ private Q_SLOTS:
         pick(script, QStringLiteral("EA001"));
         pressEnter(*form, QStringLiteral("txtAnesthesia"));
         QVERIFY(script.done());
-        QCOMPARE(text(*form, "txtAnesthesia"), QStringLiteral("General anesthesia"));
+        QCOMPARE(textOf(*form, "txtAnesthesia"), QStringLiteral("General anesthesia"));
     }
 
     void theProcedureIsTypedAsItIsWhileChargesPostIt()
@@ -450,7 +429,7 @@ private Q_SLOTS:
         MessageScript script;
         pressEnter(*form, QStringLiteral("txtOPerformed"));
         QVERIFY(script.done());
-        QCOMPARE(text(*form, "txtOPerformed"), QString());
+        QCOMPARE(textOf(*form, "txtOPerformed"), QString());
     }
 
     void closingTheStaffPickerEmptiesTheNurse()
@@ -466,8 +445,8 @@ private Q_SLOTS:
         });
         pressEnter(*form, QStringLiteral("txtSNurse1"));
         QVERIFY(script.done());
-        QCOMPARE(text(*form, "txtSNurse1"), QString());
-        QCOMPARE(text(*form, "lblInfo4"), QString());
+        QCOMPARE(textOf(*form, "txtSNurse1"), QString());
+        QCOMPARE(textOf(*form, "lblInfo4"), QString());
     }
 
     void changingASignerWithdrawsTheSignatureWithTheSave()
@@ -497,8 +476,8 @@ private Q_SLOTS:
             pressEnter(*form, QStringLiteral("txtSurgeon0"));
         pressEnter(*form, QStringLiteral("txtCNurse1"));
         QVERIFY(script.done());
-        QCOMPARE(text(*form, "txtSurgeon0"), QStringLiteral("D3"));
-        QCOMPARE(text(*form, "lblInfo0"), QStringLiteral("Ramos, Antonio"));
+        QCOMPARE(textOf(*form, "txtSurgeon0"), QStringLiteral("D3"));
+        QCOMPARE(textOf(*form, "lblInfo0"), QStringLiteral("Ramos, Antonio"));
         QVERIFY(!isSignedButton(*surgeon));
         QVERIFY(!isSignedButton(*circulating));
         // Nothing leaves the screen before the save.
@@ -527,12 +506,12 @@ private Q_SLOTS:
         setField(*form, QStringLiteral("txtPhicCode"), QStringLiteral("4495"));
         child<QLabel>(*form, "lblInfo15")->setText(QStringLiteral("90"));
         pressKey(*form, QStringLiteral("txtPhicCode"), Qt::Key_0, QStringLiteral("0"));
-        QCOMPARE(text(*form, "txtPhicCode"), QStringLiteral("44950"));
-        QCOMPARE(text(*form, "lblInfo15"), QString());
+        QCOMPARE(textOf(*form, "txtPhicCode"), QStringLiteral("44950"));
+        QCOMPARE(textOf(*form, "lblInfo15"), QString());
         MessageScript script;
         pressEnter(*form, QStringLiteral("txtPhicCode"));
-        QCOMPARE(text(*form, "txtRVSDescription"), QStringLiteral("APPENDECTOMY"));
-        QCOMPARE(text(*form, "lblInfo15"), QStringLiteral("90"));
+        QCOMPARE(textOf(*form, "txtRVSDescription"), QStringLiteral("APPENDECTOMY"));
+        QCOMPARE(textOf(*form, "lblInfo15"), QStringLiteral("90"));
         // A code that neither table holds opens the code dialog on it.
         setField(*form, QStringLiteral("txtPhicCode"), QStringLiteral("ZZ9"));
         script.expectMessage(QStringLiteral("Sorry, no match for code or description was found."), Notification,
@@ -540,8 +519,8 @@ private Q_SLOTS:
         script.expectDialog<frmPHICRVS>([](frmPHICRVS &codes) { codes.reject(); });
         pressEnter(*form, QStringLiteral("txtPhicCode"));
         QVERIFY(script.done());
-        QCOMPARE(text(*form, "txtPhicCode"), QString());
-        QCOMPARE(text(*form, "txtRVSDescription"), QString());
+        QCOMPARE(textOf(*form, "txtPhicCode"), QString());
+        QCOMPARE(textOf(*form, "txtRVSDescription"), QString());
     }
 
     void theTechniqueWarningCountsTheTrimmedText()
@@ -550,9 +529,9 @@ private Q_SLOTS:
         auto form = load();
         QVERIFY(form);
         setField(*form, QStringLiteral("txtEntry7"), QStringLiteral("  ") + QString(1999, u'x') + QStringLiteral("  "));
-        QCOMPARE(text(*form, "lblWarningORTech"), QString());
+        QCOMPARE(textOf(*form, "lblWarningORTech"), QString());
         setField(*form, QStringLiteral("txtEntry7"), QString(2000, u'x'));
-        QVERIFY(text(*form, "lblWarningORTech").startsWith(QStringLiteral("WARNING: Daily course in the ward limit of 2000")));
+        QVERIFY(textOf(*form, "lblWarningORTech").startsWith(QStringLiteral("WARNING: Daily course in the ward limit of 2000")));
     }
 
     void aFixedRateItemIsClinicalOperationData()
