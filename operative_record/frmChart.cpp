@@ -11,12 +11,20 @@
 #include "modGlobals.h"
 #include "modHBPSCaseRate.h"
 #include "operative_record_queries.h"
+#include "ErrorBox.h"
+#include "MessageBox.h"
+#include "RecordSave.h"
+#include "UserRights.h"
+#include "frmPHICRVS.h"
+#include "frmStaff.h"
+#include "frmTransaction_UserValidation.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -100,6 +108,68 @@ QString fullName(const QString &last, const QString &first, const QString &middl
         return s.left(n);
     };
     return trimRight(last) + QStringLiteral(", ") + trimRight(first) + u' ' + trimRight(middle);
+}
+
+// The key code a field's KeyPress sees: a character, Backspace (8) or Enter (13); -1 for keys that move
+// the focus or edit without typing, which no KeyPress sees.
+int keyAscii(const QKeyEvent &event)
+{
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return 13;
+    if (event.key() == Qt::Key_Backspace)
+        return 8;
+    const QString text = event.text();
+    if (text.size() != 1 || text.at(0).unicode() < 32 || event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier))
+        return -1;
+    return text.at(0).unicode();
+}
+
+components::clsCodeSearch &codeSearch()
+{
+    auto &search = core::sharedComponents().CodeSearch;
+    if (!search)
+        throw std::runtime_error("The code-search component has not been created.");
+    return *search;
+}
+
+bool isBlank(const QLineEdit *field)
+{
+    return field->text().trimmed().isEmpty();
+}
+
+struct SignerQuestion
+{
+    SigningRole role;
+    const char *question;
+    ui::Icon icon;
+};
+
+const SignerQuestion signerQuestions[] = {
+    {SigningRole::Surgeon, "Do you want to change the Surgeon?", ui::Icon::Question},
+    {SigningRole::SurgicalAssistant, "Do you want to change the Surgical Assistant?", ui::Icon::Question},
+    {SigningRole::Anesthesiologist, "Do you want to change the Anesthesiologist?", ui::Icon::Question},
+    {SigningRole::CirculatingNurse, "Do you want to edit Circulating Nurse?", ui::Icon::Information},
+    {SigningRole::ScrubNurse, "Do you want to edit Scrub Nurse?", ui::Icon::Information},
+};
+
+// "L", "R", "B" for the option chosen of a laterality group, empty for none.
+QString lateralityCode(const QRadioButton *left, const QRadioButton *right, const QRadioButton *both)
+{
+    return left->isChecked() ? QStringLiteral("L")
+           : right->isChecked() ? QStringLiteral("R")
+           : both->isChecked()  ? QStringLiteral("B")
+                                : QString();
+}
+
+// "Y" for Complete, "N" for Incomplete, empty for neither.
+QString countCode(const std::array<QRadioButton *, 2> &options)
+{
+    return options[0]->isChecked() ? QStringLiteral("Y") : options[1]->isChecked() ? QStringLiteral("N") : QString();
+}
+
+QString plainText(const QPlainTextEdit *field)
+{
+    return field->toPlainText();
 }
 
 } // namespace
@@ -617,7 +687,14 @@ void frmChart::buildLayout()
 void frmChart::connectSignals()
 {
     connect(SSTab2, &QTabWidget::currentChanged, this, &frmChart::SSTab2_CurrentChanged);
+    connect(cmdOption[0], &QPushButton::clicked, this, [this] { cmdOption_Click(0); });
+    for (int i = 0; i < int(txtEntry.size()); ++i)
+        connect(txtEntry[i], &QPlainTextEdit::textChanged, this, [this, i] { txtEntry_Change(i); });
     lblInfo[9]->installEventFilter(this);
+    for (QLineEdit *field : {txtSurgeon[0], txtSurgeon[1], txtSurgeon[2], txtAnesthesiologist, txtAnesth[0], txtAnesth[1],
+                             txtCNurse[0], txtCNurse[1], txtSNurse[0], txtSNurse[1], txtSNurse[2], txtANurse[0],
+                             txtANurse[1], txtAnesthesia, txtOPerformed, txtPhicCode})
+        field->installEventFilter(this);
 }
 
 void frmChart::loadLookups()
@@ -1052,6 +1129,20 @@ bool frmChart::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lblInfo[9] && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
         lblInfo[9]->setToolTip(lblInfo[9]->text());
+    if (event->type() == QEvent::KeyPress) {
+        auto *line = qobject_cast<QLineEdit *>(watched);
+        const int typed = keyAscii(*static_cast<QKeyEvent *>(event));
+        if (line && typed >= 0) {
+            int key = typed;
+            bool handled = false;
+            ui::attempt(this, [&] { handled = dispatchKeyPress(watched, key); });
+            if (handled && key != typed) {
+                if (key != 0 && !line->isReadOnly())
+                    line->insert(QString(QChar(key)));
+                return true;
+            }
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -1062,6 +1153,549 @@ void frmChart::done(int result)
     m_procedureName.clear();
     m_operatingNum = 0;
     QDialog::done(result);
+}
+
+bool frmChart::dispatchKeyPress(QObject *watched, int &KeyAscii)
+{
+    const auto indexOf = [watched](const auto &fields) {
+        for (int i = 0; i < int(fields.size()); ++i)
+            if (fields[i] == watched)
+                return i;
+        return -1;
+    };
+    if (const int i = indexOf(txtSurgeon); i >= 0)
+        txtSurgeon_KeyPress(i, KeyAscii);
+    else if (const int i = indexOf(txtAnesth); i >= 0)
+        txtAnesth_KeyPress(i, KeyAscii);
+    else if (const int i = indexOf(txtCNurse); i >= 0)
+        txtCNurse_KeyPress(i, KeyAscii);
+    else if (const int i = indexOf(txtSNurse); i >= 0)
+        txtSNurse_KeyPress(i, KeyAscii);
+    else if (const int i = indexOf(txtANurse); i >= 0)
+        txtANurse_KeyPress(i, KeyAscii);
+    else if (watched == txtAnesthesiologist)
+        txtAnesthesiologist_KeyPress(KeyAscii);
+    else if (watched == txtAnesthesia)
+        txtAnesthesia_KeyPress(KeyAscii);
+    else if (watched == txtOPerformed)
+        txtOPerformed_KeyPress(KeyAscii);
+    else if (watched == txtPhicCode)
+        txtPhicCode_KeyPress(KeyAscii);
+    else
+        return false;
+    return true;
+}
+
+// Any key but Enter arrives upper-cased; Enter runs the lookup, and a choice consumes it and moves on.
+void frmChart::keyRule(int &KeyAscii, const std::function<bool()> &lookup)
+{
+    if (KeyAscii != 13) {
+        auto &filter = core::sharedComponents().KeyPressFilter;
+        KeyAscii = filter ? filter->AllUppers(KeyAscii) : QChar(KeyAscii).toUpper().unicode();
+        return;
+    }
+    if (lookup()) {
+        KeyAscii = 0;
+        focusNextPrevChild(true);
+    }
+}
+
+bool frmChart::doctorLookup(QLineEdit *field, QLabel *name)
+{
+    components::clsCodeSearch &search = codeSearch();
+    search.setSearchMode(true);
+    if (!search.SearchListing(field->text(), components::Doctors))
+        return false;
+    const components::DoctorItem &doctor = search.DoctorRecord();
+    field->setText(doctor.ResultCode);
+    name->setText(doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+    return true;
+}
+
+void frmChart::staffPick(QLineEdit *field, QLabel *name)
+{
+    core::frmStaff::setSearchKey(field->text());
+    {
+        core::frmStaff picker(this);
+        picker.headingLabel()->setText(core::session().HospitalInfo.Company);
+        ui::execModal(picker);
+    }
+    const core::Session &s = core::session();
+    field->setText(s.SelectedStaffCode);
+    name->setText(s.SelectedStaffName);
+}
+
+bool frmChart::confirmsChangeOfSigner(SigningRole role)
+{
+    for (const SignerQuestion &q : signerQuestions)
+        if (q.role == role)
+            return ui::showMessage(this, QLatin1String(q.question), QStringLiteral("Clarification"), q.icon,
+                                   QMessageBox::Yes | QMessageBox::No)
+                   == QMessageBox::Yes;
+    return false;
+}
+
+// The signature goes on the screen at once and from the record with the next save, in the name of the
+// user who validates that save: a change that is never saved leaves the record's signature standing.
+void frmChart::withdrawSignature(SigningRole role)
+{
+    paintSignature(*cmdSignature[signingRole(role).button], false);
+    if (std::find(m_withdrawnSignatures.begin(), m_withdrawnSignatures.end(), role) == m_withdrawnSignatures.end())
+        m_withdrawnSignatures.push_back(role);
+}
+
+void frmChart::guardedDoctorLookup(SigningRole role, QLineEdit *field, QLabel *name, int &KeyAscii)
+{
+    const QPushButton *button = cmdSignature[signingRole(role).button];
+    if (KeyAscii != 13 || button->isHidden() || !isSignedButton(*button)) {
+        keyRule(KeyAscii, [=, this] { return doctorLookup(field, name); });
+        return;
+    }
+    if (!confirmsChangeOfSigner(role))
+        return;
+    keyRule(KeyAscii, [=, this] {
+        if (!doctorLookup(field, name))
+            return false;
+        withdrawSignature(role);
+        return true;
+    });
+}
+
+void frmChart::guardedStaffPick(SigningRole role, QLineEdit *field, QLabel *name, int &KeyAscii)
+{
+    const QPushButton *button = cmdSignature[signingRole(role).button];
+    if (KeyAscii != 13 || button->isHidden() || !isSignedButton(*button)) {
+        keyRule(KeyAscii, [=, this] {
+            staffPick(field, name);
+            return true;
+        });
+        return;
+    }
+    if (!confirmsChangeOfSigner(role))
+        return;
+    // The person is changed even when the picker closes without a choice, so the signature goes too;
+    // the key stays and so does the focus.
+    staffPick(field, name);
+    withdrawSignature(role);
+}
+
+void frmChart::txtSurgeon_KeyPress(int Index, int &KeyAscii)
+{
+    guardedDoctorLookup(Index == 0 ? SigningRole::Surgeon : SigningRole::SurgicalAssistant, txtSurgeon[Index],
+                        lblInfo[Index], KeyAscii);
+}
+
+void frmChart::txtAnesthesiologist_KeyPress(int &KeyAscii)
+{
+    guardedDoctorLookup(SigningRole::Anesthesiologist, txtAnesthesiologist, lblInfo[7], KeyAscii);
+}
+
+void frmChart::txtAnesth_KeyPress(int Index, int &KeyAscii)
+{
+    QLabel *name = Index == 0 ? lblInfo[10] : lblInfo[12];
+    keyRule(KeyAscii, [=, this] { return doctorLookup(txtAnesth[Index], name); });
+}
+
+void frmChart::txtCNurse_KeyPress(int Index, int &KeyAscii)
+{
+    guardedStaffPick(SigningRole::CirculatingNurse, txtCNurse[Index], lblInfo[5 + Index], KeyAscii);
+}
+
+void frmChart::txtSNurse_KeyPress(int Index, int &KeyAscii)
+{
+    QLabel *name = Index == 2 ? lblInfo[13] : lblInfo[3 + Index];
+    guardedStaffPick(SigningRole::ScrubNurse, txtSNurse[Index], name, KeyAscii);
+}
+
+void frmChart::txtANurse_KeyPress(int Index, int &KeyAscii)
+{
+    QLabel *name = Index == 0 ? lblInfo[11] : lblInfo[14];
+    keyRule(KeyAscii, [=, this] {
+        staffPick(txtANurse[Index], name);
+        return true;
+    });
+}
+
+void frmChart::txtAnesthesia_KeyPress(int &KeyAscii)
+{
+    keyRule(KeyAscii, [this] {
+        components::clsCodeSearch &search = codeSearch();
+        // The pick list, whatever mode an earlier check left the component in.
+        search.setSearchMode(true);
+        search.setOtherSectionID(QStringLiteral("EA"));
+        if (!search.SearchListing(txtAnesthesia->text(), components::OtherRevenues))
+            return false;
+        txtAnesthesia->setText(search.OtherRevenueRecord().OtherRevenue);
+        return true;
+    });
+}
+
+void frmChart::txtOPerformed_KeyPress(int &KeyAscii)
+{
+    if (!core::session().SystemSettings.ClinicalOperationWithNoPostCharge())
+        return;
+    keyRule(KeyAscii, [this] {
+        components::clsCodeSearch &search = codeSearch();
+        search.setOtherSectionID(QStringLiteral("OR"));
+        search.setSearchMode(true);
+        if (!search.SearchListing(txtOPerformed->text(), components::OtherRevenues))
+            return false;
+        txtOPerformed->setText(search.OtherRevenueRecord().ResultCode);
+        lblInfo[9]->setText(search.OtherRevenueRecord().OtherRevenue);
+        return true;
+    });
+}
+
+void frmChart::txtPhicCode_KeyPress(int &KeyAscii)
+{
+    txtRVSDescription->clear();
+    lblInfo[15]->clear();
+    if (KeyAscii != 13) {
+        KeyAscii = QChar(KeyAscii).toUpper().unicode();
+        return;
+    }
+    showRvsLookup();
+}
+
+void frmChart::showRvsLookup()
+{
+    const core::Session &s = core::session();
+    const QString &client = s.HospitalInfo.ClientCode;
+    if (s.SystemSettings.UseNonPHICDescription() || client == QLatin1String("TQB") || client == QLatin1String("GXE")) {
+        auto &rvs = core::sharedComponents().RvsLookup;
+        if (!rvs)
+            throw std::runtime_error("The relative-value-scale component has not been created.");
+        rvs->List(this);
+        txtPhicCode->setText(rvs->RVSCode());
+        txtRVSDescription->setPlainText(rvs->RVSDescription());
+        lblInfo[15]->setText(rvs->RVSPoints());
+        return;
+    }
+    txtRVSDescription->setPlainText(GetRVSDescription(txtPhicCode->text()));
+    lblInfo[15]->setText(GetRVSUnit(txtPhicCode->text()));
+    if (!txtRVSDescription->toPlainText().trimmed().isEmpty())
+        return;
+    frmPHICRVS codes(this);
+    codes.SetKey(txtPhicCode->text());
+    ui::execModal(codes);
+    txtPhicCode->setText(codes.choice().PHICCode);
+    txtRVSDescription->setPlainText(codes.choice().PHICDescription);
+    lblInfo[15]->setText(codes.choice().Unit);
+}
+
+void frmChart::txtEntry_Change(int)
+{
+    if (!core::session().SystemSettings.ShowORTechWarning())
+        return;
+    const bool reached = txtEntry[7]->toPlainText().trimmed().size() >= 2000;
+    lblWarningORTech->setText(reached ? QStringLiteral("WARNING: Daily course in the ward limit of 2000 characters in "
+                                                       "OPERATION TECHNIQUES has been reached. This will not be saved "
+                                                       "into courses.")
+                                      : QString());
+}
+
+bool frmChart::HasValidSurgeon()
+{
+    components::clsCodeSearch &search = codeSearch();
+    search.setSearchMode(false);
+    for (QLineEdit *surgeon : txtSurgeon)
+        if (!isBlank(surgeon) && search.SearchListing(surgeon->text(), components::Doctors))
+            return true;
+    return false;
+}
+
+bool frmChart::IsAnesthesiologistValid()
+{
+    components::clsCodeSearch &search = codeSearch();
+    search.setSearchMode(false);
+    return !isBlank(txtAnesthesiologist) && search.SearchListing(txtAnesthesiologist->text(), components::Doctors);
+}
+
+bool frmChart::HasAnesthesiaType()
+{
+    return !isBlank(txtAnesthesia);
+}
+
+bool frmChart::IsProcedureValid()
+{
+    components::clsCodeSearch &search = codeSearch();
+    search.setSearchMode(false);
+    search.setOtherSectionID(QStringLiteral("OR"));
+    return !isBlank(txtOPerformed) && search.SearchListing(txtOPerformed->text(), components::OtherRevenues);
+}
+
+QLineEdit *frmChart::unknownStaff(std::initializer_list<QLineEdit *> fields) const
+{
+    for (QLineEdit *field : fields)
+        if (!isBlank(field) && !isStaffMember(core::connection(), field->text()))
+            return field;
+    return nullptr;
+}
+
+// A nurse's code that is filled in must be one of the staff; blank fields are the save's own check.
+bool frmChart::HasValidScrubNurse()
+{
+    return !unknownStaff({txtSNurse[0], txtSNurse[1]});
+}
+
+bool frmChart::HasValidCirculatingNurse()
+{
+    return !unknownStaff({txtCNurse[0], txtCNurse[1]});
+}
+
+bool frmChart::WithClinicalOperationData(const QString &sectionCode, const QString &itemCode)
+{
+    bool fixed = false;
+    ui::attempt(this, [&] { fixed = isFixedRateOtherRevenue(core::connection(), sectionCode, itemCode); });
+    return fixed;
+}
+
+void frmChart::cmdOption_Click(int Index)
+{
+    if (Index != 0)
+        return;
+    ui::attempt(this, [this] { Save_OperationDetails(); });
+    showSignatureButtons(operatingNumber(core::session().CurrentOperatingNum) == 0);
+}
+
+bool frmChart::refuse(const QString &message, bool critical, int page, QWidget *focus, bool searchModeOn, int narrativePage)
+{
+    ui::showMessage(this, message, QStringLiteral("Notification"), critical ? ui::Icon::Critical : ui::Icon::Information);
+    if (narrativePage >= 0) {
+        SSTab2->setCurrentIndex(Others);
+        SSTab1->setCurrentIndex(narrativePage);
+    } else {
+        SSTab2->setCurrentIndex(page);
+    }
+    if (focus)
+        focus->setFocus();
+    if (searchModeOn)
+        codeSearch().setSearchMode(true);
+    return false;
+}
+
+bool frmChart::askTransactionUser()
+{
+    core::Session &s = core::session();
+    for (;;) {
+        s.PostOrCancel = 0;
+        {
+            core::frmTransaction_UserValidation validation(this);
+            ui::execModal(validation);
+        }
+        if (!s.ValidatedUserID.isEmpty())
+            return true;
+        if (ui::showMessage(this,
+                            QStringLiteral("Entered operating procedure details  will not be saved! \r\n"
+                                           "Are you sure you want to save this operating procedure details?"),
+                            QStringLiteral("Notification"), ui::Icon::Information, QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Yes)
+            != QMessageBox::Yes)
+            return false;
+    }
+}
+
+QVariantList frmChart::saveArguments(const QString &categoryCode, const QString &spongeCount) const
+{
+    const core::Session &s = core::session();
+    return {
+        txtPno->text(), txtId->text(), s.ServerDate, s.ValidatedUserID,
+        txtSurgeon[0]->text(), txtSurgeon[1]->text(), txtSurgeon[2]->text(),
+        txtSNurse[0]->text(), txtSNurse[1]->text(), txtCNurse[0]->text(), txtCNurse[1]->text(),
+        txtAnesthesiologist->text(), txtAnesthesia->text(),
+        dtpOp->date(), dtpCuttingTime->time(), dtpClosingTime->time(),
+        txtOPerformed->text(), categoryCode, spongeCount,
+        plainText(txtEntry[0]), plainText(txtEntry[1]), plainText(txtEntry[2]), plainText(txtEntry[3]),
+        plainText(txtEntry[4]), plainText(txtEntry[5]), plainText(txtEntry[6]), plainText(txtEntry[7]),
+        s.CurrentPatient.InOut, s.StationCode, m_refNum, operatingNumber(s.CurrentOperatingNum),
+        dtpOperation3->dateTime(), dtpAnesTime->time(), txtAROD->text(), plainText(txtRemarks),
+        txtPhicCode->text(), dtpTimeIn->time(), dtpTimeOut->time(), cboORRoom->currentText(),
+        plainText(txtEntry[8]), txtAnesth[0]->text(), txtAnesth[1]->text(), txtSNurse[2]->text(),
+        txtCOthers->text(), txtSOthers->text(), lblInfo[15]->text(), txtOtherSurgeons->text(),
+    };
+}
+
+bool frmChart::Save_OperationDetails()
+{
+    const core::Session &s = core::session();
+    const core::clsSettings &settings = s.SystemSettings;
+    const auto moment = [](const QDateEdit *date, const QTimeEdit *time) { return QDateTime(date->date(), time->time()); };
+    const QString noProcedure = QStringLiteral("Please provide operation procedure.");
+
+    // A. The checks, in their order; each refusal writes nothing.
+    if (settings.ClinicalOperationWithNoPostCharge() && !IsProcedureValid())
+        return refuse(noProcedure, true, OperationDetails, nullptr, true);
+    if (!settings.DontRequirePHICCOde() && isBlank(txtPhicCode))
+        return refuse(QStringLiteral("Can't save blank PHIC Code and RVS. Please enter RVS."), true, Others, txtPhicCode);
+    if (!HasValidSurgeon())
+        return refuse(QStringLiteral("Please provide the surgeons."), true, OperationDetails, nullptr, true);
+    if (!settings.DontRequireAnes() && !IsAnesthesiologistValid())
+        return refuse(QStringLiteral("Please provide the anesthesiologists."), true, OperationDetails, nullptr, true);
+    if (!settings.DontRequireAnesthesia() && !HasAnesthesiaType())
+        return refuse(QStringLiteral("Please provide anesthesia type."), true, OperationDetails, nullptr, true);
+    if (!IsProcedureValid())
+        return refuse(noProcedure, true, OperationDetails, nullptr, true);
+    if (!settings.DontRequireCirc()) {
+        const QString message = QStringLiteral("Please provide circulating nurses.");
+        if (isBlank(txtCNurse[0]) && isBlank(txtCNurse[1]) && isBlank(txtCOthers))
+            return refuse(message, true, OperationDetails, txtCNurse[0]);
+        if (QLineEdit *unknown = unknownStaff({txtCNurse[0], txtCNurse[1]}))
+            return refuse(message, true, OperationDetails, unknown);
+    }
+    if (!settings.DontRequireScrub()) {
+        const QString message = QStringLiteral("Please provide scrub nurses.");
+        if (isBlank(txtSNurse[0]) && isBlank(txtSNurse[1]) && isBlank(txtSOthers))
+            return refuse(message, true, OperationDetails, txtSNurse[0]);
+        if (QLineEdit *unknown = unknownStaff({txtSNurse[0], txtSNurse[1]}))
+            return refuse(message, true, OperationDetails, unknown);
+    }
+    if (cboORRoom->currentText().trimmed().isEmpty())
+        return refuse(QStringLiteral("Please provide OR room."), true, OperationDetails, cboORRoom);
+    if (settings.RequireAntibioticGiven() && txtProphylaxis->text().isEmpty())
+        return refuse(QStringLiteral("Please provide Antibiotic Prophylaxis Given."), true, OperationDetails, txtProphylaxis);
+
+    const QDateTime patientIn = moment(dtpOp, dtpTimeIn);
+    const QDateTime anesthesia = moment(dtpAnesDate, dtpAnesTime);
+    const QDateTime cutting = moment(dtpCutDate, dtpCuttingTime);
+    const QDateTime closing = moment(dtpCloseDate, dtpClosingTime);
+    const QDateTime anesthesiaDone = moment(dtpAnesDoneDate, dtpAnesDone);
+    const QDateTime patientOut = moment(dtpOut, dtpTimeOut);
+    if (anesthesia <= patientIn)
+        return refuse(QStringLiteral("Anesthesia time must not be the same or earlier than Patient Time In."), false,
+                      OperationDetails);
+    if (cutting <= anesthesia)
+        return refuse(QStringLiteral("Cutting time must not be the same or earlier than Anesthesia Time."), false,
+                      OperationDetails);
+    if (closing <= cutting)
+        return refuse(QStringLiteral("Closing time must not be the same or earlier than Cutting Time."), false,
+                      OperationDetails);
+    if (settings.ShowAnesthesiaDone()) {
+        if (anesthesiaDone <= closing)
+            return refuse(QStringLiteral("Anesthesia Done Time must not be the same or earlier than Closing Time."), false,
+                          OperationDetails);
+        if (patientOut <= anesthesiaDone)
+            return refuse(QStringLiteral("Patient Time Out must not be the same or earlier than Anesthesia Done Time."),
+                          false, OperationDetails);
+    } else if (patientOut <= closing) {
+        return refuse(QStringLiteral("Patient Time Out must not be the same or earlier than Closing Time."), false,
+                      OperationDetails);
+    }
+    if (dtpOp->date() > dtpOut->date())
+        return refuse(QStringLiteral("Operation Date must not be later than Date Out."), false, OperationDetails);
+    if (settings.ShowSpecimen()) {
+        // An untouched specimen section holds the same moment twice and is no specimen: it passes.
+        if (moment(dateSpecimenIn, dtpSpecimenIn) > moment(dateSpecimenOut, dtpSpecimenOut))
+            return refuse(QStringLiteral("Specimen out time must not be earlier than Specimen in Time."), false, Others,
+                          nullptr, false, 10);
+        if (dateSpecimenIn->date() > dtpOp->date())
+            return refuse(QStringLiteral("Specimen In Date must not be later than Date In."), false, Others, nullptr,
+                          false, 10);
+    }
+    if (settings.RequireOperativeDiagnosis()) {
+        if (txtEntry[0]->toPlainText().isEmpty())
+            return refuse(QStringLiteral("Please provide Prep-Operative Diagnosis."), true, Others, txtEntry[0], false, 0);
+        if (txtEntry[1]->toPlainText().isEmpty())
+            return refuse(QStringLiteral("Please provide Post-Operative Diagnosis."), true, Others, txtEntry[1], false, 0);
+    }
+    codeSearch().setSearchMode(true);
+    const QString category = categoryCode(cboCategory->currentText());
+    if (settings.RequireChartCategory() && category.isEmpty())
+        return refuse(QStringLiteral("Please select category of procedure."), false, OperationDetails);
+
+    // B. The counts.
+    const bool completeInc = settings.ShowCompleteInc();
+    const QString sponge = completeInc ? countCode(optSpongeCount)
+                                       : (optSponge[0]->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
+
+    // C and D. The transaction user and the right to save.
+    if (!askTransactionUser())
+        return false;
+    if (!core::HasRight(QStringLiteral("36"), s.ValidatedUserID)) {
+        ui::showMessage(this, QStringLiteral("Sorry, you don't have access to save clinical operation."),
+                        QStringLiteral("Notification"), ui::Icon::Information);
+        return false;
+    }
+
+    // E. The record, its further columns and the withdrawn signatures, as one unit.
+    core::GetServerDate();
+    RecordSave save;
+    save.arguments = saveArguments(category, sponge);
+    save.withdrawnSignatures = m_withdrawnSignatures;
+    save.idNum = txtId->text();
+    save.userId = s.ValidatedUserID;
+    save.station = s.StationCode;
+    auto &u = save.updates;
+    u.push_back({{"ProphyLaxis"}, txtProphylaxis->text()});
+    u.push_back({{"OperationDateEnd", ColumnKind::Date}, dtpOut->date()});
+    u.push_back({{"SpecificDesc"}, plainText(txtEntry[9])});
+    if (settings.EnableORPrcAsstNurse()) {
+        u.push_back({{"AsstNurseID1"}, txtANurse[0]->text()});
+        u.push_back({{"AsstNurseID2"}, txtANurse[1]->text()});
+        u.push_back({{"ANOthers"}, txtAOthers->text()});
+    }
+    if (completeInc) {
+        u.push_back({{"Instrument"}, countCode(optInstruments)});
+        u.push_back({{"Sutures"}, countCode(optSutures)});
+    }
+    if (settings.ShowAnesthesiaDone())
+        u.push_back({{"AnesthesiaEndTime", ColumnKind::Time}, dtpAnesDone->time()});
+    if (anesthesiaRecordShown()) {
+        QString transfer = QStringLiteral("5");
+        for (int i = 0; i < int(optTO.size()); ++i)
+            if (optTO[i]->isChecked())
+                transfer = QString::number(i);
+        u.push_back({{"OperationProposed"}, txtProposed->text()});
+        u.push_back({{"FoodIntake"}, txtFoodIntake->text()});
+        u.push_back({{"ManualORNo"}, txtORNo->text()});
+        u.push_back({{"TotalFluids"}, txtFluids->text()});
+        u.push_back({{"BloodLoss"}, txtBloodLoss->text()});
+        u.push_back({{"BloodProducts"}, txtBloodProd->text()});
+        u.push_back({{"PreOPBP"}, txtPreop[0]->text()});
+        u.push_back({{"PreOPTemp"}, txtPreop[1]->text()});
+        u.push_back({{"PreOPPR"}, txtPreop[2]->text()});
+        u.push_back({{"PreOPRR"}, txtPreop[3]->text()});
+        u.push_back({{"PostOPBP"}, txtPreop[7]->text()});
+        u.push_back({{"PostOPO2Sat"}, txtPreop[6]->text()});
+        u.push_back({{"PostOPPR"}, txtPreop[5]->text()});
+        u.push_back({{"PostOPRR"}, txtPreop[4]->text()});
+        u.push_back({{"PostOPStatus"}, txtStatus->text()});
+        u.push_back({{"PostOPTO"}, transfer});
+        u.push_back({{"SystemReview"}, plainText(txtSystemReview)});
+        u.push_back({{"Premedication"}, plainText(txtPremedication)});
+        u.push_back({{"Inductions"}, plainText(txtInductions)});
+        u.push_back({{"Maintenance"}, plainText(txtMaintenance)});
+    }
+    u.push_back({{"AnesthesiaDate", ColumnKind::Date}, dtpAnesDate->date()});
+    u.push_back({{"CuttingDate", ColumnKind::Date}, dtpCutDate->date()});
+    u.push_back({{"ClosingDate", ColumnKind::Date}, dtpCloseDate->date()});
+    if (settings.ShowAnesthesiaDone())
+        u.push_back({{"AnesDoneDate", ColumnKind::Date}, dtpAnesDoneDate->date()});
+    if (settings.ShowSpecimen()) {
+        u.push_back({{"SpecimenInDate", ColumnKind::Date}, dateSpecimenIn->date()});
+        u.push_back({{"SpecimenOutDate", ColumnKind::Date}, dateSpecimenOut->date()});
+        u.push_back({{"SpecimenInTime", ColumnKind::Time}, dtpSpecimenIn->time()});
+        u.push_back({{"SpecimenOutTime", ColumnKind::Time}, dtpSpecimenOut->time()});
+        u.push_back({{"SpecimenText"}, plainText(txtEntry[10])});
+    }
+    if (settings.EnableLateralCheckBox()) {
+        u.push_back({{"preopdxlat"}, lateralityCode(cmbPreOpLatLeft, cmbPreOpLatRight, cmbPreOpLatBoth)});
+        u.push_back({{"postopdxlat"}, lateralityCode(cmbPostOpLatLeft, cmbPostOpLatRight, cmbPostOpLatBoth)});
+        u.push_back({{"opperformedlat"}, lateralityCode(cmbOpTechLatLeft, cmbOpTechLatRight, cmbOpTechLatBoth)});
+    }
+
+    qint64 operatingNum = 0;
+    try {
+        operatingNum = writeRecordSave(core::connection(), save);
+    } catch (const std::exception &e) {
+        // Rolled back by now: nothing of this save is stored, and the entries stay for another try.
+        core::ShowErrorMessage(e, this);
+        return false;
+    }
+    core::session().CurrentOperatingNum = QString::number(operatingNum);
+    m_withdrawnSignatures.clear();
+    ui::showMessage(this, QStringLiteral("Details of operation saved."), QStringLiteral("Notification"),
+                    ui::Icon::Information);
+    return true;
 }
 
 } // namespace operative_record

@@ -2,7 +2,12 @@
 
 #include <QDialog>
 #include <QString>
+#include <QVariantList>
 #include <array>
+#include <functional>
+#include <vector>
+
+#include "SigningRoles.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -49,6 +54,10 @@ public:
     // not to be shown.
     bool Form_Load();
 
+    // True when the other-revenue item of the section is charged at a fixed rate; a database failure
+    // shows the error box and gives false.
+    bool WithClinicalOperationData(const QString &sectionCode, const QString &itemCode);
+
     // The notebook's heights with and without the assistant nurses.
     int fullNotebookHeight() const;
     int compactNotebookHeight() const;
@@ -62,6 +71,19 @@ protected:
 private Q_SLOTS:
     void SSTab2_Click(int previousTab);
     void SSTab2_CurrentChanged(int tab);
+    void cmdOption_Click(int Index);
+    void txtEntry_Change(int Index);
+
+    // Key handlers of the team and code fields: each may replace the key code; 0 consumes the key.
+    void txtSurgeon_KeyPress(int Index, int &KeyAscii);
+    void txtAnesthesiologist_KeyPress(int &KeyAscii);
+    void txtAnesth_KeyPress(int Index, int &KeyAscii);
+    void txtCNurse_KeyPress(int Index, int &KeyAscii);
+    void txtSNurse_KeyPress(int Index, int &KeyAscii);
+    void txtANurse_KeyPress(int Index, int &KeyAscii);
+    void txtAnesthesia_KeyPress(int &KeyAscii);
+    void txtOPerformed_KeyPress(int &KeyAscii);
+    void txtPhicCode_KeyPress(int &KeyAscii);
 
 private:
     void createControls();
@@ -82,6 +104,31 @@ private:
     void ApplyCompactLayout();
     bool anesthesiaRecordShown() const;
 
+    // Runs the KeyPress handler of the team or code field `watched`; false when it is none of them.
+    bool dispatchKeyPress(QObject *watched, int &KeyAscii);
+    void keyRule(int &KeyAscii, const std::function<bool()> &lookup);
+    bool doctorLookup(QLineEdit *field, QLabel *name);
+    void staffPick(QLineEdit *field, QLabel *name);
+    void guardedDoctorLookup(SigningRole role, QLineEdit *field, QLabel *name, int &KeyAscii);
+    void guardedStaffPick(SigningRole role, QLineEdit *field, QLabel *name, int &KeyAscii);
+    bool confirmsChangeOfSigner(SigningRole role);
+    void withdrawSignature(SigningRole role);
+    void showRvsLookup();
+
+    bool Save_OperationDetails();
+    bool refuse(const QString &message, bool critical, int page, QWidget *focus = nullptr, bool searchModeOn = false,
+                int narrativePage = -1);
+    bool askTransactionUser();
+    QVariantList saveArguments(const QString &categoryCode, const QString &spongeCount) const;
+    QLineEdit *unknownStaff(std::initializer_list<QLineEdit *> fields) const;
+
+    bool HasValidSurgeon();
+    bool IsAnesthesiologistValid();
+    bool HasAnesthesiaType();
+    bool IsProcedureValid();
+    bool HasValidScrubNurse();
+    bool HasValidCirculatingNurse();
+
     QString m_refNum;
     QString m_procedureId;
     QString m_procedureName;
@@ -89,6 +136,8 @@ private:
     QString m_clinicalRevenueId;
     bool m_compact = false;
     int m_mainTab = 0;
+    // Signatures withdrawn on the screen because their signer was changed; the next save clears them.
+    std::vector<SigningRole> m_withdrawnSignatures;
 
     // Patient Info
     QGroupBox *frame3 = nullptr;

@@ -75,6 +75,21 @@ int deleteOperativeRecord(db::Connection &c, qint64 operatingNum)
     return c.execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile WHERE OperatingNum = ?"), {operatingNum});
 }
 
+bool isStaffMember(db::Connection &c, const QString &employeeCode)
+{
+    return c.query(QStringLiteral("SELECT EmployeeID FROM PASSWORD..tbpasswordmain WHERE EmployeeID = ?"),
+                   {employeeCode.trimmed()})
+        .next();
+}
+
+bool isFixedRateOtherRevenue(db::Connection &c, const QString &sectionCode, const QString &itemCode)
+{
+    return c.query(QStringLiteral("SELECT OtherRevenueID FROM BUILD_FILE..tbCoOtherRevenue "
+                                  "WHERE OtherSectionID = ? AND OtherRevenueID = ? AND FixRate = 'Y'"),
+                   {sectionCode, itemCode})
+        .next();
+}
+
 db::ResultSet activeOperatingRooms(db::Connection &c)
 {
     return c.query(QStringLiteral("SELECT RoomName AS \"Room Name\" FROM SCHEDULE..tbORRoom "

@@ -36,6 +36,12 @@ int clearSignature(db::Connection &c, qint64 operatingNum, SigningRole role);
 // Deletes the whole record; gives the number of rows deleted.
 int deleteOperativeRecord(db::Connection &c, qint64 operatingNum);
 
+// True when the code, trimmed, is an employee of the user master.
+bool isStaffMember(db::Connection &c, const QString &employeeCode);
+
+// True when the other-revenue item of that section is charged at a fixed rate (FixRate "Y").
+bool isFixedRateOtherRevenue(db::Connection &c, const QString &sectionCode, const QString &itemCode);
+
 // The active operating rooms ("Room Name") in their sort order.
 db::ResultSet activeOperatingRooms(db::Connection &c);
 

@@ -1,5 +1,6 @@
 #include "DbError.h"
 #include "RecordCodes.h"
+#include "RecordSave.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "Transaction.h"
@@ -143,6 +144,64 @@ private Q_SLOTS:
             tx.rollback();
         }
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbORMasterFile")), 0);
+    }
+
+    // The whole save of the screen is one unit: whichever statement fails, the stored record is as it
+    // was; only the station-log row, which never fails its caller, may go missing.
+    void aSaveFailingAtAnyStatementLeavesTheRecordAsItWas()
+    {
+        db::Connection &c = m_db.conn();
+        const qint64 n = saveOperativeRecord(c, SaveValues().set(39, QStringLiteral("OR 1")).values);
+        QCOMPARE(signRecord(c, n, SigningRole::Surgeon, QStringLiteral("D1")), 1);
+        for (const bool isNew : {false, true}) {
+            RecordSave save;
+            save.arguments = SaveValues().set(31, isNew ? 0 : n).set(39, QStringLiteral("OR 2")).values;
+            save.updates.push_back({{"ProphyLaxis"}, QStringLiteral("Cefazolin")});
+            save.updates.push_back({{"OperationDateEnd", ColumnKind::Date}, QDate(2026, 12, 21)});
+            save.updates.push_back({{"SpecimenInTime", ColumnKind::Time}, QTime(10, 5)});
+            if (!isNew)
+                save.withdrawnSignatures.push_back(SigningRole::Surgeon);
+            save.idNum = QStringLiteral("2612001");
+            save.userId = QStringLiteral("1001");
+            save.station = QStringLiteral("OR");
+            const auto restore = [&] {
+                QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbORMasterFile WHERE OperatingNum <> ?"), {n}));
+                QVERIFY(m_db.exec(QStringLiteral("UPDATE STATION..tbORMasterFile SET ORNumber = 'OR 1', Prophylaxis = NULL, "
+                                                 "OperationDateEnd = NULL, SpecimenInTime = NULL, SurgeonSignID = 'D1'")));
+            };
+            const int before = c.statementCount();
+            const qint64 written = writeRecordSave(c, save);
+            const int statements = c.statementCount() - before;
+            QCOMPARE(written == n, !isNew);
+            int failures = 0;
+            for (int k = 1; k <= statements; ++k) {
+                restore();
+                const int rows = m_db.count(QStringLiteral("STATION..tbORMasterFile"));
+                c.failStatement(k);
+                bool failed = false;
+                try {
+                    writeRecordSave(c, save);
+                } catch (const db::DbError &) {
+                    failed = true;
+                }
+                c.clearFault();
+                const qint64 at = isNew ? m_db.scalar(QStringLiteral("SELECT MAX(OperatingNum) FROM STATION..tbORMasterFile")).toLongLong() : n;
+                if (failed) {
+                    ++failures;
+                    QCOMPARE(m_db.count(QStringLiteral("STATION..tbORMasterFile")), rows);
+                    QCOMPARE(column(n, QStringLiteral("ORNumber")).toString(), QStringLiteral("OR 1"));
+                    QVERIFY(column(n, QStringLiteral("Prophylaxis")).isNull());
+                    QCOMPARE(column(n, QStringLiteral("SurgeonSignID")).toString(), QStringLiteral("D1"));
+                } else {
+                    QCOMPARE(column(at, QStringLiteral("ORNumber")).toString(), QStringLiteral("OR 2"));
+                    QCOMPARE(recordDate(column(at, QStringLiteral("OperationDateEnd"))), QDate(2026, 12, 21));
+                    QCOMPARE(recordTime(column(at, QStringLiteral("SpecimenInTime"))), QTime(10, 5));
+                    QVERIFY(isNew || column(n, QStringLiteral("SurgeonSignID")).isNull());
+                }
+            }
+            // Every statement but the station log's fails the save.
+            QVERIFY2(failures >= statements - 3, qPrintable(QStringLiteral("%1 of %2").arg(failures).arg(statements)));
+        }
     }
 
     void workstationsSavingAtOnceEachGetTheirOwnRecord()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "RecordColumn.h"
+#include "SigningRoles.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace operative_record {
+
+struct ColumnUpdate
+{
+    RecordColumn column;
+    QVariant value;
+};
+
+// Everything one save of the record screen writes: the save procedure's values (argument 31 the
+// operating number, 0 for a new record), the further columns in their order, and the signatures that
+// were withdrawn on the screen because the person who signed was changed, logged in the name of `userId`
+// on the admission `idNum`.
+struct RecordSave
+{
+    QVariantList arguments;
+    std::vector<ColumnUpdate> updates;
+    std::vector<SigningRole> withdrawnSignatures;
+    QString idNum;
+    QString userId;
+    QString station;
+};
+
+// The station-log remark of a withdrawn signature.
+QString withdrawalRemark(SigningRole role);
+
+// Writes the save as one unit: the record, its columns, the withdrawn signatures with their station-log
+// rows, then commits. Gives the record's operating number (the new key for a new record). Any failure
+// rolls everything back and throws.
+qint64 writeRecordSave(db::Connection &c, const RecordSave &save);
+
+} // namespace operative_record
