@@ -129,6 +129,17 @@ bool WardButtons::refusedByFinalNotice()
     return true;
 }
 
+bool WardButtons::pharmacyRefused()
+{
+    if (accountClosed())
+        return true;
+    if (core::IsDepartmentCleared(header("txtId"), QStringLiteral("PH"))) {
+        inform(cleared(QStringLiteral("Pharmacy"), QStringLiteral("requests"), {}));
+        return true;
+    }
+    return refusedByFinalNotice();
+}
+
 bool WardButtons::refused(const QString &right, const QString &refusal)
 {
     if (core::HasRight(right))
@@ -195,13 +206,7 @@ void WardButtons::run(int index)
     }
     case 1:
         if (refused(QStringLiteral("1"), QStringLiteral("Sorry, you don't have access right to request medicines."))
-            || accountClosed())
-            return;
-        if (core::IsDepartmentCleared(header("txtId"), QStringLiteral("PH"))) {
-            inform(cleared(QStringLiteral("Pharmacy"), QStringLiteral("requests"), {}));
-            return;
-        }
-        if (refusedByFinalNotice())
+            || pharmacyRefused())
             return;
         if (core::IsOnPatientsMedicine(header("txtId")))
             inform(QStringLiteral("Records indicate that this Patient is under patients medicine."));
@@ -336,13 +341,7 @@ void WardButtons::CSR()
 void WardButtons::Open_PharmacyEntry()
 {
     ui::attempt(&m_chart, [&] {
-        if (accountClosed())
-            return;
-        if (core::IsDepartmentCleared(header("txtId"), QStringLiteral("PH"))) {
-            inform(cleared(QStringLiteral("Pharmacy"), QStringLiteral("requests"), {}));
-            return;
-        }
-        if (refusedByFinalNotice())
+        if (pharmacyRefused())
             return;
         if (!outpatient() && !m_chart.patientSearch().Admission().OkeyPH) {
             warn(cashBasis(QStringLiteral("Pharmacy Charges"), adviseBilling));

@@ -40,6 +40,8 @@ private:
     void loadChartRecord();
     bool accountClosed();
     bool refusedByFinalNotice();
+    // The closed-account, pharmacy-clearance and final-notice tests of a medicine request.
+    bool pharmacyRefused();
     bool refused(const QString &right, const QString &refusal);
     void inform(const QString &text, const QString &title = QStringLiteral("Notification"));
     void warn(const QString &text, const QString &title = QStringLiteral("Notification"));
