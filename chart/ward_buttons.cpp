@@ -196,7 +196,11 @@ void WardButtons::run(int index)
     switch (index) {
     case 0: {
         frmHtWt dialog(&m_chart);
-        dialog.setEntry({header("txtId"), header("txtHt"), header("txtWt")});
+        HeightWeight shown;
+        shown.IdNum = header("txtId");
+        shown.Height = header("txtHt");
+        shown.Weight = header("txtWt");
+        dialog.setEntry(shown);
         if (ui::execModal(dialog) == QDialog::Accepted) {
             setHeader("txtHt", dialog.entry().Height);
             setHeader("txtWt", dialog.entry().Weight);
