@@ -1,7 +1,10 @@
 #include "ChartScreens.h"
 
+#include "ScreenOpeners.h"
 #include "ScreenRegistry.h"
 #include "frmFinal.h"
+#include "frmMessage.h"
+#include "frmPrecautions.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -34,6 +37,8 @@ frmFinal *openChart(QWidget *parent)
 
 void registerChartScreens()
 {
+    core::screens().add(QStringLiteral("frmMessage"), core::modalScreen<frmMessage>());
+    core::screens().add(QStringLiteral("frmPrecautions"), core::modalScreen<frmPrecautions>());
     core::screens().add(QStringLiteral("frmFinal"), [](QWidget *parent, const core::ScreenProperties &properties) {
         frmFinal *chart = openChart(parent);
         chart->openFor(properties);

@@ -15,6 +15,7 @@
 #include "frmSearch.h"
 #include "modGlobals.h"
 #include "modMouseWheel.h"
+#include "ward_buttons.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -613,12 +614,12 @@ bool frmFinal::Form_KeyDown(int key)
         case Qt::Key_F6:
             if (!refusedWithoutRight(QStringLiteral("1"),
                                      QStringLiteral("Sorry, you don't have access right to request medicines.")))
-                ui::showMessage(this, notAvailableText(), notification, ui::Icon::Information);
+                WardButtons(*this).Open_PharmacyEntry();
             return true;
         case Qt::Key_F7:
             if (!refusedWithoutRight(QStringLiteral("1"),
                                      QStringLiteral("Sorry, you don't have access right to request from Central Supplies.")))
-                ui::showMessage(this, notAvailableText(), notification, ui::Icon::Information);
+                WardButtons(*this).CSR();
             return true;
         case Qt::Key_F10: {
             components::ICDCodeSearch *icd = core::sharedComponents().IcdSearch.get();
@@ -751,8 +752,7 @@ void frmFinal::cmdPrecautions_Click()
 
 void frmFinal::cmdNextPatient_Click(int index)
 {
-    Q_UNUSED(index);
-    ui::showMessage(this, notAvailableText(), notification, ui::Icon::Information);
+    WardButtons(*this).cmdNextPatient_Click(index);
 }
 
 void frmFinal::cmdExit_Click()

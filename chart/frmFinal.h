@@ -53,6 +53,7 @@ public:
     bool CaseRateMode() const { return m_caseRateMode; }
     // True once the patient of the header is loaded and the tabs are open to the user.
     bool isReady() const;
+    components::clsPatientSearch &patientSearch();
 
     void MouseWheel(int mouseKeys, int rotation, int xpos, int ypos);
     void MouseWheelSetup();
@@ -89,7 +90,6 @@ private:
     std::unique_ptr<components::Component> CreateChartComponent(const QString &progId);
     bool refusedWithoutRight(const QString &right, const QString &refusal);
     void afterLoad();
-    components::clsPatientSearch &patientSearch();
     core::ChartPage *page(int tab) const;
 
     QLineEdit *txtId = nullptr;

@@ -14,12 +14,17 @@ bool IsAccountClosed()
     components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
     if (!search)
         throw std::runtime_error("The patient-search component is not available.");
+    return IsAccountClosed(*search, session().CurrentPatient.InOut != u"I");
+}
+
+bool IsAccountClosed(components::clsPatientSearch &search, bool outpatient)
+{
     bool closed = false;
-    if (session().CurrentPatient.InOut == u"I") {
-        search->Admission().Refresh();
-        closed = search->Admission().BillingDate.isValid();
+    if (!outpatient) {
+        search.Admission().Refresh();
+        closed = search.Admission().BillingDate.isValid();
     } else {
-        components::clsOutPatient &visit = search->PatientClass().clsOutPatient();
+        components::clsOutPatient &visit = search.PatientClass().clsOutPatient();
         visit.Refresh();
         closed = visit.BillingDate.isValid();
     }

@@ -71,6 +71,10 @@ public:
     // True while the page holds orders that were not sent; the chart asks before it closes.
     virtual bool hasUnsentOrders() const { return false; }
     virtual void sendOrders() {}
+    // Reads the admission's request lists again (the request-status page).
+    virtual void reloadRequests() {}
+    // True while the reloaded lists hold a pending request of the admission.
+    virtual bool hasPendingRequests() const { return false; }
 };
 
 using ChartPageFactory = std::function<ChartPage *(QWidget *parent)>;

@@ -52,16 +52,22 @@ const QStringList &formsNotInThisVersion()
         // operative record
         QStringLiteral("frmCVORPatients"), QStringLiteral("frmPatientIndex"),
         // charge posting
-        QStringLiteral("frmChargeSlipVerification"), QStringLiteral("frmMarkupSettings"),
+        QStringLiteral("frmCharge"), QStringLiteral("frmChargeSlipVerification"), QStringLiteral("frmMarkupSettings"),
         QStringLiteral("frmTagORProcedures"),
         // cashier assessments, receivable update
-        QStringLiteral("frmAssessmentEntry"), QStringLiteral("frmRecievable"),
+        QStringLiteral("frmCashAssessment"), QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"), QStringLiteral("frmRecievable"),
         // exam pickers and laboratory request forms
-        QStringLiteral("frmReprintLabForm"),
+        QStringLiteral("frmReprintLabForm"), QStringLiteral("frmReprintLabFormZOVA"),
         // results viewing and result notifications
         QStringLiteral("frmAutoPrint"), QStringLiteral("frmPanicValues"),
-        // discharge
-        QStringLiteral("frmDischargeNotice"), QStringLiteral("frmClearPatient"),
+        // ward supply requests and returns
+        QStringLiteral("frmPharmacyRequest"), QStringLiteral("frmPHEntry"), QStringLiteral("frmCSREntry"),
+        QStringLiteral("frmNotificationforHemodialysis"),
+        // discharge, the case-rate discharge order
+        QStringLiteral("frmDischargeNotice"), QStringLiteral("frmClearPatient"), QStringLiteral("frmDischargeMenu"),
+        QStringLiteral("frmHBPS"), QStringLiteral("frmUpdateORRecord"), QStringLiteral("frmHBPSCaseRate"),
+        // the histopathology request component's window
+        QStringLiteral("Sarvoleth.clsBiopsyOrder"),
         // nursing and consent documents
         QStringLiteral("frmCSFDoctors"), QStringLiteral("frmSpecialTreatment"), QStringLiteral("frmSterilization"),
         QStringLiteral("frmSurgicalTreatment"), QStringLiteral("frmTreatment"), QStringLiteral("frmFluid"),

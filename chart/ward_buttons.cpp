@@ -1,0 +1,398 @@
+#include "ward_buttons.h"
+
+#include "AccountClosed.h"
+#include "AccountRules.h"
+#include "ChartContents.h"
+#include "ClientCodes.h"
+#include "Connection.h"
+#include "ErrorBox.h"
+#include "MessageBox.h"
+#include "PatientLookups.h"
+#include "ProcessState.h"
+#include "Session.h"
+#include "SharedComponents.h"
+#include "UserRights.h"
+#include "chart_queries.h"
+#include "frmFinal.h"
+#include "frmHtWt.h"
+#include "frmPostDiet.h"
+#include "frmTransaction_UserValidation.h"
+#include "ward_queries.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <stdexcept>
+
+namespace chart {
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification");
+const QString Message = QStringLiteral("Message");
+
+// The header boxes that the charge and assessment screens take over, text for text.
+const char *const headerCopy[] = {"txtPatient", "txtDoctor1",        "txtDoctor2", "txtDoctor3", "txtId",  "txtPno",
+                                  "txtDateAdmitted", "txtDateDischarged", "txtDob", "txtRoom", "txtAge", "txtSex",
+                                  "txtBloodType", "txtStatus", "txtAdiet", "txtDiagnosis"};
+
+QString cleared(const QString &department, const QString &what, const QString &please)
+{
+    return QStringLiteral("Patient is already cleared by (%1 Department). ").arg(department) + QStringLiteral("If you have ")
+           + what + QStringLiteral(" to make, ") + please + QStringLiteral("notify the Billing staff")
+           + QStringLiteral(" immediately for further instructions.");
+}
+
+QString cashBasis(const QString &charges, const QString &advice)
+{
+    return QStringLiteral("The patient's account has been placed under cash basis ") + QStringLiteral("for ( ") + charges
+           + QStringLiteral(" ) by the Billing Officer. ") + advice;
+}
+
+const QString adviseBilling =
+    QStringLiteral("Please advise the patient/watcher to see the Billing staff immediately for further instructions.");
+
+QVariantList departmentItems(const QList<Department> &departments)
+{
+    QVariantList items;
+    for (const Department &d : departments)
+        items.append(QVariant(QStringList{d.RevenueID, d.ItemName}));
+    return items;
+}
+
+} // namespace
+
+bool askTransactionUser(QWidget *parent)
+{
+    core::frmTransaction_UserValidation dialog(parent);
+    ui::execModal(dialog);
+    return !core::session().ValidatedUserID.trimmed().isEmpty();
+}
+
+components::clsCodeSearch &codeSearch()
+{
+    components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
+    if (!search)
+        throw std::runtime_error("The code-search component has not been created.");
+    return *search;
+}
+
+WardButtons::WardButtons(frmFinal &chart) : m_chart(chart) {}
+
+void WardButtons::cmdNextPatient_Click(int index)
+{
+    ui::attempt(&m_chart, [&] { run(index); });
+}
+
+QString WardButtons::header(const char *box) const
+{
+    auto *edit = m_chart.findChild<QLineEdit *>(QString::fromLatin1(box));
+    return edit ? edit->text() : QString();
+}
+
+void WardButtons::setHeader(const char *box, const QString &text)
+{
+    if (auto *edit = m_chart.findChild<QLineEdit *>(QString::fromLatin1(box)))
+        edit->setText(text);
+}
+
+bool WardButtons::outpatient() const
+{
+    return m_chart.chartContext().InOut != u"I";
+}
+
+void WardButtons::loadChartRecord()
+{
+    // The chart's own admission, whatever patient the list or another screen left in the component.
+    components::clsPatientSearch &search = m_chart.patientSearch();
+    QString idNum = header("txtId").trimmed();
+    QString hospNum = header("txtPno").trimmed();
+    if (outpatient())
+        search.PatientClass().clsOutPatient().OpenOutPatient(idNum, hospNum);
+    else
+        search.ValidateAdmission(idNum);
+}
+
+bool WardButtons::accountClosed()
+{
+    loadChartRecord();
+    return core::IsAccountClosed(m_chart.patientSearch(), outpatient());
+}
+
+bool WardButtons::refusedByFinalNotice()
+{
+    if (!core::session().NursingSettings.NoRequestingAfterFinalNotice || !core::HasDischargeNotice(header("txtId")))
+        return false;
+    ui::showMessage(&m_chart,
+                    QStringLiteral("Final discharge order was already sent for ") + header("txtPatient")
+                        + QStringLiteral(".\r\n\r\nYou have to revoke the discharge order to send additional requests."),
+                    Notification, ui::Icon::Critical);
+    return true;
+}
+
+bool WardButtons::pharmacyRefused()
+{
+    if (accountClosed())
+        return true;
+    if (core::IsDepartmentCleared(header("txtId"), QStringLiteral("PH"))) {
+        inform(cleared(QStringLiteral("Pharmacy"), QStringLiteral("requests"), {}));
+        return true;
+    }
+    return refusedByFinalNotice();
+}
+
+bool WardButtons::refused(const QString &right, const QString &refusal)
+{
+    if (core::HasRight(right))
+        return false;
+    inform(refusal);
+    return true;
+}
+
+void WardButtons::inform(const QString &text, const QString &title)
+{
+    ui::showMessage(&m_chart, text, title, ui::Icon::Information);
+}
+
+void WardButtons::warn(const QString &text, const QString &title)
+{
+    ui::showMessage(&m_chart, text, title, ui::Icon::Warning);
+}
+
+core::ScreenProperties WardButtons::admission() const
+{
+    const core::ChartContext c = m_chart.chartContext();
+    return {{QStringLiteral("IdNum"), c.IdNum.trimmed()},
+            {QStringLiteral("HospNum"), c.HospNum.trimmed()},
+            {QStringLiteral("PName"), c.PatientName.trimmed()},
+            {QStringLiteral("InOut"), c.InOut}};
+}
+
+core::ScreenProperties WardButtons::chargeScreen(const QVariantList &departments, const QString &caption) const
+{
+    core::ScreenProperties p = admission();
+    p.insert(QStringLiteral("lvwDepartments"), departments);
+    p.insert(QStringLiteral("lblDeptCode"), core::session().StationCode);
+    if (!caption.isEmpty())
+        p.insert(QStringLiteral("Caption"), caption);
+    for (const char *box : headerCopy)
+        p.insert(QString::fromLatin1(box), header(box));
+    return p;
+}
+
+void WardButtons::open(const QString &form, const core::ScreenProperties &properties)
+{
+    core::screens().open(form, &m_chart, properties);
+}
+
+void WardButtons::reloadRequests()
+{
+    if (auto *requests = m_chart.findChild<core::ChartPage *>(QStringLiteral("tabPage1")))
+        requests->reloadRequests();
+}
+
+void WardButtons::run(int index)
+{
+    const core::Session &s = core::session();
+    switch (index) {
+    case 0: {
+        frmHtWt dialog(&m_chart);
+        HeightWeight shown;
+        shown.IdNum = header("txtId");
+        shown.Height = header("txtHt");
+        shown.Weight = header("txtWt");
+        dialog.setEntry(shown);
+        if (ui::execModal(dialog) == QDialog::Accepted) {
+            setHeader("txtHt", dialog.entry().Height);
+            setHeader("txtWt", dialog.entry().Weight);
+        }
+        loadChartRecord();
+        return;
+    }
+    case 1:
+        if (refused(QStringLiteral("1"), QStringLiteral("Sorry, you don't have access right to request medicines."))
+            || pharmacyRefused())
+            return;
+        if (core::IsOnPatientsMedicine(header("txtId")))
+            inform(QStringLiteral("Records indicate that this Patient is under patients medicine."));
+        open(QStringLiteral("frmPharmacyRequest"), [&] {
+            core::ScreenProperties p = admission();
+            p.insert(QStringLiteral("SetRevenue"), QStringLiteral("PH"));
+            return p;
+        }());
+        reloadRequests();
+        return;
+    case 2:
+        if (refused(QStringLiteral("1"), QStringLiteral("Sorry, you don't have access right to Request Central Supplies.")))
+            return;
+        open(QStringLiteral("frmPharmacyRequest"), [&] {
+            core::ScreenProperties p = admission();
+            p.insert(QStringLiteral("SetRevenue"), QStringLiteral("CS"));
+            return p;
+        }());
+        reloadRequests();
+        return;
+    case 3: {
+        if (refused(QStringLiteral("6"), QStringLiteral("Sorry, you don't have access right to Post New Diet.")))
+            return;
+        frmPostDiet dialog(&m_chart);
+        dialog.setEntry({header("txtId"), header("txtPno"), header("txtAdiet")});
+        ui::execModal(dialog);
+        // Saved or not, the header shows the diet on file.
+        setHeader("txtAdiet", admissionDiet(core::connection(), header("txtId")));
+        return;
+    }
+    case 4:
+        if (!core::HasRight(QStringLiteral("5")) && !core::HasRight(QStringLiteral("4"))) {
+            inform(QStringLiteral("Sorry, you don't have access right to Discharge and Transfer Room of Patient."));
+            return;
+        }
+        open(QStringLiteral("frmDischargeMenu"), admission());
+        return;
+    case 5:
+        if (!refused(QStringLiteral("3"), QStringLiteral("Sorry, you don't have access right to Post Charges.")))
+            Open_PostCharges();
+        return;
+    case 6:
+        if (refused(QStringLiteral("6"), QStringLiteral("Sorry, you don't have access right to Send Clearance/Discharge Order.")))
+            return;
+        reloadRequests();
+        if (auto *requests = m_chart.findChild<core::ChartPage *>(QStringLiteral("tabPage1"));
+            requests && requests->hasPendingRequests()) {
+            inform(QStringLiteral("You can`t send discharge order at this time.There are still pending requests."));
+        } else if (core::IsOPDStatusOpen(header("txtId"))) {
+            open(QStringLiteral("frmUpdateORRecord"), admission());
+        } else if (m_chart.CaseRateMode()) {
+            if (s.SystemSettings.HBPSDoctorAccess() && !askTransactionUser(&m_chart))
+                return;
+            open(QStringLiteral("frmHBPSCaseRate"), admission());
+        } else {
+            open(QStringLiteral("frmHBPS"), admission());
+        }
+        loadChartRecord();
+        return;
+    case 7:
+        if (!refused(QStringLiteral("9"), QStringLiteral("Sorry you don't have access right for Assessment Entry.")))
+            Open_CashAssessment();
+        return;
+    case 8:
+        open(QStringLiteral("frmReprintLabFormZOVA"), admission());
+        return;
+    case 9:
+        open(QStringLiteral("frmAssessmentClinical"),
+             chargeScreen(departmentItems(clinicalDepartments(core::connection(), header("txtId"),
+                                                              s.HospitalInfo.IsAllowClinicalAssessmentWithoutValidation)),
+                          {}));
+        return;
+    case 10:
+        open(QStringLiteral("frmNotificationforHemodialysis"), admission());
+        return;
+    case 11: {
+        loadChartRecord();
+        if (core::IsDepartmentCleared(header("txtId"), QStringLiteral("LB"))) {
+            inform(cleared(QStringLiteral("Laboratory"), QStringLiteral("requests"), {}), Message);
+            return;
+        }
+        components::clsPatientSearch &search = m_chart.patientSearch();
+        const bool closed = outpatient() ? search.PatientClass().clsOutPatient().BillingDate.isValid()
+                                         : search.Admission().BillingDate.isValid();
+        if (closed) {
+            warn(QStringLiteral("The patient's account has already been closed . ")
+                     + QStringLiteral("If you have charges to make, notify the Billing staff")
+                     + QStringLiteral(" immediately for further instructions."),
+                 Message);
+            return;
+        }
+        // An out-patient visit carries no laboratory cash-basis flag.
+        if (s.SystemSettings.AllowPathologyIfCash() || outpatient() || search.Admission().OkeyLab) {
+            core::ScreenProperties p = admission();
+            p.insert(QStringLiteral("EmployeeName"), s.CurrentUser.EmployeeName);
+            open(QStringLiteral("Sarvoleth.clsBiopsyOrder"), p);
+        } else {
+            warn(cashBasis(QStringLiteral("Laboratory Charges"),
+                           QStringLiteral("Please refer to Billing Department for further instructions.")),
+                 Message);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void WardButtons::CSR()
+{
+    ui::attempt(&m_chart, [&] {
+        if (accountClosed())
+            return;
+        if (core::IsDepartmentCleared(header("txtId"), QStringLiteral("CS"))) {
+            inform(cleared(QStringLiteral("Central Supply"), QStringLiteral("requests"), QStringLiteral("please ")));
+            return;
+        }
+        if (refusedByFinalNotice())
+            return;
+        if (!outpatient() && !m_chart.patientSearch().Admission().OkeyCS) {
+            warn(cashBasis(QStringLiteral("Central Supply Charges"),
+                           QStringLiteral("Please advice the patient/watcher to see the Billing staff immediately for "
+                                          "further instructions.")));
+            if (!core::ClientCodes::IsClient(core::ClientCodes::WYR))
+                return;
+        }
+        open(QStringLiteral("frmCSREntry"), admission());
+        reloadRequests();
+    });
+}
+
+void WardButtons::Open_PharmacyEntry()
+{
+    ui::attempt(&m_chart, [&] {
+        if (pharmacyRefused())
+            return;
+        if (!outpatient() && !m_chart.patientSearch().Admission().OkeyPH) {
+            warn(cashBasis(QStringLiteral("Pharmacy Charges"), adviseBilling));
+            return;
+        }
+        open(QStringLiteral("frmPHEntry"), admission());
+        reloadRequests();
+    });
+}
+
+void WardButtons::Open_PostCharges()
+{
+    if (core::IsDepartmentCleared(header("txtId"), QStringLiteral("OR"))) {
+        inform(cleared(QStringLiteral("OR"), QStringLiteral("charges"), QStringLiteral("please ")));
+        return;
+    }
+    if (accountClosed())
+        return;
+    if (core::IsORCashBasis(header("txtId")) && !core::session().HospitalInfo.IsAllowORPostChargesIfCashBasis) {
+        warn(cashBasis(QStringLiteral("OR Charges"), adviseBilling));
+        if (!core::ClientCodes::IsClient(core::ClientCodes::WYR))
+            return;
+    }
+    core::ScreenProperties p =
+        chargeScreen(departmentItems(chargingCodes(core::connection())), QStringLiteral("POST CHARGES"));
+    const auto *banner = m_chart.findChild<QLabel *>(QStringLiteral("lblPhilhealth1"));
+    p.insert(QStringLiteral("lblPhilhealth1"), QStringLiteral(" ") + (banner ? banner->text().trimmed() : QString()));
+    open(QStringLiteral("frmCharge"), p);
+}
+
+void WardButtons::Open_CashAssessment()
+{
+    const bool forAll = core::session().SystemSettings.EnableCashAssessmentForAll();
+    const QString idNum = header("txtId").trimmed();
+    if (!core::IsOutpatientId(idNum)) {
+        if (!forAll && !core::IsORCashBasis(idNum)) {
+            warn(QStringLiteral("The patient's account has not been placed under cash basis ")
+                 + QStringLiteral("\r\n for ( OR Charges ). Please use Post Charges to enter charges."));
+            return;
+        }
+    } else if (!forAll && core::GetOPDRateType(idNum) != u"A") {
+        warn(QStringLiteral("The patient's OPD registration was tagged as OPD Charge. ")
+             + QStringLiteral("\r\n Please use Post Charges to enter charges."));
+        return;
+    }
+    open(QStringLiteral("frmCashAssessment"),
+         chargeScreen(departmentItems(chargingCodes(core::connection())), QStringLiteral("Cash Assessment Entry")));
+}
+
+} // namespace chart
