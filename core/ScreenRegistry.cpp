@@ -55,7 +55,7 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmChargeSlipVerification"), QStringLiteral("frmMarkupSettings"),
         QStringLiteral("frmTagORProcedures"),
         // cashier assessments, receivable update
-        QStringLiteral("frmAssessmentEntry"), QStringLiteral("frmRecievable"),
+        QStringLiteral("frmAssessmentEntry"), QStringLiteral("frmCdfViewing"), QStringLiteral("frmRecievable"),
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"),
         // results viewing and result notifications
