@@ -1,4 +1,5 @@
 #include "ChargeEntryGrid.h"
+#include "EntryLines.h"
 #include "FlexGrid.h"
 #include "MessageScript.h"
 #include "Session.h"
@@ -68,17 +69,7 @@ class tst_ChargeEntryGrid : public QObject
         QTest::keyClicks(editor(), text);
         QTest::keyClick(editor(), Qt::Key_Return);
     }
-    // Makes rows 1..n of the grid these lines and the row after them the blank last one.
-    void lines(std::initializer_list<ChargeLine> given)
-    {
-        m_grid->setRows(int(given.size()) + 2);
-        int row = 1;
-        for (ChargeLine l : given) {
-            l.RowNo = QStringLiteral(" %1").arg(row);
-            m_entry->setLine(row++, l);
-        }
-        m_grid->setTextMatrix(row, 0, QStringLiteral(" %1").arg(row));
-    }
+    void lines(std::initializer_list<ChargeLine> given) { fillEntryLines(*m_entry, given); }
     void goTo(int row, int col)
     {
         m_grid->setRow(row);

@@ -1,4 +1,5 @@
 #include "ChargeEntryGrid.h"
+#include "EntryLines.h"
 #include "ChargesScreens.h"
 #include "FlexGrid.h"
 #include "MessageScript.h"
@@ -66,16 +67,7 @@ class tst_frmCharge : public QObject
         core::screens().open(QStringLiteral("frmCharge"), m_main.get(), properties);
         return screen() != nullptr;
     }
-    void lines(std::initializer_list<ChargeLine> given)
-    {
-        grid().setRows(int(given.size()) + 2);
-        int row = 1;
-        for (ChargeLine l : given) {
-            l.RowNo = QStringLiteral(" %1").arg(row);
-            screen()->entryGrid().setLine(row++, l);
-        }
-        grid().setTextMatrix(row, 0, QStringLiteral(" %1").arg(row));
-    }
+    void lines(std::initializer_list<ChargeLine> given) { fillEntryLines(screen()->entryGrid(), given); }
     bool setting(const QString &field, const QString &value = QStringLiteral("1"))
     {
         return m_db.insert(QStringLiteral("STATION..tbNurseSetup"), {{QStringLiteral("Field"), field}, {QStringLiteral("value"), value}});
