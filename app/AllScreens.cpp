@@ -1,5 +1,6 @@
 #include "AllScreens.h"
 
+#include "ChargesScreens.h"
 #include "ChartScreens.h"
 #include "CoreScreens.h"
 #include "OperativeRecordScreens.h"
@@ -15,6 +16,7 @@ void registerAllScreens()
     chart::registerChartScreens();
     scheduling::registerSchedulingScreens();
     operative_record::registerOperativeRecordScreens();
+    charges::registerChargesScreens();
 }
 
 } // namespace app

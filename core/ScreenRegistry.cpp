@@ -52,10 +52,11 @@ const QStringList &formsNotInThisVersion()
         // operative record
         QStringLiteral("frmCVORPatients"), QStringLiteral("frmPatientIndex"),
         // charge posting
-        QStringLiteral("frmCharge"), QStringLiteral("frmChargeSlipVerification"), QStringLiteral("frmMarkupSettings"),
+        QStringLiteral("frmChargeSlipVerification"), QStringLiteral("frmMarkupSettings"),
         QStringLiteral("frmTagORProcedures"),
         // cashier assessments, receivable update
-        QStringLiteral("frmCashAssessment"), QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"), QStringLiteral("frmRecievable"),
+        QStringLiteral("frmCashAssessment"), QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
+        QStringLiteral("frmCdfViewing"), QStringLiteral("frmRecievable"),
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"), QStringLiteral("frmReprintLabFormZOVA"),
         // results viewing and result notifications

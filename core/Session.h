@@ -82,6 +82,9 @@ struct Session
     bool DischargeNoticeValid = false;
     QString DischargeNoticeIdNum;
 
+    // True once a save of Post Charges has drawn its charge-slip number; the screen's load clears it.
+    bool SlipNumberDrawn = false;
+
     // The inventory location of the charging department, as FindRevenueLocation last found it.
     QString DeptLocationID;
     // The exam-request rules: the specimen of the laboratory exam being remarked (empty when it has

@@ -244,8 +244,8 @@ private Q_SLOTS:
         QTest::newRow("5 cleared before closed") << 5 << all << "clearedOR,closed" << "" << L{"C-OR"};
         QTest::newRow("5 closed account") << 5 << all << "closed" << "" << L{"closed"};
         QTest::newRow("5 OR cash basis") << 5 << all << "orCash" << "" << L{"K-OR"};
-        QTest::newRow("5 OR cash basis, client WYR") << 5 << all << "orCash" << "WYR" << L{"K-OR", "n/a"};
-        QTest::newRow("5 opens post charges") << 5 << all << "" << "" << L{"n/a"};
+        QTest::newRow("5 OR cash basis, client WYR") << 5 << all << "orCash" << "WYR" << L{"K-OR", "frmCharge"};
+        QTest::newRow("5 opens post charges") << 5 << all << "" << "" << L{"frmCharge"};
         QTest::newRow("6 without right 6") << 6 << "|1" << "" << "" << L{"R6"};
         QTest::newRow("6 opens the discharge order") << 6 << all << "" << "" << L{"n/a"};
         QTest::newRow("7 without right 9") << 7 << "|1" << "" << "" << L{"R7"};
@@ -295,11 +295,17 @@ private Q_SLOTS:
         // The list has moved on to another patient: the buttons still work on the chart's.
         core::session().CurrentPatient.IdNum = QStringLiteral("V1B");
         core::session().CurrentPatient.InOut = QStringLiteral("O");
+        // Post Charges is a screen of a module above the chart: a stand-in tells that it was opened.
+        bool chargesOpened = false;
+        ScopedScreen charges(QStringLiteral("frmCharge"),
+                             [&chargesOpened](QWidget *, const core::ScreenProperties &) { chargesOpened = true; });
         MessageScript script;
         for (const QString &key : shown)
-            expect(script, key);
+            if (key != u"frmCharge")
+                expect(script, key);
         click(button);
         QVERIFY(script.done());
+        QCOMPARE(chargesOpened, shown.contains(QStringLiteral("frmCharge")));
     }
 
     void outPatientCashAssessmentNeedsASelfPayingVisit()

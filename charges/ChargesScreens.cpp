@@ -1,0 +1,37 @@
+#include "ChargesScreens.h"
+
+#include "ScreenOpeners.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "frmCharge.h"
+#include "post_charges_queries.h"
+
+namespace charges {
+
+void registerChargesScreens()
+{
+    // One Post Charges screen: opened again it takes the new admission and comes to the front.
+    core::screens().add(QStringLiteral("frmCharge"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        const PostChargesContext context = PostChargesContext::fromProperties(properties);
+        // The chart hands the departments it read; an opener that gives none has them read here.
+        QList<ChargingDepartment> departments;
+        if (context.departmentsGiven) {
+            for (const QVariant &item : context.departments) {
+                const QStringList fields = item.toStringList();
+                departments.append({fields.value(0), fields.value(1)});
+            }
+        } else {
+            departments = chargingDepartments(core::connection());
+        }
+        if (auto *open = qobject_cast<frmCharge *>(core::detail::openChild(parent, QStringLiteral("frmCharge")))) {
+            open->openFor(context, departments);
+            core::detail::activateChild(open);
+            return;
+        }
+        auto *form = new frmCharge;
+        form->openFor(context, departments);
+        core::detail::showChild(parent, form);
+    });
+}
+
+} // namespace charges

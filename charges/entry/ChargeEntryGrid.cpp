@@ -1,0 +1,505 @@
+#include "ChargeEntryGrid.h"
+
+#include "ClientCodes.h"
+#include "ChargeLookups.h"
+#include "ExamRequestRules.h"
+#include "FlexGrid.h"
+#include "MessageBox.h"
+#include "PackageItems.h"
+#include "PatientLookups.h"
+#include "ProcessState.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "SharedComponents.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
+
+namespace charges {
+
+namespace {
+
+const QString FormatString = QStringLiteral(
+    "<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ||||||||||||<Dosage ID");
+const QColor PackageLineColour(0xFF, 0xC0, 0xC0);
+const QString Notification = QStringLiteral("Notification");
+// The columns on which the editor may open; the enter-cell handling decides for each cell.
+constexpr int EditorColumns[] = {DeptCodeColumn, ItemCodeColumn, QuantityColumn, UnitPriceColumn};
+
+bool isClient(QLatin1StringView client)
+{
+    return core::ClientCodes::IsClient(client);
+}
+
+const core::HospitalInfoRecord &hospital()
+{
+    return core::session().HospitalInfo;
+}
+
+const core::clsSettings &settings()
+{
+    return core::session().SystemSettings;
+}
+
+bool isMoveKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
+
+ChargeEntryGrid::ChargeEntryGrid(controls::FlexGrid &grid, QLabel &prompt, QTreeWidget &departments, QObject *parent)
+    : QObject(parent)
+    , m_grid(grid)
+    , m_prompt(prompt)
+    , m_departments(departments)
+{
+    for (int col : EditorColumns)
+        m_grid.setEditorHandler(col, [this](const controls::EditorKey &key) { return editorKey(key); });
+    connect(&m_grid, &controls::FlexGrid::enterCell, this, &ChargeEntryGrid::EnterCell);
+    connect(&m_grid, &controls::FlexGrid::leaveCell, this, &ChargeEntryGrid::LeaveCell);
+    connect(&m_grid, &QAbstractItemView::clicked, this, &ChargeEntryGrid::EnterCell);
+}
+
+void ChargeEntryGrid::setMoneyColumnEntry(int col, ColumnHandler handler)
+{
+    if (col >= QuantityColumn && col <= AmountColumn)
+        m_money[col - QuantityColumn] = std::move(handler);
+}
+
+ChargeLine ChargeEntryGrid::line(int row) const
+{
+    return ChargeLine::fromGrid(m_grid, row);
+}
+
+void ChargeEntryGrid::setLine(int row, const ChargeLine &line)
+{
+    line.toGrid(m_grid, row);
+}
+
+void ChargeEntryGrid::InitEntryGrid()
+{
+    const QScopedValueRollback moving(m_moving, true);
+    m_grid.Clear();
+    m_grid.setFormatString(FormatString);
+    m_grid.setCols(ChargeColumnCount);
+    m_grid.setRows(2);
+    m_grid.setTextMatrix(1, RowNoColumn, QStringLiteral(" 1"));
+    // Unused items of an abandoned entry must not reach the next save.
+    PackageItems.clear();
+
+    m_grid.setColWidth(QuantityColumn, 1000);
+    m_grid.setColWidth(RowNoColumn, m_grid.ColWidth(DescriptionColumn) / 3 + 50);
+    m_grid.setColWidth(DeptCodeColumn, m_grid.ColWidth(RowNoColumn) * 2 - 300);
+    m_grid.setColWidth(ItemCodeColumn, m_grid.ColWidth(RowNoColumn) * 2 - 300);
+    m_grid.setColWidth(DescriptionColumn, m_grid.ColWidth(QuantityColumn) * 4);
+    const int money = hospital().IsShowAmount ? 1000 : 0;
+    m_grid.setColWidth(UnitPriceColumn, money);
+    m_grid.setColWidth(AmountColumn, money);
+    for (int col = LocationIDColumn; col <= BasePriceColumn; ++col)
+        m_grid.setColWidth(col, 1);
+    for (int col = IsPSIOxygenColumn; col < ChargeColumnCount; ++col)
+        m_grid.setColWidth(col, 0);
+    if (settings().ShowDosagePostMedicines()) {
+        m_grid.setColWidth(DosageIDColumn, 1000);
+        m_grid.setColWidth(DescriptionColumn, m_grid.ColWidth(DescriptionColumn) - 1000);
+    }
+
+    m_grid.setRow(1);
+    m_grid.setCol(DeptCodeColumn);
+    m_grid.editor()->setMaxLength(ColumnMaxLength[DeptCodeColumn] > 0 ? ColumnMaxLength[DeptCodeColumn] : 32767);
+    ShowCellEditor(DeptCodeColumn, 1);
+}
+
+void ChargeEntryGrid::ShowCellEditor(int col, int row)
+{
+    const bool editable = !IsLockedColumn(col) || (col == UnitPriceColumn && IsUnitPriceEditableByDepartment(m_grid.Row()));
+    if (!editable) {
+        m_grid.closeEditor();
+        return;
+    }
+    if ((m_grid.TextMatrix(row, DeptCodeColumn).isEmpty() && col > DeptCodeColumn)
+        || (m_grid.TextMatrix(row, DescriptionColumn).isEmpty() && col > DescriptionColumn)) {
+        m_grid.closeEditor();
+        return;
+    }
+    switch (col) {
+    case DeptCodeColumn: m_prompt.setText(QStringLiteral("Enter Department Code.")); break;
+    case ItemCodeColumn:
+        m_prompt.setText(QStringLiteral("Enter the Service Code or First letters of Service Name then Press the <Enter> Key"));
+        break;
+    case QuantityColumn: m_prompt.setText(QStringLiteral("Enter quantity to charge.")); break;
+    case UnitPriceColumn: m_prompt.setText(QStringLiteral("Enter unit price.")); break;
+    case AmountColumn: m_prompt.setText(QStringLiteral("Enter total amount to charge.")); break;
+    default: break;
+    }
+    const QScopedValueRollback moving(m_moving, true);
+    if (m_grid.isEditorOpen() && m_grid.Row() == row && m_grid.Col() == col) {
+        m_grid.editor()->setText(m_grid.TextMatrix(row, col));
+        m_grid.editor()->selectAll();
+    } else {
+        m_grid.closeEditor();
+        m_grid.openEditor(row, col);
+    }
+}
+
+void ChargeEntryGrid::EnterCell()
+{
+    if (m_moving)
+        return;
+    const int row = m_grid.Row();
+    const int col = m_grid.Col();
+    if (row < 1)
+        return;
+    try {
+        if ((settings().NoPackageItemExclude() && IsPackageLine(row)) || (settings().DontMixPackages() && IsPackageLine(1))) {
+            m_grid.closeEditor();
+            return;
+        }
+        LockedColumns[1] = DescriptionColumn;
+        LockedColumns[2] = AmountColumn;
+        if (IsUnitPriceEditableByDepartment(row))
+            LockedColumns[3] = 0;
+        else
+            LockedColumns[3] = IsAllowEditAmount(row) ? 0 : UnitPriceColumn;
+        if (settings().UseBuildFixRate())
+            LockedColumns[3] = core::CheckExamFixedRate(m_grid.TextMatrix(row, DeptCodeColumn),
+                                                        m_grid.TextMatrix(row, ItemCodeColumn))
+                                   ? UnitPriceColumn
+                                   : 0;
+        // Columns past the editor's limits never take the editor.
+        if (col >= int(ColumnMaxLength.size())) {
+            m_grid.closeEditor();
+            return;
+        }
+        m_grid.editor()->setMaxLength(ColumnMaxLength[col] > 0 ? ColumnMaxLength[col] : 32767);
+        ShowCellEditor(col, row);
+    } catch (const std::exception &) {
+        // The editor stays closed; the user clicks a cell to try again.
+        m_grid.closeEditor();
+    }
+}
+
+void ChargeEntryGrid::LeaveCell()
+{
+    const int row = m_grid.Row();
+    if (row >= 1 && m_grid.Col() < 8 && IsLineComplete(row))
+        AddEntryLine(row);
+}
+
+controls::EditorReply ChargeEntryGrid::editorKey(const controls::EditorKey &key)
+{
+    using controls::EditorAction;
+    if (isMoveKey(key.key)) {
+        KeyDown(key.key);
+        return {EditorAction::Take, std::nullopt};
+    }
+    if (key.text.isEmpty() || key.key == Qt::Key_Backspace || key.text.at(0).isNull() || key.text.at(0) < u' ')
+        return {};
+    const QChar typed = key.text.at(0);
+    if (typed == u'\'')
+        return {EditorAction::Take, std::nullopt};
+    if (key.col >= 0 && key.col < int(NumericColumns.size()) && NumericColumns[key.col]) {
+        const bool allowed = (typed >= u'0' && typed <= u'9') || typed == u'.' || typed == u'/';
+        return allowed ? controls::EditorReply{} : controls::EditorReply{EditorAction::Take, std::nullopt};
+    }
+    QString upper;
+    if (const auto &filter = core::sharedComponents().KeyPressFilter)
+        upper = QChar(filter->AllUppers(typed.unicode()));
+    else
+        upper = QString(typed).toUpper();
+    if (upper == QString(typed))
+        return {};
+    m_grid.editor()->insert(upper);
+    return {EditorAction::Take, std::nullopt};
+}
+
+bool ChargeEntryGrid::KeyDown(int key)
+{
+    StayFlag = false;
+    AfterTimeMarkUpApplied = false;
+    if (!isMoveKey(key))
+        return false;
+    const int row = m_grid.Row();
+    const int col = m_grid.Col();
+    if (row < 1)
+        return true;
+
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const QString typed = m_grid.editor()->text();
+        EntryResult result = EntryResult::Accept;
+        switch (col) {
+        case DeptCodeColumn: result = DepartmentCodeEntered(row, typed); break;
+        case ItemCodeColumn: result = EnterItemCode(row, typed); break;
+        case QuantityColumn:
+        case UnitPriceColumn:
+        case AmountColumn:
+            if (const ColumnHandler &handler = m_money[col - QuantityColumn]) {
+                result = handler(row, typed);
+            } else {
+                core::showNotAvailable(m_grid.window());
+                result = EntryResult::Stop;
+            }
+            break;
+        default: break;
+        }
+        if (result == EntryResult::Refuse || result == EntryResult::Stop)
+            return true;
+        if (result == EntryResult::Stay)
+            StayFlag = true;
+        if (!StayFlag)
+            AdvanceAfterEntry(col);
+    } else {
+        const int target = key == Qt::Key_Up ? row - 1 : row + 1;
+        if (target < 1 || target >= m_grid.Rows())
+            return true;
+        if (col == UnitPriceColumn && !IsAllowEditAmount(target) && !IsUnitPriceEditableByDepartment(target))
+            return true;
+        if ((m_grid.TextMatrix(target, DeptCodeColumn).isEmpty() && col > DeptCodeColumn)
+            || (m_grid.TextMatrix(target, DescriptionColumn).isEmpty() && col > DescriptionColumn))
+            return true;
+        moveTo(target, col);
+    }
+    if (!StayFlag)
+        EnterCell();
+    return true;
+}
+
+EntryResult ChargeEntryGrid::DepartmentCodeEntered(int row, const QString &typed)
+{
+    const QString old = m_grid.TextMatrix(row, DeptCodeColumn);
+    m_grid.setTextMatrix(row, DeptCodeColumn, typed);
+    if (!IsDepartmentListed(typed.trimmed())) {
+        ui::showMessage(m_grid.window(),
+                        QStringLiteral("Department code does not exist. Please refer to the list of department codes."),
+                        Notification, ui::Icon::Information);
+        m_grid.setTextMatrix(row, DeptCodeColumn, old);
+        return EntryResult::Stay;
+    }
+    const QString description = m_grid.TextMatrix(row, DescriptionColumn).trimmed();
+    if (!description.isEmpty() && !old.isEmpty() && old != typed) {
+        const auto answer = ui::showMessage(m_grid.window(),
+                                            QStringLiteral("This will remove ") + description + QStringLiteral(".\r\n\r\n")
+                                                + QStringLiteral("Are you sure you want to continue?"),
+                                            QStringLiteral("Confirmation"), ui::Icon::Question,
+                                            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            m_grid.setTextMatrix(row, DeptCodeColumn, old);
+            m_grid.closeEditor();
+            return EntryResult::Stay;
+        }
+        // The package of the old department goes with its line.
+        RemovePackageItems(old, m_grid.TextMatrix(row, ItemCodeColumn), PackageItems);
+        BlankLine(row, ItemCodeColumn);
+    }
+    return EntryResult::Accept;
+}
+
+EntryResult ChargeEntryGrid::EnterItemCode(int row, const QString &typed)
+{
+    const QString department = m_grid.TextMatrix(row, DeptCodeColumn).trimmed();
+    if (!IsDepartmentListed(department))
+        return EntryResult::Accept;
+    const ColumnHandler *branch = &m_serviceItem;
+    if (core::FindRevenueLocation(department))
+        branch = &m_stockItem;
+    else if (department == u"OB" || department == u"SU" || department == u"AN" || department == u"MD")
+        branch = &m_doctorFee;
+    if (!*branch) {
+        core::showNotAvailable(m_grid.window());
+        return EntryResult::Stop;
+    }
+    const EntryResult result = (*branch)(row, typed);
+    if (result != EntryResult::Accept)
+        return result;
+    return m_zeroUnitPrice ? m_zeroUnitPrice(row) : EntryResult::Accept;
+}
+
+void ChargeEntryGrid::AdvanceAfterEntry(int col)
+{
+    const int row = m_grid.Row();
+    if (IsLineComplete(row) && col < 8) {
+        AddEntryLine(row);
+        Q_EMIT lineCompleted();
+    }
+
+    bool nextLine = false;
+    if (hospital().IsShowAmount) {
+        if (IsAllowEditAmount(row)) {
+            nextLine = col == UnitPriceColumn;
+        } else {
+            const bool orEditable = m_grid.TextMatrix(row, DeptCodeColumn).trimmed() == u"OR" && settings().EditORAmount();
+            nextLine = col == UnitPriceColumn
+                       || (col == QuantityColumn
+                           && (!IsUnitPriceEditableByDepartment(row)
+                               || (orEditable && m_grid.TextMatrix(row, UnitPriceColumn) != u"0")));
+        }
+        if (settings().UseBuildFixRate() && col == QuantityColumn)
+            nextLine = core::CheckExamFixedRate(m_grid.TextMatrix(row, DeptCodeColumn), m_grid.TextMatrix(row, ItemCodeColumn));
+    } else {
+        nextLine = col == QuantityColumn;
+    }
+
+    if (nextLine) {
+        moveTo(row < m_grid.Rows() - 1 ? row + 1 : row, DeptCodeColumn);
+        return;
+    }
+    for (int next = col + 1; next <= AmountColumn; ++next)
+        if (!IsLockedColumn(next)) {
+            moveTo(row, next);
+            return;
+        }
+}
+
+bool ChargeEntryGrid::IsLockedColumn(int col) const
+{
+    for (int slot = 0; slot <= 5; ++slot)
+        if (LockedColumns[slot] == col)
+            return true;
+    return false;
+}
+
+bool ChargeEntryGrid::IsLineComplete(int row) const
+{
+    if (row < 1 || row >= m_grid.Rows())
+        return false;
+    const ChargeLine l = line(row);
+    if (l.DeptCode.isEmpty() || l.ItemCode.isEmpty() || l.Quantity.isEmpty() || l.UnitPrice.isEmpty())
+        return false;
+    if (!hospital().IsShowAmount)
+        return true;
+    const double amount = cellNumber(l.Amount);
+    if (!l.Amount.isEmpty() && (amount > 0 || (!l.PackageID.isEmpty() && settings().SaveZeroAmtSubItem())))
+        return true;
+    if (isClient(core::ClientCodes::TQB) && !l.Amount.isEmpty() && amount == 0)
+        return true;
+    return hospital().IsAllowZeroAmountForORProcedures && core::IsORProcedureItem(l.ItemCode.trimmed());
+}
+
+void ChargeEntryGrid::AddEntryLine(int row)
+{
+    const int last = m_grid.Rows() - 1;
+    if (last > 1 && !IsLineComplete(last))
+        return;
+    if (!IsLineComplete(row))
+        return;
+    m_grid.setRows(m_grid.Rows() + 1);
+    m_grid.setTextMatrix(last + 1, RowNoColumn, QStringLiteral(" ") + QString::number(last + 1));
+}
+
+bool ChargeEntryGrid::IsDepartmentListed(const QString &code) const
+{
+    const QString wanted = code.trimmed();
+    if (wanted.isEmpty())
+        return false;
+    for (int i = 0; i < m_departments.topLevelItemCount(); ++i)
+        if (m_departments.topLevelItem(i)->text(0).trimmed() == wanted)
+            return true;
+    return false;
+}
+
+void ChargeEntryGrid::RemoveEntryLine(int row)
+{
+    if (row < 1 || row >= m_grid.Rows())
+        return;
+    RemoveLinePackageItems(row);
+    if (row == 1) {
+        BlankLine(row);
+    } else {
+        const QScopedValueRollback moving(m_moving, true);
+        m_grid.RemoveItem(row);
+    }
+    // The editor and the current cell go together: what is typed next belongs to the cell it shows over.
+    ShowCellEditor(DeptCodeColumn, m_grid.Rows() - 1);
+}
+
+bool ChargeEntryGrid::IsDuplicateLine(const QString &code) const
+{
+    const int current = m_grid.Row();
+    const QString department = m_grid.TextMatrix(current, DeptCodeColumn).trimmed();
+    for (int row = 1; row <= m_grid.Rows() - 2; ++row)
+        if (row != current && m_grid.TextMatrix(row, DeptCodeColumn).trimmed() == department
+            && m_grid.TextMatrix(row, ItemCodeColumn).trimmed() == code.trimmed())
+            return true;
+    return false;
+}
+
+bool ChargeEntryGrid::HasLineEntries(int row) const
+{
+    for (int col = DeptCodeColumn; col < m_grid.Cols(); ++col)
+        if (!m_grid.TextMatrix(row, col).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool ChargeEntryGrid::IsPackageLine(int row) const
+{
+    return !m_grid.TextMatrix(row, PackageIDColumn).isEmpty();
+}
+
+void ChargeEntryGrid::MarkPackageLines()
+{
+    for (int row = 1; row < m_grid.Rows(); ++row)
+        if (IsPackageLine(row))
+            for (int col = DeptCodeColumn; col < m_grid.Cols(); ++col)
+                m_grid.setCellBackColor(row, col, PackageLineColour);
+    if (settings().HidePackageItemPrice())
+        HidePackageLinePrices();
+}
+
+void ChargeEntryGrid::HidePackageLinePrices()
+{
+    for (int row = 1; row < m_grid.Rows(); ++row)
+        if (IsPackageLine(row)) {
+            m_grid.setCellForeColor(row, UnitPriceColumn, PackageLineColour);
+            m_grid.setCellForeColor(row, AmountColumn, PackageLineColour);
+        }
+}
+
+bool ChargeEntryGrid::HasZeroAmountLine() const
+{
+    for (int row = 1; row < m_grid.Rows(); ++row)
+        if (!m_grid.TextMatrix(row, DescriptionColumn).trimmed().isEmpty()
+            && cellNumber(m_grid.TextMatrix(row, AmountColumn)) == 0)
+            return true;
+    return false;
+}
+
+void ChargeEntryGrid::BlankLine(int row, int fromCol)
+{
+    for (int col = fromCol; col < m_grid.Cols(); ++col)
+        m_grid.setTextMatrix(row, col, QString());
+}
+
+void ChargeEntryGrid::RemoveLinePackageItems(int row)
+{
+    const QString item = m_grid.TextMatrix(row, ItemCodeColumn);
+    if (!item.trimmed().isEmpty())
+        RemovePackageItems(m_grid.TextMatrix(row, DeptCodeColumn), item, PackageItems);
+}
+
+bool ChargeEntryGrid::IsUnitPriceEditableByDepartment(int row) const
+{
+    const QString department = m_grid.TextMatrix(row, DeptCodeColumn).trimmed();
+    return department == u"MD" || (department == u"OR" && settings().EditORAmount());
+}
+
+bool ChargeEntryGrid::IsAllowEditAmount(int row) const
+{
+    if (isClient(core::ClientCodes::FUB))
+        return m_grid.TextMatrix(row, ItemCodeColumn).trimmed() == u"93673"
+               && m_grid.TextMatrix(row, DeptCodeColumn).trimmed() == u"UC";
+    return hospital().IsAllowEditAmount;
+}
+
+void ChargeEntryGrid::moveTo(int row, int col)
+{
+    const QScopedValueRollback moving(m_moving, true);
+    m_grid.closeEditor();
+    m_grid.openEditor(row, col);
+}
+
+} // namespace charges

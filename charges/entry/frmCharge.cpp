@@ -1,0 +1,486 @@
+#include "frmCharge.h"
+
+#include "ChargeEntryGrid.h"
+#include "ChargeLookups.h"
+#include "ClientCodes.h"
+#include "ErrorBox.h"
+#include "FlexGrid.h"
+#include "HospitalConfiguration.h"
+#include "MessageBox.h"
+#include "NumberText.h"
+#include "PatientLookups.h"
+#include "ProcessState.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "SharedComponents.h"
+#include "post_charges_queries.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace charges {
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification");
+const QString Confirmation = QStringLiteral("Confirmation");
+const QString ClearEntries = QStringLiteral("Entered data will be cleared. Do you want to continue?");
+
+enum Command { Save = 0, ViewPackages, Close, Refresh, Delete, ViewRVS, IgnoreAll };
+const char *const commandCaptions[] = {"&Save", "&View OR Packages", "&Close", "&Refresh", "&Delete", "View RVS Codes",
+                                       "&Ignore All"};
+const char *const optionCaptions[] = {"Reprint", "Revoke", "View All"};
+
+std::function<void(frmCharge &)> &chargesEnteredLoader()
+{
+    static std::function<void(frmCharge &)> loader;
+    return loader;
+}
+
+std::function<bool(const QString &, const QString &)> &cdfSummaryLoader()
+{
+    static std::function<bool(const QString &, const QString &)> loader;
+    return loader;
+}
+
+bool yes(QWidget *parent, const QString &question)
+{
+    return ui::showMessage(parent, question, Confirmation, ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+} // namespace
+
+void frmCharge::setChargesEnteredLoader(std::function<void(frmCharge &)> loader)
+{
+    chargesEnteredLoader() = std::move(loader);
+}
+
+void frmCharge::setCdfSummaryLoader(std::function<bool(const QString &, const QString &)> loader)
+{
+    cdfSummaryLoader() = std::move(loader);
+}
+
+frmCharge::frmCharge(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmCharge"));
+    setWindowTitle(QStringLiteral("Post Charges"));
+    createControls();
+    buildLayout();
+    connectSignals();
+    loadLookups();
+}
+
+frmCharge::~frmCharge()
+{
+    qApp->removeEventFilter(this);
+}
+
+void frmCharge::createControls()
+{
+    frame3 = new QGroupBox(this);
+    frame3->setObjectName(QStringLiteral("frame3"));
+    const auto box = [this](QLineEdit *&member, const char *name) {
+        member = new QLineEdit(frame3);
+        member->setObjectName(QString::fromLatin1(name));
+        member->setReadOnly(true);
+    };
+    box(txtId, "txtId");
+    box(txtPno, "txtPno");
+    box(txtPatient, "txtPatient");
+    box(txtRoom, "txtRoom");
+    box(txtAge, "txtAge");
+    box(txtSex, "txtSex");
+    box(txtDob, "txtDob");
+    box(txtBloodType, "txtBloodType");
+    box(txtStatus, "txtStatus");
+    box(txtAdiet, "txtAdiet");
+    box(txtDiagnosis, "txtDiagnosis");
+    box(txtDateAdmitted, "txtDateAdmitted");
+    box(txtDateDischarged, "txtDateDischarged");
+    box(txtDoctor1, "txtDoctor1");
+    box(txtDoctor2, "txtDoctor2");
+    box(txtDoctor3, "txtDoctor3");
+    for (int i = 0; i < 2; ++i) {
+        lblPhilhealth[i] = new QLabel(frame3);
+        lblPhilhealth[i]->setObjectName(QStringLiteral("lblPhilhealth%1").arg(i));
+    }
+    lblPhilhealth[0]->setText(QStringLiteral("PHIC TYPE "));
+
+    lblDeptCode = new QLabel(this);
+    lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
+    lblDeptCode->hide();
+
+    Frame1 = new QGroupBox(QStringLiteral("Department Codes"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    lvwDepartments = new QTreeWidget(Frame1);
+    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
+    lvwDepartments->setColumnCount(2);
+    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
+    lvwDepartments->setRootIsDecorated(false);
+    lvwDepartments->setFocusPolicy(Qt::NoFocus);
+
+    fraCharges = new QGroupBox(this);
+    fraCharges->setObjectName(QStringLiteral("fraCharges"));
+    mshflexEntry = new controls::FlexGrid(fraCharges);
+    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
+    txtEntry = mshflexEntry->editor();
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+
+    fraMessage = new QGroupBox(QStringLiteral("Message"), this);
+    fraMessage->setObjectName(QStringLiteral("fraMessage"));
+    lblMessage = new QLabel(fraMessage);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+
+    fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
+    fraList->setObjectName(QStringLiteral("fraList"));
+    mshflexList = new controls::FlexGrid(fraList);
+    mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    txtMessage = new QLineEdit(QStringLiteral("No Charges Entered"), fraList);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setReadOnly(true);
+    txtMessage->hide();
+    Label1 = new QLabel(QStringLiteral("Gross Amount: Php "), fraList);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->hide();
+    lblGrossAmount = new QLabel(fraList);
+    lblGrossAmount->setObjectName(QStringLiteral("lblGrossAmount"));
+    lblGrossAmount->hide();
+    lblNote = new QLabel(fraList);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+
+    for (int i = 0; i < int(Command1.size()); ++i) {
+        Command1[i] = new QPushButton(QString::fromLatin1(commandCaptions[i]), this);
+        Command1[i]->setObjectName(QStringLiteral("Command1%1").arg(i));
+    }
+    for (int i = 0; i < int(cmdOption.size()); ++i) {
+        cmdOption[i] = new QPushButton(QString::fromLatin1(optionCaptions[i]), this);
+        cmdOption[i]->setObjectName(QStringLiteral("cmdOption%1").arg(i));
+    }
+    cmdCDF = new QPushButton(QStringLiteral("CDF"), this);
+    cmdCDF->setObjectName(QStringLiteral("cmdCDF"));
+    cmdCDF->setEnabled(false);
+    cmdCDF->hide();
+
+    m_entry = new ChargeEntryGrid(*mshflexEntry, *lblMessage, *lvwDepartments, this);
+}
+
+void frmCharge::buildLayout()
+{
+    auto *header = new QGridLayout(frame3);
+    const auto add = [header](int row, int col, const QString &caption, QWidget *field, int span = 1) {
+        header->addWidget(new QLabel(caption), row, col);
+        header->addWidget(field, row, col + 1, 1, span);
+    };
+    add(0, 0, QStringLiteral("Patient Name"), txtPatient, 3);
+    add(0, 4, QStringLiteral("Admission#"), txtId);
+    add(0, 6, QStringLiteral("Hospital#"), txtPno);
+    add(0, 8, QStringLiteral("Room #"), txtRoom);
+    add(1, 0, QStringLiteral("Age"), txtAge);
+    add(1, 2, QStringLiteral("Sex"), txtSex);
+    add(1, 4, QStringLiteral("Birthdate"), txtDob);
+    add(1, 6, QStringLiteral("B.T."), txtBloodType);
+    add(1, 8, QStringLiteral("Status"), txtStatus);
+    add(2, 0, QStringLiteral("Diet"), txtAdiet, 3);
+    add(2, 4, QStringLiteral("Diag."), txtDiagnosis, 5);
+    add(3, 0, QStringLiteral("ADM. Date"), txtDateAdmitted);
+    add(3, 2, QStringLiteral("DCR. Date"), txtDateDischarged);
+    add(3, 4, QStringLiteral("Admitting Dr.:"), txtDoctor1, 5);
+    add(4, 0, QStringLiteral("Attending Dr.:"), txtDoctor2, 3);
+    add(4, 4, QStringLiteral("Attending Dr.:"), txtDoctor3, 3);
+    header->addWidget(lblPhilhealth[0], 4, 8);
+    header->addWidget(lblPhilhealth[1], 4, 9);
+
+    (new QVBoxLayout(Frame1))->addWidget(lvwDepartments);
+    (new QVBoxLayout(fraCharges))->addWidget(mshflexEntry);
+    (new QVBoxLayout(fraMessage))->addWidget(lblMessage);
+
+    auto *side = new QVBoxLayout;
+    for (int index : {Delete, IgnoreAll, Save, ViewPackages, ViewRVS})
+        side->addWidget(Command1[index]);
+    side->addWidget(fraMessage);
+    side->addWidget(cmdCDF);
+    side->addStretch();
+
+    auto *list = new QGridLayout(fraList);
+    list->addWidget(mshflexList, 0, 0, 1, 4);
+    list->addWidget(txtMessage, 1, 0);
+    list->addWidget(lblNote, 1, 1);
+    list->addWidget(Label1, 1, 2, Qt::AlignRight);
+    list->addWidget(lblGrossAmount, 1, 3);
+    auto *listButtons = new QHBoxLayout;
+    listButtons->addWidget(cmdOption[2]);
+    listButtons->addWidget(Command1[Refresh]);
+    listButtons->addWidget(cmdOption[0]);
+    listButtons->addWidget(cmdOption[1]);
+    listButtons->addStretch();
+    listButtons->addWidget(Command1[Close]);
+    list->addLayout(listButtons, 2, 0, 1, 4);
+
+    auto *main = new QGridLayout(this);
+    main->addWidget(frame3, 0, 0, 1, 2);
+    main->addWidget(fraCharges, 1, 0);
+    main->addLayout(side, 1, 1);
+    main->addWidget(fraList, 2, 0, 1, 2);
+    main->addWidget(Frame1, 0, 2, 3, 1);
+    main->addWidget(lblDeptCode, 3, 0);
+    main->setRowStretch(1, 3);
+    main->setRowStretch(2, 2);
+    main->setColumnStretch(0, 1);
+}
+
+void frmCharge::connectSignals()
+{
+    for (int i = 0; i < int(Command1.size()); ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    for (int i = 0; i < int(cmdOption.size()); ++i)
+        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    connect(cmdCDF, &QPushButton::clicked, this, &frmCharge::cmdCDF_Click);
+    // "NO" is the Stat answer of this station: the frame that would offer "YES" is never shown.
+    connect(m_entry, &ChargeEntryGrid::lineCompleted, this, [this] { optStat_Click(1); });
+    // Key preview: the screen sees every key of its controls first.
+    qApp->installEventFilter(this);
+}
+
+void frmCharge::loadLookups()
+{
+    Form_Load();
+}
+
+void frmCharge::Form_Load()
+{
+    core::Session &s = core::session();
+    s.SlipNumberDrawn = false;
+    m_entry->ColumnMaxLength[DeptCodeColumn] = 3;
+    m_entry->ColumnMaxLength[ItemCodeColumn] = 8;
+    m_entry->NumericColumns[QuantityColumn] = true;
+    m_entry->NumericColumns[UnitPriceColumn] = true;
+    txtEntry->clear();
+    ui::attempt(this, [this] { m_inventoryRateSwitch = core::GetInventoryRateSwitch(); });
+    cmdOption[2]->setVisible(s.SystemSettings.ExpandList());
+    core::LoadHospitalSettings();
+    m_entry->InitEntryGrid();
+    mshflexList->setEnabled(false);
+    bool cdf = false;
+    if (core::ClientCodes::IsClient(core::ClientCodes::ZOVA) && cdfSummaryLoader())
+        ui::attempt(this, [this, &cdf] { cdf = cdfSummaryLoader()(m_context.IdNum, m_context.HospNum); });
+    cmdCDF->setEnabled(cdf);
+    cmdCDF->setVisible(cdf);
+    LoadMealDoctorsSetting();
+    Command1[ViewRVS]->setText(s.SystemSettings.ClientRUVtext() == s.HospitalInfo.ClientCode
+                                   ? QStringLiteral("View RUV Codes")
+                                   : QStringLiteral("View RVS Codes"));
+}
+
+void frmCharge::LoadMealDoctorsSetting()
+{
+    m_mealDoctorsEnabled = false;
+    try {
+        if (const auto value = mealDoctorsSetting(core::connection()))
+            m_mealDoctorsEnabled = value->toBool();
+    } catch (const std::exception &) {
+        // The doctors' meals stay off; nothing is said.
+    }
+}
+
+void frmCharge::Form_Activate()
+{
+    if (const auto &loader = chargesEnteredLoader())
+        ui::attempt(this, [this, &loader] { loader(*this); });
+}
+
+bool frmCharge::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+bool frmCharge::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget != this && !isAncestorOf(widget))
+        return QWidget::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->text() == u"'")
+        return true;
+    if (key->key() == Qt::Key_F3) {
+        ui::attempt(this, [this] { m_entry->RemoveEntryLine(mshflexEntry->Row()); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmCharge::openFor(const PostChargesContext &context, const QList<ChargingDepartment> &departments)
+{
+    const bool otherAdmission = context.IdNum != m_context.IdNum || context.HospNum != m_context.HospNum;
+    if (m_opened && otherAdmission && hasEntries()) {
+        // The lines typed belong to the admission they were typed for.
+        if (!yes(this, ClearEntries))
+            return false;
+        m_entry->InitEntryGrid();
+    }
+    m_opened = true;
+    m_context = context;
+    showContext(context, departments);
+    if (otherAdmission && core::ClientCodes::IsClient(core::ClientCodes::ZOVA)) {
+        bool cdf = false;
+        if (cdfSummaryLoader())
+            ui::attempt(this, [this, &cdf] { cdf = cdfSummaryLoader()(m_context.IdNum, m_context.HospNum); });
+        cmdCDF->setEnabled(cdf);
+        cmdCDF->setVisible(cdf);
+    }
+    return true;
+}
+
+void frmCharge::showContext(const PostChargesContext &context, const QList<ChargingDepartment> &departments)
+{
+    // Each opening brings the whole list; the list is not added to.
+    lvwDepartments->clear();
+    for (const ChargingDepartment &department : departments)
+        lvwDepartments->addTopLevelItem(new QTreeWidgetItem(lvwDepartments, {department.RevenueID, department.ItemName}));
+    lblDeptCode->setText(context.deptCode.isEmpty() ? core::session().StationCode : context.deptCode);
+    setWindowTitle(context.caption.isEmpty() ? QStringLiteral("POST CHARGES") : context.caption);
+    for (const char *name : PostChargesContext::headerNames())
+        findChild<QLineEdit *>(QString::fromLatin1(name))->setText(context.headerText(name));
+    lblPhilhealth[1]->setText(u' ' + context.philhealth.trimmed());
+}
+
+bool frmCharge::hasEntries() const
+{
+    for (int row = 1; row < mshflexEntry->Rows(); ++row)
+        if (m_entry->HasLineEntries(row))
+            return true;
+    return !m_entry->PackageItems.isEmpty();
+}
+
+void frmCharge::Command1_Click(int index)
+{
+    switch (index) {
+    case ViewPackages: ui::attempt(this, [this] { cmdViewPackages_Click(); }); break;
+    case Close: cmdClose_Click(); break;
+    case Refresh:
+        if (const auto &loader = chargesEnteredLoader())
+            ui::attempt(this, [this, &loader] { loader(*this); });
+        else
+            core::showNotAvailable(this);
+        break;
+    case Delete: ui::attempt(this, [this] { cmdDelete_Click(); }); break;
+    case ViewRVS:
+        ui::attempt(this, [this] {
+            auto &rvs = core::sharedComponents().RvsLookup;
+            if (!rvs)
+                throw std::runtime_error("The relative-value-scale component is not started.");
+            rvs->List(this);
+        });
+        break;
+    case IgnoreAll: cmdIgnoreAll_Click(); break;
+    default: core::showNotAvailable(this); break;
+    }
+}
+
+void frmCharge::cmdOption_Click(int)
+{
+    core::showNotAvailable(this);
+}
+
+void frmCharge::cmdViewPackages_Click()
+{
+    const core::clsSettings &settings = core::session().SystemSettings;
+    const bool allowed = m_context.InOut != u"I" || !settings.DisablePackageIfNotTagged()
+                         || core::HasPatientPackage(txtId->text().trimmed());
+    if (!allowed)
+        ui::showMessage(this,
+                        QStringLiteral("Sorry, no package was tagged for this patient.") + QStringLiteral("\r\n\r\n")
+                            + QStringLiteral("Please call the Admitting Department."),
+                        Notification, ui::Icon::Information);
+    else
+        core::showNotAvailable(this);
+    mshflexEntry->closeEditor();
+}
+
+void frmCharge::cmdClose_Click()
+{
+    if (!yes(this, QStringLiteral("Are you sure to leave Post Charges?")))
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void frmCharge::cmdDelete_Click()
+{
+    const int row = mshflexEntry->Row();
+    if (row < 1)
+        return;
+    if (core::session().SystemSettings.NoPackageItemExclude() && m_entry->IsPackageLine(row)) {
+        ui::showMessage(this,
+                        QStringLiteral("Sorry, you are not allowed to exclude package items.") + QStringLiteral("\r\n\r\n")
+                            + QStringLiteral("If you want to clear the grid, please use Ignore All button."),
+                        Notification, ui::Icon::Information);
+        return;
+    }
+    if (!m_entry->HasLineEntries(row)) {
+        ui::showMessage(this, QStringLiteral("Row cannot be deleted because there are no entries yet."), Notification,
+                        ui::Icon::Information);
+        return;
+    }
+    if (!yes(this, QStringLiteral("Are you sure to delete the request?")))
+        return;
+    m_entry->RemoveLinePackageItems(row);
+    if (mshflexEntry->Rows() > 2) {
+        mshflexEntry->RemoveItem(row);
+        txtEntry->setText(mshflexEntry->TextMatrix(mshflexEntry->Row(), mshflexEntry->Col()));
+    } else {
+        txtEntry->clear();
+        m_entry->BlankLine(row);
+    }
+    mshflexEntry->closeEditor();
+    for (int i = 1; i < mshflexEntry->Rows(); ++i)
+        mshflexEntry->setTextMatrix(i, RowNoColumn, QString::number(i));
+}
+
+void frmCharge::cmdIgnoreAll_Click()
+{
+    if (yes(this, ClearEntries))
+        m_entry->InitEntryGrid();
+}
+
+void frmCharge::cmdCDF_Click()
+{
+    ui::attempt(this, [this] {
+        core::screens().open(QStringLiteral("frmCdfViewing"), this,
+                             {{QStringLiteral("IdNum"), m_context.IdNum}, {QStringLiteral("HospNum"), m_context.HospNum}});
+    });
+}
+
+void frmCharge::optStat_Click(int index)
+{
+    controls::FlexGrid &grid = *mshflexEntry;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!m_entry->IsLineComplete(row) || cellNumber(grid.TextMatrix(row, AmountColumn)) > 0)
+            continue;
+        const double q = cellNumber(grid.TextMatrix(row, QuantityColumn));
+        const double p = cellNumber(grid.TextMatrix(row, UnitPriceColumn));
+        const bool surcharge = index == 0 && grid.TextMatrix(row, ORSectionColumn).trimmed() == u"P";
+        grid.setTextMatrix(row, AmountColumn, core::PlainNumber(surcharge ? q * p + p * q * 0.25 : q * p));
+    }
+}
+
+} // namespace charges

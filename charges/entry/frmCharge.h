@@ -1,0 +1,132 @@
+#pragma once
+
+#include "PostChargesContext.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace controls {
+class FlexGrid;
+}
+
+namespace charges {
+
+class ChargeEntryGrid;
+struct ChargingDepartment;
+
+// "Post Charges": the operating room's screen for putting charges on the account of the admission the
+// chart shows. One child window of the main window; the chart opens it through the screen registry
+// and it posts to the admission it was opened for, whatever the chart shows afterwards.
+class frmCharge : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(double MealAmount READ MealAmount WRITE setMealAmount)
+    Q_PROPERTY(QString MealRemarks READ MealRemarks WRITE setMealRemarks)
+
+public:
+    explicit frmCharge(QWidget *parent = nullptr);
+    ~frmCharge() override;
+
+    // Takes the admission and the chargeable departments. Reopened for another admission while lines
+    // are typed, it asks before it clears them; false when the user keeps the admission it had.
+    bool openFor(const PostChargesContext &context, const QList<ChargingDepartment> &departments);
+    const PostChargesContext &context() const { return m_context; }
+
+    ChargeEntryGrid &entryGrid() const { return *m_entry; }
+
+    double MealAmount() const { return m_mealAmount; }
+    void setMealAmount(double amount) { m_mealAmount = amount; }
+    QString MealRemarks() const { return m_mealRemarks; }
+    void setMealRemarks(const QString &remarks) { m_mealRemarks = remarks; }
+    bool MealDoctorsEnabled() const { return m_mealDoctorsEnabled; }
+    bool InventoryRateSwitch() const { return m_inventoryRateSwitch; }
+
+    // The load: settings, the empty entry grid, the CDF button; the save runs it again.
+    void Form_Load();
+    void Form_Activate();
+    // The Stat Patient recompute over the complete lines: 0 "YES", 1 "NO".
+    void optStat_Click(int index);
+    void LoadMealDoctorsSetting();
+
+    // The list of charges entered, reloaded whenever the screen becomes active; nothing until the list
+    // is built.
+    static void setChargesEnteredLoader(std::function<void(frmCharge &)> loader);
+    // The CDF summary of the patient (admission, hospital number): true when a CDF with a balance other
+    // than zero stands. Without it the CDF button stays hidden.
+    static void setCdfSummaryLoader(std::function<bool(const QString &, const QString &)> loader);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private Q_SLOTS:
+    void Command1_Click(int index);
+    void cmdOption_Click(int index);
+    void cmdCDF_Click();
+
+private:
+    void createControls();
+    void buildLayout();
+    void connectSignals();
+    void loadLookups();
+
+    void cmdViewPackages_Click();
+    void cmdClose_Click();
+    void cmdDelete_Click();
+    void cmdIgnoreAll_Click();
+    bool hasEntries() const;
+    void showContext(const PostChargesContext &context, const QList<ChargingDepartment> &departments);
+
+    QGroupBox *frame3 = nullptr;
+    QLineEdit *txtId = nullptr;
+    QLineEdit *txtPno = nullptr;
+    QLineEdit *txtPatient = nullptr;
+    QLineEdit *txtRoom = nullptr;
+    QLineEdit *txtAge = nullptr;
+    QLineEdit *txtSex = nullptr;
+    QLineEdit *txtDob = nullptr;
+    QLineEdit *txtBloodType = nullptr;
+    QLineEdit *txtStatus = nullptr;
+    QLineEdit *txtAdiet = nullptr;
+    QLineEdit *txtDiagnosis = nullptr;
+    QLineEdit *txtDateAdmitted = nullptr;
+    QLineEdit *txtDateDischarged = nullptr;
+    QLineEdit *txtDoctor1 = nullptr;
+    QLineEdit *txtDoctor2 = nullptr;
+    QLineEdit *txtDoctor3 = nullptr;
+    std::array<QLabel *, 2> lblPhilhealth{};
+    QLabel *lblDeptCode = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QTreeWidget *lvwDepartments = nullptr;
+    QGroupBox *fraCharges = nullptr;
+    controls::FlexGrid *mshflexEntry = nullptr;
+    QLineEdit *txtEntry = nullptr;
+    QGroupBox *fraMessage = nullptr;
+    QLabel *lblMessage = nullptr;
+    QGroupBox *fraList = nullptr;
+    controls::FlexGrid *mshflexList = nullptr;
+    QLineEdit *txtMessage = nullptr;
+    QLabel *lblGrossAmount = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *lblNote = nullptr;
+    std::array<QPushButton *, 7> Command1{};
+    std::array<QPushButton *, 3> cmdOption{};
+    QPushButton *cmdCDF = nullptr;
+
+    ChargeEntryGrid *m_entry = nullptr;
+    PostChargesContext m_context;
+    bool m_opened = false;
+    bool m_mealDoctorsEnabled = false;
+    bool m_inventoryRateSwitch = false;
+    double m_mealAmount = 0;
+    QString m_mealRemarks;
+};
+
+} // namespace charges
