@@ -47,8 +47,7 @@ const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
         // operating-room scheduling
-        QStringLiteral("frmSchedule"), QStringLiteral("frmCommunicationSchedule"),
-        QStringLiteral("frmAdmittedPatients"),
+        QStringLiteral("frmSchedule"),
         // operative record
         QStringLiteral("frmCVORPatients"), QStringLiteral("frmPatientIndex"),
         // charge posting

@@ -3,6 +3,11 @@
 #include "MessageBox.h"
 #include "ScreenRegistry.h"
 #include "frmBuildORRooms.h"
+#include "frmAdmittedPatients.h"
+#include "frmCommunicationSchedule.h"
+#include "mdiORMenu.h"
+
+#include <QPointer>
 
 namespace scheduling {
 
@@ -10,6 +15,19 @@ void registerSchedulingScreens()
 {
     core::screens().add(QStringLiteral("frmBuildORRooms"), [](QWidget *parent, const core::ScreenProperties &) {
         frmBuildORRooms screen(parent);
+        ui::execModal(screen);
+    });
+    core::screens().add(QStringLiteral("frmCommunicationSchedule"), [](QWidget *parent, const core::ScreenProperties &) {
+        frmCommunicationSchedule screen(parent);
+        QPointer<QWidget> opener(parent);
+        screen.setCheckScheduleRequests([opener] {
+            if (auto *main = qobject_cast<shell::mdiORMenu *>(opener.data()))
+                main->Check_Schedule_Requests();
+        });
+        ui::execModal(screen);
+    });
+    core::screens().add(QStringLiteral("frmAdmittedPatients"), [](QWidget *parent, const core::ScreenProperties &) {
+        frmAdmittedPatients screen(parent);
         ui::execModal(screen);
     });
 }
