@@ -4,6 +4,8 @@
 #include "SharedComponents.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QPushButton>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,37 @@ void pickDoctor(QWidget *, QLineEdit &code, QLabel &name)
     const components::DoctorItem &doctor = search->DoctorRecord();
     code.setText(doctor.ResultCode);
     name.setText(doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+}
+
+QPushButton *namedButton(QWidget *parent, const QString &caption, const QString &name)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLineEdit *hiddenCodeBox(QWidget *parent, const QString &name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setVisible(false);
+    return e;
+}
+
+void createTeamFields(QWidget *parent, const std::array<QLineEdit **, 5> &codes, const std::array<QPushButton **, 5> &pickers)
+{
+    const char *codeNames[] = {"txtSurgeonID", "txtAnesthesiologistID", "txtSurgeonID1", "txtSurgeonID2", "txtSurgeonID3"};
+    const char *pickerNames[] = {"cmdSurgeon", "cmdAnesthesiologist", "cmdCoSurgeon1", "cmdCoSurgeon2", "cmdCoSurgeon3"};
+    for (int i = 0; i < 5; ++i) {
+        *codes[i] = hiddenCodeBox(parent, QString::fromLatin1(codeNames[i]));
+        *pickers[i] = namedButton(parent, QStringLiteral("..."), QString::fromLatin1(pickerNames[i]));
+    }
+}
+
+int minutesBetween(const QDateTime &from, const QDateTime &to)
+{
+    const auto minute = [](const QDateTime &t) { return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())); };
+    return int(minute(from).secsTo(minute(to)) / 60);
 }
 
 void refuseTypedKeys(QComboBox &box)

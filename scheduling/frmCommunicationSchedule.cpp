@@ -65,12 +65,6 @@ constexpr int FullPanelWidthTwips = 10695;
 
 bool isClient(QLatin1StringView code) { return core::ClientCodes::IsClient(code); }
 
-// Whole minutes from `from` to `to`, counted as minute boundaries crossed.
-int minutesBetween(const QDateTime &from, const QDateTime &to)
-{
-    const auto minute = [](const QDateTime &t) { return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())); };
-    return int(minute(from).secsTo(minute(to)) / 60);
-}
 
 int defaultHours() { return isClient(core::ClientCodes::XZ) ? 2 : 1; }
 
@@ -82,20 +76,7 @@ QLabel *label(QWidget *parent, const QString &text, const QString &name = {})
     return l;
 }
 
-QPushButton *button(QWidget *parent, const QString &caption, const QString &name)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 
-QLineEdit *hiddenCode(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setVisible(false);
-    return e;
-}
 
 } // namespace
 
@@ -128,7 +109,7 @@ void frmCommunicationSchedule::createControls()
     mshflexPending->setObjectName(QStringLiteral("mshflexPending"));
     const char *captions[] = {"Confirm", "Revoke", "Exit"};
     for (int i = 0; i < 3; ++i)
-        cmdPending[i] = button(fraPendingRequest, QString::fromLatin1(captions[i]), QStringLiteral("cmdPending_%1").arg(i));
+        cmdPending[i] = namedButton(fraPendingRequest, QString::fromLatin1(captions[i]), QStringLiteral("cmdPending_%1").arg(i));
     lblInstructions = label(fraPendingRequest, QStringLiteral("Click on the list to select a patient."),
                             QStringLiteral("lblInstructions_1"));
 
@@ -155,31 +136,23 @@ void frmCommunicationSchedule::createControls()
         dtpTime[i]->setDisplayFormat(PickerFormat);
     }
     dtpTime[0]->setEnabled(false);
-    txtProcedureCode = hiddenCode(pictConfirm, QStringLiteral("txtProcedureCode"));
-    cmdProcedure = button(pictConfirm, QStringLiteral("..."), QStringLiteral("cmdProcedure"));
+    txtProcedureCode = hiddenCodeBox(pictConfirm, QStringLiteral("txtProcedureCode"));
+    cmdProcedure = namedButton(pictConfirm, QStringLiteral("..."), QStringLiteral("cmdProcedure"));
     cmdProcedure->setVisible(false);
-    txtSurgeonID = hiddenCode(pictConfirm, QStringLiteral("txtSurgeonID"));
-    txtAnesthesiologistID = hiddenCode(pictConfirm, QStringLiteral("txtAnesthesiologistID"));
-    txtSurgeonID1 = hiddenCode(pictConfirm, QStringLiteral("txtSurgeonID1"));
-    txtSurgeonID2 = hiddenCode(pictConfirm, QStringLiteral("txtSurgeonID2"));
-    txtSurgeonID3 = hiddenCode(pictConfirm, QStringLiteral("txtSurgeonID3"));
-    cmdSurgeon = button(pictConfirm, QStringLiteral("..."), QStringLiteral("cmdSurgeon"));
-    cmdAnesthesiologist = button(pictConfirm, QStringLiteral("..."), QStringLiteral("cmdAnesthesiologist"));
-    cmdCoSurgeon1 = button(pictConfirm, QStringLiteral("..."), QStringLiteral("cmdCoSurgeon1"));
-    cmdCoSurgeon2 = button(pictConfirm, QStringLiteral("..."), QStringLiteral("cmdCoSurgeon2"));
-    cmdCoSurgeon3 = button(pictConfirm, QStringLiteral("..."), QStringLiteral("cmdCoSurgeon3"));
+    createTeamFields(pictConfirm, {&txtSurgeonID, &txtAnesthesiologistID, &txtSurgeonID1, &txtSurgeonID2, &txtSurgeonID3},
+                     {&cmdSurgeon, &cmdAnesthesiologist, &cmdCoSurgeon1, &cmdCoSurgeon2, &cmdCoSurgeon3});
     for (int i = 0; i < 3; ++i)
         coSurgeonCaption[i] = label(pictConfirm, QStringLiteral("Co-Surgeon"));
     nurseCaption[0] = label(pictConfirm, QStringLiteral("S. Nurse"));
     nurseCaption[1] = label(pictConfirm, QStringLiteral("C. Nurse"));
     for (int i = 0; i < 2; ++i)
-        Command2[i] = button(pictConfirm, QStringLiteral("..."), QStringLiteral("Command2_%1").arg(i));
+        Command2[i] = namedButton(pictConfirm, QStringLiteral("..."), QStringLiteral("Command2_%1").arg(i));
     lblTimeTBD = label(pictConfirm, QString(), QStringLiteral("lblTimeTBD"));
     pictRemarks = new QWidget(pictConfirm);
     Text1 = new QLineEdit(pictRemarks);
     Text1->setObjectName(QStringLiteral("Text1"));
-    cmdRequestOption[0] = button(pictConfirm, QStringLiteral("Save"), QStringLiteral("cmdRequestOption_0"));
-    cmdRequestOption[1] = button(pictConfirm, QStringLiteral("Cancel"), QStringLiteral("cmdRequestOption_1"));
+    cmdRequestOption[0] = namedButton(pictConfirm, QStringLiteral("Save"), QStringLiteral("cmdRequestOption_0"));
+    cmdRequestOption[1] = namedButton(pictConfirm, QStringLiteral("Cancel"), QStringLiteral("cmdRequestOption_1"));
 }
 
 void frmCommunicationSchedule::buildLayout()

@@ -28,20 +28,7 @@ namespace {
 
 const QString Message = QStringLiteral("Message");
 
-QPushButton *button(QWidget *parent, const QString &caption, const QString &name)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 
-QLineEdit *hiddenCode(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setVisible(false);
-    return e;
-}
 
 void refuse(QWidget *parent, const QString &text)
 {
@@ -93,18 +80,10 @@ void frmEditORSchedule::createControls()
         // The day shows too, so that an operation running past midnight ends visibly on the next one.
         dtpTime[i]->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm AP"));
     }
-    txtSurgeonID = hiddenCode(this, QStringLiteral("txtSurgeonID"));
-    txtAnesthesiologistID = hiddenCode(this, QStringLiteral("txtAnesthesiologistID"));
-    txtSurgeonID1 = hiddenCode(this, QStringLiteral("txtSurgeonID1"));
-    txtSurgeonID2 = hiddenCode(this, QStringLiteral("txtSurgeonID2"));
-    txtSurgeonID3 = hiddenCode(this, QStringLiteral("txtSurgeonID3"));
-    cmdSurgeon = button(this, QStringLiteral("..."), QStringLiteral("cmdSurgeon"));
-    cmdAnesthesiologist = button(this, QStringLiteral("..."), QStringLiteral("cmdAnesthesiologist"));
-    cmdCoSurgeon1 = button(this, QStringLiteral("..."), QStringLiteral("cmdCoSurgeon1"));
-    cmdCoSurgeon2 = button(this, QStringLiteral("..."), QStringLiteral("cmdCoSurgeon2"));
-    cmdCoSurgeon3 = button(this, QStringLiteral("..."), QStringLiteral("cmdCoSurgeon3"));
-    Command1 = button(this, QStringLiteral("Update"), QStringLiteral("Command1"));
-    Command2 = button(this, QStringLiteral("Cancel"), QStringLiteral("Command2"));
+    createTeamFields(this, {&txtSurgeonID, &txtAnesthesiologistID, &txtSurgeonID1, &txtSurgeonID2, &txtSurgeonID3},
+                     {&cmdSurgeon, &cmdAnesthesiologist, &cmdCoSurgeon1, &cmdCoSurgeon2, &cmdCoSurgeon3});
+    Command1 = namedButton(this, QStringLiteral("Update"), QStringLiteral("Command1"));
+    Command2 = namedButton(this, QStringLiteral("Cancel"), QStringLiteral("Command2"));
 }
 
 void frmEditORSchedule::buildLayout()
@@ -218,8 +197,7 @@ void frmEditORSchedule::LoadScheduleRoomName()
 
 int frmEditORSchedule::minutes() const
 {
-    const auto minute = [](const QDateTime &t) { return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())); };
-    return int(minute(dtpTime[0]->dateTime()).secsTo(minute(dtpTime[1]->dateTime())) / 60);
+    return minutesBetween(dtpTime[0]->dateTime(), dtpTime[1]->dateTime());
 }
 
 void frmEditORSchedule::cmdDoctor_Click(int field)

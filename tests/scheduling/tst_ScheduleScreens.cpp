@@ -5,6 +5,7 @@
 #include "SessionDatabase.h"
 #include "SettingRows.h"
 #include "SharedComponents.h"
+#include "ScreenDriving.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "frmAdmittedPatients.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 
 using namespace scheduling;
+using namespace screen_driving;
 
 namespace {
 
@@ -27,28 +29,6 @@ const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
 const QString User = QStringLiteral("1003");
 const QString Code = QStringLiteral("sched3");
-const QDate Day(2026, 12, 28);
-
-QDateTime at(int hour, int minute = 0, int days = 0) { return QDateTime(Day.addDays(days), QTime(hour, minute)); }
-
-template<class W>
-W *child(QWidget &form, const QString &name)
-{
-    W *w = form.findChild<W *>(name);
-    if (!w)
-        qFatal("No control %s", qPrintable(name));
-    return w;
-}
-
-void click(QWidget &form, const char *name) { child<QPushButton>(form, QString::fromLatin1(name))->click(); }
-
-QPoint cellPoint(controls::FlexGrid &grid, int row) { return grid.visualRect(grid.model()->index(row - 1, 1)).center(); }
-
-void clickRow(controls::FlexGrid &grid, int row)
-{
-    grid.setRow(row);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellPoint(grid, row));
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "SessionDatabase.h"
 #include "SettingRows.h"
+#include "ScreenDriving.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "Workstations.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 
 using namespace scheduling;
+using namespace screen_driving;
 
 namespace {
 
@@ -24,26 +26,6 @@ const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
 const QString User = QStringLiteral("1003");
 const QString Code = QStringLiteral("sched3");
-const QDate Day(2026, 12, 28);
-
-QDateTime at(int hour, int minute = 0, int days = 0) { return QDateTime(Day.addDays(days), QTime(hour, minute)); }
-
-template<class W>
-W *child(QWidget &form, const QString &name)
-{
-    W *w = form.findChild<W *>(name);
-    if (!w)
-        qFatal("No control %s", qPrintable(name));
-    return w;
-}
-
-void click(QWidget &form, const char *name) { child<QPushButton>(form, QString::fromLatin1(name))->click(); }
-
-void clickRow(controls::FlexGrid &grid, int row)
-{
-    grid.setRow(row);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row - 1, 1)).center());
-}
 
 QString clashQuestion(const QDateTime &start, const QDateTime &end)
 {
