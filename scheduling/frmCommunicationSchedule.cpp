@@ -134,6 +134,7 @@ void frmCommunicationSchedule::createControls()
         dtpTime[i]->setObjectName(QStringLiteral("dtpTime_%1").arg(i));
         // The day shows too, so that an operation running past midnight ends visibly on the next one.
         dtpTime[i]->setDisplayFormat(PickerFormat);
+        dtpTime[i]->setMinimumWidth(dtpTime[i]->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00 AM")) + 40);
     }
     dtpTime[0]->setEnabled(false);
     txtProcedureCode = hiddenCodeBox(pictConfirm, QStringLiteral("txtProcedureCode"));
@@ -347,7 +348,8 @@ void frmCommunicationSchedule::cmdPending_Click(int index)
         mshflexPending->setEnabled(false);
         const bool full = isClient(core::ClientCodes::GXE);
         pictRemarks->setVisible(full);
-        pictConfirm->setFixedWidth((full ? FullPanelWidthTwips : PanelWidthTwips) / 15);
+        // The designed widths, widened where this workstation's fonts need more to show the fields whole.
+        pictConfirm->setFixedWidth(qMax((full ? FullPanelWidthTwips : PanelWidthTwips) / 15, pictConfirm->minimumSizeHint().width()));
         showNursePickers(s.SystemSettings.ShowSCNurseinSchedule());
         pictConfirm->setVisible(true);
         pictConfirm->raise();

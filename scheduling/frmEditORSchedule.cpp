@@ -79,6 +79,7 @@ void frmEditORSchedule::createControls()
         dtpTime[i]->setObjectName(QStringLiteral("dtpTime_%1").arg(i));
         // The day shows too, so that an operation running past midnight ends visibly on the next one.
         dtpTime[i]->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+        dtpTime[i]->setMinimumWidth(dtpTime[i]->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00 AM")) + 40);
     }
     createTeamFields(this, {&txtSurgeonID, &txtAnesthesiologistID, &txtSurgeonID1, &txtSurgeonID2, &txtSurgeonID3},
                      {&cmdSurgeon, &cmdAnesthesiologist, &cmdCoSurgeon1, &cmdCoSurgeon2, &cmdCoSurgeon3});
