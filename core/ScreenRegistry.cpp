@@ -47,7 +47,6 @@ const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
         // operating-room scheduling
-        QStringLiteral("frmCommunicationSchedule"), QStringLiteral("frmAdmittedPatients"),
         QStringLiteral("frmScheduleRequestStatus"),
         // operative record
         QStringLiteral("frmCVORPatients"), QStringLiteral("frmPatientIndex"),

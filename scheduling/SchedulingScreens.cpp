@@ -6,6 +6,11 @@
 #include "ScheduleRequestPage.h"
 #include "frmBuildORRooms.h"
 #include "frmSchedule.h"
+#include "frmAdmittedPatients.h"
+#include "frmCommunicationSchedule.h"
+#include "mdiORMenu.h"
+
+#include <QPointer>
 
 namespace scheduling {
 
@@ -22,6 +27,19 @@ void registerSchedulingScreens()
     });
     core::chartContents().add(core::ChartContentRegistry::scheduleRequest(),
                               [](QWidget *parent) { return new ScheduleRequestPage(parent); });
+    core::screens().add(QStringLiteral("frmCommunicationSchedule"), [](QWidget *parent, const core::ScreenProperties &) {
+        frmCommunicationSchedule screen(parent);
+        QPointer<QWidget> opener(parent);
+        screen.setCheckScheduleRequests([opener] {
+            if (auto *main = qobject_cast<shell::mdiORMenu *>(opener.data()))
+                main->Check_Schedule_Requests();
+        });
+        ui::execModal(screen);
+    });
+    core::screens().add(QStringLiteral("frmAdmittedPatients"), [](QWidget *parent, const core::ScreenProperties &) {
+        frmAdmittedPatients screen(parent);
+        ui::execModal(screen);
+    });
 }
 
 } // namespace scheduling

@@ -182,17 +182,6 @@ QString doctorJoins()
                           "LEFT JOIN BUILD_FILE..tbCoDoctor an ON an.DoctorID = d.DoctorID2 ");
 }
 
-QString likePrefix(const QString &typed)
-{
-    QString escaped;
-    for (const QChar ch : typed) {
-        if (ch == u'!' || ch == u'%' || ch == u'_')
-            escaped += u'!';
-        escaped += ch;
-    }
-    return escaped + u'%';
-}
-
 db::ResultSet pendingRequests(db::Connection &c)
 {
     return c.query(QStringLiteral("SELECT %1 AS \"Patient Name\", COALESCE(d.ProcedureDesc, '') AS \"Procedure\", "
@@ -218,20 +207,39 @@ db::ResultSet confirmedSchedules(db::Connection &c, const db::Params &a)
     QString where = QStringLiteral("d.RecordStatus = 'C'");
     db::Params values;
     QString admission = QStringLiteral("COALESCE(d.IdNum, '')");
+    const db::Dialect &dialect = c.dialect();
+    const QString lastName = QStringLiteral("COALESCE(m.LastName, d.PatientName)");
     if (mode == QLatin1String("9")) {
         // Booked before admission, admitted since, and not yet taken note of by the operating room.
         admission = QStringLiteral("(SELECT MIN(p.IDNum) FROM PATIENT_DATA..tbPatient p WHERE p.HospNum = d.HospNum "
                                    "AND p.DcrDate IS NULL)");
         where += QStringLiteral(" AND d.ToBeAdmitted = 1 AND COALESCE(d.ORNotified, '') <> 'Y' AND %1 IS NOT NULL").arg(admission);
-        if (!search.trimmed().isEmpty()) {
-            where += QStringLiteral(" AND (COALESCE(m.LastName, d.PatientName) LIKE ? ESCAPE '!' OR d.HospNum = ?)");
-            values << likePrefix(search.trimmed()) << search.trimmed();
+        const QString typed = search.trimmed();
+        const QString by = text(a[4]).trimmed();
+        if (!typed.isEmpty()) {
+            if (by.compare(QLatin1String("Adm #"), Qt::CaseInsensitive) == 0) {
+                where += QStringLiteral(" AND %1 = ?").arg(admission);
+                values << typed;
+            } else if (by.compare(QLatin1String("Hospital #"), Qt::CaseInsensitive) == 0) {
+                where += QStringLiteral(" AND d.HospNum = ?");
+                values << typed;
+            } else {
+                const db::Condition byName = dialect.startsWith(lastName, typed);
+                if (by.isEmpty()) {
+                    where += QStringLiteral(" AND (%1 OR d.HospNum = ?)").arg(byName.sql);
+                    values << byName.params << typed;
+                } else {
+                    where += QStringLiteral(" AND ") + byName.sql;
+                    values << byName.params;
+                }
+            }
         }
     } else {
         if (mode == QLatin1String("1")) {
             if (!search.trimmed().isEmpty()) {
-                where += QStringLiteral(" AND COALESCE(m.LastName, d.PatientName) LIKE ? ESCAPE '!'");
-                values << likePrefix(search.trimmed());
+                const db::Condition byName = dialect.startsWith(lastName, search.trimmed());
+                where += QStringLiteral(" AND ") + byName.sql;
+                values << byName.params;
             }
         } else if (mode == QLatin1String("2") || mode == QLatin1String("3")) {
             if (!search.trimmed().isEmpty()) {
@@ -540,7 +548,7 @@ void registerSchedulingProcedures(db::ProcedureRegistry &registry)
     // Confirmed bookings: the lists by mode and the revocation.
     registry.add(QStringLiteral("SCHEDULE..sp_List_ConfirmedORSchedule"),
                  {param(QStringLiteral("Mode")), param(QStringLiteral("SearchText")), optionalParam(QStringLiteral("TransNum"), QString()),
-                  optionalParam(QStringLiteral("ScheduleDate"), QString())},
+                  optionalParam(QStringLiteral("ScheduleDate"), QString()), optionalParam(QStringLiteral("SearchBy"), QString())},
                  ProcAccess::Reads, confirmedSchedules);
     registry.add(QStringLiteral("SCHEDULE..sp_Revoke_Confirmed_ORSchedule"),
                  {param(QStringLiteral("IdNum")), param(QStringLiteral("ProcedureCode")), param(QStringLiteral("UserID")),

@@ -376,7 +376,7 @@ private Q_SLOTS:
     {
         mdiORMenu window(environment());
         MessageScript script;
-        const char *clicks[] = {"cmdRequestSched_Click", "cmdAdmissions_Click", "cmdPanicLab_Click", "txtPanic_Click"};
+        const char *clicks[] = {"cmdPanicLab_Click", "txtPanic_Click"};
         for (const char *slot : clicks) {
             Q_UNUSED(slot);
             script.expectMessage(core::ScreenRegistry::notAvailableText(), QStringLiteral("Notification"), ui::Icon::Information);

@@ -1,0 +1,81 @@
+#include "TeamPickers.h"
+
+#include "ProcessState.h"
+#include "SharedComponents.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QPushButton>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <stdexcept>
+
+namespace scheduling {
+
+namespace {
+
+class KeySwallower : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    }
+};
+
+} // namespace
+
+void pickDoctor(QWidget *, QLineEdit &code, QLabel &name)
+{
+    components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
+    if (!search)
+        throw std::runtime_error("The code-search component has not been created.");
+    search->setSearchMode(true);
+    if (!search->SearchListing(QString(), components::Doctors))
+        return;
+    const components::DoctorItem &doctor = search->DoctorRecord();
+    code.setText(doctor.ResultCode);
+    name.setText(doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+}
+
+QPushButton *namedButton(QWidget *parent, const QString &caption, const QString &name)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLineEdit *hiddenCodeBox(QWidget *parent, const QString &name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setVisible(false);
+    return e;
+}
+
+void createTeamFields(QWidget *parent, const std::array<QLineEdit **, 5> &codes, const std::array<QPushButton **, 5> &pickers)
+{
+    const char *codeNames[] = {"txtSurgeonID", "txtAnesthesiologistID", "txtSurgeonID1", "txtSurgeonID2", "txtSurgeonID3"};
+    const char *pickerNames[] = {"cmdSurgeon", "cmdAnesthesiologist", "cmdCoSurgeon1", "cmdCoSurgeon2", "cmdCoSurgeon3"};
+    for (int i = 0; i < 5; ++i) {
+        *codes[i] = hiddenCodeBox(parent, QString::fromLatin1(codeNames[i]));
+        *pickers[i] = namedButton(parent, QStringLiteral("..."), QString::fromLatin1(pickerNames[i]));
+    }
+}
+
+int minutesBetween(const QDateTime &from, const QDateTime &to)
+{
+    const auto minute = [](const QDateTime &t) { return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())); };
+    return int(minute(from).secsTo(minute(to)) / 60);
+}
+
+void refuseTypedKeys(QComboBox &box)
+{
+    box.installEventFilter(new KeySwallower(&box));
+}
+
+} // namespace scheduling

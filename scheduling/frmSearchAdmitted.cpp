@@ -1,0 +1,417 @@
+#include "frmSearchAdmitted.h"
+
+#include "Connection.h"
+#include "FlexGrid.h"
+#include "KeyFilter.h"
+#include "MessageBox.h"
+#include "ProcessState.h"
+#include "Session.h"
+#include "SharedComponents.h"
+#include "modGlobals.h"
+#include "modMouseWheel.h"
+#include "search_admitted_queries.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace scheduling {
+
+namespace {
+
+enum Column { colHospNum = 1, colIdNum = 2, colName = 3, colBilling = 6, colCash = 7, colCashText = 8 };
+constexpr int Widths[9] = {1, 960, 960, 3840, 2160, 1, 2160, 1, 1};
+const QString Format = QStringLiteral("  |<Hospital #|<ADM. Num.|< Patient Name                    |<Admission Date     "
+                                      "|<Discharged Date    |<Billing Date       ");
+const QColor EvenRow(197, 226, 254);
+const QColor Billed(0, 0, 255);
+const QColor CashBasis(255, 0, 0);
+
+QString componentDate(const QDateTime &t)
+{
+    return t.isValid() ? t.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) : QString();
+}
+
+bool isCashBasis(const QString &flag)
+{
+    bool ok = false;
+    return flag.trimmed().toDouble(&ok) == 1 && ok;
+}
+
+void enableMainItem(QWidget *from, const char *name)
+{
+    if (QAction *action = from->window()->parentWidget() ? from->window()->parentWidget()->window()->findChild<QAction *>(
+                                                               QString::fromLatin1(name))
+                                                         : nullptr)
+        action->setEnabled(true);
+}
+
+} // namespace
+
+frmSearchAdmitted::frmSearchAdmitted(QWidget *parent) : QDialog(parent)
+{
+    createControls();
+    buildLayout();
+    connectSignals();
+    loadLookups();
+}
+
+void frmSearchAdmitted::createControls()
+{
+    setObjectName(QStringLiteral("frmSearchAdmitted"));
+    setWindowTitle(QStringLiteral("Patient List"));
+    Frame1 = new QGroupBox(QStringLiteral("Patient Searching"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame2 = new QGroupBox(QStringLiteral("Patient Type"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    optPatientType[0] = new QRadioButton(QStringLiteral("In Patient"), Frame2);
+    optPatientType[1] = new QRadioButton(QStringLiteral("Out Patient"), Frame2);
+    for (int i = 0; i < 2; ++i)
+        optPatientType[i]->setObjectName(QStringLiteral("optPatientType_%1").arg(i));
+    optPatientType[0]->setChecked(true);
+    Picture1 = new QGroupBox(QStringLiteral("Search Category"), this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    for (int i = 0; i < 3; ++i) {
+        txtSearch[i] = new QLineEdit(Picture1);
+        txtSearch[i]->setObjectName(QStringLiteral("txtSearch_%1").arg(i));
+        txtSearch[i]->installEventFilter(this);
+    }
+    ui::KeyFilter::install(txtSearch[0], ui::KeyOption::UpperCase | ui::KeyOption::NoApostrophe);
+    ui::KeyFilter::install(txtSearch[1], ui::KeyOption::NoApostrophe);
+    ui::KeyFilter::install(txtSearch[2], ui::KeyOption::NoApostrophe);
+    Command1 = new QPushButton(QStringLiteral("&Search"), Picture1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setEnabled(false);
+    Command2 = new QPushButton(QStringLiteral("&Refresh"), Picture1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    // Enter in a search box searches once, through the box.
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+    for (int i = 0; i < 2; ++i) {
+        lblLegend[i] = new QLabel(Picture1);
+        lblLegend[i]->setObjectName(QStringLiteral("lblLegend_%1").arg(i));
+    }
+    lblLegend[0]->setText(QStringLiteral("LEGEND:"));
+    QPalette red = lblLegend[1]->palette();
+    red.setColor(QPalette::WindowText, CashBasis);
+    lblLegend[1]->setPalette(red);
+    lblLegend[1]->setWordWrap(true);
+    lblRecNum = new QLabel(Picture1);
+    lblRecNum->setObjectName(QStringLiteral("lblRecNum"));
+    MSHFlexList = new controls::FlexGrid(this);
+    MSHFlexList->setObjectName(QStringLiteral("MSHFlexList"));
+    MSHFlexList->setToolTip(QStringLiteral("Double-click on name of patient to schedule operation now."));
+}
+
+void frmSearchAdmitted::buildLayout()
+{
+    auto *types = new QVBoxLayout(Frame2);
+    for (QRadioButton *o : optPatientType)
+        types->addWidget(o);
+    types->addStretch(1);
+
+    const auto swatch = [this](const QColor &colour, const QString &text) {
+        auto *row = new QHBoxLayout;
+        auto *box = new QLabel(Picture1);
+        box->setFixedSize(14, 14);
+        box->setAutoFillBackground(true);
+        QPalette p = box->palette();
+        p.setColor(QPalette::Window, colour);
+        box->setPalette(p);
+        row->addWidget(box);
+        row->addWidget(new QLabel(text, Picture1), 1);
+        return row;
+    };
+    auto *search = new QVBoxLayout(Picture1);
+    const char *captions[] = {"Enter Lastname :", "Enter Hospital Number :", "Enter Admission Number :"};
+    for (int i = 0; i < 3; ++i) {
+        search->addWidget(new QLabel(QString::fromLatin1(captions[i]), Picture1));
+        search->addWidget(txtSearch[i]);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    search->addLayout(buttons);
+    search->addWidget(lblLegend[0]);
+    search->addLayout(swatch(Billed, QStringLiteral("Billed Patient")));
+    search->addLayout(swatch(CashBasis, QStringLiteral("Cash Basis Patient")));
+    search->addWidget(lblLegend[1]);
+    auto *count = new QHBoxLayout;
+    count->addWidget(new QLabel(QStringLiteral("Rec. No."), Picture1));
+    count->addWidget(lblRecNum, 1);
+    search->addLayout(count);
+    search->addStretch(1);
+
+    auto *heading = new QVBoxLayout(Frame1);
+    heading->addWidget(new QLabel(QStringLiteral("Choose the patient to schedule."), Frame1));
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(Frame1);
+    left->addWidget(Frame2);
+    left->addWidget(Picture1, 1);
+    auto *all = new QHBoxLayout(this);
+    all->addLayout(left);
+    all->addWidget(MSHFlexList, 1);
+    resize(1100, 600);
+}
+
+void frmSearchAdmitted::connectSignals()
+{
+    connect(Command1, &QPushButton::clicked, this, &frmSearchAdmitted::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmSearchAdmitted::Command1_Click);
+    for (int i = 0; i < 3; ++i) {
+        connect(txtSearch[i], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
+        connect(txtSearch[i], &QLineEdit::returnPressed, this, &frmSearchAdmitted::Command1_Click);
+    }
+    for (QRadioButton *o : optPatientType)
+        connect(o, &QRadioButton::clicked, this, &frmSearchAdmitted::optPatientType_Click);
+    connect(MSHFlexList, &controls::FlexGrid::enterCell, this, &frmSearchAdmitted::MSHFlexList_EnterCell);
+    connect(MSHFlexList, &QAbstractItemView::clicked, this, &frmSearchAdmitted::MSHFlexList_Click);
+    connect(MSHFlexList, &QAbstractItemView::doubleClicked, this, &frmSearchAdmitted::MSHFlexList_DblClick);
+}
+
+void frmSearchAdmitted::loadLookups()
+{
+    InitPatientGrid();
+    MouseWheelSetup();
+}
+
+void frmSearchAdmitted::MouseWheelSetup()
+{
+    controls::HookMouseWheel(this);
+}
+
+void frmSearchAdmitted::MousewheelUnload()
+{
+    controls::UnhookMouseWheel(this);
+}
+
+void frmSearchAdmitted::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
+{
+    controls::MouseWheel(this, MouseKeys, Rotation, Xpos, Ypos);
+}
+
+void frmSearchAdmitted::layOutGrid()
+{
+    MSHFlexList->Clear();
+    MSHFlexList->setRows(2);
+    MSHFlexList->setFormatString(Format);
+    for (int col = 0; col < 9; ++col)
+        MSHFlexList->setColWidth(col, Widths[col]);
+}
+
+void frmSearchAdmitted::InitPatientGrid()
+{
+    core::session().CurrentPatient.PatientListRow = 0;
+    lblLegend[1]->setVisible(false);
+    layOutGrid();
+    MSHFlexList->setEnabled(false);
+    Command1_Click();
+}
+
+void frmSearchAdmitted::Command1_Click()
+{
+    SearchPatients();
+    core::session().CurrentPatient.PatientListRow = 1;
+}
+
+void frmSearchAdmitted::SearchPatients()
+{
+    core::PatientContext &patient = core::session().CurrentPatient;
+    patient.HospNum.clear();
+    patient.IdNum.clear();
+    lblRecNum->clear();
+    MSHFlexList->setEnabled(true);
+    MSHFlexList->setUpdatesEnabled(false);
+    layOutGrid();
+    const bool inPatient = optPatientType[0]->isChecked();
+    patient.InOut = inPatient ? QStringLiteral("I") : QStringLiteral("O");
+    ui::attempt(this, [&] {
+        db::ResultSet rows = schedulingPatientList(core::connection(), inPatient ? QStringLiteral("A") : QStringLiteral("O"),
+                                                   txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
+        if (rows.rowCount() == 0)
+            return;
+        MSHFlexList->fill(rows, 1, controls::FlexGrid::Headings::Keep);
+        if (MSHFlexList->Rows() < 2)
+            MSHFlexList->setRows(2);
+        if (MSHFlexList->Rows() > 2 || !MSHFlexList->TextMatrix(1, colHospNum).isEmpty()) {
+            ColourPatientRows();
+            MSHFlexList->setRow(1);
+            if (MSHFlexList->isVisible())
+                MSHFlexList->setFocus();
+            MSHFlexList_EnterCell();
+        } else {
+            MSHFlexList->setRows(2);
+            MSHFlexList->setEnabled(false);
+        }
+    });
+    MSHFlexList->setUpdatesEnabled(true);
+}
+
+void frmSearchAdmitted::ColourPatientRows()
+{
+    const QColor text = palette().color(QPalette::WindowText);
+    for (int row = 1; row < MSHFlexList->Rows(); ++row) {
+        QColor fore = text;
+        if (!MSHFlexList->TextMatrix(row, colBilling).trimmed().isEmpty()) {
+            fore = Billed;
+            MSHFlexList->setTextMatrix(row, colCash, QStringLiteral("0"));
+        } else if (isCashBasis(MSHFlexList->TextMatrix(row, colCash))) {
+            fore = CashBasis;
+        }
+        for (int col = 1; col <= 8; ++col) {
+            MSHFlexList->setCellBackColor(row, col, row % 2 == 0 ? EvenRow : QColor(Qt::white));
+            MSHFlexList->setCellForeColor(row, col, fore);
+        }
+    }
+}
+
+void frmSearchAdmitted::MSHFlexList_EnterCell()
+{
+    const int row = MSHFlexList->Row();
+    if (row < 1)
+        return;
+    core::PatientContext &patient = core::session().CurrentPatient;
+    patient.PatientListRow = patient.PatientListRow2 = qint16(row);
+    if (MSHFlexList->Col() != colHospNum)
+        MSHFlexList->setCol(colHospNum);
+    // A selected row keeps its colour.
+    QPalette p = MSHFlexList->palette();
+    const QColor fore = MSHFlexList->CellForeColor(row, colHospNum);
+    p.setColor(QPalette::HighlightedText, fore.isValid() ? fore : palette().color(QPalette::WindowText));
+    MSHFlexList->setPalette(p);
+    enableMainItem(this, "Operation");
+    lblLegend[1]->clear();
+    if (isCashBasis(MSHFlexList->TextMatrix(row, colCash))) {
+        lblLegend[1]->setText(MSHFlexList->TextMatrix(row, colCashText).trimmed().chopped(
+            qMin(1, int(MSHFlexList->TextMatrix(row, colCashText).trimmed().size()))));
+        lblLegend[1]->setVisible(true);
+    } else {
+        lblLegend[1]->setVisible(false);
+    }
+    lblRecNum->setText(QString::number(row) + QStringLiteral("  out of  ") + QString::number(MSHFlexList->Rows() - 1));
+}
+
+void frmSearchAdmitted::MSHFlexList_Click()
+{
+    const int row = MSHFlexList->Row();
+    const QString hospNum = MSHFlexList->TextMatrix(row, colHospNum);
+    const QString idNum = MSHFlexList->TextMatrix(row, colIdNum);
+    const bool inPatient = optPatientType[0]->isChecked();
+    ui::attempt(this, [&] {
+        components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
+        if (!search)
+            throw std::runtime_error("The patient-search component has not been created.");
+        // Every field is gathered first and the current patient changed only once both look-ups
+        // succeeded, so a failed one never leaves it half the clicked patient's.
+        core::PatientContext patient = core::session().CurrentPatient;
+        patient.HospNum = hospNum;
+        patient.IdNum = idNum;
+        if (search->ValidatePatient(hospNum.trimmed())) {
+            const components::clsPatient &master = search->PatientMaster();
+            patient.PatientName = master.Lastname.trimmed() + QStringLiteral(", ") + master.FirstName.trimmed() + u' '
+                                  + master.MiddleName.trimmed();
+            patient.PatientAddress = master.Address.CompleteAddress;
+        }
+        const components::AccountInfo *account = nullptr;
+        if (inPatient) {
+            QString id = idNum;
+            if (!search->ValidateAdmission(id)) {
+                ui::showMessage(this, QStringLiteral("No Records Found."), QStringLiteral("Notification"), ui::Icon::Information);
+                return;
+            }
+            const components::clsAdmission &admission = search->Admission();
+            patient.InOut = QStringLiteral("I");
+            patient.RoomClassID = admission.Room.RoomClassID;
+            patient.RoomID = admission.Room.RoomID;
+            patient.RoomRate = QString::number(admission.Room.RoomRate);
+            patient.AdmissionDate = componentDate(admission.AdmissionDate);
+            patient.DischargeDate = componentDate(admission.DischargeDate);
+            account = &admission.Account;
+        } else {
+            QString id = idNum;
+            QString hosp = hospNum;
+            components::clsOutPatient &visit = search->PatientClass().clsOutPatient();
+            if (!visit.OpenOutPatient(id, hosp)) {
+                ui::showMessage(this, QStringLiteral("No Records Found."), QStringLiteral("Notification"), ui::Icon::Information);
+                return;
+            }
+            patient.InOut = QStringLiteral("O");
+            patient.RoomClassID = QStringLiteral("A");
+            patient.AdmissionDate = componentDate(visit.AdmissionDate);
+            patient.DischargeDate = componentDate(visit.DischargeDate);
+            patient.RoomID = QStringLiteral("OPD");
+            patient.RoomRate.clear();
+            account = &visit.Account;
+        }
+        const QString number = account->AccountNumber.trimmed();
+        patient.AccountNumber = number.isEmpty() ? patient.HospNum.trimmed() : number;
+        patient.AccountHolder = patient.HospNum.trimmed() != patient.AccountNumber ? account->Company : QStringLiteral("PERSONAL");
+        core::session().CurrentPatient = patient;
+        for (const char *item : {"mnuInfo", "mnuLedger", "mnuRS"})
+            enableMainItem(this, item);
+    });
+}
+
+void frmSearchAdmitted::MSHFlexList_DblClick()
+{
+    const int row = MSHFlexList->Row();
+    m_chosen = PatientToSchedule{MSHFlexList->TextMatrix(row, colHospNum).trimmed(), MSHFlexList->TextMatrix(row, colIdNum).trimmed(),
+                                 MSHFlexList->TextMatrix(row, colName).trimmed()};
+    accept();
+}
+
+void frmSearchAdmitted::optPatientType_Click()
+{
+    core::PatientContext &patient = core::session().CurrentPatient;
+    patient.HospNum.clear();
+    patient.IdNum.clear();
+    lblRecNum->clear();
+    InitPatientGrid();
+    txtSearch[0]->setFocus();
+    txtSearch[1]->clear();
+    txtSearch[2]->clear();
+}
+
+void frmSearchAdmitted::txtSearch_Change(int index)
+{
+    Command1->setEnabled(!txtSearch[index]->text().isEmpty());
+}
+
+bool frmSearchAdmitted::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (watched != txtSearch[i])
+            continue;
+        if (event->type() == QEvent::FocusIn) {
+            // One criterion at a time.
+            for (int other = 0; other < 3; ++other)
+                if (other != i)
+                    txtSearch[other]->clear();
+        } else if (i == 0 && event->type() == QEvent::KeyPress) {
+            const QString typed = static_cast<QKeyEvent *>(event)->text();
+            if (typed.size() == 1 && typed.at(0).isDigit())
+                return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSearchAdmitted::keyPressEvent(QKeyEvent *event)
+{
+    if (event->text() == QLatin1String("'"))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace scheduling
