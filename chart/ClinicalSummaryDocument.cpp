@@ -111,6 +111,16 @@ QString birthText(const QDate &d)
     return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
 }
 
+void takePatient(PatientBlock &b, const components::clsPatient &p)
+{
+    b.last = p.Lastname;
+    b.first = p.FirstName;
+    b.middle = p.MiddleName;
+    b.sex = sexText(p.Sex);
+    b.birth = birthText(p.BirthDate);
+    b.civil = p.CivilStatus.Description;
+}
+
 // Opens the confinement in the patient search; nullopt when it cannot.
 std::optional<PatientBlock> openConfinement(components::clsPatientSearch &search, const ConfinementRow &row,
                                             const QString &chartHospNum)
@@ -123,13 +133,7 @@ std::optional<PatientBlock> openConfinement(components::clsPatientSearch &search
         if (!search.ValidateAdmission(id))
             return std::nullopt;
         const components::clsAdmission &a = search.Admission();
-        const components::clsPatient &p = a.Patient;
-        b.last = p.Lastname;
-        b.first = p.FirstName;
-        b.middle = p.MiddleName;
-        b.sex = sexText(p.Sex);
-        b.birth = birthText(p.BirthDate);
-        b.civil = p.CivilStatus.Description;
+        takePatient(b, a.Patient);
         b.age = a.Age;
         b.idNum = a.IDNumber;
         b.hospNum = a.HospitalNumber;
@@ -146,14 +150,8 @@ std::optional<PatientBlock> openConfinement(components::clsPatientSearch &search
     components::clsOutPatient &v = search.PatientClass().clsOutPatient();
     if (!v.OpenOutPatient(id, hosp))
         return std::nullopt;
-    const components::clsPatient &p = v.Patient;
-    b.last = p.Lastname;
-    b.first = p.FirstName;
-    b.middle = p.MiddleName;
-    b.sex = sexText(p.Sex);
-    b.birth = birthText(p.BirthDate);
-    b.civil = p.CivilStatus.Description;
-    b.age = p.Age;
+    takePatient(b, v.Patient);
+    b.age = v.Patient.Age;
     b.idNum = v.IDNumber;
     b.hospNum = v.HospitalNumber;
     b.room = QStringLiteral("ER/OPD");
