@@ -12,6 +12,8 @@
 #include "Session.h"
 #include "SharedComponents.h"
 #include "UserRights.h"
+#include "ClinicalSummaryTab.h"
+#include "PatientProfileTab.h"
 #include "frmSearch.h"
 #include "modGlobals.h"
 #include "modMouseWheel.h"
@@ -199,15 +201,11 @@ void frmFinal::createControls()
             content = m_pages[tab];
         }
         if (tab == 5 && !content) {
-            // The admission part of the patient profile, which the patient load fills.
-            content = new QWidget(tabSSTab1);
-            txtADMDiagnosis = headerBox(content, "txtADMDiagnosis");
-            txtChiefComplaints = new QPlainTextEdit(content);
-            txtChiefComplaints->setObjectName(QStringLiteral("txtChiefComplaints"));
-            txtChiefComplaints->setReadOnly(true);
-            txtImpression = headerBox(content, "txtImpression");
-            txtMannerOfAdmission = headerBox(content, "txtMannerOfAdmission");
+            m_profileTab = new PatientProfileTab(tabSSTab1);
+            content = m_pages[5] = m_profileTab;
         }
+        if (tab == 6 && !content)
+            content = m_pages[6] = new ClinicalSummaryTab([this]() -> components::clsPatientSearch & { return patientSearch(); }, tabSSTab1);
         if (!content)
             content = notAvailablePage(tabSSTab1);
         content->setObjectName(QStringLiteral("tabPage%1").arg(tab));
@@ -288,19 +286,6 @@ void frmFinal::buildLayout()
     side->addStretch();
     side->addWidget(cmdExit);
 
-    if (QWidget *profile = tabSSTab1->widget(5); txtADMDiagnosis && profile) {
-        auto *form = new QGridLayout(profile);
-        form->addWidget(new QLabel(QStringLiteral("Admitting Diagnosis"), profile), 0, 0);
-        form->addWidget(txtADMDiagnosis, 0, 1);
-        form->addWidget(new QLabel(QStringLiteral("Admitting Impression"), profile), 1, 0);
-        form->addWidget(txtImpression, 1, 1);
-        form->addWidget(new QLabel(QStringLiteral("Manner of Admission"), profile), 2, 0);
-        form->addWidget(txtMannerOfAdmission, 2, 1);
-        form->addWidget(new QLabel(QStringLiteral("Chief Complaints"), profile), 3, 0, Qt::AlignTop);
-        form->addWidget(txtChiefComplaints, 3, 1);
-        form->setRowStretch(4, 1);
-    }
-
     auto *meter = new QVBoxLayout(pctMeter);
     meter->addWidget(lblMeter);
     meter->addWidget(ProgressBarMeter);
@@ -322,6 +307,7 @@ void frmFinal::connectSignals()
     connect(tmrPrecautions, &QTimer::timeout, this, &frmFinal::tmrPrecautions_Timer);
     connect(tmrBlinkPrecautions, &QTimer::timeout, this, &frmFinal::tmrBlinkPrecautions_Timer);
     connect(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
+    connect(m_profileTab, &PatientProfileTab::profileSaved, this, [this] { Load_ChartPatient(); });
     connect(cmdPrecautions, &QPushButton::clicked, this, &frmFinal::cmdPrecautions_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmFinal::cmdExit_Click);
     for (int i = 0; i < 12; ++i)
@@ -505,14 +491,11 @@ void frmFinal::showHeader(const ChartHeader &h)
         {txtAdiet, &h.txtAdiet},           {txtBloodType, &h.txtBloodType},
         {txtHt, &h.txtHt},                 {txtWt, &h.txtWt},
         {txtAdmType, &h.txtAdmType},       {txtPxAccount, &h.txtPxAccount},
-        {txtADMDiagnosis, &h.txtADMDiagnosis}, {txtImpression, &h.txtImpression},
-        {txtMannerOfAdmission, &h.txtMannerOfAdmission},
     };
     for (const auto &[box, text] : boxes)
         if (box)
             box->setText(*text);
-    if (txtChiefComplaints)
-        txtChiefComplaints->setPlainText(h.txtChiefComplaints);
+    m_profileTab->showAdmission(h.txtChiefComplaints, h.txtADMDiagnosis, h.txtMannerOfAdmission, h.txtImpression);
     lblPhilhealth[1]->setText(h.phicBanner);
 }
 

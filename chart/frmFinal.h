@@ -24,6 +24,8 @@ class Component;
 
 namespace chart {
 
+class PatientProfileTab;
+
 // The patient's chart ("Clinical Procedures"): one admission at a time in its header, the ward action
 // buttons beside it and eight tabs below. The patient list opens it through openFor(); the patient is
 // loaded just after it shows. The pages of the orders, request status, results and schedule request
@@ -115,10 +117,8 @@ private:
     QLabel *lblDateDischarged = nullptr;
     std::array<QLabel *, 2> lblPhilhealth{};
 
-    QLineEdit *txtADMDiagnosis = nullptr;
-    QPlainTextEdit *txtChiefComplaints = nullptr;
-    QLineEdit *txtImpression = nullptr;
-    QLineEdit *txtMannerOfAdmission = nullptr;
+    // The profile page holds the admission frame that the patient load fills.
+    PatientProfileTab *m_profileTab = nullptr;
 
     std::array<QPushButton *, 12> cmdNextPatient{};
     QPushButton *cmdPrecautions = nullptr;

@@ -14,6 +14,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerInventoryProcedures(registry);
     registerSchedulingProcedures(registry);
     registerChartProcedures(registry);
+    registerProfileProcedures(registry);
     registerOperativeRecordProcedures(registry);
     registerAlertProcedures(registry);
     registerWardProcedures(registry);

@@ -20,6 +20,7 @@ void registerExamProcedures(db::ProcedureRegistry &registry);
 void registerInventoryProcedures(db::ProcedureRegistry &registry);
 void registerSchedulingProcedures(db::ProcedureRegistry &registry);
 void registerChartProcedures(db::ProcedureRegistry &registry);
+void registerProfileProcedures(db::ProcedureRegistry &registry);
 void registerOperativeRecordProcedures(db::ProcedureRegistry &registry);
 void registerAlertProcedures(db::ProcedureRegistry &registry);
 void registerWardProcedures(db::ProcedureRegistry &registry);

@@ -92,6 +92,16 @@ void expectValidation(MessageScript &script, const QString &userCode, const QStr
         });
 }
 
+void expectValidationThen(MessageScript &script, const QString &userCode, const QString &accessCode,
+                          std::function<void()> afterSigning)
+{
+    script.expectDialog<core::frmTransaction_UserValidation>(
+        [userCode, accessCode, afterSigning](core::frmTransaction_UserValidation &form) {
+            sign(form, userCode, accessCode, QString());
+            afterSigning();
+        });
+}
+
 void expectRefusedValidation(MessageScript &script, const QString &userCode, const QString &accessCode)
 {
     expectValidation(script, userCode, accessCode);

@@ -4,6 +4,7 @@
 #include "TestDatabase.h"
 
 #include <QString>
+#include <functional>
 
 // Users who can sign the validation dialogs, and the script steps that sign them, so that a test of a
 // writing screen validates its transaction user in one line:
@@ -29,6 +30,9 @@ bool addUser(TestDatabase &db, const QString &userCode, const QString &accessCod
 // Enter is pressed in the access code. A refusal is not expected here; see expectRefusedValidation.
 void expectValidation(MessageScript &script, const QString &userCode, const QString &accessCode,
                       const QString &reason = {});
+// The same, then `afterSigning` runs once the dialog has closed its checks (to arm a fault for what follows).
+void expectValidationThen(MessageScript &script, const QString &userCode, const QString &accessCode,
+                          std::function<void()> afterSigning);
 // The same, refused: the dialog shows the station's refusal box and closes.
 void expectRefusedValidation(MessageScript &script, const QString &userCode, const QString &accessCode);
 // The user-validation dialog comes next and is left with Esc.

@@ -1,0 +1,100 @@
+#include "clsConfinement.h"
+#include "clsConfinementResults.h"
+
+#include "Connection.h"
+#include "DbError.h"
+
+#include <QLocale>
+
+namespace components {
+
+namespace {
+
+QVariant dateText(const QVariant &v)
+{
+    const QDateTime t = db::value::dateTime(v);
+    if (v.isNull() || !t.isValid())
+        return QVariant();
+    return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+}
+
+// The rows of `rs`, with the columns at `dateColumns` turned into the hospital's date text.
+db::ResultSet withDateText(db::ResultSet rs, const QStringList &columns, const QList<int> &dateColumns)
+{
+    QList<QVariantList> rows;
+    while (rs.next()) {
+        QVariantList row = rs.row();
+        for (int c : dateColumns)
+            row[c] = dateText(row[c]);
+        rows.append(row);
+    }
+    return db::ResultSet::fromRows(columns, rows);
+}
+
+void attachOrThrow(bool attached)
+{
+    if (!attached)
+        throw db::DbError(QStringLiteral("The connection string names no open connection."), QStringLiteral("08003"));
+}
+
+} // namespace
+
+db::ResultSet clsConfinement::GetConfinementPeriod(const QString &connectionString, const QString &hospNum,
+                                                   const QDateTime &admissionDate)
+{
+    attachOrThrow(attach(connectionString));
+    // Up to the end of that day, so that the admission of that date is itself listed.
+    const QDateTime until = admissionDate.isValid() ? QDateTime(admissionDate.date().addDays(1), QTime(0, 0))
+                                                    : QDateTime(QDate(9999, 12, 31), QTime(0, 0));
+    db::ResultSet rs = connection().query(
+        QStringLiteral("SELECT IDNum, AdmDate, DcrDate, RoomID FROM ("
+                       " SELECT IDNum, AdmDate, DcrDate, RoomID FROM PATIENT_DATA..tbPatient WHERE HospNum = ? AND AdmDate < ?"
+                       " UNION ALL"
+                       " SELECT IDNum, AdmDate, DcrDate, NULL FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ? AND AdmDate < ?"
+                       ") c ORDER BY AdmDate DESC, IDNum DESC"),
+        {hospNum.trimmed(), until, hospNum.trimmed(), until});
+    return withDateText(std::move(rs),
+                        {QStringLiteral("Admision No."), QStringLiteral("Admision Date/Time"),
+                         QStringLiteral("Discharged Date/Time"), QStringLiteral("Room")},
+                        {1, 2});
+}
+
+db::ResultSet clsConfinementResults::GetConfinementResults(const QString &connectionString, const QString &idNum,
+                                                           const QString &kind)
+{
+    attachOrThrow(attach(connectionString));
+    const QString id = idNum.trimmed();
+    if (kind == medicines()) {
+        db::ResultSet rs = connection().query(
+            QStringLiteral("SELECT s.TransDate, m.ItemName, d.Frequency, s.Quantity "
+                           "FROM INVENTORY..tbInvStockcard s "
+                           "JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemId "
+                           "JOIN INVENTORY..tbInvLocation l ON l.LocationID = s.LocationID "
+                           "LEFT JOIN BUILD_FILE..tbCoDosage d ON d.DosageID = s.DosageID "
+                           "WHERE s.IDNum = ? AND s.MovementType = 1 AND l.InventoryType = 'P' "
+                           "ORDER BY s.TransDate, s.SequenceNumber"),
+            {id});
+        return withDateText(std::move(rs),
+                            {QStringLiteral("TransDate"), QStringLiteral("Drug Name"), QStringLiteral("Dosage"),
+                             QStringLiteral("Quantity")},
+                            {0});
+    }
+    const QString revenue = kind == xray() ? QStringLiteral("XR")
+                            : kind == ultrasound() ? QStringLiteral("US")
+                            : kind == ctScan() ? QStringLiteral("CT")
+                                               : QString();
+    const QStringList columns = {QStringLiteral("Examination"), QStringLiteral("Exam. Date"), QStringLiteral("Interpretation")};
+    if (revenue.isEmpty())
+        return db::ResultSet::fromRows(columns, {});
+    db::ResultSet rs = connection().query(
+        QStringLiteral("SELECT COALESCE(x.XrayExam, u.UltraExam, t.CTExam, r.ExamID), r.ExamDate, r.Interpretation "
+                       "FROM RADIOLOGY..tbRadiologyResult r "
+                       "LEFT JOIN BUILD_FILE..tbCoXrayExam x ON r.RevenueID = 'XR' AND x.XrayExamID = r.ExamID "
+                       "LEFT JOIN BUILD_FILE..tbCoUltraExam u ON r.RevenueID = 'US' AND u.UltraExamID = r.ExamID "
+                       "LEFT JOIN BUILD_FILE..tbCoCTExam t ON r.RevenueID = 'CT' AND t.CTExamID = r.ExamID "
+                       "WHERE r.IdNum = ? AND r.RevenueID = ? ORDER BY r.ExamDate, r.ResultID"),
+        {id, revenue});
+    return withDateText(std::move(rs), columns, {1});
+}
+
+} // namespace components
