@@ -15,6 +15,8 @@
 #include "frmSearch.h"
 #include "modGlobals.h"
 #include "modMouseWheel.h"
+#include "NurseNotesTab.h"
+#include "VitalSignsTab.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -197,6 +199,10 @@ void frmFinal::createControls()
             m_pages[tab] = core::chartContents().create(design.content, tabSSTab1);
             content = m_pages[tab];
         }
+        if (tab == 3)
+            content = m_pages[tab] = new VitalSignsTab(tabSSTab1);
+        if (tab == 4)
+            content = m_pages[tab] = new NurseNotesTab(tabSSTab1);
         if (tab == 5 && !content) {
             // The admission part of the patient profile, which the patient load fills.
             content = new QWidget(tabSSTab1);
@@ -536,6 +542,7 @@ core::ChartContext frmFinal::chartContext() const
     c.Sex = txtSex->text();
     c.Age = txtAge->text();
     c.Room = txtRoom->text();
+    c.DateAdmitted = txtDateAdmitted->text();
     c.AdmittingDoctor = txtDoctor1->text();
     c.AttendingDoctor = txtDoctor2->text();
     c.AttendingDoctorCode = m_loaded.patient.AttendingDoctorCode;

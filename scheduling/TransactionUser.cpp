@@ -1,27 +1,12 @@
 #include "TransactionUser.h"
 
-#include "MessageBox.h"
-#include "Session.h"
-#include "frmTransaction_UserValidation.h"
+#include "TransactionUserValidation.h"
 
 namespace scheduling {
 
 bool askTransactionUser(QWidget *parent, const QString &refusal, const QString &question, const QString &title)
 {
-    core::Session &s = core::session();
-    for (;;) {
-        s.PostOrCancel = 0;
-        {
-            core::frmTransaction_UserValidation validation(parent);
-            ui::execModal(validation);
-        }
-        if (!s.ValidatedUserID.isEmpty())
-            return true;
-        if (ui::showMessage(parent, refusal + u'\n' + question, title, ui::Icon::Information,
-                            QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
-            return false;
-    }
+    return core::askTransactionUser(parent, refusal + u'\n' + question, title, ui::Icon::Information);
 }
 
 } // namespace scheduling

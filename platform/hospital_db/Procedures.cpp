@@ -16,6 +16,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerChartProcedures(registry);
     registerOperativeRecordProcedures(registry);
     registerAlertProcedures(registry);
+    registerNursingProcedures(registry);
 }
 
 } // namespace hospital_db
