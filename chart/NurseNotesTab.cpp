@@ -285,7 +285,7 @@ void NurseNotesTab::Get_NurseNotes()
         int row = 1;
         while (rs.next()) {
             grid.setRows(row + 1);
-            grid.setTextMatrix(row, ColDate, QLocale::c().toString(rs.dateTime(0), QStringLiteral("MM/dd/yyyy hh:mm AP")));
+            grid.setTextMatrix(row, ColDate, QLocale::c().toString(db::value::dateTime(rs.value(0)), QStringLiteral("MM/dd/yyyy hh:mm AP")));
             for (int c = ColShift; c <= ColTransNum; ++c)
                 grid.setTextMatrix(row, c, rs.text(c - 1));
             ++row;

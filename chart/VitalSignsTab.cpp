@@ -494,12 +494,18 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
     Get_VitalSigns();
 }
 
+QString VitalSignsTab::currentTransNum() const
+{
+    const controls::FlexGrid &grid = *mshflexProcessed3;
+    return grid.Row() < 1 ? QString() : grid.TextMatrix(grid.Row(), ColTransNum).trimmed();
+}
+
 void VitalSignsTab::cmdEditVitalSigns_Click()
 {
     const controls::FlexGrid &grid = *mshflexProcessed3;
     const int row = grid.Row();
-    const QString transNum = grid.TextMatrix(row, ColTransNum).trimmed();
-    if (row < 1 || transNum.isEmpty())
+    const QString transNum = currentTransNum();
+    if (transNum.isEmpty())
         return;
     m_editingTransNum = transNum;
     cmdCancelEditVitalSigns->show();
@@ -535,8 +541,8 @@ void VitalSignsTab::cmdDeleteVitalSign_Click()
 {
     const controls::FlexGrid &grid = *mshflexProcessed3;
     const int row = grid.Row();
-    const QString transNum = grid.TextMatrix(row, ColTransNum).trimmed();
-    if (row < 1 || transNum.isEmpty())
+    const QString transNum = currentTransNum();
+    if (transNum.isEmpty())
         return;
     QString question = QStringLiteral("Are you sure to delete this patient's vital signs? Click Yes to  permanently delete "
                                       "this record.\n\nDetails of the vital signs you are about to delete: \n\n");

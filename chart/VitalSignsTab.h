@@ -82,6 +82,8 @@ private:
     // where the user is to correct it).
     bool checkField(Field field, When when);
     void clearEntry();
+    // The transaction number of the grid's current row; empty when it carries none.
+    QString currentTransNum() const;
     QLineEdit *field(Field f) const { return m_fields[f]; }
     components::clsRequest &requests();
 
