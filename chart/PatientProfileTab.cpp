@@ -7,7 +7,7 @@
 #include "ReportEngine.h"
 #include "Session.h"
 #include "Transaction.h"
-#include "TransactionUserLoop.h"
+#include "TransactionUserValidation.h"
 #include "modGlobals.h"
 #include "profile_queries.h"
 
@@ -408,8 +408,10 @@ void PatientProfileTab::cmdSaveprofile_Click()
     save.admDiagnosis = txtADMDiagnosis->toPlainText();
     save.chiefComplaint = txtChiefComplaints->toPlainText();
 
-    if (!core::askTransactionUser(this, QStringLiteral("Unable to continue this transaction! "),
-                            QStringLiteral("Are you sure you want to update the Patient Profile?")))
+    if (!core::askTransactionUser(this,
+                                  QStringLiteral("Unable to continue this transaction! \nAre you sure you want to "
+                                                 "update the Patient Profile?"),
+                                  QStringLiteral("Confirmation"), ui::Icon::Information))
         return;
     save.userId = core::session().ValidatedUserID;
 

@@ -17,6 +17,8 @@
 #include "frmSearch.h"
 #include "modGlobals.h"
 #include "modMouseWheel.h"
+#include "NurseNotesTab.h"
+#include "VitalSignsTab.h"
 #include "ward_buttons.h"
 
 #include <QApplication>
@@ -200,6 +202,10 @@ void frmFinal::createControls()
             m_pages[tab] = core::chartContents().create(design.content, tabSSTab1);
             content = m_pages[tab];
         }
+        if (tab == 3)
+            content = m_pages[tab] = new VitalSignsTab(tabSSTab1);
+        if (tab == 4)
+            content = m_pages[tab] = new NurseNotesTab(tabSSTab1);
         if (tab == 5 && !content) {
             m_profileTab = new PatientProfileTab(tabSSTab1);
             content = m_pages[5] = m_profileTab;
@@ -520,6 +526,7 @@ core::ChartContext frmFinal::chartContext() const
     c.Sex = txtSex->text();
     c.Age = txtAge->text();
     c.Room = txtRoom->text();
+    c.DateAdmitted = txtDateAdmitted->text();
     c.AdmittingDoctor = txtDoctor1->text();
     c.AttendingDoctor = txtDoctor2->text();
     c.AttendingDoctorCode = m_loaded.patient.AttendingDoctorCode;

@@ -24,6 +24,8 @@ struct ChartContext
     QString Sex;
     QString Age;
     QString Room;
+    // The header's admission date as it shows it.
+    QString DateAdmitted;
     QString AdmittingDoctor;
     QString AttendingDoctor;
     QString AttendingDoctorCode;

@@ -1,12 +1,12 @@
 #include "TransactionUser.h"
 
-#include "TransactionUserLoop.h"
+#include "TransactionUserValidation.h"
 
 namespace scheduling {
 
 bool askTransactionUser(QWidget *parent, const QString &refusal, const QString &question, const QString &title)
 {
-    return core::askTransactionUser(parent, refusal, question, title);
+    return core::askTransactionUser(parent, refusal + u'\n' + question, title, ui::Icon::Information);
 }
 
 } // namespace scheduling

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NursingActivityComponent.h"
+#include "ResultSet.h"
 
 namespace components {
 
@@ -11,6 +12,11 @@ class clsRequest : public NursingActivityComponent
 
 public:
     clsRequest() : NursingActivityComponent(QStringLiteral("Pashtaro.clsRequest")) {}
+
+    // The admission's rows of one kind of nursing activity, on the signed-in connection that
+    // `connectionString` names. Kind "4": the vital-sign readings (vitalSignReadings). Another kind, or a
+    // connection string that names no open connection, throws.
+    db::ResultSet GetRequests(const QString &connectionString, const QString &idNum, const QString &kind);
 };
 
 } // namespace components

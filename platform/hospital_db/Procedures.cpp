@@ -18,6 +18,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerOperativeRecordProcedures(registry);
     registerAlertProcedures(registry);
     registerWardProcedures(registry);
+    registerNursingProcedures(registry);
 }
 
 } // namespace hospital_db

@@ -1,6 +1,7 @@
 #include "MessageScript.h"
 #include "PageDocument.h"
 #include "PageOutput.h"
+#include "ReferenceDump.h"
 #include "Report.h"
 #include "ReportEngine.h"
 #include "ReportError.h"
@@ -18,33 +19,9 @@ using namespace reports;
 
 namespace {
 
-// Compares a dump with its checked-in reference and prints the difference when they part.
-// SURGIVANT_UPDATE_REFERENCES=1 writes the references anew.
 bool matchesReference(const QString &dump, const QString &name)
 {
-    const QString reference = QStringLiteral(SURGIVANT_TEST_SOURCE_DIR "/expected/") + name
-                              + QStringLiteral(".txt");
-    if (qEnvironmentVariableIsSet("SURGIVANT_UPDATE_REFERENCES")) {
-        QFile out(reference);
-        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(dump.toUtf8()) >= 0;
-    }
-    QFile in(reference);
-    if (!in.open(QIODevice::ReadOnly)) {
-        qWarning("No reference %s; the dump is:\n%s", qPrintable(reference), qPrintable(dump));
-        return false;
-    }
-    if (QString::fromUtf8(in.readAll()) == dump)
-        return true;
-    QTemporaryDir dir;
-    QFile actual(dir.filePath(name + QStringLiteral(".txt")));
-    if (actual.open(QIODevice::WriteOnly))
-        actual.write(dump.toUtf8());
-    actual.close();
-    QProcess diff;
-    diff.start(QStringLiteral("diff"), {QStringLiteral("-u"), reference, actual.fileName()});
-    diff.waitForFinished();
-    qWarning("The dump differs from %s:\n%s", qPrintable(reference), diff.readAllStandardOutput().constData());
-    return false;
+    return matchesReference(dump, QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), name);
 }
 
 QString fixture(const QString &name)
