@@ -126,20 +126,23 @@ void Generator::patients()
                           daysAfter("2020-01-03", QStringLiteral("i % 2500"))));
     m_c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, OkeyLab, OkeyPH, DietID) "
                                "SELECT IDNum, CASE WHEN CAST(SUBSTR(IDNum, 2) AS INTEGER) % 20 = 0 THEN 0 ELSE 1 END, 1, 'SD' "
-                               "FROM PATIENT_DATA..tbPatient"));
+                               "FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'A%'"));
     step("admissions");
 }
 
 void Generator::chartRows()
 {
-    m_c.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDiet (DietID, Diet) VALUES ('SD', 'Soft Diet')"));
+    m_c.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDiet (DietID, Diet) SELECT 'SD', 'Soft Diet' "
+                               "WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoDiet WHERE DietID = 'SD')"));
     m_c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, AdmDiagnosis, ChiefComplaint, Height, Weight) "
-                               "SELECT IDNum, 'DIAGNOSIS ' || IDNum, 'COMPLAINT', 160, 60 FROM PATIENT_DATA..tbPatient"));
+                               "SELECT IDNum, 'DIAGNOSIS ' || IDNum, 'COMPLAINT', 160, 60 FROM PATIENT_DATA..tbPatient "
+                               "WHERE IDNum LIKE 'A%'"));
     m_c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientMembership (IDNum, Membership, ADMType) "
                                "SELECT IDNum, 'EMPLOYED', 'REGULAR' FROM PATIENT_DATA..tbPatient "
-                               "WHERE CAST(SUBSTR(IDNum, 2) AS INTEGER) % 3 = 0"));
+                               "WHERE IDNum LIKE 'A%' AND CAST(SUBSTR(IDNum, 2) AS INTEGER) % 3 = 0"));
     m_c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster2 (HospNum, Philhealth) "
-                               "SELECT HospNum, '1' FROM PATIENT_DATA..tbMaster WHERE CAST(SUBSTR(HospNum, 2) AS INTEGER) % 2 = 0"));
+                               "SELECT HospNum, '1' FROM PATIENT_DATA..tbMaster "
+                               "WHERE HospNum LIKE 'H%' AND CAST(SUBSTR(HospNum, 2) AS INTEGER) % 2 = 0"));
     // Out-patient visits of every tenth patient.
     insertSeries(qMin(m_size.outPatients, m_size.patients / 10),
                  QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, RateType)"),
@@ -147,30 +150,32 @@ void Generator::chartRows()
                      .arg(padded("O", QStringLiteral("i"), 7), hospNumOf(QStringLiteral("i * 10")),
                           daysAfter("2024-01-01", QStringLiteral("i % 700"))));
     m_c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutpatientHistory (IDNum, ChiefComplaints, Height, Weight) "
-                               "SELECT IDNum, 'COUGH', 170, 70 FROM PATIENT_DATA..tbOutPatient"));
+                               "SELECT IDNum, 'COUGH', 170, 70 FROM PATIENT_DATA..tbOutPatient "
+                               "WHERE IDNum LIKE 'O%'"));
     step("histories and visits");
 }
 
 void Generator::rooms()
 {
+    // After the rooms already there (the demo's), so that both fit in one database.
+    const qint64 first = db::value::integer64(m_c.scalar(QStringLiteral("SELECT COALESCE(MAX(RoomID), 0) FROM SCHEDULE..tbORRoom")));
     insertSeries(m_size.rooms, QStringLiteral("INSERT INTO SCHEDULE..tbORRoom (RoomID, RoomName, SortOrder, RevenueID, Status)"),
-                 QStringLiteral("SELECT i, 'OR ' || CAST(i AS TEXT), i, 'OR', 'Y' FROM {series}"));
-    m_c.execute(QStringLiteral("UPDATE SCHEDULE..tbORRoomCounter SET NextRoomID = ?"), {m_size.rooms + 1});
+                 fill(QStringLiteral("SELECT {1} + i, 'OR ' || CAST({1} + i AS TEXT), i, 'OR', 'Y' FROM {series}"), {num(first)}));
+    m_c.execute(QStringLiteral("UPDATE SCHEDULE..tbORRoomCounter SET NextRoomID = ?"), {first + m_size.rooms + 1});
     // Up to five operations a room a day, two hours apart from 07:00, each 90 to 119 minutes long: the
     // bookings of a room never overlap.
     const int perDay = qMin(m_size.bookingsPerDay, 5 * m_size.rooms);
     const QString k = QStringLiteral("(i - 1)");
-    const QString start = minutesAfter(daysAfter("2026-01-01 07:00:00", QStringLiteral("%1 / %2").arg(k).arg(perDay)),
-                                       QStringLiteral("%1 % %2 / %3 * 120").arg(k).arg(perDay).arg(m_size.rooms));
+    const QString start = minutesAfter(daysAfter("2026-01-01 07:00:00", fill(QStringLiteral("{1} / {2}"), {k, num(perDay)})),
+                                       fill(QStringLiteral("{1} % {2} / {3} * 120"), {k, num(perDay), num(m_size.rooms)}));
+    const QString admission = fill(QStringLiteral("({1} + 1)"), {spread(2LL * m_size.patients)});
     insertSeries(qint64(perDay) * m_size.bookingDays,
                  QStringLiteral("INSERT INTO SCHEDULE..tbORScheduleDetails (RoomID, IdNum, HospNum, StartTime, Length, RecordStatus, "
                                 "UserID, TransDate, ScheduleDate, RequestedBy, RequestDate, ConfirmedBy, ConfirmedDate)"),
-                 QStringLiteral("SELECT %1 %% %2 %% %3 + 1, %4, %5, %6, 90 + %7, 'C', '1003', %6, %6, '1003', %6, '1003', %6 FROM {series}")
-                     .arg(k).arg(perDay).arg(m_size.rooms)
-                     .arg(idNumOf(QStringLiteral("(%1 + 1)").arg(spread(2LL * m_size.patients))),
-                          hospNumOf(QStringLiteral("(%1 %% %2 + 1)").arg(spread(2LL * m_size.patients)).arg(m_size.patients)),
-                          start, spread(30))
-                     .replace(QStringLiteral("%%"), QStringLiteral("%")));
+                 fill(QStringLiteral("SELECT {1} % {2} % {3} + 1 + {4}, {5}, {6}, {7}, 90 + {8}, 'C', '1003', {7}, {7}, '1003', {7}, "
+                                     "'1003', {7} FROM {series}"),
+                      {k, num(perDay), num(m_size.rooms), num(first), idNumOf(admission),
+                       hospNumOf(fill(QStringLiteral("(({1} - 1) % {2} + 1)"), {admission, num(m_size.patients)})), start, spread(30)}));
     step("rooms and bookings");
 }
 
@@ -216,7 +221,7 @@ void Generator::charges()
                           padded("CS", QStringLiteral("(i + 1) / 2"), 8)));
     m_c.execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, Refnum, Quantity, Amount) "
                                "SELECT IDNum, TransDate, RevenueID, ItemId, RefNum, Quantity, Amount * Quantity "
-                               "FROM INVENTORY..tbInvStockcard WHERE SequenceNumber % 2 = 0"));
+                               "FROM INVENTORY..tbInvStockcard WHERE TransType = 'CHARGE' AND SequenceNumber % 2 = 0"));
     step("charge lines");
 }
 
