@@ -5,7 +5,8 @@
 // filled. The chart should stay under 300 ms. Run: build/bin/bench_chart_load [patients]
 #include "AccountRules.h"
 #include "Connection.h"
-#include "GeneratedHospital.h"
+#include "BenchDatabase.h"
+#include "HospitalGenerator.h"
 #include "HospitalDatabase.h"
 #include "PatientLookups.h"
 #include "Session.h"
@@ -26,31 +27,6 @@ double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
-}
-
-void generateChartRows(db::Connection &c, int patients)
-{
-    QElapsedTimer timer;
-    timer.start();
-    db::Transaction tx(c);
-    c.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDiet (DietID, Diet) VALUES ('SD', 'Soft Diet')"));
-    c.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'SD'"));
-    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, AdmDiagnosis, ChiefComplaint, Height, Weight) "
-                             "SELECT IDNum, 'DIAGNOSIS ' || IDNum, 'COMPLAINT', 160, 60 FROM PATIENT_DATA..tbPatient"));
-    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientMembership (IDNum, Membership, ADMType) "
-                             "SELECT IDNum, 'EMPLOYED', 'REGULAR' FROM PATIENT_DATA..tbPatient WHERE rowid % 3 = 0"));
-    c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                             "INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, RateType) "
-                             "SELECT printf('O%07dB', i), printf('H%07d', i * 10), datetime('2024-01-01', '+' || (i % 700) || ' days'), "
-                             "CASE WHEN i % 2 = 0 THEN 'A' ELSE 'H' END FROM n"),
-              {patients / 10});
-    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutpatientHistory (IDNum, ChiefComplaints, Height, Weight) "
-                             "SELECT IDNum, 'COUGH', 170, 70 FROM PATIENT_DATA..tbOutPatient"));
-    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster2 (HospNum, Philhealth) "
-                             "SELECT HospNum, '1' FROM PATIENT_DATA..tbMaster WHERE rowid % 2 = 0"));
-    tx.commit();
-    c.execute(QStringLiteral("ANALYZE"));
-    std::printf("chart rows generated     %8lld ms\n", static_cast<long long>(timer.elapsed()));
 }
 
 // The reads of the patient load, one after the other, without the chart.
@@ -84,9 +60,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
 
-    QTemporaryDir dir;
-    auto connection = bench::openGeneratedHospital(dir, patients);
-    generateChartRows(*connection, patients);
+    BenchDatabase database;
+    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+    core::session().connection = connection.get();
+    bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
 
     const std::pair<const char *, std::pair<QString, QString>> openings[] = {
         {"in-patient", {QStringLiteral("A%1").arg(patients + 4242, 8, 10, QLatin1Char('0')), QStringLiteral("H%1").arg(4242, 7, 10, QLatin1Char('0'))}},
@@ -120,6 +97,8 @@ int main(int argc, char **argv)
         const bool pass = filled && o < 300;
         allPass = allPass && pass;
         std::printf("%-12s %12.2f %12.2f  %s\n", name, d, o, !filled ? "NOT LOADED" : pass ? "ok" : "TOO SLOW");
+        printFigure(qPrintable(QStringLiteral("chart opened, %1").arg(QLatin1String(name))), database.engineName(),
+                    QStringLiteral("%1 ms").arg(o, 0, 'f', 1), QStringLiteral("< 300 ms"), pass);
     }
     return allPass ? 0 : 1;
 }

@@ -7,10 +7,10 @@
 #include "BenchDatabase.h"
 #include "Connection.h"
 #include "FlexGrid.h"
+#include "HospitalGenerator.h"
 #include "HospitalDatabase.h"
 #include "PatientList.h"
 #include "Session.h"
-#include "Transaction.h"
 #include "frmSearch.h"
 
 #include <QApplication>
@@ -29,82 +29,6 @@ double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
-}
-
-// The indexes of the generated tables, taken away for the load and built again after it: building an
-// index once is much cheaper than keeping it up to date row by row.
-QStringList dropIndexes(db::Connection &c)
-{
-    QStringList definitions;
-    QStringList names;
-    db::ResultSet rs =
-        c.engine() == db::Engine::PostgreSQL
-            ? c.query(QStringLiteral("SELECT schemaname || '.' || indexname, indexdef FROM pg_indexes "
-                                     "WHERE schemaname = 'patient_data' AND tablename IN ('tbmaster', 'tbpatient', "
-                                     "'tbpatient2') AND indexname NOT LIKE '%pkey'"))
-            : c.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
-                                     "AND tbl_name IN ('PATIENT_DATA__tbMaster', 'PATIENT_DATA__tbPatient', "
-                                     "'PATIENT_DATA__tbPatient2')"));
-    while (rs.next()) {
-        names.append(rs.text(0));
-        definitions.append(rs.text(1));
-    }
-    for (const QString &name : names)
-        c.executeScript(QStringLiteral("DROP INDEX ") + name);
-    return definitions;
-}
-
-void generate(db::Connection &c, int patients)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const bool pg = c.engine() == db::Engine::PostgreSQL;
-    const QStringList indexes = dropIndexes(c);
-    db::Transaction tx(c);
-    // 2,000 last names, so that a name matches one patient in 2,000; every patient has two admissions,
-    // one in 2,000 still in the hospital, one in ten billed, one in twenty on cash basis.
-    if (pg)
-        c.execute(QStringLiteral(
-                      "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) "
-                      "SELECT 'H' || lpad(CAST(i AS TEXT), 7, '0'), 'NAME' || lpad(CAST(i % 2000 AS TEXT), 4, '0'), "
-                      "'FIRST' || lpad(CAST(i / 2000 AS TEXT), 5, '0'), CASE WHEN i % 7 = 0 THEN NULL ELSE 'MIDDLE' END, "
-                      "CASE WHEN i % 2 = 0 THEN 'F' ELSE 'M' END, DATE '1940-01-01' + i % 25000 "
-                      "FROM generate_series(1, CAST(? AS INTEGER)) i"),
-                  {patients});
-    else
-        c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                                 "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) "
-                                 "SELECT printf('H%07d', i), printf('NAME%04d', i % 2000), printf('FIRST%05d', i / 2000), "
-                                 "CASE WHEN i % 7 = 0 THEN NULL ELSE 'MIDDLE' END, CASE WHEN i % 2 = 0 THEN 'F' ELSE 'M' END, "
-                                 "date('1940-01-01', '+' || (i % 25000) || ' days') FROM n"),
-                  {patients});
-    std::printf("patients generated       %8lld ms\n", static_cast<long long>(timer.restart()));
-    if (pg)
-        c.execute(QStringLiteral(
-                      "INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, DcrDate, BillingDate, RoomID) "
-                      "SELECT 'A' || lpad(CAST(i AS TEXT), 8, '0'), 'H' || lpad(CAST((i - 1) % CAST(? AS INTEGER) + 1 AS TEXT), 7, '0'), "
-                      "TIMESTAMP '2020-01-01' + i % 2500 * INTERVAL '1 day', "
-                      "CASE WHEN i % 2000 = 0 THEN NULL ELSE TIMESTAMP '2020-01-04' + i % 2500 * INTERVAL '1 day' END, "
-                      "CASE WHEN i % 10 = 0 THEN TIMESTAMP '2020-01-03' + i % 2500 * INTERVAL '1 day' END, '301' "
-                      "FROM generate_series(1, CAST(? AS INTEGER)) i"),
-                  {patients, 2 * patients});
-    else
-        c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                                 "INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, DcrDate, BillingDate, RoomID) "
-                                 "SELECT printf('A%08d', i), printf('H%07d', (i - 1) % ? + 1), "
-                                 "datetime('2020-01-01', '+' || (i % 2500) || ' days'), "
-                                 "CASE WHEN i % 2000 = 0 THEN NULL ELSE datetime('2020-01-04', '+' || (i % 2500) || ' days') END, "
-                                 "CASE WHEN i % 10 = 0 THEN datetime('2020-01-03', '+' || (i % 2500) || ' days') END, '301' FROM n"),
-                  {2 * patients, patients});
-    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, OkeyLab, OkeyPH) "
-                             "SELECT IDNum, CASE WHEN CAST(SUBSTR(IDNum, 2) AS INTEGER) % 20 = 0 THEN 0 ELSE 1 END, 1 "
-                             "FROM PATIENT_DATA..tbPatient"));
-    std::printf("admissions generated     %8lld ms\n", static_cast<long long>(timer.restart()));
-    tx.commit();
-    for (const QString &index : indexes)
-        c.executeScript(index);
-    c.executeScript(QStringLiteral("ANALYZE"));
-    std::printf("indexes and statistics   %8lld ms\n", static_cast<long long>(timer.restart()));
 }
 
 struct Search
@@ -129,7 +53,7 @@ int main(int argc, char **argv)
     const char *engine = database.engineName();
     auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
     core::session().connection = connection.get();
-    generate(*connection, patients);
+    bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
 
     shell::frmSearch list;
     list.resize(1280, 800);

@@ -3,6 +3,7 @@
 // (SURGIVANT_BENCH_PG) on PostgreSQL. Reading and laying out should reach 1,100 pages a second, twice what
 // it did while every date conversion looked for a changed time zone. Run: build/bin/bench_report_layout [rows]
 #include "BenchDatabase.h"
+#include "HospitalGenerator.h"
 #include "Connection.h"
 #include "HospitalConfiguration.h"
 #include "HospitalDatabase.h"
@@ -45,24 +46,12 @@ int main(int argc, char **argv)
     core::session().connection = connection.get();
     step("schema", timer);
 
-    {
-        db::Transaction tx(*connection);
-        connection->execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, Address1) VALUES (?, ?)"),
-                            {QStringLiteral("Mercy Valley General Hospital"), QStringLiteral("1200 Riverside Avenue")});
-        const QStringList remarks = {QStringLiteral("SEND REQUEST: CBC"),
-                                     QStringLiteral("SEND REQUEST: CHEST X-RAY PA AND LATERAL, PORTABLE, TO RADIOLOGY "
-                                                    "WITH THE CLINICAL HISTORY OF THE ATTENDING SURGEON"),
-                                     QStringLiteral("OLDDIET:DAT OLDREMARKS: NEWDIET:NPO NEWREMARKS:NPO POST MIDNIGHT")};
-        const QDateTime start(QDate(2026, 3, 1), QTime(6, 0));
-        const qint64 spacing = 30LL * 24 * 3600 / qMax(1, rows);
-        for (int i = 0; i < rows; ++i)
-            connection->execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, "
-                                               "Hostname, StationID) VALUES (?, ?, ?, ?, ?, 'OR')"),
-                                {QStringLiteral("2600%1").arg(i % 500, 4, 10, QChar(u'0')), start.addSecs(i * spacing),
-                                 remarks.at(i % remarks.size()), QStringLiteral("1002"),
-                                 QStringLiteral("OR-WS0%1").arg(i % 3 + 1)});
-        tx.commit();
-    }
+    // A small hospital whose station log gives the report's user some `rows` rows in March.
+    bench::HospitalSize size = bench::HospitalSize::ofPatients(2000);
+    size.stationLogs = int(qint64(rows) * 4 * 365 / 31);
+    bench::generateHospital(*connection, size);
+    connection->execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, Address1) VALUES (?, ?)"),
+                        {QStringLiteral("Mercy Valley General Hospital"), QStringLiteral("1200 Riverside Avenue")});
     core::LoadHospitalSettings();
     const core::HospitalInfoRecord &hospital = core::session().HospitalInfo;
     reports::setContext({connection.get(), hospital.Company, hospital.Address1, nullptr});

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+// The large generated hospital every benchmark runs on, on either engine: the same rows for the same
+// size every time (the spread of names, dates and rooms comes from fixed arithmetic on the row number),
+// loaded with the tables' indexes dropped and built again afterwards.
+namespace bench {
+
+struct HospitalSize
+{
+    int patients = 1000000;     // two admissions each
+    int rooms = 30;             // operating rooms
+    int bookingDays = 365;      // a year of bookings from 2026-01-01
+    int bookingsPerDay = 150;   // spread over the rooms, up to five a room a day
+    int stationLogs = 1000000;  // over the booking year
+    int requests = 1000000;     // station requests to the ancillary departments
+    int chargeLines = 2000000;  // drug and supply charge lines, one in two on the daily bill
+    int outPatients = 100000;   // out-patient visits
+
+    static HospitalSize ofPatients(int patients);
+};
+
+// Fills a database that holds the schema and no hospital rows; prints the time of each part.
+void generateHospital(db::Connection &c, const HospitalSize &size);
+
+// The generated numbers, as the generator writes them.
+QString hospNum(int patient);   // H0000001 .. : patient 1 ..
+QString idNum(int admission);   // A00000001 .. : admission 1 .. of patient (n - 1) % patients + 1
+
+} // namespace bench

@@ -1,0 +1,49 @@
+// Many workstations on one database: the generated hospital (with the demo's users), then
+// `workstations` simulated workstations for `seconds`, each a process with its own connection, on the
+// embedded engine or (SURGIVANT_BENCH_PG) on PostgreSQL. Prints the harness's report: throughput, the
+// p50/p95/p99 of each kind of work, and every duplicate, lost row, deadlock or lock wait it saw.
+// Run: build/bin/bench_workstations [workstations] [seconds] [patients]
+#include "BenchDatabase.h"
+#include "HospitalDatabase.h"
+#include "HospitalGenerator.h"
+#include "WorkstationSimulator.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char **argv)
+{
+    db::value::readTimeZoneOnce();
+    QCoreApplication app(argc, argv);
+    const int workstations = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 60;
+    const int patients = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 1000000;
+
+    BenchDatabase database;
+    {
+        auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+        hospital_db::loadDemoData(*connection, 1000);
+        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+    }
+    load::SimulationOptions options;
+    options.database = database.settings();
+    options.workstations = workstations;
+    options.seconds = seconds;
+    const load::SimulationReport report = load::simulate(options);
+    std::printf("\n%s", qPrintable(report.text()));
+    const char *engine = database.engineName();
+    const QString what = QStringLiteral("%1 workstations for %2 s").arg(workstations).arg(seconds);
+    printFigure(qPrintable(what + QStringLiteral(", operations")), engine,
+                QStringLiteral("%1 a second").arg(report.operations / qMax(report.seconds, 0.001), 0, 'f', 0), QStringLiteral("-"), true);
+    for (const load::KindFigures &k : report.kinds)
+        printFigure(qPrintable(what + QStringLiteral(", ") + k.kind + QStringLiteral(" p50/p95/p99")), engine,
+                    QStringLiteral("%1/%2/%3 ms").arg(k.p50, 0, 'f', 1).arg(k.p95, 0, 'f', 1).arg(k.p99, 0, 'f', 1), QStringLiteral("-"),
+                    k.count > 0);
+    printFigure(qPrintable(what + QStringLiteral(", duplicates / lost rows / deadlocks / locked")), engine,
+                QStringLiteral("%1 / %2 / %3 / %4")
+                    .arg(report.duplicates.size())
+                    .arg(report.lost.size())
+                    .arg(report.deadlocks.size())
+                    .arg(report.busy.size()),
+                QStringLiteral("0 / 0 / 0 / 0"), report.sound());
+    return report.sound() ? 0 : 1;
+}
