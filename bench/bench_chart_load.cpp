@@ -12,6 +12,8 @@
 #include "Session.h"
 #include "chart_queries.h"
 #include "frmFinal.h"
+#include "Component.h"
+#include "MessageBox.h"
 #include "patientsearch_queries.h"
 
 #include <QApplication>
@@ -53,16 +55,35 @@ void readDirectly(db::Connection &c, const QString &idNum, const QString &hospNu
 
 } // namespace
 
+// Nobody answers boxes in a benchmark: a box the chart shows is printed and taken as its default answer,
+// and the opening then counts as not loaded.
+class PrintedBoxes : public ui::Seam
+{
+public:
+    QMessageBox::StandardButton message(QWidget *, const ui::MessageRequest &request) override
+    {
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.text));
+        ++shown;
+        return request.defaultButton != QMessageBox::NoButton ? request.defaultButton : QMessageBox::Ok;
+    }
+    int modal(QDialog &) override { return QDialog::Rejected; }
+    int shown = 0;
+};
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    PrintedBoxes boxes;
+    ui::installSeam(&boxes);
     const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
 
     BenchDatabase database;
     auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+    // As signing in leaves it: the session and the in-house components share the one connection.
     core::session().connection = connection.get();
+    components::setSignedInConnection(connection.get());
     bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
 
     const std::pair<const char *, std::pair<QString, QString>> openings[] = {
@@ -75,6 +96,7 @@ int main(int argc, char **argv)
         QList<double> direct;
         QList<double> opened;
         bool filled = true;
+        const int boxesBefore = boxes.shown;
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
             timer.start();
@@ -92,6 +114,7 @@ int main(int argc, char **argv)
             opened.append(timer.nsecsElapsed() / 1e6);
             filled = filled && chart.isReady() && !chart.chartContext().PatientName.trimmed().isEmpty();
         }
+        filled = filled && boxes.shown == boxesBefore;
         const double d = median(direct);
         const double o = median(opened);
         const bool pass = filled && o < 300;
