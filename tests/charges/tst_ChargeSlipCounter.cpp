@@ -7,6 +7,7 @@
 #include "Workstations.h"
 #include "frmChargeSlipVerification.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
@@ -38,6 +39,18 @@ class tst_ChargeSlipCounter : public QObject
 private Q_SLOTS:
     void init() { QVERIFY(m_db.open()); }
     void cleanup() { m_db.close(); }
+
+    void theTextCounterOfEarlierVersionsKeepsItsNumber()
+    {
+        QFile step(QStringLiteral(":/hospital_db/schema/STATION/61040_charge_slip_series.sql"));
+        QVERIFY(step.open(QIODevice::ReadOnly));
+        m_db.conn().executeScript(QStringLiteral("DROP TABLE STATION..tbORChargeSlip; CREATE TABLE STATION..tbORChargeSlip (CounterID IDENTITY, Chargeslip TEXT);"), true);
+        QVERIFY(m_db.insert(QStringLiteral("STATION..tbORChargeSlip"), {{QStringLiteral("Chargeslip"), QStringLiteral(" 0004127 ")}}));
+        m_db.conn().executeScript(QString::fromUtf8(step.readAll()), true);
+        QCOMPARE(charges::drawChargeSlipSeries(m_db.conn(), ChargeSlipSeries::ChargeSlip), 4127);
+        QCOMPARE(charges::drawChargeSlipSeries(m_db.conn(), ChargeSlipSeries::OChargeSlip), 1);
+        QCOMPARE(counter(QStringLiteral("ChargeSlip")), 4128);
+    }
 
     void formatPicture_data()
     {
