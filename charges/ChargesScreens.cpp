@@ -4,6 +4,7 @@
 #include "ScreenRegistry.h"
 #include "Session.h"
 #include "frmCharge.h"
+#include "frmChargeSlipVerification.h"
 #include "post_charges_queries.h"
 
 namespace charges {
@@ -32,6 +33,7 @@ void registerChargesScreens()
         form->openFor(context, departments);
         core::detail::showChild(parent, form);
     });
+    core::screens().add(QStringLiteral("frmChargeSlipVerification"), core::modalScreen<frmChargeSlipVerification>());
 }
 
 } // namespace charges

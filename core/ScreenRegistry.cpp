@@ -51,7 +51,7 @@ const QStringList &formsNotInThisVersion()
         // operative record
         QStringLiteral("frmCVORPatients"), QStringLiteral("frmPatientIndex"),
         // charge posting
-        QStringLiteral("frmChargeSlipVerification"), QStringLiteral("frmMarkupSettings"),
+        QStringLiteral("frmMarkupSettings"),
         QStringLiteral("frmTagORProcedures"),
         // cashier assessments, receivable update
         QStringLiteral("frmCashAssessment"), QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),

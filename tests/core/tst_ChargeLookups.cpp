@@ -220,9 +220,9 @@ private Q_SLOTS:
         core::SetNextChargeSlipDisplay([&shown](const QString &number) { shown.append(number); });
         core::ShowNextChargeSlip();
         QVERIFY(shown.isEmpty());
-        QVERIFY(m_db.insert(QStringLiteral("STATION..tbORChargeSlip"), {{QStringLiteral("Chargeslip"), QStringLiteral(" 0000123 ")}}));
+        QVERIFY(m_db.insert(QStringLiteral("STATION..tbORChargeSlip"), {{QStringLiteral("ChargeSlip"), 123}}));
         core::ShowNextChargeSlip();
-        QCOMPARE(shown, QStringList{QStringLiteral("0000123")});
+        QCOMPARE(shown, QStringList{QStringLiteral("123")});
         core::SetNextChargeSlipDisplay({});
     }
 

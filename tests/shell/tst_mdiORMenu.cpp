@@ -170,7 +170,7 @@ private Q_SLOTS:
                              {QStringLiteral("originaldepartment"), QStringLiteral("29")}}));
         QVERIFY(hospital_db::storeAccessCode(m_db.conn(), QStringLiteral("RN100"),
                                              components::EncipherAccessCode(m_db.conn(), QStringLiteral("Secret7")), 1000));
-        QVERIFY(m_db.insert(QStringLiteral("STATION..tbORChargeSlip"), {{QStringLiteral("Chargeslip"), QStringLiteral(" 0004127 ")}}));
+        QVERIFY(m_db.insert(QStringLiteral("STATION..tbORChargeSlip"), {{QStringLiteral("Chargeslip"), 4127}}));
         QVERIFY(hospital(QStringLiteral("DEMO")));
         qputenv("SURGIVANT_DATABASE", m_db.settings().toString().toUtf8());
 
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(c.CurrentUser->KORVEXCLASSES().UseClasses());
 
         window.Form_Activate();
-        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblCS1"))->text(), QStringLiteral("0004127"));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblCS1"))->text(), QStringLiteral("4127"));
     }
 
     void stationLogRowsThatWaitAreShownUntilWritten()
@@ -369,7 +369,7 @@ private Q_SLOTS:
         c.clearFault();
         label->clear();
         window.Form_Activate();
-        QCOMPARE(label->text(), QStringLiteral("0004127"));
+        QCOMPARE(label->text(), QStringLiteral("4127"));
         QVERIFY(script.done());
 
         c.failStatement(1, db::Fault::Once);

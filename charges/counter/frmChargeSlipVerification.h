@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace charges {
+
+// "Charge Slip Sequence Number": shows and sets the next plain charge-slip number of the counter row.
+class frmChargeSlipVerification : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmChargeSlipVerification(QWidget *parent = nullptr);
+
+    // Stores the typed number, moved past numbers already used; reports the number stored.
+    void SetNextChargeSlip();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void createControls();
+    void buildLayout();
+    void Form_Activate();
+
+    QLabel *lblHeading = nullptr;
+    QToolButton *imgLegend1 = nullptr;
+    QLabel *lblCaptionStation = nullptr;
+    QLabel *lblStation0 = nullptr;
+    QLabel *lblStation1 = nullptr;
+    QLabel *lblCaptionChargeSlip = nullptr;
+    QLineEdit *txtChargeSlip = nullptr;
+    QToolButton *lblExit0 = nullptr;
+    QToolButton *lblExit1 = nullptr;
+};
+
+} // namespace charges
