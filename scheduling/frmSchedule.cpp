@@ -1,5 +1,8 @@
 #include "frmSchedule.h"
 
+#include "ScheduleEntryPanel.h"
+#include "frmSearchAdmitted.h"
+
 #include "ClientCodes.h"
 #include "Connection.h"
 #include "DayBoardSource.h"
@@ -120,6 +123,7 @@ void frmSchedule::createControls()
     cmdOK = named(new QPushButton(QStringLiteral("OK"), pictSchedule), QStringLiteral("cmdOK"));
 
     panels = new ScheduleBoardPanels(fraSchedule);
+    pictSched = new ScheduleEntryPanel(this);
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
     Timer1->setInterval(500);
 }
@@ -193,6 +197,7 @@ void frmSchedule::connectSignals()
     connect(cmdSchedAdmitted, &QPushButton::clicked, this, &frmSchedule::cmdSchedAdmitted_Click);
     connect(cmdRequestPatient, &QPushButton::clicked, this, &frmSchedule::cmdRequestPatient_Click);
     connect(Timer1, &QTimer::timeout, this, &frmSchedule::Timer1_Timer);
+    connect(pictSched, &ScheduleEntryPanel::scheduled, this, &frmSchedule::MonthView1_DateClick);
     connect(panels, &ScheduleBoardPanels::scheduleChanged, this, [this] {
         LoadScheduleRooms();
         LoadDayBookings(0);
@@ -233,8 +238,7 @@ bool frmSchedule::Form_Load()
         m_showToBeAdmitted = core::ClientCodes::IsClient(core::ClientCodes::XZ);
         cmdRequestPatient->setVisible(m_showToBeAdmitted);
         CheckPendingRequests();
-        if (!m_idNum.trimmed().isEmpty())
-            cmdSchedAdmitted_Click();
+        OpenScheduleEntry();
     });
 }
 
@@ -366,7 +370,30 @@ void frmSchedule::openAndRefresh(const QString &formName)
     LoadDayBookings(0);
 }
 
-void frmSchedule::cmdSchedAdmitted_Click() { core::showNotAvailable(this); }
+void frmSchedule::cmdSchedAdmitted_Click()
+{
+    m_idNum.clear();
+    ui::attempt(this, [this] {
+        frmSearchAdmitted search(this);
+        ui::execModal(search);
+        if (const std::optional<PatientToSchedule> &patient = search.chosen()) {
+            m_hospNum = patient->hospNum;
+            m_idNum = patient->idNum;
+            m_patientName = patient->patientName;
+        }
+    });
+    OpenScheduleEntry();
+}
+
+void frmSchedule::OpenScheduleEntry()
+{
+    pictSched->OpenScheduleEntry(m_hospNum, m_idNum, m_patientName);
+    if (!pictSched->isVisible())
+        return;
+    pictSched->adjustSize();
+    pictSched->move(qMax(0, (width() - pictSched->width()) / 2), 40);
+    pictSched->raise();
+}
 
 void frmSchedule::cmdRequestPatient_Click() { core::showNotAvailable(this); }
 
@@ -376,8 +403,10 @@ void frmSchedule::ShowSidePanels(bool visible)
     cmdRequestPatient->setVisible(visible && m_showToBeAdmitted);
     fraMonth->setVisible(visible);
     pictDisplay->setVisible(visible);
-    if (visible)
+    if (visible) {
         panels->HideAll();
+        pictSched->setVisible(false);
+    }
 }
 
 void frmSchedule::done(int result)
