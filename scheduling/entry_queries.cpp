@@ -27,3 +27,25 @@ int completedYears(const QDate &birth, const QDate &on)
 }
 
 } // namespace scheduling
+
+namespace scheduling {
+
+void saveToBeAdmittedBooking(db::Connection &c, const ToBeAdmittedBooking &b, bool erCase)
+{
+    const QString start = QLocale::c().toString(b.start, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    c.call(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule_ForPatient_ToBe_Admitted"),
+           {start, b.description, start, QString(), b.userId, b.procedureCode, b.surgeonId, b.anesthesiologistId, b.hospNum,
+            b.stationCode, b.roomId, QString::number(b.length), b.age, b.sex, b.procedureDesc, b.patientClass, erCase ? 1 : 0});
+}
+
+QStringList activePatientClasses(db::Connection &c)
+{
+    db::ResultSet rows = c.query(QStringLiteral("SELECT Classification FROM BUILD_FILE..tbcoPatientClass WHERE Status = 1 "
+                                                "ORDER BY Classification"));
+    QStringList classes;
+    while (rows.next())
+        classes << rows.text(0);
+    return classes;
+}
+
+} // namespace scheduling

@@ -1,6 +1,7 @@
 #include "frmSchedule.h"
 
 #include "ScheduleEntryPanel.h"
+#include "ToBeAdmittedPanel.h"
 #include "frmSearchAdmitted.h"
 
 #include "ClientCodes.h"
@@ -124,6 +125,7 @@ void frmSchedule::createControls()
 
     panels = new ScheduleBoardPanels(fraSchedule);
     pictSched = new ScheduleEntryPanel(this);
+    pctAdmitted = new ToBeAdmittedPanel(this);
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
     Timer1->setInterval(500);
 }
@@ -198,6 +200,7 @@ void frmSchedule::connectSignals()
     connect(cmdRequestPatient, &QPushButton::clicked, this, &frmSchedule::cmdRequestPatient_Click);
     connect(Timer1, &QTimer::timeout, this, &frmSchedule::Timer1_Timer);
     connect(pictSched, &ScheduleEntryPanel::scheduled, this, &frmSchedule::MonthView1_DateClick);
+    connect(pctAdmitted, &ToBeAdmittedPanel::scheduled, this, [this] { LoadDayBookings(0); });
     connect(panels, &ScheduleBoardPanels::scheduleChanged, this, [this] {
         LoadScheduleRooms();
         LoadDayBookings(0);
@@ -237,6 +240,10 @@ bool frmSchedule::Form_Load()
         LoadDayBookings(0);
         m_showToBeAdmitted = core::ClientCodes::IsClient(core::ClientCodes::XZ);
         cmdRequestPatient->setVisible(m_showToBeAdmitted);
+        const bool classes = !core::session().NursingSettings.ORHidePatientClass;
+        pctAdmitted->setPatientClassShown(classes);
+        if (classes)
+            pctAdmitted->LoadPatientClasses();
         CheckPendingRequests();
         OpenScheduleEntry();
     });
@@ -395,7 +402,15 @@ void frmSchedule::OpenScheduleEntry()
     pictSched->raise();
 }
 
-void frmSchedule::cmdRequestPatient_Click() { core::showNotAvailable(this); }
+void frmSchedule::cmdRequestPatient_Click()
+{
+    pctAdmitted->open();
+    if (!pctAdmitted->isVisible())
+        return;
+    pctAdmitted->adjustSize();
+    pctAdmitted->move(qMax(0, (width() - pctAdmitted->width()) / 2), 40);
+    pctAdmitted->raise();
+}
 
 void frmSchedule::ShowSidePanels(bool visible)
 {
@@ -406,6 +421,7 @@ void frmSchedule::ShowSidePanels(bool visible)
     if (visible) {
         panels->HideAll();
         pictSched->setVisible(false);
+        pctAdmitted->setVisible(false);
     }
 }
 

@@ -20,6 +20,7 @@ namespace scheduling {
 
 class ScheduleBoardPanels;
 class ScheduleEntryPanel;
+class ToBeAdmittedPanel;
 
 // "Schedule of Operations": the operating rooms' day board. The day is picked on the month calendar;
 // the board shows its bookings, their details, the options (confirmed operations, the day's print, the
@@ -108,6 +109,7 @@ private:
     QPushButton *cmdOK = nullptr;
     ScheduleBoardPanels *panels = nullptr;
     ScheduleEntryPanel *pictSched = nullptr;
+    ToBeAdmittedPanel *pctAdmitted = nullptr;
     QTimer *Timer1 = nullptr;
 };
 

@@ -279,10 +279,6 @@ private Q_SLOTS:
         child<QPushButton>(board, QStringLiteral("cmdSchedAdmitted"))->click();
         QVERIFY(script.done());
         QVERIFY(!child<QGroupBox>(board, QStringLiteral("pictSched"))->isVisible());
-        // The entry for a patient still to be admitted is not in this version.
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
-        QMetaObject::invokeMethod(&board, "cmdRequestPatient_Click");
-        QVERIFY(script.done());
     }
 };
 
