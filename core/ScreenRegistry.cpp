@@ -46,8 +46,6 @@ bool ScreenRegistry::open(const QString &formName, QWidget *parent, const Screen
 const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
-        // operating-room scheduling
-        QStringLiteral("frmScheduleRequestStatus"),
         // operative record
         QStringLiteral("frmCVORPatients"), QStringLiteral("frmPatientIndex"),
         // charge posting

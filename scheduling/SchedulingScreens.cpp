@@ -8,6 +8,7 @@
 #include "frmSchedule.h"
 #include "frmAdmittedPatients.h"
 #include "frmCommunicationSchedule.h"
+#include "frmScheduleRequestStatus.h"
 #include "mdiORMenu.h"
 
 #include <QPointer>
@@ -35,6 +36,11 @@ void registerSchedulingScreens()
                 main->Check_Schedule_Requests();
         });
         ui::execModal(screen);
+    });
+    core::screens().add(QStringLiteral("frmScheduleRequestStatus"), [](QWidget *parent, const core::ScreenProperties &) {
+        frmScheduleRequestStatus screen(parent);
+        if (screen.Form_Load())
+            ui::execModal(screen);
     });
     core::screens().add(QStringLiteral("frmAdmittedPatients"), [](QWidget *parent, const core::ScreenProperties &) {
         frmAdmittedPatients screen(parent);

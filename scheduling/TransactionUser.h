@@ -13,3 +13,11 @@ bool askTransactionUser(QWidget *parent, const QString &refusal, const QString &
                         const QString &title = QStringLiteral("Confirmation"));
 
 } // namespace scheduling
+
+namespace scheduling {
+
+// The same loop in the dialog's cancellation mode, which also asks the reason (left in ValidationRemarks).
+bool askCancellingUser(QWidget *parent, const QString &refusal, const QString &question,
+                       const QString &title = QStringLiteral("Confirmation"));
+
+} // namespace scheduling

@@ -1,5 +1,9 @@
 #include "frmSchedule.h"
 
+#include "ScheduleEntryPanel.h"
+#include "ToBeAdmittedPanel.h"
+#include "frmSearchAdmitted.h"
+
 #include "ClientCodes.h"
 #include "Connection.h"
 #include "DayBoardSource.h"
@@ -120,6 +124,8 @@ void frmSchedule::createControls()
     cmdOK = named(new QPushButton(QStringLiteral("OK"), pictSchedule), QStringLiteral("cmdOK"));
 
     panels = new ScheduleBoardPanels(fraSchedule);
+    pictSched = new ScheduleEntryPanel(this);
+    pctAdmitted = new ToBeAdmittedPanel(this);
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
     Timer1->setInterval(500);
 }
@@ -193,6 +199,8 @@ void frmSchedule::connectSignals()
     connect(cmdSchedAdmitted, &QPushButton::clicked, this, &frmSchedule::cmdSchedAdmitted_Click);
     connect(cmdRequestPatient, &QPushButton::clicked, this, &frmSchedule::cmdRequestPatient_Click);
     connect(Timer1, &QTimer::timeout, this, &frmSchedule::Timer1_Timer);
+    connect(pictSched, &ScheduleEntryPanel::scheduled, this, &frmSchedule::MonthView1_DateClick);
+    connect(pctAdmitted, &ToBeAdmittedPanel::scheduled, this, [this] { LoadDayBookings(0); });
     connect(panels, &ScheduleBoardPanels::scheduleChanged, this, [this] {
         LoadScheduleRooms();
         LoadDayBookings(0);
@@ -232,9 +240,12 @@ bool frmSchedule::Form_Load()
         LoadDayBookings(0);
         m_showToBeAdmitted = core::ClientCodes::IsClient(core::ClientCodes::XZ);
         cmdRequestPatient->setVisible(m_showToBeAdmitted);
+        const bool classes = !core::session().NursingSettings.ORHidePatientClass;
+        pctAdmitted->setPatientClassShown(classes);
+        if (classes)
+            pctAdmitted->LoadPatientClasses();
         CheckPendingRequests();
-        if (!m_idNum.trimmed().isEmpty())
-            cmdSchedAdmitted_Click();
+        OpenScheduleEntry();
     });
 }
 
@@ -366,9 +377,40 @@ void frmSchedule::openAndRefresh(const QString &formName)
     LoadDayBookings(0);
 }
 
-void frmSchedule::cmdSchedAdmitted_Click() { core::showNotAvailable(this); }
+void frmSchedule::cmdSchedAdmitted_Click()
+{
+    m_idNum.clear();
+    ui::attempt(this, [this] {
+        frmSearchAdmitted search(this);
+        ui::execModal(search);
+        if (const std::optional<PatientToSchedule> &patient = search.chosen()) {
+            m_hospNum = patient->hospNum;
+            m_idNum = patient->idNum;
+            m_patientName = patient->patientName;
+        }
+    });
+    OpenScheduleEntry();
+}
 
-void frmSchedule::cmdRequestPatient_Click() { core::showNotAvailable(this); }
+void frmSchedule::OpenScheduleEntry()
+{
+    pictSched->OpenScheduleEntry(m_hospNum, m_idNum, m_patientName);
+    if (!pictSched->isVisible())
+        return;
+    pictSched->adjustSize();
+    pictSched->move(qMax(0, (width() - pictSched->width()) / 2), 40);
+    pictSched->raise();
+}
+
+void frmSchedule::cmdRequestPatient_Click()
+{
+    pctAdmitted->open();
+    if (!pctAdmitted->isVisible())
+        return;
+    pctAdmitted->adjustSize();
+    pctAdmitted->move(qMax(0, (width() - pctAdmitted->width()) / 2), 40);
+    pctAdmitted->raise();
+}
 
 void frmSchedule::ShowSidePanels(bool visible)
 {
@@ -376,8 +418,11 @@ void frmSchedule::ShowSidePanels(bool visible)
     cmdRequestPatient->setVisible(visible && m_showToBeAdmitted);
     fraMonth->setVisible(visible);
     pictDisplay->setVisible(visible);
-    if (visible)
+    if (visible) {
         panels->HideAll();
+        pictSched->setVisible(false);
+        pctAdmitted->setVisible(false);
+    }
 }
 
 void frmSchedule::done(int result)

@@ -19,6 +19,8 @@ class DaySchedule;
 namespace scheduling {
 
 class ScheduleBoardPanels;
+class ScheduleEntryPanel;
+class ToBeAdmittedPanel;
 
 // "Schedule of Operations": the operating rooms' day board. The day is picked on the month calendar;
 // the board shows its bookings, their details, the options (confirmed operations, the day's print, the
@@ -37,6 +39,8 @@ public:
 
     void SetIDNum(const QString &idNum) { m_idNum = idNum; }
     void SetHospNum(const QString &hospNum) { m_hospNum = hospNum; }
+    // The patient's name as the opener shows it, for the entry panel.
+    void SetPatientName(const QString &name) { m_patientName = name; }
     QString idNum() const { return m_idNum; }
     QString hospNum() const { return m_hospNum; }
 
@@ -79,9 +83,11 @@ private:
     void highlightOption(int index);
     // Opens a scheduling screen over the board, then shows what it may have changed.
     void openAndRefresh(const QString &formName);
+    void OpenScheduleEntry();
 
     QString m_idNum;
     QString m_hospNum;
+    QString m_patientName;
     bool m_flash = false;
     bool m_loaded = false;
     bool m_showToBeAdmitted = false;
@@ -102,6 +108,8 @@ private:
     QPlainTextEdit *txtDetails = nullptr;
     QPushButton *cmdOK = nullptr;
     ScheduleBoardPanels *panels = nullptr;
+    ScheduleEntryPanel *pictSched = nullptr;
+    ToBeAdmittedPanel *pctAdmitted = nullptr;
     QTimer *Timer1 = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "day_board_queries.h"
 #include "frmReportMedicationsheet.h"
 #include "frmSchedule.h"
+#include "frmSearchAdmitted.h"
 #include "ReportPreview.h"
 
 #include <QApplication>
@@ -269,14 +270,15 @@ private Q_SLOTS:
         QCOMPARE(day(board).bookingCount(), 1);
     }
 
-    void theEntryButtonsSaySoUntilTheirPanelsCome()
+    void theAdmittedEntryOpensOnlyForAChosenPatient()
     {
         frmSchedule board;
         board.show();
         MessageScript script;
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+        script.expectDialog<frmSearchAdmitted>([](frmSearchAdmitted &list) { list.reject(); });
         child<QPushButton>(board, QStringLiteral("cmdSchedAdmitted"))->click();
         QVERIFY(script.done());
+        QVERIFY(!child<QGroupBox>(board, QStringLiteral("pictSched"))->isVisible());
     }
 };
 
