@@ -49,7 +49,7 @@ const QStringList &formsNotInThisVersion()
         // operating-room scheduling
         QStringLiteral("frmScheduleRequestStatus"),
         // operative record
-        QStringLiteral("frmCVORPatients"), QStringLiteral("frmPatientIndex"),
+        QStringLiteral("frmCVORPatients"), QStringLiteral("frmSurgicalMemo"), QStringLiteral("frmChart_XZ"),
         // charge posting
         QStringLiteral("frmChargeSlipVerification"), QStringLiteral("frmMarkupSettings"),
         QStringLiteral("frmTagORProcedures"),
