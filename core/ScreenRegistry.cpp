@@ -47,7 +47,7 @@ const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
         // operative record
-        QStringLiteral("frmCVORPatients"), QStringLiteral("frmPatientIndex"),
+        QStringLiteral("frmCVORPatients"), QStringLiteral("frmSurgicalMemo"), QStringLiteral("frmChart_XZ"),
         // charge posting
         QStringLiteral("frmMarkupSettings"),
         QStringLiteral("frmTagORProcedures"),

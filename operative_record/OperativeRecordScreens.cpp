@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "ScreenRegistry.h"
 #include "frmChart.h"
+#include "frmPatientIndex.h"
 
 namespace operative_record {
 
@@ -15,6 +16,16 @@ void registerOperativeRecordScreens()
         form.setRefNum(properties.value(QStringLiteral("RefNum")).toString());
         if (form.Form_Load())
             ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmPatientIndex"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmPatientIndex form(parent);
+        core::setScreenProperties(form, properties);
+        // Opened from a patient-list row: the index comes up with that patient loaded.
+        if (!form.hospitalNumber().isEmpty()) {
+            bool cancel = true;
+            form.txtHospNum_Validate(cancel);
+        }
+        ui::execModal(form);
     });
 }
 

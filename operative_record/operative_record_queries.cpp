@@ -96,4 +96,11 @@ db::ResultSet activeOperatingRooms(db::Connection &c)
                                   "WHERE COALESCE(Status, 'Y') = 'Y' ORDER BY SortOrder, RoomID"));
 }
 
+db::ResultSet patientOperations(db::Connection &c, const QString &hospNum, bool clinicalOperations)
+{
+    return c.call(clinicalOperations ? QStringLiteral("STATION..Get_ClinicalOperations")
+                                     : QStringLiteral("STATION..sp_Get_Patient_PostedProcedure"),
+                  {hospNum});
+}
+
 } // namespace operative_record

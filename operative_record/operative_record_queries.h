@@ -45,4 +45,8 @@ bool isFixedRateOtherRevenue(db::Connection &c, const QString &sectionCode, cons
 // The active operating rooms ("Room Name") in their sort order.
 db::ResultSet activeOperatingRooms(db::Connection &c);
 
+// The patient's operations for the index: its clinical operations, or the procedures posted to its
+// accounts. Columns by position: admission, -, reference number, procedure code and name, -, operating number.
+db::ResultSet patientOperations(db::Connection &c, const QString &hospNum, bool clinicalOperations);
+
 } // namespace operative_record

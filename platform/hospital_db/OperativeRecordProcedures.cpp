@@ -217,6 +217,37 @@ void registerOperativeRecordProcedures(db::ProcedureRegistry &registry)
     for (const SaveArgument &a : saveArguments)
         params << db::param(QLatin1String(a.column));
     registry.add(QStringLiteral("STATION..sp_Save_ORDiagnosis"), params, db::ProcAccess::Writes, saveRecord);
+
+    // The patient's operative records, newest first, by hospital number.
+    registry.add(QStringLiteral("STATION..Get_ClinicalOperations"), {db::param(QStringLiteral("HospNum"))},
+                 db::ProcAccess::Reads, [](db::Connection &c, const db::Params &args) {
+                     return c.query(QStringLiteral(
+                                        "SELECT m.IdNum AS \"Admission #\", m.OperationDate AS \"Operation Date\", "
+                                        "COALESCE(m.RefNum, '') AS \"Ref #\", COALESCE(m.ProcedureID, '') AS \"Code\", "
+                                        "COALESCE(o.OtherRevenue, '') AS \"Procedure\", COALESCE(m.ORNumber, '') AS \"Room\", "
+                                        "m.OperatingNum, m.StationID FROM STATION..tbORMasterFile m "
+                                        "LEFT JOIN BUILD_FILE..tbCoOtherRevenue o ON o.OtherRevenueID = m.ProcedureID "
+                                        "WHERE m.HospNum = ? ORDER BY m.OperatingNum DESC"),
+                                    {db::value::text(args.at(0))}, db::Cursor::Client);
+                 });
+
+    // The operating-room procedures billed to the patient's admissions, each with the operative record
+    // written for its charge (operating number 0 when there is none yet), newest first.
+    registry.add(QStringLiteral("STATION..sp_Get_Patient_PostedProcedure"), {db::param(QStringLiteral("HospNum"))},
+                 db::ProcAccess::Reads, [](db::Connection &c, const db::Params &args) {
+                     return c.query(QStringLiteral(
+                                        "SELECT b.IDNum AS \"Admission #\", b.TransDate AS \"Date Posted\", "
+                                        "COALESCE(b.Refnum, '') AS \"Ref #\", COALESCE(b.ItemID, '') AS \"Code\", "
+                                        "COALESCE(o.OtherRevenue, '') AS \"Procedure\", m.OperationDate AS \"Operation Date\", "
+                                        "COALESCE(m.OperatingNum, 0) AS OperatingNum, b.RevenueID "
+                                        "FROM BILLING..tbBillDailyBill b "
+                                        "JOIN PATIENT_DATA..tbPatient p ON p.IDNum = b.IDNum "
+                                        "LEFT JOIN BUILD_FILE..tbCoOtherRevenue o ON o.OtherRevenueID = b.ItemID "
+                                        "LEFT JOIN STATION..tbORMasterFile m ON m.IdNum = b.IDNum AND m.RefNum = b.Refnum "
+                                        "WHERE p.HospNum = ? AND b.RevenueID = 'OR' AND COALESCE(b.Quantity, 0) > 0 "
+                                        "ORDER BY b.TransDate DESC, b.BillID DESC"),
+                                    {db::value::text(args.at(0))}, db::Cursor::Client);
+                 });
 }
 
 } // namespace hospital_db
