@@ -281,14 +281,7 @@ void ScheduleEntryPanel::cmdProcedure_Click()
 
 void ScheduleEntryPanel::cmdNurse_Click(int index)
 {
-    ui::attempt(this, [&] {
-        core::Session &s = core::session();
-        core::frmStaff staff(this);
-        staff.headingLabel()->setText(s.HospitalInfo.Company);
-        ui::execModal(staff);
-        // Leaving the picker without a choice clears the nurse.
-        lblRequest[index == 0 ? 0 : 9]->setText(s.SelectedStaffName);
-    });
+    ui::attempt(this, [&] { pickNurse(this, *lblRequest[index == 0 ? 0 : 9]); });
 }
 
 void ScheduleEntryPanel::cmdRequestOption_Click(int index)

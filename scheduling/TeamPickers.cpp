@@ -1,6 +1,9 @@
 #include "TeamPickers.h"
 
+#include "MessageBox.h"
 #include "ProcessState.h"
+#include "Session.h"
+#include "frmStaff.h"
 #include "SharedComponents.h"
 
 #include <QComboBox>
@@ -28,6 +31,16 @@ protected:
 };
 
 } // namespace
+
+QString pickNurse(QWidget *parent, QLabel &name)
+{
+    core::Session &s = core::session();
+    core::frmStaff staff(parent);
+    staff.headingLabel()->setText(s.HospitalInfo.Company);
+    ui::execModal(staff);
+    name.setText(s.SelectedStaffName);
+    return s.SelectedStaffCode;
+}
 
 void pickDoctor(QWidget *, QLineEdit &code, QLabel &name)
 {

@@ -18,6 +18,10 @@ namespace scheduling {
 // database failure.
 void pickDoctor(QWidget *parent, QLineEdit &code, QLabel &name);
 
+// The operating-room staff picker headed with the hospital's name; gives the chosen nurse's code, and
+// puts the name into `name` (empty when the picker closes without a choice, which clears the nurse).
+QString pickNurse(QWidget *parent, QLabel &name);
+
 // A button and a hidden code box, named as the screens know them.
 QPushButton *namedButton(QWidget *parent, const QString &caption, const QString &name);
 QLineEdit *hiddenCodeBox(QWidget *parent, const QString &name);

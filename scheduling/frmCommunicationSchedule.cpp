@@ -391,13 +391,7 @@ void frmCommunicationSchedule::cmdProcedure_Click()
 void frmCommunicationSchedule::Command2_Click(int index)
 {
     ui::attempt(this, [&] {
-        core::Session &s = core::session();
-        core::frmStaff staff(this);
-        staff.headingLabel()->setText(s.HospitalInfo.Company);
-        ui::execModal(staff);
-        // Closing the picker without a choice clears the nurse.
-        lblRequest[index == 0 ? 10 : 9]->setText(s.SelectedStaffName);
-        (index == 0 ? m_scrubNurseCode : m_circulatingNurseCode) = s.SelectedStaffCode;
+        (index == 0 ? m_scrubNurseCode : m_circulatingNurseCode) = pickNurse(this, *lblRequest[index == 0 ? 10 : 9]);
     });
 }
 
