@@ -32,14 +32,6 @@ const QString Confirmation = QStringLiteral("Confirmation");
 const QString User = QStringLiteral("1003");
 const QString Code = QStringLiteral("sched3");
 
-void pick(MessageScript &script, const QString &code)
-{
-    script.expectDialog<components::frmPickList>([code](components::frmPickList &list) {
-        QVERIFY(list.selectCode(code));
-        QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    });
-}
-
 void leavePickList(MessageScript &script)
 {
     script.expectDialog<components::frmPickList>([](components::frmPickList &list) { list.reject(); });
@@ -57,14 +49,8 @@ class tst_ScheduleEntryPanel : public QObject
 
     SessionDatabase m_db;
     QDate m_day; // three days after the server's
+    std::optional<SearchComponents> m_components;
 
-    bool addRoom(qint64 id, const QString &name)
-    {
-        return m_db.insert(QStringLiteral("SCHEDULE..tbORRoom"), {{QStringLiteral("RoomID"), id},
-                                                                  {QStringLiteral("RoomName"), name},
-                                                                  {QStringLiteral("SortOrder"), id},
-                                                                  {QStringLiteral("Status"), QStringLiteral("Y")}});
-    }
     bool addBooking(int room, const QDateTime &start, int minutes)
     {
         return m_db.insert(QStringLiteral("SCHEDULE..tbORScheduleDetails"), {{QStringLiteral("RecordStatus"), QStringLiteral("C")},
@@ -105,31 +91,21 @@ private Q_SLOTS:
         QVERIFY(m_db.open());
         QVERIFY(validation::addOperatingRoomStation(m_db));
         QVERIFY(validation::addUser(m_db, User, Code));
-        QVERIFY(addRoom(1, QStringLiteral("OR 1")));
-        QVERIFY(addRoom(2, QStringLiteral("OR 2")));
-        QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"), {{QStringLiteral("OtherRevenueID"), QStringLiteral("OR001")},
-                                                                              {QStringLiteral("OtherRevenue"), QStringLiteral("APPENDECTOMY")},
-                                                                              {QStringLiteral("OtherSectionID"), QStringLiteral("OR")}}));
-        for (const auto &[id, last, first] : {std::tuple{"D1", "Ramos", "Jose"}, std::tuple{"D2", "Uy", "Grace"}, std::tuple{"D3", "Lim", "Bo"}})
-            QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoDoctor"), {{QStringLiteral("DoctorID"), QString::fromLatin1(id)},
-                                                                            {QStringLiteral("LastName"), QString::fromLatin1(last)},
-                                                                            {QStringLiteral("FirstName"), QString::fromLatin1(first)}}));
+        QVERIFY(addActiveRoom(m_db, 1, QStringLiteral("OR 1")));
+        QVERIFY(addActiveRoom(m_db, 2, QStringLiteral("OR 2")));
+        QVERIFY(addAppendectomy(m_db));
+        QVERIFY(addDoctors(m_db, {{"D1", "Ramos", "Jose"}, {"D2", "Uy", "Grace"}, {"D3", "Lim", "Bo"}}));
         QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbMaster"), {{QStringLiteral("HospNum"), QStringLiteral("100001")},
                                                                        {QStringLiteral("LastName"), QStringLiteral("Dela Cruz")},
                                                                        {QStringLiteral("FirstName"), QStringLiteral("Juan")},
                                                                        {QStringLiteral("Sex"), QStringLiteral("F")},
                                                                        {QStringLiteral("BirthDate"), QDateTime(QDate(2000, 2, 29), QTime(0, 0))}}));
-        core::sharedComponents().CodeSearch = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
-        core::sharedComponents().CodeSearch->setConnection(m_db.conn());
-        auto search = std::make_unique<components::clsPatientSearch>();
-        QVERIFY(search->InitConnection(m_db.conn(), QString()));
-        core::sharedComponents().PatientSearch = std::move(search);
+        QVERIFY(m_components.emplace(m_db, true).ok());
         m_day = m_db.scalar(QStringLiteral("SELECT GETDATE()")).toDateTime().date().addDays(3);
     }
     void cleanup()
     {
-        core::sharedComponents().CodeSearch.reset();
-        core::sharedComponents().PatientSearch.reset();
+        m_components.reset();
         m_db.close();
     }
 

@@ -4,6 +4,7 @@
 #include "ProcessState.h"
 #include "ScheduleRequestPage.h"
 #include "Session.h"
+#include "ScreenDriving.h"
 #include "SessionDatabase.h"
 #include "SharedComponents.h"
 #include "TestMain.h"
@@ -24,6 +25,7 @@
 #include <QToolButton>
 
 using namespace scheduling;
+using namespace screen_driving;
 
 namespace {
 
@@ -32,24 +34,7 @@ const QString User = QStringLiteral("1003");
 const QString Code = QStringLiteral("sched3");
 const QString IdNum = QStringLiteral("26000112");
 
-template<class W>
-W *child(QWidget &form, const QString &name)
-{
-    W *w = form.findChild<W *>(name);
-    if (!w)
-        qFatal("No control %s", qPrintable(name));
-    return w;
-}
-
 QLineEdit *box(QWidget &form, const char *name) { return child<QLineEdit>(form, QString::fromLatin1(name)); }
-
-void pick(MessageScript &script, const QString &code)
-{
-    script.expectDialog<components::frmPickList>([code](components::frmPickList &list) {
-        QVERIFY(list.selectCode(code));
-        QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    });
-}
 
 } // namespace
 
@@ -61,6 +46,7 @@ class tst_ScheduleRequestPage : public QObject
 
     SessionDatabase m_db;
     QProgressBar m_meter;
+    std::optional<SearchComponents> m_components;
 
     core::ChartContext context() const
     {
@@ -105,20 +91,14 @@ private Q_SLOTS:
         QVERIFY(validation::addUser(m_db, User, Code));
         QVERIFY(addRoom(1, QStringLiteral("OR 1")));
         QVERIFY(addRoom(2, QStringLiteral("OR 2")));
-        QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"), {{QStringLiteral("OtherRevenueID"), QStringLiteral("OR001")},
-                                                                              {QStringLiteral("OtherRevenue"), QStringLiteral("APPENDECTOMY")},
-                                                                              {QStringLiteral("OtherSectionID"), QStringLiteral("OR")}}));
-        for (const auto &[id, last, first] : {std::tuple{"D1", "Ramos", "Jose"}, std::tuple{"D2", "Uy", "Grace"}})
-            QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoDoctor"), {{QStringLiteral("DoctorID"), QString::fromLatin1(id)},
-                                                                            {QStringLiteral("LastName"), QString::fromLatin1(last)},
-                                                                            {QStringLiteral("FirstName"), QString::fromLatin1(first)}}));
-        core::sharedComponents().CodeSearch = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
-        core::sharedComponents().CodeSearch->setConnection(m_db.conn());
+        QVERIFY(addAppendectomy(m_db));
+        QVERIFY(addDoctors(m_db, {{"D1", "Ramos", "Jose"}, {"D2", "Uy", "Grace"}}));
+        m_components.emplace(m_db, false);
         core::session().ServerDate = transactionDate(m_db.conn());
     }
     void cleanup()
     {
-        core::sharedComponents().CodeSearch.reset();
+        m_components.reset();
         m_db.close();
     }
 

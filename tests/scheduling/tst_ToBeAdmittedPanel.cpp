@@ -27,14 +27,6 @@ const QString Notification = QStringLiteral("Notification");
 const QString User = QStringLiteral("1003");
 const QString Code = QStringLiteral("sched3");
 
-void pick(MessageScript &script, const QString &code)
-{
-    script.expectDialog<components::frmPickList>([code](components::frmPickList &list) {
-        QVERIFY(list.selectCode(code));
-        QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    });
-}
-
 QLineEdit &field(QWidget &w, int index) { return *child<QLineEdit>(w, QStringLiteral("txtAdmitted_%1").arg(index)); }
 
 } // namespace
@@ -47,6 +39,7 @@ class tst_ToBeAdmittedPanel : public QObject
 
     SessionDatabase m_db;
     QDate m_day; // three days after the server's
+    std::optional<SearchComponents> m_components;
 
     void choose(QComboBox &box, const QString &text) { box.setCurrentIndex(box.findText(text)); }
     void setTimes(ToBeAdmittedPanel &panel, const QString &start, const QString &end)
@@ -91,17 +84,9 @@ private Q_SLOTS:
         QVERIFY(m_db.open());
         QVERIFY(validation::addOperatingRoomStation(m_db));
         QVERIFY(validation::addUser(m_db, User, Code));
-        QVERIFY(m_db.insert(QStringLiteral("SCHEDULE..tbORRoom"), {{QStringLiteral("RoomID"), 1},
-                                                                   {QStringLiteral("RoomName"), QStringLiteral("OR 1")},
-                                                                   {QStringLiteral("SortOrder"), 1},
-                                                                   {QStringLiteral("Status"), QStringLiteral("Y")}}));
-        QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"), {{QStringLiteral("OtherRevenueID"), QStringLiteral("OR001")},
-                                                                              {QStringLiteral("OtherRevenue"), QStringLiteral("APPENDECTOMY")},
-                                                                              {QStringLiteral("OtherSectionID"), QStringLiteral("OR")}}));
-        for (const auto &[id, last, first] : {std::tuple{"D1", "Ramos", "Jose"}, std::tuple{"D2", "Uy", "Grace"}})
-            QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoDoctor"), {{QStringLiteral("DoctorID"), QString::fromLatin1(id)},
-                                                                            {QStringLiteral("LastName"), QString::fromLatin1(last)},
-                                                                            {QStringLiteral("FirstName"), QString::fromLatin1(first)}}));
+        QVERIFY(addActiveRoom(m_db, 1, QStringLiteral("OR 1")));
+        QVERIFY(addAppendectomy(m_db));
+        QVERIFY(addDoctors(m_db, {{"D1", "Ramos", "Jose"}, {"D2", "Uy", "Grace"}}));
         for (const auto &[id, name, status] : {std::tuple{1, "PRIVATE", 1}, std::tuple{2, "CHARITY", 0}})
             QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbcoPatientClass"), {{QStringLiteral("PatientClassID"), id},
                                                                                   {QStringLiteral("Classification"), QString::fromLatin1(name)},
@@ -112,17 +97,12 @@ private Q_SLOTS:
                                                                        {QStringLiteral("MiddleName"), QStringLiteral("Reyes")},
                                                                        {QStringLiteral("Sex"), QStringLiteral("F")},
                                                                        {QStringLiteral("BirthDate"), QDateTime(QDate(2000, 2, 29), QTime(0, 0))}}));
-        core::sharedComponents().CodeSearch = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
-        core::sharedComponents().CodeSearch->setConnection(m_db.conn());
-        auto search = std::make_unique<components::clsPatientSearch>();
-        QVERIFY(search->InitConnection(m_db.conn(), QString()));
-        core::sharedComponents().PatientSearch = std::move(search);
+        QVERIFY(m_components.emplace(m_db, true).ok());
         m_day = m_db.scalar(QStringLiteral("SELECT GETDATE()")).toDateTime().date().addDays(3);
     }
     void cleanup()
     {
-        core::sharedComponents().CodeSearch.reset();
-        core::sharedComponents().PatientSearch.reset();
+        m_components.reset();
         m_db.close();
     }
 
