@@ -12,22 +12,25 @@ namespace operative_record {
 // The members of the surgical team who sign the operative record electronically.
 enum class SigningRole { Surgeon, SurgicalAssistant, Anesthesiologist, CirculatingNurse, ScrubNurse };
 
-// Where a role's signature lives: the signer's user code and the server's time of signing, and the
-// index of the role's "Signature" button on the record screens.
+// Where a role's signature lives: the signer's user code and the server's time of signing, the
+// index of the role's "Signature" button on the record screens, and the column of the one person who
+// may sign (a doctor code for the doctors, the user code itself for the nurses).
 struct SigningRoleColumns
 {
     SigningRole role;
     RecordColumn signId;
     RecordColumn signDate;
     int button;
+    RecordColumn signer;
+    bool doctor;
 };
 
 inline constexpr std::array<SigningRoleColumns, 5> signingRoles{{
-    {SigningRole::Surgeon, {"SurgeonSignID"}, {"SurgeonDateSign", ColumnKind::DateTime}, 0},
-    {SigningRole::SurgicalAssistant, {"ASurgeonSignID"}, {"ASurgeonDateSign", ColumnKind::DateTime}, 1},
-    {SigningRole::Anesthesiologist, {"AnestSignID"}, {"AnesDateSign", ColumnKind::DateTime}, 3},
-    {SigningRole::CirculatingNurse, {"CNurseSignID"}, {"CNurseDateSign", ColumnKind::DateTime}, 6},
-    {SigningRole::ScrubNurse, {"SNurseSignID"}, {"SNurseDateSign", ColumnKind::DateTime}, 8},
+    {SigningRole::Surgeon, {"SurgeonSignID"}, {"SurgeonDateSign", ColumnKind::DateTime}, 0, {"SurgeonID1"}, true},
+    {SigningRole::SurgicalAssistant, {"ASurgeonSignID"}, {"ASurgeonDateSign", ColumnKind::DateTime}, 1, {"SurgeonID2"}, true},
+    {SigningRole::Anesthesiologist, {"AnestSignID"}, {"AnesDateSign", ColumnKind::DateTime}, 3, {"AnestheID"}, true},
+    {SigningRole::CirculatingNurse, {"CNurseSignID"}, {"CNurseDateSign", ColumnKind::DateTime}, 6, {"CnurseID1"}, false},
+    {SigningRole::ScrubNurse, {"SNurseSignID"}, {"SNurseDateSign", ColumnKind::DateTime}, 8, {"SnurseID1"}, false},
 }};
 
 const SigningRoleColumns &signingRole(SigningRole role);
