@@ -10,7 +10,7 @@ class Connection;
 
 namespace operative_record {
 
-// One member of the team signing the stored record, or a reset of it.
+// One member of the team signing the stored record.
 struct SignOff
 {
     qint64 operatingNum = 0;

@@ -110,20 +110,7 @@ class tst_frmChartSave : public QObject
         return m_db.insert(QStringLiteral("STATION..tbNurseSetup"), {{QStringLiteral("Field"), key}, {QStringLiteral("value"), QStringLiteral("1")}});
     }
 
-    std::unique_ptr<frmChart> load(const QString &operatingNum = QStringLiteral("0"))
-    {
-        core::Session &s = core::session();
-        s.CurrentPatient.IdNum = QStringLiteral("2612001");
-        s.CurrentPatient.HospNum = QStringLiteral("100001");
-        s.CurrentOperatingNum = operatingNum;
-        auto form = std::make_unique<frmChart>();
-        form->setProcedureID(QStringLiteral("OR001"));
-        form->setProcedureName(QStringLiteral("Appendectomy"));
-        form->setRefNum(QStringLiteral("REF1"));
-        if (!form->Form_Load())
-            return nullptr;
-        return form;
-    }
+    static std::unique_ptr<frmChart> load(const QString &operatingNum = QStringLiteral("0")) { return loadChart(operatingNum); }
 
     static void save(frmChart &form) { form.findChild<QPushButton *>(QStringLiteral("cmdOption0"))->click(); }
 

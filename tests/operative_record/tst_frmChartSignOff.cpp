@@ -96,19 +96,14 @@ class tst_frmChartSignOff : public QObject
         return ok ? m_db.conn().lastIdentity() : 0;
     }
 
-    std::unique_ptr<frmChart> load(qint64 operatingNum)
+    static std::unique_ptr<frmChart> load(qint64 operatingNum) { return loadChart(QString::number(operatingNum)); }
+
+    // The reset is confirmed and validated by `user` with `reason`.
+    static void expectConfirmedReset(MessageScript &script, const QString &user, const QString &code, const QString &reason)
     {
-        core::Session &s = core::session();
-        s.CurrentPatient.IdNum = QStringLiteral("2612001");
-        s.CurrentPatient.HospNum = QStringLiteral("100001");
-        s.CurrentOperatingNum = QString::number(operatingNum);
-        auto form = std::make_unique<frmChart>();
-        form->setProcedureID(QStringLiteral("OR001"));
-        form->setProcedureName(QStringLiteral("Appendectomy"));
-        form->setRefNum(QStringLiteral("REF1"));
-        if (!form->Form_Load())
-            return nullptr;
-        return form;
+        script.expectMessage(QStringLiteral("Are you sure want to reset saved information for this operation?"),
+                             QStringLiteral("Confirmation"), ui::Icon::Warning, QMessageBox::Yes);
+        validation::expectValidation(script, user, code, reason);
     }
 
     static QPushButton *signature(frmChart &form, SigningRole role)
@@ -301,22 +296,33 @@ private Q_SLOTS:
         QCOMPARE(column(QStringLiteral("CNurseSignID")).toString(), QStringLiteral("RN100"));
     }
 
-    // Another workstation saved another surgeon since the screen opened: the sign-off checks the stored
-    // person, and the screen that shows the old one is sent back to open the record again.
-    void aPersonChangedAtAnotherWorkstationIsNotSigned()
+    // Another workstation changed the record since the screen opened: the sign-off checks the stored
+    // row, and a screen that shows another person, or a record that is gone, signs nothing.
+    void aRecordChangedAtAnotherWorkstationIsNotSigned_data()
     {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("another surgeon saved")
+            << "UPDATE STATION..tbORMasterFile SET SurgeonID1 = 'D3' WHERE OperatingNum = ?"
+            << "This operation was changed at another workstation. Please close it and open it again before signing.";
+        QTest::newRow("the record reset") << "DELETE FROM STATION..tbORMasterFile WHERE OperatingNum = ?"
+                                          << "Sorry, no clinical operation record.";
+    }
+    void aRecordChangedAtAnotherWorkstationIsNotSigned()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
         auto form = load(m_record);
         QVERIFY(form);
-        QVERIFY(m_db.exec(QStringLiteral("UPDATE STATION..tbORMasterFile SET SurgeonID1 = 'D3' WHERE OperatingNum = ?"), {m_record}));
+        QVERIFY(m_db.exec(change, {m_record}));
         MessageScript script;
         validation::expectValidation(script, QStringLiteral("DR1"), QStringLiteral("one"));
-        script.expectMessage(QStringLiteral("This operation was changed at another workstation. "
-                                            "Please close it and open it again before signing."),
-                             Notification, ui::Icon::Information);
+        script.expectMessage(message, Notification, ui::Icon::Information);
         signature(*form, SigningRole::Surgeon)->click();
         QVERIFY(script.done());
-        QVERIFY(column(QStringLiteral("SurgeonSignID")).isNull());
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbORMasterFile WHERE SurgeonSignID IS NOT NULL")).toInt(), 0);
         QVERIFY(!isSignedButton(*signature(*form, SigningRole::Surgeon)));
+        QVERIFY(logs().isEmpty());
     }
 
     // Whichever statement of a sign-off fails, the record is signed with its log row or not at all.
@@ -517,16 +523,27 @@ private Q_SLOTS:
         auto form = load(m_record);
         QVERIFY(form);
         MessageScript script;
-        script.expectMessage(QStringLiteral("Are you sure want to reset saved information for this operation?"),
-                             QStringLiteral("Confirmation"), ui::Icon::Warning, QMessageBox::Yes);
-        validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"),
-                                     QStringLiteral("Entered for the wrong admission"));
+        expectConfirmedReset(script, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("Entered for the wrong admission"));
         script.expectMessage(QStringLiteral("Information successfully reset."), Notification, ui::Icon::Information);
         child<QPushButton>(*form, "cmdReset")->click();
         QVERIFY(script.done());
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbORMasterFile")), 0);
         QCOMPARE(logs(), QStringList{QStringLiteral("2612001|RESET OR CHART: Entered for the wrong admission|RN100|OR")});
         QCOMPARE(form->result(), int(QDialog::Accepted));
+    }
+
+    // Reset at another workstation meanwhile: nothing is left to reset, and the screen says so.
+    void aRecordAlreadyResetIsNotReportedAsReset()
+    {
+        auto form = load(m_record);
+        QVERIFY(form);
+        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbORMasterFile WHERE OperatingNum = ?"), {m_record}));
+        MessageScript script;
+        expectConfirmedReset(script, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("Duplicate"));
+        script.expectMessage(QStringLiteral("Sorry, no clinical operation record."), Notification, ui::Icon::Information);
+        child<QPushButton>(*form, "cmdReset")->click();
+        QVERIFY(script.done());
+        QVERIFY(logs().isEmpty());
     }
 
     void aFailedResetKeepsTheRecord()
