@@ -10,19 +10,7 @@ namespace operative_record {
 
 QString signOffRemark(SigningRole role)
 {
-    switch (role) {
-    case SigningRole::Surgeon:
-        return QStringLiteral("Sign Surgeon Signatory");
-    case SigningRole::SurgicalAssistant:
-        return QStringLiteral("Sign Surgical Assistant Signatory");
-    case SigningRole::Anesthesiologist:
-        return QStringLiteral("Sign Anesthesiologist Signatory");
-    case SigningRole::CirculatingNurse:
-        return QStringLiteral("Sign Circulating Nurse Signatory");
-    case SigningRole::ScrubNurse:
-        return QStringLiteral("Sign Scrub Nurse Signatory");
-    }
-    Q_UNREACHABLE();
+    return QLatin1String(signingRole(role).signOffRemark);
 }
 
 SignOffResult writeSignOff(db::Connection &c, const SignOff &signOff)

@@ -1593,15 +1593,11 @@ void frmChart::cmdSignature_Click(int Index)
         ui::showMessage(this, QStringLiteral("Successfully Saved!"), notification, ui::Icon::Information);
         paintSignature(*cmdSignature[Index], true);
         return;
-    case SignOffResult::NotTheSigner: {
-        static const char *const roleNames[] = {"surgeon", "Surgical Assistant", "Anesthesiologist", "Circulating nurse",
-                                                "Scrub Nurse"};
+    case SignOffResult::NotTheSigner:
         ui::showMessage(this,
-                        QStringLiteral("Sorry, you are not a valid signatory for %1.")
-                            .arg(QLatin1String(roleNames[int(role->role)])),
+                        QStringLiteral("Sorry, you are not a valid signatory for %1.").arg(QLatin1String(role->signatoryName)),
                         notification, ui::Icon::Critical);
         return;
-    }
     case SignOffResult::NoSignatureOnFile:
         ui::showMessage(this, QStringLiteral("No electronic signature. Please contact IT department."), notification,
                         ui::Icon::Critical);
