@@ -202,25 +202,27 @@ QString GetDoctorName(const QString &doctorId)
     return name;
 }
 
+bool isDoctorUser(db::Connection &c, const QString &userId, const QString &doctorId)
+{
+    return c.query(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ? AND UserID = ?"), {doctorId, userId})
+        .next();
+}
+
+bool hasDoctorSignature(db::Connection &c, const QString &idKey)
+{
+    return c.query(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbDBImage WHERE TableName = ? AND FieldName = ? AND IDKey = ?"),
+                   {QStringLiteral("tbCoDoctor"), QStringLiteral("Signature"), idKey})
+        .next();
+}
+
 bool IsDoctorUser(const QString &userId, const QString &doctorId)
 {
-    return withErrorBox(
-        [&] {
-            return hasRow(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ? AND UserID = ?"),
-                          {doctorId, userId});
-        },
-        false);
+    return withErrorBox([&] { return isDoctorUser(connection(), userId, doctorId); }, false);
 }
 
 bool HasDoctorSignature(const QString &idKey)
 {
-    return withErrorBox(
-        [&] {
-            return hasRow(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbDBImage "
-                                         "WHERE TableName = ? AND FieldName = ? AND IDKey = ?"),
-                          {QStringLiteral("tbCoDoctor"), QStringLiteral("Signature"), idKey});
-        },
-        false);
+    return withErrorBox([&] { return hasDoctorSignature(connection(), idKey); }, false);
 }
 
 void LoadPatientSpecialStatus(const QString &idNum, ChartCaption &caption)

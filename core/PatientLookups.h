@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 // The shared look-ups that answer one question each about a patient, an admission or a doctor, on the
 // session's connection. Each says what it does when the database fails:
 //   throws      - the db::DbError goes to the caller, whose action reports it;
@@ -54,6 +58,9 @@ QString GetDoctorName(const QString &doctorId);
 bool IsDoctorUser(const QString &userId, const QString &doctorId);
 // True when a signature image is on file under the key. Error box.
 bool HasDoctorSignature(const QString &idKey);
+// The same on a given connection, for a check inside a caller's transaction. Throw.
+bool isDoctorUser(db::Connection &c, const QString &userId, const QString &doctorId);
+bool hasDoctorSignature(db::Connection &c, const QString &idKey);
 
 // Sets the current patient's transplant and dialysis codes and names from the admission, and rebuilds
 // the caption from its base with the executive-package, VIP, senior-citizen and package notes. Without

@@ -9,18 +9,7 @@ namespace operative_record {
 
 QString withdrawalRemark(SigningRole role)
 {
-    switch (role) {
-    case SigningRole::Surgeon:
-    case SigningRole::SurgicalAssistant:
-        return QStringLiteral("Edit Surgeon Signatory");
-    case SigningRole::Anesthesiologist:
-        return QStringLiteral("Edit Anesthesiologist Signatory");
-    case SigningRole::CirculatingNurse:
-        return QStringLiteral("Edit Circulating Nurse Signatory");
-    case SigningRole::ScrubNurse:
-        return QStringLiteral("Edit Scrub Nurse Signatory");
-    }
-    Q_UNREACHABLE();
+    return QLatin1String(signingRole(role).withdrawalRemark);
 }
 
 qint64 writeRecordSave(db::Connection &c, const RecordSave &save)

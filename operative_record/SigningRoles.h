@@ -12,22 +12,34 @@ namespace operative_record {
 // The members of the surgical team who sign the operative record electronically.
 enum class SigningRole { Surgeon, SurgicalAssistant, Anesthesiologist, CirculatingNurse, ScrubNurse };
 
-// Where a role's signature lives: the signer's user code and the server's time of signing, and the
-// index of the role's "Signature" button on the record screens.
+// Where a role's signature lives: the signer's user code and the server's time of signing, the
+// index of the role's "Signature" button on the record screens, and the column of the one person who
+// may sign (a doctor code for the doctors, the user code itself for the nurses); the role's name in
+// the refusal of another signer, and the station-log remarks of its sign-off and its withdrawal.
 struct SigningRoleColumns
 {
     SigningRole role;
     RecordColumn signId;
     RecordColumn signDate;
     int button;
+    RecordColumn signer;
+    bool doctor;
+    const char *signatoryName;
+    const char *signOffRemark;
+    const char *withdrawalRemark;
 };
 
 inline constexpr std::array<SigningRoleColumns, 5> signingRoles{{
-    {SigningRole::Surgeon, {"SurgeonSignID"}, {"SurgeonDateSign", ColumnKind::DateTime}, 0},
-    {SigningRole::SurgicalAssistant, {"ASurgeonSignID"}, {"ASurgeonDateSign", ColumnKind::DateTime}, 1},
-    {SigningRole::Anesthesiologist, {"AnestSignID"}, {"AnesDateSign", ColumnKind::DateTime}, 3},
-    {SigningRole::CirculatingNurse, {"CNurseSignID"}, {"CNurseDateSign", ColumnKind::DateTime}, 6},
-    {SigningRole::ScrubNurse, {"SNurseSignID"}, {"SNurseDateSign", ColumnKind::DateTime}, 8},
+    {SigningRole::Surgeon, {"SurgeonSignID"}, {"SurgeonDateSign", ColumnKind::DateTime}, 0, {"SurgeonID1"}, true,
+     "surgeon", "Sign Surgeon Signatory", "Edit Surgeon Signatory"},
+    {SigningRole::SurgicalAssistant, {"ASurgeonSignID"}, {"ASurgeonDateSign", ColumnKind::DateTime}, 1, {"SurgeonID2"}, true,
+     "Surgical Assistant", "Sign Surgical Assistant Signatory", "Edit Surgeon Signatory"},
+    {SigningRole::Anesthesiologist, {"AnestSignID"}, {"AnesDateSign", ColumnKind::DateTime}, 3, {"AnestheID"}, true,
+     "Anesthesiologist", "Sign Anesthesiologist Signatory", "Edit Anesthesiologist Signatory"},
+    {SigningRole::CirculatingNurse, {"CNurseSignID"}, {"CNurseDateSign", ColumnKind::DateTime}, 6, {"CnurseID1"}, false,
+     "Circulating nurse", "Sign Circulating Nurse Signatory", "Edit Circulating Nurse Signatory"},
+    {SigningRole::ScrubNurse, {"SNurseSignID"}, {"SNurseDateSign", ColumnKind::DateTime}, 8, {"SnurseID1"}, false,
+     "Scrub Nurse", "Sign Scrub Nurse Signatory", "Edit Scrub Nurse Signatory"},
 }};
 
 const SigningRoleColumns &signingRole(SigningRole role);

@@ -14,6 +14,9 @@
 #include "ErrorBox.h"
 #include "MessageBox.h"
 #include "RecordSave.h"
+#include "RecordSignOff.h"
+#include "ReportEngine.h"
+#include "StationLog.h"
 #include "UserRights.h"
 #include "frmPHICRVS.h"
 #include "frmStaff.h"
@@ -21,6 +24,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QEvent>
@@ -687,13 +691,28 @@ void frmChart::buildLayout()
 void frmChart::connectSignals()
 {
     connect(SSTab2, &QTabWidget::currentChanged, this, &frmChart::SSTab2_CurrentChanged);
-    connect(cmdOption[0], &QPushButton::clicked, this, [this] { cmdOption_Click(0); });
+    for (int i = 0; i < int(cmdOption.size()); ++i)
+        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    connect(cmdReset, &QPushButton::clicked, this, &frmChart::cmdReset_Click);
+    connect(cmdAROD, &QPushButton::clicked, this, &frmChart::cmdAROD_Click);
+    for (const SigningRoleColumns &role : signingRoles) {
+        const int i = role.button;
+        connect(cmdSignature[i], &QPushButton::clicked, this, [this, i] { cmdSignature_Click(i); });
+    }
+    connect(dtpAnesDone, &QTimeEdit::timeChanged, this, &frmChart::dtpAnesDone_Change);
+    connect(dtpTimeEnd, &QTimeEdit::timeChanged, this, &frmChart::dtpTimeEnd_Change);
+    connect(dtpTimeStart, &QTimeEdit::timeChanged, this, &frmChart::dtpTimeStart_Change);
     for (int i = 0; i < int(txtEntry.size()); ++i)
         connect(txtEntry[i], &QPlainTextEdit::textChanged, this, [this, i] { txtEntry_Change(i); });
     lblInfo[9]->installEventFilter(this);
     for (QLineEdit *field : {txtSurgeon[0], txtSurgeon[1], txtSurgeon[2], txtAnesthesiologist, txtAnesth[0], txtAnesth[1],
                              txtCNurse[0], txtCNurse[1], txtSNurse[0], txtSNurse[1], txtSNurse[2], txtANurse[0],
                              txtANurse[1], txtAnesthesia, txtOPerformed, txtPhicCode})
+        field->installEventFilter(this);
+    // The screen sees every key before its fields, for the apostrophe.
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        field->installEventFilter(this);
+    for (QPlainTextEdit *field : findChildren<QPlainTextEdit *>())
         field->installEventFilter(this);
 }
 
@@ -768,6 +787,7 @@ bool frmChart::Form_Load()
             SSTab1->setTabText(9, QStringLiteral("Immediate Post of Condition"));
         }
         lblWarningORTech->setVisible(settings.ShowORTechWarning());
+        m_storedEntries = entrySnapshot();
         return true;
     } catch (const std::exception &e) {
         core::ShowErrorMessage(e, this);
@@ -1129,6 +1149,13 @@ bool frmChart::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lblInfo[9] && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
         lblInfo[9]->setToolTip(lblInfo[9]->text());
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QLatin1String("'")) {
+        // Typed anywhere on the screen, an apostrophe arrives as a backquote, through the field's own keys.
+        QKeyEvent backquote(QEvent::KeyPress, Qt::Key_QuoteLeft, static_cast<QKeyEvent *>(event)->modifiers(),
+                            QStringLiteral("`"));
+        QCoreApplication::sendEvent(watched, &backquote);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *line = qobject_cast<QLineEdit *>(watched);
         const int typed = keyAscii(*static_cast<QKeyEvent *>(event));
@@ -1452,10 +1479,241 @@ bool frmChart::WithClinicalOperationData(const QString &sectionCode, const QStri
 
 void frmChart::cmdOption_Click(int Index)
 {
-    if (Index != 0)
+    switch (Index) {
+    case 0: {
+        bool saved = false;
+        ui::attempt(this, [&] { saved = Save_OperationDetails(); });
+        if (saved)
+            m_storedEntries = entrySnapshot();
+        showSavedSignatureButtons();
         return;
-    ui::attempt(this, [this] { Save_OperationDetails(); });
-    showSignatureButtons(operatingNumber(core::session().CurrentOperatingNum) == 0);
+    }
+    case 1:
+        if (ui::showMessage(this, QStringLiteral("Are you sure to close this window?"), QStringLiteral("Confirmation"),
+                            ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes)
+            reject();
+        return;
+    case 2:
+        ui::attempt(this, [this] { printOperativeRecord(); });
+        return;
+    case 3:
+        ui::attempt(this, [this] { printAnesthesiaRecord(); });
+        return;
+    }
+}
+
+void frmChart::showSavedSignatureButtons()
+{
+    if (!core::session().SystemSettings.ShowSignature() || operatingNumber(core::session().CurrentOperatingNum) == 0)
+        return;
+    for (const SigningRoleColumns &role : signingRoles)
+        if (role.role != SigningRole::SurgicalAssistant || !lblInfo[1]->text().isEmpty())
+            cmdSignature[role.button]->show();
+}
+
+QString frmChart::entrySnapshot() const
+{
+    QStringList values;
+    for (const QLineEdit *field : findChildren<QLineEdit *>())
+        if (!field->isReadOnly())
+            values << field->objectName() + u'=' + field->text();
+    for (const QPlainTextEdit *field : findChildren<QPlainTextEdit *>())
+        if (!field->isReadOnly())
+            values << field->objectName() + u'=' + field->toPlainText();
+    for (const QDateTimeEdit *picker : findChildren<QDateTimeEdit *>())
+        values << picker->objectName() + u'=' + picker->dateTime().toString(Qt::ISODate);
+    for (const QRadioButton *option : findChildren<QRadioButton *>())
+        values << option->objectName() + u'=' + QString::number(option->isChecked());
+    for (const QComboBox *combo : findChildren<QComboBox *>())
+        values << combo->objectName() + u'=' + combo->currentText();
+    return values.join(u'\n');
+}
+
+bool frmChart::hasUnsavedChanges() const
+{
+    return !m_withdrawnSignatures.empty() || entrySnapshot() != m_storedEntries;
+}
+
+QString frmChart::signerShown(SigningRole role) const
+{
+    switch (role) {
+    case SigningRole::Surgeon:
+        return txtSurgeon[0]->text();
+    case SigningRole::SurgicalAssistant:
+        return txtSurgeon[1]->text();
+    case SigningRole::Anesthesiologist:
+        return txtAnesthesiologist->text();
+    case SigningRole::CirculatingNurse:
+        return txtCNurse[0]->text();
+    case SigningRole::ScrubNurse:
+        return txtSNurse[0]->text();
+    }
+    Q_UNREACHABLE();
+}
+
+void frmChart::cmdSignature_Click(int Index)
+{
+    const SigningRoleColumns *role = nullptr;
+    for (const SigningRoleColumns &r : signingRoles)
+        if (r.button == Index)
+            role = &r;
+    if (!role)
+        return;
+    core::Session &s = core::session();
+    const qint64 operatingNum = operatingNumber(s.CurrentOperatingNum);
+    const QString notification = QStringLiteral("Notification");
+    // A sign-off signs what is stored: what the screen shows must be that.
+    if (operatingNum == 0 || hasUnsavedChanges()) {
+        ui::showMessage(this, QStringLiteral("Please save the changes to this operation before signing."), notification,
+                        ui::Icon::Information);
+        return;
+    }
+    s.PostOrCancel = 0;
+    {
+        core::frmTransaction_UserValidation validation(this);
+        ui::execModal(validation);
+    }
+    if (s.ValidatedUserID.isEmpty()) {
+        ui::showMessage(this, QStringLiteral("Saving Failed!"), notification, ui::Icon::Information);
+        return;
+    }
+    SignOff signOff;
+    signOff.operatingNum = operatingNum;
+    signOff.role = role->role;
+    signOff.userId = s.ValidatedUserID;
+    signOff.shownSigner = signerShown(role->role);
+    signOff.idNum = txtId->text();
+    signOff.station = s.StationCode;
+    SignOffResult result = SignOffResult::NoRecord;
+    if (!ui::attempt(this, [&] { result = writeSignOff(core::connection(), signOff); }))
+        return;
+    switch (result) {
+    case SignOffResult::Signed:
+        ui::showMessage(this, QStringLiteral("Successfully Saved!"), notification, ui::Icon::Information);
+        paintSignature(*cmdSignature[Index], true);
+        return;
+    case SignOffResult::NotTheSigner:
+        ui::showMessage(this,
+                        QStringLiteral("Sorry, you are not a valid signatory for %1.").arg(QLatin1String(role->signatoryName)),
+                        notification, ui::Icon::Critical);
+        return;
+    case SignOffResult::NoSignatureOnFile:
+        ui::showMessage(this, QStringLiteral("No electronic signature. Please contact IT department."), notification,
+                        ui::Icon::Critical);
+        return;
+    case SignOffResult::ChangedElsewhere:
+        ui::showMessage(this,
+                        QStringLiteral("This operation was changed at another workstation. "
+                                       "Please close it and open it again before signing."),
+                        notification, ui::Icon::Information);
+        return;
+    case SignOffResult::NoRecord:
+        ui::showMessage(this, QStringLiteral("Sorry, no clinical operation record."), notification, ui::Icon::Information);
+        return;
+    }
+}
+
+void frmChart::showRecordReport(const QString &file)
+{
+    reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\") + file,
+                        {txtId->text(), core::session().CurrentOperatingNum});
+    reports::ShowReport(reports::GroupTree::Hidden, QString(), reports::Output::MedicationSheet);
+}
+
+void frmChart::printOperativeRecord()
+{
+    const core::Session &s = core::session();
+    const QString notification = QStringLiteral("Notification");
+    if (s.SystemSettings.ShowSignature()) {
+        const std::pair<SigningRole, const char *> required[] = {
+            {SigningRole::Surgeon, "Surgeon Signature is Required"},
+            {SigningRole::Anesthesiologist, "Anesthesiologist Signature is Required"},
+            {SigningRole::CirculatingNurse, "Circulating Nurse Signature is Required"},
+            {SigningRole::ScrubNurse, "Scrub Nurse Signature is Required"},
+        };
+        for (const auto &[role, message] : required)
+            if (!isSignedButton(*cmdSignature[signingRole(role).button])) {
+                ui::showMessage(this, QLatin1String(message), notification, ui::Icon::Information);
+                return;
+            }
+    }
+    if (operatingNumber(s.CurrentOperatingNum) == 0) {
+        ui::showMessage(this, QStringLiteral("Sorry, no clinical operation record."), notification, ui::Icon::Information);
+        return;
+    }
+    showRecordReport(QStringLiteral("OperationProcedure.RPT"));
+    core::WriteStationLog(txtId->text(), QStringLiteral("PRINT CLINICAL OPERATION"), s.CurrentUser.EmployeeCode,
+                          s.StationCode);
+}
+
+void frmChart::printAnesthesiaRecord()
+{
+    if (operatingNumber(core::session().CurrentOperatingNum) == 0) {
+        ui::showMessage(this, QStringLiteral("Sorry, no anesthesia record to print."), QStringLiteral("Notification"),
+                        ui::Icon::Information);
+        return;
+    }
+    showRecordReport(QStringLiteral("AnesthesiaRecord.RPT"));
+}
+
+void frmChart::cmdReset_Click()
+{
+    core::Session &s = core::session();
+    const QString notification = QStringLiteral("Notification");
+    if (ui::showMessage(this, QStringLiteral("Are you sure want to reset saved information for this operation?"),
+                        QStringLiteral("Confirmation"), ui::Icon::Warning, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    s.PostOrCancel = 1;
+    {
+        core::frmTransaction_UserValidation validation(this);
+        ui::execModal(validation);
+    }
+    if (s.ValidatedUserID.isEmpty())
+        return;
+    if (!core::HasRight(QStringLiteral("37"), s.ValidatedUserID)) {
+        ui::showMessage(this, QStringLiteral("Sorry, you don't have access to reset clinical operations."), notification,
+                        ui::Icon::Information);
+        return;
+    }
+    bool reset = false;
+    if (!ui::attempt(this, [&] {
+            reset = writeReset(core::connection(), operatingNumber(s.CurrentOperatingNum), txtId->text(),
+                               s.ValidationRemarks, s.ValidatedUserID, s.StationCode);
+        }))
+        return;
+    ui::showMessage(this, reset ? QStringLiteral("Information successfully reset.") : QStringLiteral("Sorry, no clinical operation record."),
+                    notification, ui::Icon::Information);
+    accept();
+}
+
+void frmChart::cmdAROD_Click()
+{
+    ui::attempt(this, [this] {
+        components::clsCodeSearch &search = codeSearch();
+        search.setSearchMode(true);
+        if (!search.SearchListing(QString(), components::Doctors))
+            return;
+        const components::DoctorItem &doctor = search.DoctorRecord();
+        txtAROD->setText(doctor.ResultCode);
+        lblInfo[8]->setText(u' ' + doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+    });
+}
+
+void frmChart::dtpAnesDone_Change()
+{
+    dtpTimeEnd->setTime(dtpAnesDone->time());
+}
+
+void frmChart::dtpTimeEnd_Change()
+{
+    dtpAnesDone->setTime(dtpTimeEnd->time());
+}
+
+void frmChart::dtpTimeStart_Change()
+{
+    dtpAnesTime->setTime(dtpTimeStart->time());
 }
 
 bool frmChart::refuse(const QString &message, bool critical, int page, QWidget *focus, bool searchModeOn, int narrativePage)

@@ -72,6 +72,12 @@ private Q_SLOTS:
     void SSTab2_Click(int previousTab);
     void SSTab2_CurrentChanged(int tab);
     void cmdOption_Click(int Index);
+    void cmdSignature_Click(int Index);
+    void cmdReset_Click();
+    void cmdAROD_Click();
+    void dtpAnesDone_Change();
+    void dtpTimeEnd_Change();
+    void dtpTimeStart_Change();
     void txtEntry_Change(int Index);
 
     // Key handlers of the team and code fields: each may replace the key code; 0 consumes the key.
@@ -116,6 +122,14 @@ private:
     void showRvsLookup();
 
     bool Save_OperationDetails();
+    void showSavedSignatureButtons();
+    void printOperativeRecord();
+    void printAnesthesiaRecord();
+    void showRecordReport(const QString &file);
+    // The entries as the user can change them, to tell whether the screen holds what is stored.
+    QString entrySnapshot() const;
+    bool hasUnsavedChanges() const;
+    QString signerShown(SigningRole role) const;
     bool refuse(const QString &message, bool critical, int page, QWidget *focus = nullptr, bool searchModeOn = false,
                 int narrativePage = -1);
     bool askTransactionUser();
@@ -138,6 +152,8 @@ private:
     int m_mainTab = 0;
     // Signatures withdrawn on the screen because their signer was changed; the next save clears them.
     std::vector<SigningRole> m_withdrawnSignatures;
+    // The entries as last read or saved.
+    QString m_storedEntries;
 
     // Patient Info
     QGroupBox *frame3 = nullptr;

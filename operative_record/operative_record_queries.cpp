@@ -1,6 +1,7 @@
 #include "operative_record_queries.h"
 
 #include "Connection.h"
+#include "Dialect.h"
 #include "RecordCodes.h"
 
 namespace operative_record {
@@ -68,6 +69,16 @@ int clearSignature(db::Connection &c, qint64 operatingNum, SigningRole role)
     return c.execute(QStringLiteral("UPDATE STATION..tbORMasterFile SET %1 = NULL, %2 = NULL WHERE OperatingNum = ?")
                          .arg(r.signId.name(), r.signDate.name()),
                      {operatingNum});
+}
+
+db::ResultSet lockedRecordSigners(db::Connection &c, qint64 operatingNum)
+{
+    QString columns = QStringLiteral("IdNum");
+    for (const SigningRoleColumns &r : signingRoles)
+        columns += QStringLiteral(", ") + r.signer.name();
+    return c.query(QStringLiteral("SELECT %1 FROM STATION..tbORMasterFile WHERE OperatingNum = ?").arg(columns)
+                       + c.dialect().lockRows(),
+                   {operatingNum});
 }
 
 int deleteOperativeRecord(db::Connection &c, qint64 operatingNum)

@@ -33,6 +33,10 @@ int updateRecordColumn(db::Connection &c, qint64 operatingNum, const RecordColum
 int signRecord(db::Connection &c, qint64 operatingNum, SigningRole role, const QString &userId);
 int clearSignature(db::Connection &c, qint64 operatingNum, SigningRole role);
 
+// The record's people who may sign, its row locked against the other workstations until the caller's
+// transaction ends; no row when the record is gone.
+db::ResultSet lockedRecordSigners(db::Connection &c, qint64 operatingNum);
+
 // Deletes the whole record; gives the number of rows deleted.
 int deleteOperativeRecord(db::Connection &c, qint64 operatingNum);
 

@@ -92,7 +92,8 @@ void loadDemoAccessCodes(db::Connection &connection, int iterations)
     // answer faster, and tell a demo user from an unknown one by the time taken.
     static const std::pair<const char *, const char *> demoUsers[] = {
         {"1001", "A75D974CF5"}, {"1002", "A747E915C678EB"}, {"1003", "A74AF828C37CEE"},
-        {"1004", "A74AEA1239FF75"}, {"2001", "A74EFA24C6AF"},
+        {"1004", "A74AEA1239FF75"}, {"2001", "A74EFA24C6AF"}, {"3001", "A75AEE2BD16F9A5185"},
+        {"3002", "A747FD3DD017C86E"}, {"3008", "A74AEC1ACD7B"},
     };
     for (const auto &[employeeId, enciphered] : demoUsers)
         storeAccessCode(connection, QString::fromLatin1(employeeId), QString::fromLatin1(enciphered), iterations);

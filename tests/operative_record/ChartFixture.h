@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Session.h"
 #include "TestDatabase.h"
+#include "frmChart.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimeEdit>
+
+#include <memory>
 
 // The hospital, the admitted patient and the catalogues the operative record screen reads: doctors D1 to
 // D3, OR staff 1001 to 1003, room "OR 1", procedure OR001 and the codes 44950 (unit 90) and OR001.
@@ -87,4 +91,21 @@ inline QString textOf(QWidget &form, const QString &name)
         return time->time().toString(QStringLiteral("HH:mm:ss"));
     qWarning("no field named %s", qPrintable(name));
     return QStringLiteral("<none>");
+}
+
+// The record screen opened on the fixture's admission for the posted appendectomy (operating number "0":
+// a new record), as the operations index opens it; null when its load failed.
+inline std::unique_ptr<operative_record::frmChart> loadChart(const QString &operatingNum)
+{
+    core::Session &s = core::session();
+    s.CurrentPatient.IdNum = QStringLiteral("2612001");
+    s.CurrentPatient.HospNum = QStringLiteral("100001");
+    s.CurrentOperatingNum = operatingNum;
+    auto form = std::make_unique<operative_record::frmChart>();
+    form->setProcedureID(QStringLiteral("OR001"));
+    form->setProcedureName(QStringLiteral("Appendectomy"));
+    form->setRefNum(QStringLiteral("REF1"));
+    if (!form->Form_Load())
+        return nullptr;
+    return form;
 }

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimeEdit>
 
@@ -109,20 +110,7 @@ class tst_frmChartSave : public QObject
         return m_db.insert(QStringLiteral("STATION..tbNurseSetup"), {{QStringLiteral("Field"), key}, {QStringLiteral("value"), QStringLiteral("1")}});
     }
 
-    std::unique_ptr<frmChart> load(const QString &operatingNum = QStringLiteral("0"))
-    {
-        core::Session &s = core::session();
-        s.CurrentPatient.IdNum = QStringLiteral("2612001");
-        s.CurrentPatient.HospNum = QStringLiteral("100001");
-        s.CurrentOperatingNum = operatingNum;
-        auto form = std::make_unique<frmChart>();
-        form->setProcedureID(QStringLiteral("OR001"));
-        form->setProcedureName(QStringLiteral("Appendectomy"));
-        form->setRefNum(QStringLiteral("REF1"));
-        if (!form->Form_Load())
-            return nullptr;
-        return form;
-    }
+    static std::unique_ptr<frmChart> load(const QString &operatingNum = QStringLiteral("0")) { return loadChart(operatingNum); }
 
     static void save(frmChart &form) { form.findChild<QPushButton *>(QStringLiteral("cmdOption0"))->click(); }
 
@@ -532,6 +520,165 @@ private Q_SLOTS:
         QCOMPARE(textOf(*form, "lblWarningORTech"), QString());
         setField(*form, QStringLiteral("txtEntry7"), QString(2000, u'x'));
         QVERIFY(textOf(*form, "lblWarningORTech").startsWith(QStringLiteral("WARNING: Daily course in the ward limit of 2000")));
+    }
+
+    // Every role's signature goes with the save that changes its person, logged under the role's remark.
+    void eachRoleWithdrawsItsSignatureWithTheSave_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("doctor"); // empty: a nurse, whose staff picker closes without a choice
+        QTest::addColumn<QString>("remark");
+        const int question = int(ui::Icon::Question);
+        const int information = int(ui::Icon::Information);
+        QTest::newRow("surgeon") << int(SigningRole::Surgeon) << "txtSurgeon0" << "Do you want to change the Surgeon?" << question
+                                 << "D3" << "Edit Surgeon Signatory";
+        QTest::newRow("surgical assistant") << int(SigningRole::SurgicalAssistant) << "txtSurgeon2"
+                                            << "Do you want to change the Surgical Assistant?" << question << "D3"
+                                            << "Edit Surgeon Signatory";
+        QTest::newRow("anesthesiologist") << int(SigningRole::Anesthesiologist) << "txtAnesthesiologist"
+                                          << "Do you want to change the Anesthesiologist?" << question << "D3"
+                                          << "Edit Anesthesiologist Signatory";
+        QTest::newRow("circulating nurse") << int(SigningRole::CirculatingNurse) << "txtCNurse1"
+                                           << "Do you want to edit Circulating Nurse?" << information << ""
+                                           << "Edit Circulating Nurse Signatory";
+        QTest::newRow("scrub nurse") << int(SigningRole::ScrubNurse) << "txtSNurse2" << "Do you want to edit Scrub Nurse?"
+                                     << information << "" << "Edit Scrub Nurse Signatory";
+    }
+    void eachRoleWithdrawsItsSignatureWithTheSave()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, field);
+        QFETCH(QString, question);
+        QFETCH(int, icon);
+        QFETCH(QString, doctor);
+        QFETCH(QString, remark);
+        QVERIFY(setting(QStringLiteral("ORShowSignature")));
+        const qint64 n = savedRecord();
+        QVERIFY(n > 0);
+        const SigningRoleColumns &columns = signingRole(SigningRole(role));
+        QCOMPARE(signRecord(m_db.conn(), n, SigningRole(role), QStringLiteral("RN100")), 1);
+        auto form = load(QString::number(n));
+        QVERIFY(form);
+
+        MessageScript script;
+        script.expectMessage(question, QStringLiteral("Clarification"), ui::Icon(icon), QMessageBox::Yes);
+        if (doctor.isEmpty())
+            script.expectDialog<core::frmStaff>([](core::frmStaff &picker) { picker.reject(); });
+        else
+            pick(script, doctor);
+        validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+        script.expectMessage(Saved, Notification, ui::Icon::Information);
+        pressEnter(*form, field);
+        QVERIFY(!isSignedButton(*child<QPushButton>(*form, QStringLiteral("cmdSignature%1").arg(columns.button))));
+        save(*form);
+        QVERIFY(script.done());
+        QVERIFY(column(columns.signId.name()).isNull());
+        QVERIFY(column(columns.signDate.name()).isNull());
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT Remarks FROM STATION..tbStationLogs WHERE UserID = 'RN100'")).toString(), remark);
+    }
+
+    // The save shows the buttons of a saved record; the surgical assistant's only with a first assistant.
+    void savingShowsTheSignatureButtonsOfTheTeam_data()
+    {
+        QTest::addColumn<QString>("firstAssistant");
+        QTest::addColumn<bool>("assistantShown");
+        QTest::newRow("without a first assistant") << QString() << false;
+        QTest::newRow("with a first assistant") << QStringLiteral("Navarro, Elisa") << true;
+    }
+    void savingShowsTheSignatureButtonsOfTheTeam()
+    {
+        QFETCH(QString, firstAssistant);
+        QFETCH(bool, assistantShown);
+        QVERIFY(setting(QStringLiteral("ORShowSignature")));
+        auto form = load();
+        QVERIFY(form);
+        setFields(*form, ValidEntries);
+        child<QLabel>(*form, "lblInfo1")->setText(firstAssistant);
+        for (const SigningRoleColumns &role : signingRoles)
+            QVERIFY(child<QPushButton>(*form, QStringLiteral("cmdSignature%1").arg(role.button))->isHidden());
+        MessageScript script;
+        validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+        script.expectMessage(Saved, Notification, ui::Icon::Information);
+        save(*form);
+        QVERIFY(script.done());
+        for (const SigningRoleColumns &role : signingRoles) {
+            QPushButton *button = child<QPushButton>(*form, QStringLiteral("cmdSignature%1").arg(role.button));
+            QCOMPARE(!button->isHidden(), role.role != SigningRole::SurgicalAssistant || assistantShown);
+            QVERIFY(!isSignedButton(*button));
+        }
+    }
+
+    void closingAsksFirst()
+    {
+        auto form = load();
+        QVERIFY(form);
+        QSignalSpy closed(form.get(), &QDialog::rejected);
+        MessageScript script;
+        const QString question = QStringLiteral("Are you sure to close this window?");
+        script.expectMessage(question, QStringLiteral("Confirmation"), ui::Icon::Question, QMessageBox::No);
+        script.expectMessage(question, QStringLiteral("Confirmation"), ui::Icon::Question, QMessageBox::Yes);
+        QPushButton *close = child<QPushButton>(*form, "cmdOption1");
+        close->click();
+        QCOMPARE(closed.count(), 0);
+        close->click();
+        QVERIFY(script.done());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(records(), 0);
+    }
+
+    // The anaesthesia's end times follow each other; the anaesthesia time follows the record's start only.
+    void theAnesthesiaPickersAreLinked()
+    {
+        auto form = load();
+        QVERIFY(form);
+        setFields(*form, {"dtpTimeEnd=10:15:00"});
+        QCOMPARE(textOf(*form, "dtpAnesDone"), QStringLiteral("10:15:00"));
+        setFields(*form, {"dtpAnesDone=10:40:00"});
+        QCOMPARE(textOf(*form, "dtpTimeEnd"), QStringLiteral("10:40:00"));
+        setFields(*form, {"dtpTimeStart=07:45:00"});
+        QCOMPARE(textOf(*form, "dtpAnesTime"), QStringLiteral("07:45:00"));
+        setFields(*form, {"dtpAnesTime=08:05:00"});
+        QCOMPARE(textOf(*form, "dtpTimeStart"), QStringLiteral("07:45:00"));
+        QCOMPARE(textOf(*form, "dtpTimeIn"), QStringLiteral("09:30:15"));
+    }
+
+    void anApostropheTypedAnywhereIsStoredAsABackquote()
+    {
+        auto form = load();
+        QVERIFY(form);
+        setFields(*form, ValidEntries);
+        setFields(*form, {"txtEntry0=", "txtSOthers="});
+        QTest::keyClicks(child<QPlainTextEdit>(*form, "txtRemarks"), QStringLiteral("Patient's own"));
+        QTest::keyClicks(child<QPlainTextEdit>(*form, "txtEntry0"), QStringLiteral("'"));
+        QTest::keyClicks(child<QLineEdit>(*form, "txtSOthers"), QStringLiteral("O'Brien"));
+        QCOMPARE(textOf(*form, "txtRemarks"), QStringLiteral("Patient`s own"));
+        QCOMPARE(textOf(*form, "txtSOthers"), QStringLiteral("O`Brien"));
+        MessageScript script;
+        validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+        script.expectMessage(Saved, Notification, ui::Icon::Information);
+        save(*form);
+        QVERIFY(script.done());
+        QCOMPARE(column(QStringLiteral("Remarks")).toString(), QStringLiteral("Patient`s own"));
+        QCOMPARE(column(QStringLiteral("prod")).toString(), QStringLiteral("`"));
+    }
+
+    void theArodDoctorIsPickedFromAllDoctors()
+    {
+        auto form = load();
+        QVERIFY(form);
+        MessageScript script;
+        pick(script, QStringLiteral("D3"));
+        cancelPick(script);
+        QPushButton *lookup = child<QPushButton>(*form, "cmdAROD");
+        lookup->click();
+        QCOMPARE(textOf(*form, "txtAROD"), QStringLiteral("D3"));
+        QCOMPARE(textOf(*form, "lblInfo8"), QStringLiteral(" Ramos, Antonio"));
+        lookup->click();
+        QVERIFY(script.done());
+        QCOMPARE(textOf(*form, "txtAROD"), QStringLiteral("D3"));
     }
 
     void aFixedRateItemIsClinicalOperationData()

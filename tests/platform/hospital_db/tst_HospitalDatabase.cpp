@@ -241,7 +241,7 @@ private Q_SLOTS:
             QCOMPARE(rs.text(QStringLiteral("AccessCodeHash")).section(u'$', 1, 1).toInt(),
                      hospital_db::DefaultAccessCodeIterations);
         }
-        QCOMPARE(users, 5);
+        QCOMPARE(users, 8);
     }
 
     void demoHospitalHasItsConfiguration()
