@@ -30,14 +30,7 @@ DoctorFeeEntry::DoctorFeeEntry(frmCharge &screen)
 
 EntryResult DoctorFeeEntry::EnterDoctorFee(int row, const QString &typed)
 {
-    const LineSnapshot before(m_entry, row);
-    try {
-        return enter(row, typed);
-    } catch (const std::exception &e) {
-        before.restore();
-        ui::ShowErrorMessage(e, &m_screen);
-        return EntryResult::Stop;
-    }
+    return runItemEntry(&m_screen, m_entry, row, [&] { return enter(row, typed); });
 }
 
 EntryResult DoctorFeeEntry::enter(int row, const QString &typed)

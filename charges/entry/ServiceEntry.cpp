@@ -115,26 +115,25 @@ void AddDoctorsMealToAmount(controls::FlexGrid &grid, int row, bool mealDoctorsE
                                          + cellNumber(grid.TextMatrix(row, MealAmountColumn))));
 }
 
-LineSnapshot::LineSnapshot(ChargeEntryGrid &entry, int row)
-    : m_entry(entry)
-    , m_row(row)
-    , m_line(entry.line(row))
-    , m_packageItems(entry.PackageItems)
-    , m_editorText(entry.grid().editor()->text())
+EntryResult runItemEntry(QWidget *parent, ChargeEntryGrid &entry, int row, const std::function<EntryResult()> &enter)
 {
-}
-
-void LineSnapshot::restore() const
-{
-    m_entry.setLine(m_row, m_line);
-    m_entry.PackageItems = m_packageItems;
-    m_entry.grid().editor()->setText(m_editorText);
-}
-
-EntryResult refuseLine(QWidget *parent, const LineSnapshot &before, const LineRefused &refusal)
-{
-    before.restore();
-    ui::showMessage(parent, refusal.text(), Notification, ui::Icon::Information);
+    const ChargeLine line = entry.line(row);
+    const QList<PackageItemLine> packageItems = entry.PackageItems;
+    const QString editorText = entry.grid().editor()->text();
+    const auto restore = [&] {
+        entry.setLine(row, line);
+        entry.PackageItems = packageItems;
+        entry.grid().editor()->setText(editorText);
+    };
+    try {
+        return enter();
+    } catch (const LineRefused &refusal) {
+        restore();
+        ui::showMessage(parent, refusal.text(), Notification, ui::Icon::Information);
+    } catch (const std::exception &e) {
+        restore();
+        ui::ShowErrorMessage(e, parent);
+    }
     return EntryResult::Stop;
 }
 
@@ -164,16 +163,7 @@ bool ServiceEntry::IsOutpatientId() const
 
 EntryResult ServiceEntry::EnterServiceItem(int row, const QString &typed)
 {
-    const LineSnapshot before(m_entry, row);
-    try {
-        return enter(row, typed);
-    } catch (const LineRefused &refusal) {
-        return refuseLine(&m_screen, before, refusal);
-    } catch (const std::exception &e) {
-        before.restore();
-        ui::ShowErrorMessage(e, &m_screen);
-        return EntryResult::Stop;
-    }
+    return runItemEntry(&m_screen, m_entry, row, [&] { return enter(row, typed); });
 }
 
 EntryResult ServiceEntry::enter(int row, const QString &typed)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -59,23 +60,9 @@ private:
     PriceAdjustments m_adjustments;
 };
 
-// The line that an item branch is filling, as it stood before; restore() puts it back together with
-// the posting's package items and the editor's text.
-class LineSnapshot
-{
-public:
-    LineSnapshot(ChargeEntryGrid &entry, int row);
-    void restore() const;
-
-private:
-    ChargeEntryGrid &m_entry;
-    int m_row;
-    ChargeLine m_line;
-    QList<PackageItemLine> m_packageItems;
-    QString m_editorText;
-};
-
-// Refuses a line that an item branch could not price: the refusal's text, the line as it was.
-EntryResult refuseLine(QWidget *parent, const LineSnapshot &before, const LineRefused &refusal);
+// Runs an item branch on the line. A line it refuses (LineRefused) or a database failure on the way
+// puts the line, the posting's package items and the editor's text back as they were, and says why
+// (the refusal, or the common error box); the key then ends.
+EntryResult runItemEntry(QWidget *parent, ChargeEntryGrid &entry, int row, const std::function<EntryResult()> &enter);
 
 } // namespace charges

@@ -96,6 +96,16 @@ public:
     controls::FlexGrid &grid() const { return entry().grid(); }
     QString cell(int row, int col) const { return grid().TextMatrix(row, col); }
 
+    // True when the line holds nothing but its number and the empty editor waits on its department.
+    bool emptiedForANewDepartment(int row) const
+    {
+        for (int col = charges::DeptCodeColumn; col < charges::ChargeColumnCount; ++col)
+            if (!cell(row, col).isEmpty())
+                return false;
+        return cell(row, charges::RowNoColumn).trimmed() == QString::number(row) && grid().Row() == row
+               && grid().Col() == charges::DeptCodeColumn && grid().isEditorOpen() && grid().editor()->text().isEmpty();
+    }
+
     // A service of the department's section with the nine rates A to I.
     bool service(const QString &code, const QString &section, std::array<QVariant, 9> rates,
                  const QString &sectionId = QStringLiteral("USE"))

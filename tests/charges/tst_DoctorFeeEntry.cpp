@@ -141,12 +141,7 @@ private Q_SLOTS:
         script.expectMessage(NoFees, QStringLiteral("Notification"), ui::Icon::Critical);
         f.type(QStringLiteral("D2"));
         QVERIFY(script.done());
-        for (int col = charges::DeptCodeColumn; col < charges::ChargeColumnCount; ++col)
-            QCOMPARE(f.cell(1, col), QString());
-        QCOMPARE(f.cell(1, charges::RowNoColumn), QStringLiteral(" 1"));
-        QCOMPARE(f.grid().Col(), int(charges::DeptCodeColumn));
-        QVERIFY(f.grid().isEditorOpen());
-        QCOMPARE(f.grid().editor()->text(), QString());
+        QVERIFY(f.emptiedForANewDepartment(1));
     }
 
     void anUnknownDoctorLeavesTheLine()

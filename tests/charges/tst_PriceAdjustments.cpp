@@ -16,6 +16,9 @@ using charges::PriceAdjustments;
 
 namespace {
 
+const QString SecondOperation = QStringLiteral(
+    "Would you like to tag this operation as patient's second operation? \r\n\r\nSecond operation will have a 50% discount. "
+    "\r\n\r\nClick Yes to proceed and No to charge with regular amount.");
 const QString Misconfigured = QStringLiteral("STAT time frame is not properly configured. Please notify the EDP department.");
 
 } // namespace
@@ -136,10 +139,7 @@ private Q_SLOTS:
         line.UnitPrice = QStringLiteral("10");
         fillEntryLines(*m_entry, {line});
         MessageScript script;
-        script.expectMessage(QStringLiteral("Would you like to tag this operation as patient's second operation? \r\n\r\n"
-                                            "Second operation will have a 50% discount. \r\n\r\n"
-                                            "Click Yes to proceed and No to charge with regular amount."),
-                             QStringLiteral("Confirmation"), ui::Icon::Question, QMessageBox::Yes);
+        script.expectMessage(SecondOperation, QStringLiteral("Confirmation"), ui::Icon::Question, QMessageBox::Yes);
         m_adjustments->AskSecondOperation(1);
         QVERIFY(script.done());
         QCOMPARE(m_entry->grid().TextMatrix(1, charges::UnitPriceColumn), QStringLiteral("05.00"));
@@ -167,10 +167,7 @@ private Q_SLOTS:
         line.UnitPrice = price;
         fillEntryLines(*m_entry, {line});
         MessageScript script;
-        script.expectMessage(QStringLiteral("Would you like to tag this operation as patient's second operation? \r\n\r\n"
-                                            "Second operation will have a 50% discount. \r\n\r\n"
-                                            "Click Yes to proceed and No to charge with regular amount."),
-                             QStringLiteral("Confirmation"), ui::Icon::Question, QMessageBox::Yes);
+        script.expectMessage(SecondOperation, QStringLiteral("Confirmation"), ui::Icon::Question, QMessageBox::Yes);
         try {
             m_adjustments->AskSecondOperation(1);
             QFAIL("The line was not refused.");

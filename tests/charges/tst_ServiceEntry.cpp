@@ -185,12 +185,7 @@ private Q_SLOTS:
         f.typeLine(1, department, QStringLiteral("Z1"));
         QVERIFY(script.done());
         if (refused) {
-            for (int col = charges::DeptCodeColumn; col < charges::ChargeColumnCount; ++col)
-                QCOMPARE(f.cell(1, col), QString());
-            QCOMPARE(f.cell(1, charges::RowNoColumn), QStringLiteral(" 1"));
-            QCOMPARE(f.grid().Col(), int(charges::DeptCodeColumn));
-            QVERIFY(f.grid().isEditorOpen());
-            QCOMPARE(f.grid().editor()->text(), QString());
+            QVERIFY(f.emptiedForANewDepartment(1));
         } else {
             QCOMPARE(f.cell(1, charges::ItemCodeColumn), QStringLiteral("Z1"));
             QCOMPARE(f.grid().Col(), int(charges::QuantityColumn));
