@@ -3,7 +3,6 @@
 #include "AccountRules.h"
 #include "ChargeLookups.h"
 #include "ClientCodes.h"
-#include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
 #include "NumberText.h"
