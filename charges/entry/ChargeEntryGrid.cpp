@@ -2,6 +2,7 @@
 
 #include "ClientCodes.h"
 #include "ChargeLookups.h"
+#include "ErrorBox.h"
 #include "ExamRequestRules.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
@@ -303,8 +304,16 @@ EntryResult ChargeEntryGrid::EnterItemCode(int row, const QString &typed)
     const QString department = m_grid.TextMatrix(row, DeptCodeColumn).trimmed();
     if (!IsDepartmentListed(department))
         return EntryResult::Accept;
+    bool stock = false;
+    try {
+        stock = core::FindRevenueLocation(department);
+    } catch (const std::exception &e) {
+        // Nothing is written yet: the line stays as it was for the user to press Enter again.
+        ui::ShowErrorMessage(e, m_grid.window());
+        return EntryResult::Stop;
+    }
     const ColumnHandler *branch = &m_serviceItem;
-    if (core::FindRevenueLocation(department))
+    if (stock)
         branch = &m_stockItem;
     else if (department == u"OB" || department == u"SU" || department == u"AN" || department == u"MD")
         branch = &m_doctorFee;

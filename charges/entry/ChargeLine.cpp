@@ -3,6 +3,7 @@
 #include "FlexGrid.h"
 
 #include <array>
+#include <cmath>
 
 namespace charges {
 
@@ -58,6 +59,16 @@ double cellNumber(const QString &text)
     if (!digits)
         return 0;
     return text.mid(start, i - start).toDouble();
+}
+
+std::optional<double> strictNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace charges

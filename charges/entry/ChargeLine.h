@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace controls {
 class FlexGrid;
@@ -87,5 +88,8 @@ struct PackageItemLine
 // The leading number of a cell's text (blanks before it allowed), 0 when it starts with none: "12.5 kg"
 // is 12.5, "" and "abc" are 0.
 double cellNumber(const QString &text);
+// The cell's whole text as a number (blanks around it allowed); nothing when it is empty or holds
+// anything else: "12.5" is 12.5, "12.5 kg" and "" are nothing.
+std::optional<double> strictNumber(const QString &text);
 
 } // namespace charges

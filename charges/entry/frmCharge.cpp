@@ -1,6 +1,7 @@
 #include "frmCharge.h"
 
 #include "ChargeEntryGrid.h"
+#include "ChargeItemEntries.h"
 #include "ChargeLookups.h"
 #include "ClientCodes.h"
 #include "ErrorBox.h"
@@ -251,6 +252,7 @@ void frmCharge::connectSignals()
     connect(cmdCDF, &QPushButton::clicked, this, &frmCharge::cmdCDF_Click);
     // "NO" is the Stat answer of this station: the frame that would offer "YES" is never shown.
     connect(m_entry, &ChargeEntryGrid::lineCompleted, this, [this] { optStat_Click(1); });
+    installItemEntries(*this);
     // Key preview: the screen sees every key of its controls first.
     qApp->installEventFilter(this);
 }

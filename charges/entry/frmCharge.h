@@ -38,6 +38,8 @@ public:
     // are typed, it asks before it clears them; false when the user keeps the admission it had.
     bool openFor(const PostChargesContext &context, const QList<ChargingDepartment> &departments);
     const PostChargesContext &context() const { return m_context; }
+    // The patient type the screen's rules read ("I", "O"); the service entry sets it from the admission.
+    void setPatientType(const QString &inOut) { m_context.InOut = inOut; }
 
     ChargeEntryGrid &entryGrid() const { return *m_entry; }
 

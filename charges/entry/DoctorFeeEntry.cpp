@@ -1,0 +1,92 @@
+#include "DoctorFeeEntry.h"
+
+#include "AccountRules.h"
+#include "ChargeLookups.h"
+#include "ClientCodes.h"
+#include "FlexGrid.h"
+#include "MessageBox.h"
+#include "NumberText.h"
+#include "PatientContext.h"
+#include "ProcessState.h"
+#include "ServiceEntry.h"
+#include "Session.h"
+#include "SharedComponents.h"
+#include "frmCharge.h"
+#include "frmDoctorsFee.h"
+
+#include <QLineEdit>
+#include <stdexcept>
+
+namespace charges {
+
+DoctorFeeEntry::DoctorFeeEntry(frmCharge &screen)
+    : QObject(&screen)
+    , m_screen(screen)
+    , m_entry(screen.entryGrid())
+{
+    setObjectName(QStringLiteral("DoctorFeeEntry"));
+}
+
+EntryResult DoctorFeeEntry::EnterDoctorFee(int row, const QString &typed)
+{
+    return runItemEntry(&m_screen, m_entry, row, [&] { return enter(row, typed); });
+}
+
+EntryResult DoctorFeeEntry::enter(int row, const QString &typed)
+{
+    controls::FlexGrid &grid = m_entry.grid();
+    QLineEdit &editor = *grid.editor();
+    const QString admission = m_screen.context().headerText("txtId");
+    const auto &search = core::sharedComponents().CodeSearch;
+    if (!search)
+        throw std::runtime_error("The code-search component is not started.");
+    if (!search->SearchListing(typed, components::Doctors))
+        return EntryResult::Stop;
+    const components::DoctorItem doctor = search->DoctorRecord();
+    editor.setText(doctor.ResultCode);
+    grid.setTextMatrix(row, ItemCodeColumn, doctor.ResultCode);
+    grid.setTextMatrix(row, DescriptionColumn, doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+    grid.setTextMatrix(row, QuantityColumn, QStringLiteral("1"));
+    const QString department = grid.TextMatrix(row, DeptCodeColumn).trimmed();
+    if (core::ClientCodes::IsClient(core::ClientCodes::WYR) && core::IsORCashBasis(admission)
+        && IsCashBasisRestricted(&m_screen, editor.text(), department))
+        return EntryResult::Stop;
+
+    const QString item = grid.TextMatrix(row, ItemCodeColumn).trimmed();
+    if (!core::HasDoctorBill(item) && core::session().HospitalInfo.IsShowAmount) {
+        // Both look-ups run whichever class the patient's registration takes.
+        const QString opdRate = core::GetOPDRateType(admission);
+        const QString roomClass = core::GetRoomClassification(m_screen.context().headerText("txtRoom"));
+        const QString rateClass = core::IsOutpatientId(admission.trimmed()) ? opdRate : roomClass;
+        const QString fee = core::PlainNumber(core::GetDoctorRate(item, rateClass));
+        grid.setTextMatrix(row, UnitPriceColumn, fee);
+        grid.setTextMatrix(row, AmountColumn, fee);
+        return EntryResult::Accept;
+    }
+
+    frmDoctorsFee fees(&m_screen);
+    fees.setDoctorCode(editor.text());
+    fees.setDoctorName(grid.TextMatrix(row, DescriptionColumn));
+    if (!fees.SearchRecord()) {
+        ui::showMessage(&m_screen,
+                        QStringLiteral("No record(s) found in the Doctor's Fee table! ") + QStringLiteral("\r\n")
+                            + QStringLiteral("Please contact EDP for further assistance."),
+                        QStringLiteral("Notification"), ui::Icon::Critical);
+        m_entry.BlankLine(row);
+        editor.clear();
+        grid.setCol(DeptCodeColumn);
+        m_entry.EnterCell();
+        return EntryResult::Stop;
+    }
+    ui::execModal(fees);
+    // Closed without a pick: no fee is charged, and the doctor stays on the line to pick again.
+    if (!fees.FeePicked())
+        return EntryResult::Stop;
+    const QString fee = core::PlainNumber(fees.SelectedDoctorFee());
+    grid.setTextMatrix(row, UnitPriceColumn, fee);
+    grid.setTextMatrix(row, AmountColumn, fee);
+    grid.setTextMatrix(row, BasePriceColumn, fee);
+    return EntryResult::Accept;
+}
+
+} // namespace charges

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ChargeEntryGrid.h"
+
+#include <QObject>
+
+namespace charges {
+
+class frmCharge;
+
+// The doctors' fee entry of the Post Charges screen's Item Code column (departments "OB", "SU", "AN",
+// "MD"): the doctor looked up, the fee at the doctor's rate for the patient's class or picked from the
+// doctor's own list of fees. A database failure shows the common error box and leaves the line as it
+// was before the entry.
+class DoctorFeeEntry : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DoctorFeeEntry(frmCharge &screen);
+
+    EntryResult EnterDoctorFee(int row, const QString &typed);
+
+private:
+    EntryResult enter(int row, const QString &typed);
+
+    frmCharge &m_screen;
+    ChargeEntryGrid &m_entry;
+};
+
+} // namespace charges

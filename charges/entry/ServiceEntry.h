@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ChargeEntryGrid.h"
+#include "PriceAdjustments.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace controls {
+class FlexGrid;
+}
+
+namespace charges {
+
+class frmCharge;
+
+// True when the insurer class of the admission (trimmed) is "P"; false without a row. Throws.
+bool IsHMOClass(const QString &idNum);
+// True, after saying so, when the item (trimmed) may not be charged to a cash-basis patient: a stock
+// item of the revenue's inventory location, or else a service, marked restricted. A database failure
+// shows the common error box and gives false.
+bool IsCashBasisRestricted(QWidget *parent, const QString &itemId, const QString &revenueId);
+// Appends the items of the package (trimmed) to `packageGrid` when the revenue (trimmed) is a
+// package revenue. Throws.
+void AddPackageItems(const QString &revenueCode, const QString &packageCode, QList<PackageItemLine> &packageGrid);
+// True when two lines of the grid charge the same department, item and description; blank lines
+// charge nothing and so repeat nothing.
+bool HasDuplicateChargeLines(const controls::FlexGrid &grid);
+// Adds the line's doctors' meal to its amount on an "OR" line while the doctors' meals are on.
+void AddDoctorsMealToAmount(controls::FlexGrid &grid, int row, bool mealDoctorsEnabled);
+
+// The service and procedure entry of the Post Charges screen's Item Code column, with the zero-price
+// check that closes every item branch. A database failure inside an entry shows the common error box
+// and leaves the line, and the posting's package items, as they were before the entry.
+class ServiceEntry : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ServiceEntry(frmCharge &screen);
+
+    EntryResult EnterServiceItem(int row, const QString &typed);
+    EntryResult CheckZeroUnitPrice(int row);
+    // True for an out-patient or emergency registration: the screen's admission number ends in "B".
+    bool IsOutpatientId() const;
+
+    PriceAdjustments &adjustments() { return m_adjustments; }
+
+private:
+    EntryResult enter(int row, const QString &typed);
+    QString idNum() const;
+    QString header(const char *box) const;
+
+    frmCharge &m_screen;
+    ChargeEntryGrid &m_entry;
+    PriceAdjustments m_adjustments;
+};
+
+// Runs an item branch on the line. A line it refuses (LineRefused) or a database failure on the way
+// puts the line, the posting's package items and the editor's text back as they were, and says why
+// (the refusal, or the common error box); the key then ends.
+EntryResult runItemEntry(QWidget *parent, ChargeEntryGrid &entry, int row, const std::function<EntryResult()> &enter);
+
+} // namespace charges
