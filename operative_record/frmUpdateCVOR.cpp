@@ -82,6 +82,7 @@ void frmUpdateCVOR::createControls()
             cmdPicker[i]->setObjectName(QLatin1String(teamBoxes[i].picker));
             cmdPicker[i]->setAutoDefault(false);
             cmdPicker[i]->setFocusPolicy(Qt::NoFocus);
+            cmdPicker[i]->setFixedWidth(32);
         }
     }
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
