@@ -47,7 +47,7 @@ const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
         // operative record
-        QStringLiteral("frmCVORPatients"), QStringLiteral("frmSurgicalMemo"), QStringLiteral("frmChart_XZ"),
+        QStringLiteral("frmSurgicalMemo"), QStringLiteral("frmChart_XZ"),
         // charge posting
         QStringLiteral("frmMarkupSettings"),
         QStringLiteral("frmTagORProcedures"),

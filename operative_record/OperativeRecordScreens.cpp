@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "ScreenRegistry.h"
+#include "frmCVORPatients.h"
 #include "frmChart.h"
 #include "frmPatientIndex.h"
 
@@ -25,6 +26,10 @@ void registerOperativeRecordScreens()
             bool cancel = true;
             form.txtHospNum_Validate(cancel);
         }
+        ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmCVORPatients"), [](QWidget *parent, const core::ScreenProperties &) {
+        frmCVORPatients form(parent);
         ui::execModal(form);
     });
 }

@@ -16,6 +16,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerChartProcedures(registry);
     registerProfileProcedures(registry);
     registerOperativeRecordProcedures(registry);
+    registerCVORProcedures(registry);
     registerAlertProcedures(registry);
     registerWardProcedures(registry);
     registerNursingProcedures(registry);

@@ -22,6 +22,7 @@ void registerSchedulingProcedures(db::ProcedureRegistry &registry);
 void registerChartProcedures(db::ProcedureRegistry &registry);
 void registerProfileProcedures(db::ProcedureRegistry &registry);
 void registerOperativeRecordProcedures(db::ProcedureRegistry &registry);
+void registerCVORProcedures(db::ProcedureRegistry &registry);
 void registerAlertProcedures(db::ProcedureRegistry &registry);
 void registerWardProcedures(db::ProcedureRegistry &registry);
 void registerNursingProcedures(db::ProcedureRegistry &registry);
