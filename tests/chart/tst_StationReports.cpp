@@ -193,6 +193,15 @@ private Q_SLOTS:
                                  QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), reference));
     }
 
+    // The Reports menu prints the census without counting it first: the template reads the admissions.
+    void censusPrintsTheSameWithoutItsPreparation()
+    {
+        reports::LoadReport(QStringLiteral("\\Reports\\CensusByStation_GXE.RPT"), {QStringLiteral("12/20/2026")});
+        QVERIFY(matchesReference(reports::CurrentReport()->pages(m_db.conn())->dump(),
+                                 QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), QStringLiteral("station_census")));
+        QCOMPARE(rowsOf(QStringLiteral("PATIENT_DATA..tbAdmCensusByStation")), 0);
+    }
+
     // After midnight the census and the discharged list are of the new day, whatever date was read last.
     void censusAndDischargesReadTheServerDateFirst()
     {
