@@ -14,6 +14,7 @@
 #include "UserRights.h"
 #include "ClinicalSummaryTab.h"
 #include "PatientProfileTab.h"
+#include "StationReportsList.h"
 #include "frmSearch.h"
 #include "modGlobals.h"
 #include "modMouseWheel.h"
@@ -215,6 +216,16 @@ void frmFinal::createControls()
         if (!content)
             content = notAvailablePage(tabSSTab1);
         content->setObjectName(QStringLiteral("tabPage%1").arg(tab));
+        if (tab == 1) {
+            // The request status is the orders' page; the station reports below it are the chart's own.
+            auto *holder = new QWidget(tabSSTab1);
+            holder->setObjectName(QStringLiteral("tabPage1Reports"));
+            auto *column = new QVBoxLayout(holder);
+            column->addWidget(content, 1);
+            m_reportsList = new StationReportsList([this] { return chartContext(); }, holder);
+            column->addWidget(m_reportsList, 1);
+            content = holder;
+        }
         tabSSTab1->addTab(content, QString::fromLatin1(design.caption));
     }
 
@@ -379,6 +390,7 @@ void frmFinal::Form_Load()
     for (core::ChartPage *p : m_pages)
         if (p)
             p->chartOpened();
+    m_reportsList->loadList();
     Timer1->start();
     for (const char *flag : openingFlags)
         m_reloadFlags.insert(QString::fromLatin1(flag), true);

@@ -25,6 +25,7 @@ class Component;
 namespace chart {
 
 class PatientProfileTab;
+class StationReportsList;
 
 // The patient's chart ("Clinical Procedures"): one admission at a time in its header, the ward action
 // buttons beside it and eight tabs below. The patient list opens it through openFor(); the patient is
@@ -119,6 +120,8 @@ private:
 
     // The profile page holds the admission frame that the patient load fills.
     PatientProfileTab *m_profileTab = nullptr;
+    // The station reports, under the request status of tab 1.
+    StationReportsList *m_reportsList = nullptr;
 
     std::array<QPushButton *, 12> cmdNextPatient{};
     QPushButton *cmdPrecautions = nullptr;

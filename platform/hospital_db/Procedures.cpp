@@ -20,6 +20,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerAlertProcedures(registry);
     registerWardProcedures(registry);
     registerNursingProcedures(registry);
+    registerStationReportProcedures(registry);
 }
 
 } // namespace hospital_db

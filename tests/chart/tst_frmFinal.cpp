@@ -2,6 +2,8 @@
 #include "Connection.h"
 #include "FlexGrid.h"
 #include "MessageScript.h"
+#include "Report.h"
+#include "ReportEngine.h"
 #include "ScreenRegistry.h"
 #include "SessionDatabase.h"
 #include "TestMain.h"
@@ -525,6 +527,32 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QTRY_VERIFY(!chart());
         QVERIFY(!list->findChild<QLabel *>(QStringLiteral("lblProcedures0"))->isEnabled());
+    }
+
+    // The station reports sit under the request status of tab 1, listed when the chart opens, and
+    // print for the chart's admission.
+    void stationReportsPrintTheChartsAdmission()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurse_ReportList (ReportType, ReportName, RecordStatus) "
+                                         "VALUES ('5', 'Posted Supplies', 1), ('4', 'Posted Medicines', 0)")));
+        QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1"), 1));
+        QWidget *holder = chart()->findChild<QWidget *>(QStringLiteral("tabPage1Reports"));
+        QVERIFY(holder);
+        QVERIFY(holder->findChild<QLabel *>(QStringLiteral("lblNotAvailable")));
+        auto *list = holder->findChild<controls::FlexGrid *>(QStringLiteral("mshflexReports"));
+        QCOMPARE(list->Rows(), 2);
+        QVERIFY(list->isEnabled());
+        list->setRow(1);
+        {
+            MessageScript script;
+            emit list->doubleClicked(list->model()->index(1, 3));
+            QVERIFY(script.done());
+        }
+        QVERIFY(reports::CurrentReport());
+        QVERIFY(reports::CurrentReport()->fileName().endsWith(u"Posted Supplies.RPT"));
+        QVERIFY(reports::CurrentReport()->pages(m_db.conn())->dump().contains(u"Admission #: A1"));
+        qDeleteAll(m_area->subWindowList());
+        reports::ReleaseCurrentReport();
     }
 };
 
