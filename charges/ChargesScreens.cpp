@@ -1,5 +1,7 @@
 #include "ChargesScreens.h"
 
+#include "ChargesEnteredList.h"
+#include "PostCharges.h"
 #include "ScreenOpeners.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -11,6 +13,8 @@ namespace charges {
 
 void registerChargesScreens()
 {
+    frmCharge::setChargeSaver([](frmCharge &form) { PostCharges(form); });
+    frmCharge::setChargesEnteredLoader([](frmCharge &form) { LoadChargesEntered(form); });
     // One Post Charges screen: opened again it takes the new admission and comes to the front.
     core::screens().add(QStringLiteral("frmCharge"), [](QWidget *parent, const core::ScreenProperties &properties) {
         const PostChargesContext context = PostChargesContext::fromProperties(properties);
@@ -30,6 +34,7 @@ void registerChargesScreens()
             return;
         }
         auto *form = new frmCharge;
+        new ChargesEnteredList(*form);
         form->openFor(context, departments);
         core::detail::showChild(parent, form);
     });

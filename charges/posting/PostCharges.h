@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ChargeLine.h"
+
+#include <QList>
+
+namespace charges {
+
+class frmCharge;
+
+// The "&Save" of Post Charges: the checks, the transaction user and the requesting doctor first, then
+// one transaction that posts every line under one new slip number, then the reload, the slip and the
+// list. A failure posts nothing, forgets the number and keeps the grid for another try.
+void PostCharges(frmCharge &form);
+// The checks and the last question; true = go on.
+bool CheckChargesBeforeSave(frmCharge &form);
+// True when two data rows (the blank last row included) join to the same department, item and description.
+bool HasDuplicateChargeLines(const QList<ChargeLine> &rows);
+bool HasPackageLines(const QList<ChargeLine> &rows);
+
+} // namespace charges
