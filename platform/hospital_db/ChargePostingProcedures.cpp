@@ -106,8 +106,8 @@ db::ResultSet saveChargePrint(db::Connection &c, const db::Params &a)
 {
     c.execute(QStringLiteral("INSERT INTO STATION..tbORChargePrint (ItemID, Amount, Quantity, RevenueID, Description, "
                              "StationID, ChargeSlip) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-              {text(a[0]), text(a[1]), text(a[2]), text(a[3]), text(a[4]), text(a.value(5)).trimmed(),
-               text(a.value(6)).trimmed()});
+              {text(a[0]).trimmed(), numberOf(a[1], "amount"), numberOf(a[2], "quantity"), text(a[3]).trimmed(),
+               text(a[4]), text(a.value(5)).trimmed(), text(a.value(6)).trimmed()});
     return {};
 }
 
@@ -140,8 +140,8 @@ db::ResultSet reprintChargeSlip(db::Connection &c, const db::Params &a)
     while (rows.next())
         c.execute(QStringLiteral("INSERT INTO STATION..tbORChargePrint (ItemID, Amount, Quantity, RevenueID, Description, "
                                  "StationID, ChargeSlip) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {rows.text(QStringLiteral("ItemId")), plain(rows.number(QStringLiteral("Amount"))),
-                   plain(rows.number(QStringLiteral("Quantity"))), rows.text(QStringLiteral("RevenueID")),
+                  {rows.text(QStringLiteral("ItemId")), rows.number(QStringLiteral("Amount")),
+                   rows.number(QStringLiteral("Quantity")), rows.text(QStringLiteral("RevenueID")),
                    rows.text(QStringLiteral("Description")), station, slip});
     return {};
 }

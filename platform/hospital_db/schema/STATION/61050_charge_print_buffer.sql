@@ -2,8 +2,8 @@
 CREATE TABLE STATION..tbORChargePrint (
     PrintID IDENTITY,
     ItemID TEXT,
-    Amount TEXT,
-    Quantity TEXT,
+    Amount MONEY,
+    Quantity FLOAT,
     RevenueID TEXT,
     Description TEXT,
     StationID TEXT,
