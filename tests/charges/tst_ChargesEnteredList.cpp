@@ -184,6 +184,21 @@ private Q_SLOTS:
         QCOMPARE(list().TextMatrix(1, 0), QStringLiteral("q"));
     }
 
+    // The demo admission lists its two slips (every kind of line, a revoked one) after an earlier issue.
+    void theDemoAdmissionListsItsSlips()
+    {
+        TestDatabase demo;
+        QVERIFY(demo.open());
+        QVERIFY(demo.loadDemo());
+        db::ResultSet rows = demo.conn().call(QStringLiteral("STATION..List_All_ORCharges"),
+                                              {QStringLiteral("100002"), QStringLiteral("2612002"), QStringLiteral("OR")});
+        QStringList departments;
+        while (rows.next())
+            departments.append(rows.text(QStringLiteral("RevenueID")) + u' ' + rows.text(QStringLiteral("Quantity")));
+        QCOMPARE(departments.join(u','), QStringLiteral("OM 1,OR 1,SU 1,OX 3,PK 1,OM 1,OS 2,OS 4,LB 1,LB -1"));
+        demo.close();
+    }
+
     void isChargeAlreadyZero_data()
     {
         QTest::addColumn<QVariantList>("postings");
