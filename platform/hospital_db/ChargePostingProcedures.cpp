@@ -177,9 +177,10 @@ db::ResultSet listAllORCharges(db::Connection &c, const db::Params &a)
                               QStringLiteral("PackageID"), QStringLiteral("DosageID")};
     QList<QVariantList> rows;
     while (rs.next())
-        rows.append(QVariantList{rs.text(0), rs.text(1), rs.text(2), plain(db::value::number(rs.value(3))), plain(db::value::number(rs.value(4))), rs.text(5),
-                     QLocale::c().toString(rs.dateTime(QStringLiteral("TransDate")), StationDateFormat), rs.text(7),
-                     rs.text(8), rs.text(9), rs.text(10)});
+        rows.append(QVariantList{rs.text(0), rs.text(1), rs.text(2), plain(db::value::number(rs.value(3))),
+                                 plain(db::value::number(rs.value(4))), rs.text(5),
+                                 QLocale::c().toString(rs.dateTime(QStringLiteral("TransDate")), StationDateFormat),
+                                 rs.text(7), rs.text(8), rs.text(9), rs.text(10)});
     return db::ResultSet::fromRows(columns, rows);
 }
 

@@ -46,6 +46,12 @@ inline bool addChargingStation(TestDatabase &db)
            && db.exec(QStringLiteral("INSERT INTO STATION..tbORChargeSlip (ChargeSlip) VALUES (100)"));
 }
 
+// One key/value setting of the station, on ("1") unless a value is given.
+inline bool addSetting(TestDatabase &db, const QString &field, const QString &value = QStringLiteral("1"))
+{
+    return db.insert(QStringLiteral("STATION..tbNurseSetup"), {{QStringLiteral("Field"), field}, {QStringLiteral("value"), value}});
+}
+
 inline charges::ChargeLine chargeLine(const QString &dept, const QString &item, const QString &description,
                                       const QString &quantity, const QString &amount)
 {

@@ -35,10 +35,6 @@ class tst_ChargesEnteredList : public QObject
     controls::FlexGrid &list() const { return *screen()->findChild<controls::FlexGrid *>(QStringLiteral("mshflexList")); }
     QPushButton *button(const char *name) const { return screen()->findChild<QPushButton *>(QString::fromLatin1(name)); }
     charges::ChargesEnteredList &events() const { return *screen()->findChild<charges::ChargesEnteredList *>(); }
-    bool setting(const QString &field, const QString &value = QStringLiteral("1"))
-    {
-        return m_db.insert(QStringLiteral("STATION..tbNurseSetup"), {{QStringLiteral("Field"), field}, {QStringLiteral("value"), value}});
-    }
     bool hospital(bool showAmount, bool printSlips = false)
     {
         return m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, clientname, IsShowAmount, IsPrintChargeSlip) "
@@ -92,7 +88,7 @@ private Q_SLOTS:
     void withoutChargesTheListIsDisabledAndSaysSo()
     {
         QVERIFY(hospital(true));
-        QVERIFY(setting(QStringLiteral("ORComputeTotalPostCharges")));
+        QVERIFY(addSetting(m_db, QStringLiteral("ORComputeTotalPostCharges")));
         QVERIFY(logBook("2612099", "OR", "CBC", "1", 300, "C001O", "2026-12-26 08:00:00"));
         QVERIFY(open());
         refresh();
@@ -107,7 +103,7 @@ private Q_SLOTS:
     void postedLinesShowWithRevocationsInRedAndTheirTotal()
     {
         QVERIFY(hospital(false));
-        QVERIFY(setting(QStringLiteral("ORComputeTotalPostCharges")));
+        QVERIFY(addSetting(m_db, QStringLiteral("ORComputeTotalPostCharges")));
         QVERIFY(logBook("2612001", "OR", "CBC", "1", 1000, "C100O", "2026-12-26 08:00:00"));
         QVERIFY(logBook("2612001", "OR", "CBC", "-1", QVariant(), "C100O", "2026-12-26 10:00:00"));
         QVERIFY(logBook("2612001", "OR", "UA", "1", -250, "C101O", "2026-12-26 11:00:00"));
@@ -158,8 +154,8 @@ private Q_SLOTS:
     void marksFlipOnlyInTheMarkColumnAndNotOnAZeroLine()
     {
         QVERIFY(hospital(true));
-        QVERIFY(setting(QStringLiteral("MultiCancel")));
-        QVERIFY(setting(QStringLiteral("OREnableChargeSlipPrinting")));
+        QVERIFY(addSetting(m_db, QStringLiteral("MultiCancel")));
+        QVERIFY(addSetting(m_db, QStringLiteral("OREnableChargeSlipPrinting")));
         QVERIFY(logBook("2612001", "OR", "CBC", "1", 300, "C100O", "2026-12-26 08:00:00"));
         QVERIFY(logBook("2612001", "OR", "UA", "1", 150, "C101O", "2026-12-26 09:00:00"));
         QVERIFY(logBook("2612001", "OR", "UA", "-1", -150, "C101O", "2026-12-26 10:00:00"));

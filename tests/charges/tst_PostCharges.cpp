@@ -91,10 +91,6 @@ class tst_PostCharges : public QObject
     controls::FlexGrid &list() const { return *screen()->findChild<controls::FlexGrid *>(QStringLiteral("mshflexList")); }
     QPushButton *save() const { return screen()->findChild<QPushButton *>(QStringLiteral("Command10")); }
     void lines(std::initializer_list<ChargeLine> given) { fillEntryLines(screen()->entryGrid(), given); }
-    bool setting(const QString &field, const QString &value = QStringLiteral("1"))
-    {
-        return m_db.insert(QStringLiteral("STATION..tbNurseSetup"), {{QStringLiteral("Field"), field}, {QStringLiteral("value"), value}});
-    }
     bool hospital(const QString &client)
     {
         return m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, clientname, IsShowAmount) VALUES ('H', ?, 1)"),
@@ -179,7 +175,7 @@ private Q_SLOTS:
     {
         QFETCH(QList<ChargeLine>, rows);
         QVERIFY(hospital(QStringLiteral("H")));
-        QVERIFY(setting(QStringLiteral("NotifyZeroAmount")));
+        QVERIFY(addSetting(m_db, QStringLiteral("NotifyZeroAmount")));
         QVERIFY(open());
         if (!rows.isEmpty()) {
             controls::FlexGrid &grid = entry();
@@ -217,7 +213,7 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QVERIFY(hospital(client));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNursing_Settings (ORNoPreprinted) VALUES (?)"), {noPreprinted}));
-        QVERIFY(setting(QStringLiteral("OREnableChargeSlipPrinting")));
+        QVERIFY(addSetting(m_db, QStringLiteral("OREnableChargeSlipPrinting")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbORChargePrint (ItemID, Amount, Quantity, RevenueID, Description, "
                                          "StationID, ChargeSlip) VALUES ('X9', 99, 9, 'PH', 'Another slip', 'OR', 'C099O')")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, "
@@ -240,6 +236,8 @@ private Q_SLOTS:
         QCOMPARE(entry().Rows(), 2);
         QVERIFY(!core::session().SlipNumberDrawn);
         QVERIFY(save()->isEnabled());
+        // The draw empties no other slip's print lines.
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbORChargePrint WHERE ChargeSlip = 'C099O'")).toInt(), 1);
         QVERIFY(viewer());
         QCOMPARE(viewer()->windowTitle(), QStringLiteral("Print ChargeSlip"));
         QVERIFY(matchesReference(reports::CurrentReport()->pages(m_db.conn())->dump(), QStringLiteral(SURGIVANT_TEST_SOURCE_DIR),
@@ -284,7 +282,7 @@ private Q_SLOTS:
     void aMissingTemplateShowsTheErrorBoxAndTheChargesStand()
     {
         QVERIFY(hospital(QStringLiteral("ZOVA")));
-        QVERIFY(setting(QStringLiteral("OREnableChargeSlipPrinting")));
+        QVERIFY(addSetting(m_db, QStringLiteral("OREnableChargeSlipPrinting")));
         HiddenTemplate hidden(QStringLiteral("Charge_Slip_Discount.RPT"));
         QVERIFY(hidden.hidden());
         QVERIFY(open());
@@ -300,10 +298,39 @@ private Q_SLOTS:
         QCOMPARE(list().TextMatrix(1, 6), QStringLiteral("C100O"));
     }
 
-    // An "OR" line asks for the requesting doctor after the signature and posts under that doctor.
+    // A package item of zero amount is no incomplete line: the save leaves it out unless the setting
+    // keeps such items.
+    void aZeroAmountPackageItemIsPostedOnlyWhenTheSettingKeepsIt_data()
+    {
+        QTest::addColumn<QString>("keep");
+        QTest::addColumn<int>("stockRows");
+        QTest::newRow("left out") << "0" << 0;
+        QTest::newRow("kept") << "1" << 1;
+    }
+    void aZeroAmountPackageItemIsPostedOnlyWhenTheSettingKeepsIt()
+    {
+        QFETCH(QString, keep);
+        QVERIFY(hospital(QStringLiteral("H")));
+        QVERIFY(addSetting(m_db, QStringLiteral("ORSaveZeroAmtSubitem"), keep));
+        QVERIFY(open());
+        ChargeLine item = stockLine(QStringLiteral("CS"), QStringLiteral("S001"), QStringLiteral("CSOR"), QStringLiteral("4"),
+                                    QStringLiteral("0"));
+        item.PackageID = QStringLiteral("PKG1");
+        lines({service(QStringLiteral("CBC"), QStringLiteral("300")), item});
+        MessageScript script;
+        expectSigning(script);
+        save()->click();
+        QVERIFY(script.done());
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseLogBook")), 1);
+        QTEST(m_db.count(QStringLiteral("INVENTORY..tbInvStockcard")), "stockRows");
+    }
+
+    // An "OR" line asks for the requesting doctor after the signature and posts under that doctor; with
+    // the doctors' meals on, its meal (none typed: 0) goes to the station log once the slip stands.
     void anORLineAsksForTheRequestingDoctor()
     {
         QVERIFY(hospital(QStringLiteral("H")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNursing_Settings (ORDRMealDoctors) VALUES (1)")));
         QVERIFY(open());
         lines({chargeLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("Appendectomy"), QStringLiteral("1"),
                           QStringLiteral("15000"))});
@@ -318,6 +345,8 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT RequestDocID || '/' || RequestDocName || '/' || UserID FROM STATION..tbNurseLogBook")),
                  QVariant(QStringLiteral("D100/Dela Cruz, Jose/RN100")));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT Idnum || '/' || Remarks || '/' || UserID || '/' || StationID FROM STATION..tbStationLogs")),
+                 QVariant(QStringLiteral("2612001/DOCTOR MEAL:C100O:P100:0:/RN100/OR")));
     }
 };
 
