@@ -1,6 +1,7 @@
 #include "ChargesScreens.h"
 
 #include "ChargesEnteredList.h"
+#include "ErrorBox.h"
 #include "PostCharges.h"
 #include "ScreenOpeners.h"
 #include "ScreenRegistry.h"
@@ -13,7 +14,12 @@ namespace charges {
 
 void registerChargesScreens()
 {
-    frmCharge::setChargeSaver([](frmCharge &form) { PostCharges(form); });
+    // A failure before the save's own handling (a component missing, the server clock unread) ends
+    // the save with the error box and leaves Save usable.
+    frmCharge::setChargeSaver([](frmCharge &form) {
+        if (!ui::attempt(&form, [&form] { PostCharges(form); }))
+            form.setSaveEnabled(true);
+    });
     frmCharge::setChargesEnteredLoader([](frmCharge &form) { LoadChargesEntered(form); });
     // One Post Charges screen: opened again it takes the new admission and comes to the front.
     core::screens().add(QStringLiteral("frmCharge"), [](QWidget *parent, const core::ScreenProperties &properties) {

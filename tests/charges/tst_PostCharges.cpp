@@ -279,6 +279,20 @@ private Q_SLOTS:
         QVERIFY(!viewer());
     }
 
+    void aFailureBeforeTheSaveShowsTheErrorBoxAndKeepsSaveUsable()
+    {
+        QVERIFY(hospital(QStringLiteral("H")));
+        QVERIFY(open());
+        lines({service(QStringLiteral("CBC"), QStringLiteral("300"))});
+        core::sharedComponents().PatientSearch.reset();
+        MessageScript script;
+        script.expectErrorBox();
+        save()->click();
+        QVERIFY(script.done());
+        QCOMPARE(posted(), 0);
+        QVERIFY(save()->isEnabled());
+    }
+
     void aMissingTemplateShowsTheErrorBoxAndTheChargesStand()
     {
         QVERIFY(hospital(QStringLiteral("ZOVA")));
