@@ -40,13 +40,12 @@ void postStockLine(db::Connection &c, const ChargeSlipSave &save, const QString 
     p.RoomID = save.Room;
     p.RevenueID = stockRevenue(c, line.LocationID);
     p.SummaryCode = stockRevenue(c, line.LocationID);
-    p.PackageID = save.PackageReference;
     p.TransType = QStringLiteral("C");
     p.PatientType = save.InOut;
     const qint64 row = components::appendStockCard(c, p);
     const QString package = line.PackageID.trimmed();
     // The tag goes on the row this posting made, never on another line's row of the same item.
-    if (row != 0 && !package.isEmpty() && save.PackageReference.trimmed().isEmpty())
+    if (row != 0 && !package.isEmpty())
         tagStockCardPackage(c, row, package);
     if (package.isEmpty() || !save.PackagesApart)
         saveChargePrint(c, line.ItemCode, line.Amount, line.Quantity, line.DeptCode, line.Description, slip);

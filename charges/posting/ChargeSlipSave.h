@@ -35,7 +35,6 @@ struct ChargeSlipSave
     bool IsAllowEditAmount = false;
     // OnlyShowPackageCSlip: package stock lines stay off the print lines.
     bool PackagesApart = false;
-    QString PackageReference;
     // The lines the row validation accepted, in grid order.
     QList<ChargeLine> Lines;
     QList<PackageItemLine> PackageItems;
