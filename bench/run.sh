@@ -27,6 +27,7 @@ run() { # engine, command...
 run sqlite "$bin/bench_report_layout"
 run sqlite "$bin/bench_patient_list" "$patients"
 run sqlite "$bin/bench_day_board"
+run sqlite "$bin/bench_charge_posting"
 run sqlite "$bin/bench_chart_load" "$patients"
 run sqlite "$bin/bench_workstations" 20 60 "$patients"
 
@@ -34,6 +35,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   export SURGIVANT_BENCH_PG="$SURGIVANT_PG_URL"
   run postgresql "$bin/bench_report_layout"
   run postgresql "$bin/bench_day_board"
+  run postgresql "$bin/bench_charge_posting"
   run postgresql "$bin/bench_chart_load" "$patients"
   # The patient list's database stays for pgbench, which measures the server's own point lookup.
   SURGIVANT_BENCH_KEEP=surgivant_bench_list run postgresql "$bin/bench_patient_list" "$patients"

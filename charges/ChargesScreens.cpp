@@ -1,5 +1,8 @@
 #include "ChargesScreens.h"
 
+#include "ChargesEnteredList.h"
+#include "ErrorBox.h"
+#include "PostCharges.h"
 #include "ScreenOpeners.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -11,6 +14,13 @@ namespace charges {
 
 void registerChargesScreens()
 {
+    // A failure before the save's own handling (a component missing, the server clock unread) ends
+    // the save with the error box and leaves Save usable.
+    frmCharge::setChargeSaver([](frmCharge &form) {
+        if (!ui::attempt(&form, [&form] { PostCharges(form); }))
+            form.setSaveEnabled(true);
+    });
+    frmCharge::setChargesEnteredLoader([](frmCharge &form) { LoadChargesEntered(form); });
     // One Post Charges screen: opened again it takes the new admission and comes to the front.
     core::screens().add(QStringLiteral("frmCharge"), [](QWidget *parent, const core::ScreenProperties &properties) {
         const PostChargesContext context = PostChargesContext::fromProperties(properties);
@@ -30,6 +40,7 @@ void registerChargesScreens()
             return;
         }
         auto *form = new frmCharge;
+        new ChargesEnteredList(*form);
         form->openFor(context, departments);
         core::detail::showChild(parent, form);
     });

@@ -55,6 +55,12 @@ std::function<bool(const QString &, const QString &)> &cdfSummaryLoader()
     return loader;
 }
 
+std::function<void(frmCharge &)> &chargeSaver()
+{
+    static std::function<void(frmCharge &)> saver;
+    return saver;
+}
+
 bool yes(QWidget *parent, const QString &question)
 {
     return ui::showMessage(parent, question, Confirmation, ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
@@ -71,6 +77,26 @@ void frmCharge::setChargesEnteredLoader(std::function<void(frmCharge &)> loader)
 void frmCharge::setCdfSummaryLoader(std::function<bool(const QString &, const QString &)> loader)
 {
     cdfSummaryLoader() = std::move(loader);
+}
+
+void frmCharge::setChargeSaver(std::function<void(frmCharge &)> saver)
+{
+    chargeSaver() = std::move(saver);
+}
+
+QString frmCharge::chargingStation() const
+{
+    return lblDeptCode->text();
+}
+
+void frmCharge::setSaveEnabled(bool enabled)
+{
+    Command1[Save]->setEnabled(enabled);
+}
+
+frmCharge::ChargesEnteredControls frmCharge::chargesEnteredControls() const
+{
+    return {mshflexList, txtMessage, Label1, lblGrossAmount, cmdOption[0], cmdOption[1]};
 }
 
 frmCharge::frmCharge(QWidget *parent)
@@ -374,6 +400,12 @@ bool frmCharge::hasEntries() const
 void frmCharge::Command1_Click(int index)
 {
     switch (index) {
+    case Save:
+        if (const auto &saver = chargeSaver())
+            saver(*this);
+        else
+            core::showNotAvailable(this);
+        break;
     case ViewPackages: ui::attempt(this, [this] { cmdViewPackages_Click(); }); break;
     case Close: cmdClose_Click(); break;
     case Refresh:

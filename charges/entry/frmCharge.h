@@ -63,6 +63,25 @@ public:
     // The CDF summary of the patient (admission, hospital number): true when a CDF with a balance other
     // than zero stands. Without it the CDF button stays hidden.
     static void setCdfSummaryLoader(std::function<bool(const QString &, const QString &)> loader);
+    // "&Save": posts the grid's lines; nothing until the save is built.
+    static void setChargeSaver(std::function<void(frmCharge &)> saver);
+
+    // The number drawn by the current or last save; the screen's load keeps it.
+    QString CurrentSlipNumber;
+    // The charging station (lblDeptCode).
+    QString chargingStation() const;
+    void setSaveEnabled(bool enabled);
+    // The controls of the list of charges entered, for the list that fills them.
+    struct ChargesEnteredControls
+    {
+        controls::FlexGrid *list;
+        QLineEdit *message;
+        QLabel *grossCaption;
+        QLabel *grossAmount;
+        QPushButton *reprint;
+        QPushButton *revoke;
+    };
+    ChargesEnteredControls chargesEnteredControls() const;
 
 protected:
     bool event(QEvent *event) override;

@@ -39,18 +39,24 @@ bool clsDrugItem::SearchDrug(const QString &code, const QString &location, const
     return true;
 }
 
-void clsDrugItem::AppendStockCard(const StockCardPosting &posting)
+qint64 clsDrugItem::AppendStockCard(const StockCardPosting &posting)
+{
+    return appendStockCard(m_owner.connection(), posting);
+}
+
+qint64 appendStockCard(db::Connection &c, const StockCardPosting &posting)
 {
     const QDateTime when = postingDate(posting.TransDate);
-    db::Connection &c = m_owner.connection();
     db::Transaction tx(c);
     insertStockCard(c, posting, when);
+    const qint64 sequenceNumber = c.lastIdentity();
     const double change = posting.MovementType == 2 ? posting.Quantity : -posting.Quantity;
     if (changeStockOnHand(c, posting.ItemID.trimmed(), posting.LocationID.trimmed(), change) == 0)
         throw db::DbError(QStringLiteral("Item %1 is not stocked at location %2.")
                               .arg(posting.ItemID.trimmed(), posting.LocationID.trimmed()),
                           QStringLiteral("50000"));
     tx.commit();
+    return sequenceNumber;
 }
 
 } // namespace components

@@ -4,7 +4,14 @@
 #include "clsDrugChargeslip.h"
 #include "clsDrugGeneric.h"
 
+namespace db {
+class Connection;
+}
+
 namespace components {
+
+// AppendStockCard on a connection of the caller's, for work that runs beside the shared component.
+qint64 appendStockCard(db::Connection &connection, const StockCardPosting &posting);
 
 // The drug component's item: the drug or supply found last, its stock postings, slip counters and generics.
 class clsDrugItem : public DrugData
@@ -18,10 +25,10 @@ public:
     // emptied) when not found; an inactive item is found, with Status true.
     bool SearchDrug(const QString &code, const QString &location = {}, const QString &idNum = {});
 
-    // Writes the movement and changes the location's stock by it, in one transaction. Throws
-    // std::invalid_argument for an unreadable date, db::DbError when the location does not stock the
-    // item or the database fails.
-    void AppendStockCard(const StockCardPosting &posting);
+    // Writes the movement and changes the location's stock by it, in one transaction, and gives the
+    // SequenceNumber of the movement's row. Throws std::invalid_argument for an unreadable date,
+    // db::DbError when the location does not stock the item or the database fails.
+    qint64 AppendStockCard(const StockCardPosting &posting);
 
     clsDrugChargeslip &Chargeslip() { return m_chargeslip; }
     clsDrugGeneric &Generic() { return m_generic; }

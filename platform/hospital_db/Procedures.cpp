@@ -10,6 +10,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerNurseUserProcedures(registry);
     registerAccountProcedures(registry);
     registerChargeProcedures(registry);
+    registerChargePostingProcedures(registry);
     registerExamProcedures(registry);
     registerInventoryProcedures(registry);
     registerSchedulingProcedures(registry);

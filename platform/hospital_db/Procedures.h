@@ -16,6 +16,7 @@ void registerPatientProcedures(db::ProcedureRegistry &registry);
 void registerNurseUserProcedures(db::ProcedureRegistry &registry);
 void registerAccountProcedures(db::ProcedureRegistry &registry);
 void registerChargeProcedures(db::ProcedureRegistry &registry);
+void registerChargePostingProcedures(db::ProcedureRegistry &registry);
 void registerExamProcedures(db::ProcedureRegistry &registry);
 void registerInventoryProcedures(db::ProcedureRegistry &registry);
 void registerSchedulingProcedures(db::ProcedureRegistry &registry);

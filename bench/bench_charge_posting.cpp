@@ -1,0 +1,152 @@
+// A Post Charges save of 50 lines (25 services, 25 stock issues) in its one transaction, and the list of
+// charges entered of an admission with 2,000 posted lines, both among 100,000 lines of other admissions.
+// Prints the medians; each should stay under 1 s. Run: build/bin/bench_charge_posting
+#include "BenchDatabase.h"
+#include "ChargeSlipSave.h"
+#include "ChargesEnteredList.h"
+#include "Connection.h"
+#include "FlexGrid.h"
+#include "HospitalDatabase.h"
+#include "PostChargesContext.h"
+#include "ProcessState.h"
+#include "Session.h"
+#include "Transaction.h"
+#include "frmCharge.h"
+#include "post_charges_queries.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr int runs = 9;
+constexpr int items = 25;
+constexpr int otherLines = 100000;
+constexpr int listedLines = 2000;
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void generate(db::Connection &c)
+{
+    db::Transaction tx(c);
+    c.executeScript(QStringLiteral(
+        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID) VALUES ('OR', 'Operating Room', NULL);"
+        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID) VALUES ('OM', 'OR Medicines', '25');"
+        "INSERT INTO STATION..tbNurseChargingCodes (StationID, Purpose, RevenueID, SortOrder) VALUES ('OR', 'C', 'OR', 1);"
+        "INSERT INTO STATION..tbNurseChargingCodes (StationID, Purpose, RevenueID, SortOrder) VALUES ('OR', 'C', 'OM', 2);"
+        "INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType) VALUES ('25', 'OR Pharmacy', 'P');"
+        "INSERT INTO STATION..tbORChargeSlip (ChargeSlip) VALUES (1);"));
+    for (int i = 0; i < items; ++i) {
+        c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName) VALUES (?, ?)"),
+                  {QStringLiteral("M%1").arg(i), QStringLiteral("Medicine %1").arg(i)});
+        c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvent (ItemID, LocationID, OnHand) VALUES (?, '25', 1000000)"),
+                  {QStringLiteral("M%1").arg(i)});
+    }
+    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+    for (int i = 0; i < otherLines + listedLines; ++i) {
+        const bool listed = i >= otherLines;
+        const QString idNum = listed ? QStringLiteral("2612001") : QStringLiteral("25%1").arg(i % 5000, 5, 10, QLatin1Char('0'));
+        const QString slip = QStringLiteral("C%1O").arg(1000000 + i / 10);
+        if (i % 2)
+            c.execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
+                                     "Quantity, Amount, Refnum, UserID, StationID, RecordStatus) VALUES (?, ?, ?, 'OR', ?, ?, ?, ?, ?, "
+                                     "'RN100', 'OR', '')"),
+                      {idNum, QStringLiteral("H") + idNum, start.addSecs(i * 60), QStringLiteral("P%1").arg(i % 300),
+                       QStringLiteral("Procedure %1").arg(i % 300), i % 20 ? 1 : -1, 500.0 + i % 7, slip});
+        else
+            c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, TransDate, RefNum, Quantity, Amount, "
+                                     "UserID, LocationID, RevenueID, MovementType) VALUES (?, ?, ?, ?, ?, 2, 120, 'RN100', '25', 'PH', 1)"),
+                      {QStringLiteral("H") + idNum, idNum, QStringLiteral("M%1").arg(i % items), start.addSecs(i * 60), slip});
+    }
+    tx.commit();
+}
+
+charges::ChargeSlipSave fiftyLines()
+{
+    charges::ChargeSlipSave save;
+    save.HospNum = QStringLiteral("H2612001");
+    save.IdNum = QStringLiteral("2612001");
+    save.Room = QStringLiteral("301");
+    save.ChargingStation = QStringLiteral("OR");
+    save.InOut = QStringLiteral("I");
+    save.ValidatedUserID = QStringLiteral("RN100");
+    save.ServerDate = QDateTime(QDate(2026, 12, 26), QTime(14, 30));
+    save.Shape = charges::chargeSlipShape({}, false, {}, save.IdNum);
+    for (int i = 0; i < items; ++i) {
+        charges::ChargeLine service;
+        service.DeptCode = QStringLiteral("OR");
+        service.ItemCode = QStringLiteral("P%1").arg(i);
+        service.Description = QStringLiteral("Procedure %1").arg(i);
+        service.Quantity = QStringLiteral("1");
+        service.Amount = QStringLiteral("1500");
+        charges::ChargeLine stock;
+        stock.DeptCode = QStringLiteral("OM");
+        stock.ItemCode = QStringLiteral("M%1").arg(i);
+        stock.Description = QStringLiteral("Medicine %1").arg(i);
+        stock.Quantity = QStringLiteral("2");
+        stock.Amount = QStringLiteral("240");
+        stock.LocationID = QStringLiteral("25");
+        stock.DosageID = QStringLiteral("OD");
+        save.Lines << service << stock;
+    }
+    return save;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    BenchDatabase database;
+    std::unique_ptr<db::Connection> c = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+    generate(*c);
+    core::resetProcessState();
+    core::session().connection = c.get();
+
+    QList<double> save;
+    const charges::ChargeSlipSave lines = fiftyLines();
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!charges::saveChargeSlip(*c, lines))
+            std::fprintf(stderr, "no counter row\n");
+        save << t.nsecsElapsed() / 1e6;
+    }
+
+    charges::frmCharge form;
+    form.resize(1200, 800);
+    charges::PostChargesContext context;
+    context.header[4] = QStringLiteral("2612001");
+    context.header[5] = QStringLiteral("H2612001");
+    context.IdNum = context.header[4];
+    context.HospNum = context.header[5];
+    form.openFor(context, {});
+    QList<double> list;
+    int rows = 0;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        charges::LoadChargesEntered(form);
+        rows = form.chargesEnteredControls().list->Rows() - 1;
+        list << t.nsecsElapsed() / 1e6;
+    }
+    const int expected = listedLines + runs * 2 * items;
+    if (rows != expected)
+        std::fprintf(stderr, "expected %d listed lines, the list shows %d\n", expected, rows);
+
+    std::printf("50-line save             %8.2f ms\n", median(save));
+    std::printf("list of %d lines       %8.2f ms\n", rows, median(list));
+    printFigure("Post Charges save, 50 lines", database.engineName(), QStringLiteral("%1 ms").arg(median(save), 0, 'f', 2),
+                QStringLiteral("under 1000 ms"), median(save) < 1000);
+    printFigure("list of charges entered, 2,000+ lines", database.engineName(),
+                QStringLiteral("%1 ms").arg(median(list), 0, 'f', 2), QStringLiteral("under 1000 ms"),
+                median(list) < 1000 && rows == expected);
+    core::session().connection = nullptr;
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "ChargeSlipPrint.h"
+
+#include "ClientCodes.h"
+#include "MessageBox.h"
+#include "PatientLookups.h"
+#include "ReportEngine.h"
+#include "Session.h"
+#include "frmCharge.h"
+#include "posting_queries.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace charges {
+
+QVariantList chargeSlipParameters(const ChargeSlipHeader &h)
+{
+    return {h.SlipNumber,
+            h.Patient,
+            h.HospNum,
+            h.Age.trimmed() + QStringLiteral(" / ") + h.Sex.trimmed(),
+            h.Membership,
+            h.AccountHolder,
+            h.Room,
+            h.IdNum,
+            h.Date,
+            h.Date,
+            h.RequestingDoctorName,
+            h.ADMType,
+            h.UserName,
+            QStringLiteral("(") + h.UserID.trimmed() + QStringLiteral(") ") + h.UserName,
+            h.UserName,
+            QStringLiteral("ORIGINAL COPY")};
+}
+
+QVariantList discountSlipParameters(const ChargeSlipHeader &h)
+{
+    return {h.SlipNumber, h.Date,          h.Patient,       h.IdNum,    h.HospNum,
+            h.Room,       h.Age,           h.Sex,           h.PatientClassLabel,
+            QString(),    0,               h.Doctor1,       h.AccountHolder,
+            h.UserName,   h.OldHospNum};
+}
+
+void PrintChargeSlip(frmCharge &form)
+{
+    core::Session &s = core::session();
+    const QString slip = form.CurrentSlipNumber;
+    if (s.SystemSettings.OnlyShowPackageCSlip())
+        reprintChargeSlip(core::connection(), slip.trimmed());
+    if (!s.SystemSettings.EnableChargeSlipPrinting() && !s.HospitalInfo.IsPrintChargeSlip)
+        return;
+    const PostChargesContext &c = form.context();
+    ChargeSlipHeader h;
+    h.SlipNumber = slip;
+    h.Patient = c.headerText("txtPatient");
+    h.HospNum = c.headerText("txtPno");
+    h.Age = c.headerText("txtAge");
+    h.Sex = c.headerText("txtSex");
+    h.Room = c.headerText("txtRoom");
+    h.IdNum = c.headerText("txtId");
+    h.Doctor1 = c.headerText("txtDoctor1");
+    h.Membership = c.Membership;
+    h.AccountHolder = c.AccountHolder;
+    h.ADMType = c.ADMType;
+    h.PatientClassLabel = c.PatientClassLabel;
+    h.Date = QLocale::c().toString(s.ServerDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    h.RequestingDoctorName = s.RequestingDoctorName;
+    h.UserID = s.ValidatedUserID;
+    h.UserName = s.ValidatedUserName;
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (core::ClientCodes::IsClient(core::ClientCodes::ZOVA)) {
+        h.OldHospNum = core::FindOldHospNum(h.HospNum);
+        reports::LoadReport(folder + QStringLiteral("\\Reports\\Charge_Slip_Discount.RPT"), discountSlipParameters(h));
+    } else {
+        bool preprinted = false;
+        if (!s.NursingSettings.ORNoPreprinted)
+            preprinted = ui::showMessage(&form, QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"),
+                                         QStringLiteral("Notification"), ui::Icon::Information,
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                         == QMessageBox::Yes;
+        reports::LoadReport(folder
+                                + (preprinted ? QStringLiteral("\\Reports\\Charge_Slip_New.RPT")
+                                              : QStringLiteral("\\Reports\\Charge_Slip_BlankForm.RPT")),
+                            chargeSlipParameters(h));
+    }
+    reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Print ChargeSlip"), reports::Output::Viewer);
+}
+
+} // namespace charges

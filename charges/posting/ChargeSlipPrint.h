@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace charges {
+
+class frmCharge;
+
+// The slip of the save just made: the package slip's print lines when packages print apart, then,
+// with printing on, the template by client and paper in a "Print ChargeSlip" viewer. A template that
+// cannot be opened throws to the caller; the charges stand.
+void PrintChargeSlip(frmCharge &form);
+
+// What the templates are given, position by position.
+struct ChargeSlipHeader
+{
+    QString SlipNumber;
+    QString Patient, HospNum, Age, Sex, Room, IdNum, Doctor1;
+    QString Membership, AccountHolder, ADMType, PatientClassLabel;
+    QString Date;
+    QString RequestingDoctorName;
+    QString UserID, UserName;
+    QString OldHospNum;
+};
+QVariantList chargeSlipParameters(const ChargeSlipHeader &h);
+QVariantList discountSlipParameters(const ChargeSlipHeader &h);
+
+} // namespace charges

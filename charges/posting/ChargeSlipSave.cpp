@@ -1,0 +1,150 @@
+#include "ChargeSlipSave.h"
+
+#include "Connection.h"
+#include "NumberText.h"
+#include "Transaction.h"
+#include "clsDrugItem.h"
+#include "inventory_queries.h"
+#include "posting_queries.h"
+
+#include <QLocale>
+
+namespace charges {
+
+namespace {
+
+QString stationDate(const QDateTime &t)
+{
+    return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+}
+
+QString stockRevenue(db::Connection &c, const QString &locationId)
+{
+    return core::locationInventoryType(c, locationId.trimmed()).trimmed() == u"C" ? QStringLiteral("CS")
+                                                                                 : QStringLiteral("PH");
+}
+
+void postStockLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip, const ChargeLine &line)
+{
+    components::StockCardPosting p;
+    p.HospNum = save.HospNum;
+    p.IDNum = save.IdNum;
+    p.ItemID = line.ItemCode;
+    p.TransDate = stationDate(save.ServerDate);
+    p.RefNum = slip;
+    p.Quantity = cellNumber(line.Quantity);
+    p.Amount = cellNumber(line.Amount);
+    p.UserID = save.ValidatedUserID;
+    p.DosageID = line.DosageID;
+    p.LocationID = line.LocationID;
+    p.RoomID = save.Room;
+    p.RevenueID = stockRevenue(c, line.LocationID);
+    p.SummaryCode = stockRevenue(c, line.LocationID);
+    p.TransType = QStringLiteral("C");
+    p.PatientType = save.InOut;
+    const qint64 row = components::appendStockCard(c, p);
+    const QString package = line.PackageID.trimmed();
+    // The tag goes on the row this posting made, never on another line's row of the same item.
+    if (row != 0 && !package.isEmpty())
+        tagStockCardPackage(c, row, package);
+    if (package.isEmpty() || !save.PackagesApart)
+        saveChargePrint(c, line.ItemCode, line.Amount, line.Quantity, line.DeptCode, line.Description, slip);
+}
+
+void postLogBookLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip, const ChargeLine &line,
+                     SavedChargeSlip &saved)
+{
+    ChargePosting p;
+    p.HospNum = save.HospNum;
+    p.IDNum = save.IdNum;
+    p.ItemID = line.ItemCode;
+    p.Amount = line.Amount;
+    p.Quantity = line.Quantity;
+    p.TransDate = stationDate(save.ServerDate);
+    p.RevenueID = line.DeptCode;
+    p.TransCode = QStringLiteral("X");
+    p.UserID = save.ValidatedUserID;
+    p.Description = line.Description;
+    p.PatientType = save.InOut;
+    p.ChargeType = QStringLiteral("D");
+    p.RoomID = save.Room;
+    p.StationID = save.ChargingStation;
+    p.RequestDocID = save.RequestingDoctorCode;
+    p.RefNum = slip.trimmed();
+    p.ARCode = line.ARCode.trimmed();
+    p.RequestDocName = save.RequestingDoctorName;
+    p.PackageID = line.PackageID.trimmed();
+    p.MarkUp = core::PlainNumber(cellNumber(line.MarkUp.trimmed()));
+    appendCharging(c, p);
+    if (save.TagSecondOperations)
+        setSecondOperationTag(c, slip, line.ItemCode, save.IdNum, line.SecondOperation);
+    if (save.MealDoctorsEnabled && line.DeptCode == u"OR")
+        saved.Meals.append({line.ItemCode, cellNumber(line.MealAmount), line.MealRemarks});
+}
+
+void postLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip, const ChargeLine &line,
+              SavedChargeSlip &saved)
+{
+    if (!line.LocationID.trimmed().isEmpty())
+        postStockLine(c, save, slip, line);
+    else
+        postLogBookLine(c, save, slip, line, saved);
+    if (cellNumber(line.IsPSIOxygen.trimmed()) > 0 && line.DeptCode.trimmed() == u"OX")
+        saveOxygenMonitoring(c, {save.IdNum.trimmed(), slip, line.ItemCode.trimmed(),
+                                 cellNumber(line.InitialReading.trimmed()), cellNumber(line.LastReading.trimmed()),
+                                 line.Quantity.trimmed(), line.Amount.trimmed(), line.Tank.trimmed(),
+                                 save.ValidatedUserID});
+    // The approver is the line's own; an oxygen line's flag is no approval.
+    if (save.IsAllowEditAmount && !line.IsPSIOxygen.trimmed().isEmpty() && !isOxygenLine(line))
+        saveSupervisorTransaction(c, {save.IdNum, line.DeptCode, line.ItemCode, line.IsPSIOxygen.trimmed(), slip,
+                                      core::PlainNumber(cellNumber(line.ORSection)),
+                                      core::PlainNumber(cellNumber(QString(line.UnitPrice).remove(u','))),
+                                      save.ValidatedUserID});
+}
+
+bool hasPackageLines(const QList<ChargeLine> &lines)
+{
+    for (const ChargeLine &line : lines)
+        if (!line.PackageID.trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool isOxygenLine(const ChargeLine &line)
+{
+    return line.DeptCode.trimmed() == u"OX";
+}
+
+QString doctorMealRemark(const QString &slip, const DoctorMeal &meal)
+{
+    return QStringLiteral("DOCTOR MEAL:") + slip + u':' + meal.ItemCode + u':' + core::PlainNumber(meal.Amount) + u':'
+           + meal.Remarks;
+}
+
+std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const ChargeSlipSave &save)
+{
+    return db::retryOnConflict(connection, [&]() -> std::optional<SavedChargeSlip> {
+        db::Transaction tx(connection);
+        const std::optional<QString> number = drawUnusedSlipNumber(connection, save.Shape, save.CashAssessments);
+        if (!number)
+            return std::nullopt;
+        SavedChargeSlip saved;
+        saved.SlipNumber = *number;
+        clearChargePrint(connection, saved.SlipNumber);
+        for (const ChargeLine &line : save.Lines)
+            postLine(connection, save, saved.SlipNumber, line, saved);
+        if (hasPackageLines(save.Lines) && !save.PackageItems.isEmpty()
+            && !save.PackageItems.first().RevenueID.trimmed().isEmpty())
+            for (const PackageItemLine &item : save.PackageItems)
+                savePackageItemUnused(connection, {save.IdNum.trimmed(), item.PackageID.trimmed(), item.RevenueID.trimmed(),
+                                                   item.SummaryCode.trimmed(), item.Quantity.trimmed(),
+                                                   item.Amount.trimmed(), item.LocationID.trimmed(),
+                                                   save.ValidatedUserID, saved.SlipNumber});
+        tx.commit();
+        return saved;
+    });
+}
+
+} // namespace charges

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ChargeLine.h"
+
+#include <QList>
+
+namespace charges {
+
+class frmCharge;
+
+// The "&Save" of Post Charges: the checks, the transaction user and the requesting doctor first, then
+// one transaction that posts every line under one new slip number, then the reload, the slip and the
+// list. A failure posts nothing, forgets the number and keeps the grid for another try.
+void PostCharges(frmCharge &form);
+// The checks and the last question; true = go on.
+bool CheckChargesBeforeSave(frmCharge &form);
+bool HasPackageLines(const QList<ChargeLine> &rows);
+
+} // namespace charges

@@ -1,0 +1,243 @@
+#include "Connection.h"
+#include "DbError.h"
+#include "ProcedureRegistry.h"
+#include "Procedures.h"
+
+#include <QLocale>
+
+namespace hospital_db {
+
+namespace {
+
+using db::value::text;
+
+const QString StationDateFormat = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
+
+// A number the station sends as text; empty is 0, anything else that is not a number the database refuses.
+double numberOf(const QVariant &typed, const char *what)
+{
+    const QString t = text(typed).trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(QString(t).remove(u','), &ok);
+    if (!ok)
+        throw db::DbError(QStringLiteral("The %1 \"%2\" is not a number.").arg(QLatin1String(what), t),
+                          QStringLiteral("22018"));
+    return value;
+}
+
+QDateTime stationDate(const QVariant &typed)
+{
+    const QString t = text(typed).trimmed();
+    const QDateTime when = QLocale::c().toDateTime(t, StationDateFormat);
+    if (!when.isValid())
+        throw db::DbError(QStringLiteral("The date \"%1\" is not a date and time.").arg(t), QStringLiteral("22007"));
+    return when;
+}
+
+QString plain(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+QList<db::ProcedureParam> params(std::initializer_list<const char *> names)
+{
+    QList<db::ProcedureParam> list;
+    for (const char *name : names)
+        list.append(db::param(QLatin1StringView(name)));
+    return list;
+}
+
+db::ResultSet appendCharging(db::Connection &c, const db::Params &a)
+{
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (HospNum, IDNum, ItemID, Amount, Quantity, TransDate, "
+                             "RevenueID, TransCode, UserID, Description, PatientType, ChargeType, RoomID, StationID, "
+                             "RequestDocID, Refnum, ARCode, RequestDocName, PackageID, MarkUp, RecordStatus) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), numberOf(a[3], "amount"),
+               numberOf(a[4], "quantity"), stationDate(a[5]), text(a[6]).trimmed(), text(a[7]), text(a[8]).trimmed(),
+               text(a[9]), text(a[10]).trimmed(), text(a[11]), text(a[12]).trimmed(), text(a[13]).trimmed(),
+               text(a[14]).trimmed(), text(a[15]).trimmed(), text(a[16]).trimmed(), text(a[17]), text(a[18]).trimmed(),
+               numberOf(a[20], "mark-up")});
+    return {};
+}
+
+// The reading goes to the station's record of the charge and to the tank's history, which the next
+// reading of that tank starts from.
+db::ResultSet saveOxygenMonitoring(db::Connection &c, const db::Params &a)
+{
+    const QDateTime now = c.serverNow();
+    const double initial = numberOf(a[3], "initial reading");
+    const double last = numberOf(a[4], "last reading");
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNurseOxygenMonitoring (IDNum, RefNum, ItemID, InitialR, LastR, "
+                             "Quantity, Amount, TankNum, UserID, StationID, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), initial, last, text(a[5]).trimmed(),
+               text(a[6]).trimmed(), text(a[7]).trimmed(), text(a[8]).trimmed(), text(a[9]).trimmed(), now});
+    c.execute(QStringLiteral("INSERT INTO INVENTORY..tbCSROxygen (ItemID, TankNum, TransDate, InitialR, LastR, IDNum, "
+                             "RefNum, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+              {text(a[2]).trimmed(), text(a[7]).trimmed(), now, initial, last, text(a[0]).trimmed(),
+               text(a[1]).trimmed(), text(a[8]).trimmed()});
+    return {};
+}
+
+db::ResultSet saveSupervisorTransaction(db::Connection &c, const db::Params &a)
+{
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSupervisorTransaction (IDNum, RevenueID, ItemID, SupervisorID, "
+                             "RefNum, TransactionName, ORSection, NewPrice, UserID, TransDate) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), text(a[3]).trimmed(),
+               text(a[4]).trimmed(), text(a[5]), text(a[6]).trimmed(), text(a[7]).trimmed(), text(a[8]).trimmed(),
+               c.serverNow()});
+    return {};
+}
+
+db::ResultSet savePackageItemsUnused(db::Connection &c, const db::Params &a)
+{
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNursePackageItemsUnused (IDNum, PackageID, RevenueID, SummaryCode, "
+                             "Quantity, Amount, LocationID, UserID, RefNum, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), text(a[3]).trimmed(),
+               text(a[4]).trimmed(), text(a[5]).trimmed(), text(a[6]).trimmed(), text(a[7]).trimmed(),
+               text(a[8]).trimmed(), c.serverNow()});
+    return {};
+}
+
+db::ResultSet saveChargePrint(db::Connection &c, const db::Params &a)
+{
+    c.execute(QStringLiteral("INSERT INTO STATION..tbORChargePrint (ItemID, Amount, Quantity, RevenueID, Description, "
+                             "StationID, ChargeSlip) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+              {text(a[0]).trimmed(), numberOf(a[1], "amount"), numberOf(a[2], "quantity"), text(a[3]).trimmed(),
+               text(a[4]), text(a.value(5)).trimmed(), text(a.value(6)).trimmed()});
+    return {};
+}
+
+// The department a stock line is charged under: the station's revenue whose stock location it came from.
+const QString stockDepartment =
+    QStringLiteral("(SELECT MIN(r.RevenueID) FROM BUILD_FILE..tbCoRevenueCode r "
+                   "INNER JOIN STATION..tbNurseChargingCodes cc ON cc.RevenueID = r.RevenueID AND cc.StationID = ? "
+                   "WHERE r.LocationID = s.LocationID)");
+
+// The slip's stock issues again as print lines, its package items left out while the package slip is
+// printed on its own.
+db::ResultSet reprintChargeSlip(db::Connection &c, const db::Params &a)
+{
+    const QString slip = text(a[0]).trimmed();
+    const QString station = QStringLiteral("OR");
+    const bool packagesApart =
+        text(c.scalar(QStringLiteral("SELECT value FROM STATION..tbNurseSetup WHERE Field = ? ORDER BY SetupID"),
+                      {QStringLiteral("OnlyShowPackageCSlip")}))
+            .trimmed()
+        == u"1";
+    c.execute(QStringLiteral("DELETE FROM STATION..tbORChargePrint WHERE ChargeSlip = ?"), {slip});
+    db::ResultSet rows = c.query(
+        QStringLiteral("SELECT s.ItemId, s.Amount, s.Quantity, COALESCE(%1, s.RevenueID) AS RevenueID, "
+                       "COALESCE(m.ItemName, s.ItemId) AS Description FROM INVENTORY..tbInvStockcard s "
+                       "LEFT OUTER JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemId "
+                       "WHERE s.RefNum = ? AND s.Quantity > 0 AND s.MovementType = 1%2 ORDER BY s.SequenceNumber")
+            .arg(stockDepartment,
+                 packagesApart ? QStringLiteral(" AND COALESCE(s.PackageID, '') = ''") : QString()),
+        {station, slip});
+    while (rows.next())
+        c.execute(QStringLiteral("INSERT INTO STATION..tbORChargePrint (ItemID, Amount, Quantity, RevenueID, Description, "
+                                 "StationID, ChargeSlip) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {rows.text(QStringLiteral("ItemId")), rows.number(QStringLiteral("Amount")),
+                   rows.number(QStringLiteral("Quantity")), rows.text(QStringLiteral("RevenueID")),
+                   rows.text(QStringLiteral("Description")), station, slip});
+    return {};
+}
+
+// Every line posted to the admission from the station, revocations included, oldest first: the log
+// book's lines and the stock issued from the station's locations.
+db::ResultSet listAllORCharges(db::Connection &c, const db::Params &a)
+{
+    const QString hospNum = text(a[0]).trimmed();
+    const QString idNum = text(a[1]).trimmed();
+    const QString station = text(a[2]).trimmed();
+    const QString userName = QStringLiteral("COALESCE((SELECT TRIM(COALESCE(p.FirstName, '') || ' ' || p.LastName) "
+                                            "FROM PASSWORD..tbpasswordmain p WHERE p.EmployeeID = %1), %1)");
+    db::ResultSet rs = c.query(
+        QStringLiteral("SELECT l.RevenueID, l.ItemID, l.Description, l.Quantity, l.Amount, l.Refnum AS RefNum, l.TransDate, "
+                       "%1 AS UserName, '' AS LocationID, COALESCE(l.PackageID, '') AS PackageID, '' AS DosageID, "
+                       "0 AS Source, l.LogBookID AS RowID FROM STATION..tbNurseLogBook l "
+                       "WHERE l.HospNum = ? AND l.IDNum = ? AND l.StationID = ? "
+                       "UNION ALL "
+                       "SELECT COALESCE(%2, s.RevenueID), s.ItemId, COALESCE(m.ItemName, s.ItemId), s.Quantity, s.Amount, "
+                       "s.RefNum, s.TransDate, %3, s.LocationID, COALESCE(s.PackageID, ''), COALESCE(s.DosageID, ''), "
+                       "1, s.SequenceNumber FROM INVENTORY..tbInvStockcard s "
+                       "LEFT OUTER JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemId "
+                       "WHERE s.HospNum = ? AND s.IDNum = ? AND s.MovementType = 1 AND s.LocationID IN "
+                       "(SELECT r.LocationID FROM BUILD_FILE..tbCoRevenueCode r INNER JOIN STATION..tbNurseChargingCodes cc "
+                       "ON cc.RevenueID = r.RevenueID WHERE cc.StationID = ?) "
+                       "ORDER BY 7, 12, 13")
+            .arg(userName.arg(QStringLiteral("l.UserID")), stockDepartment, userName.arg(QStringLiteral("s.UserID"))),
+        {hospNum, idNum, station, station, hospNum, idNum, station});
+    const QStringList columns{QStringLiteral("RevenueID"), QStringLiteral("ItemID"),   QStringLiteral("Description"),
+                              QStringLiteral("Quantity"),  QStringLiteral("Amount"),   QStringLiteral("RefNum"),
+                              QStringLiteral("TransDate"), QStringLiteral("UserName"), QStringLiteral("LocationID"),
+                              QStringLiteral("PackageID"), QStringLiteral("DosageID")};
+    QList<QVariantList> rows;
+    while (rs.next())
+        rows.append(QVariantList{rs.text(0), rs.text(1), rs.text(2), plain(db::value::number(rs.value(3))),
+                                 plain(db::value::number(rs.value(4))), rs.text(5),
+                                 QLocale::c().toString(rs.dateTime(QStringLiteral("TransDate")), StationDateFormat),
+                                 rs.text(7), rs.text(8), rs.text(9), rs.text(10)});
+    return db::ResultSet::fromRows(columns, rows);
+}
+
+// What is left of one posted line (its postings and counter-entries together); no row when the slip
+// holds no such line.
+db::ResultSet verifyORCharges(db::Connection &c, const db::Params &a)
+{
+    const QString idNum = text(a[0]).trimmed();
+    const QString item = text(a[1]).trimmed();
+    const QString slip = text(a[2]).trimmed();
+    const QString revenue = text(a[3]).trimmed();
+    db::ResultSet rs = c.query(
+        QStringLiteral("SELECT COUNT(*) AS Lines, COALESCE(SUM(Amount), 0) AS Amount, COALESCE(SUM(Quantity), 0) AS Qty "
+                       "FROM (SELECT Amount, Quantity FROM STATION..tbNurseLogBook WHERE IDNum = ? AND ItemID = ? "
+                       "AND Refnum = ? AND RevenueID = ? "
+                       "UNION ALL SELECT Amount, Quantity FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemId = ? "
+                       "AND RefNum = ? AND MovementType = 1) x"),
+        {idNum, item, slip, revenue, idNum, item, slip});
+    QList<QVariantList> rows;
+    if (rs.next() && rs.integer(QStringLiteral("Lines")) > 0)
+        rows.append(QVariantList{rs.number(QStringLiteral("Amount")), rs.number(QStringLiteral("Qty"))});
+    return db::ResultSet::fromRows({QStringLiteral("Amount"), QStringLiteral("Qty")}, rows);
+}
+
+} // namespace
+
+void registerChargePostingProcedures(db::ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("STATION..Nurse_AppendCharging"),
+                 params({"HospNum", "IDNum", "ItemID", "Amount", "Quantity", "TransDate", "RevenueID", "TransCode",
+                         "UserID", "Description", "PatientType", "ChargeType", "RoomID", "StationID", "RequestDocID",
+                         "RefNum", "ARCode", "RequestDocName", "PackageID", "Reserved", "MarkUp"}),
+                 db::ProcAccess::Writes, appendCharging);
+    registry.add(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
+                 params({"IDNum", "RefNum", "ItemID", "InitialReading", "LastReading", "Quantity", "Amount", "TankNum",
+                         "UserID", "StationID"}),
+                 db::ProcAccess::Writes, saveOxygenMonitoring);
+    registry.add(QStringLiteral("STATION..sp_Save_Supervisor_Transaction"),
+                 params({"IDNum", "RevenueID", "ItemID", "SupervisorID", "RefNum", "TransactionName", "ORSection",
+                         "NewPrice", "UserID"}),
+                 db::ProcAccess::Writes, saveSupervisorTransaction);
+    registry.add(QStringLiteral("STATION..sp_Save_PackageItems_Unused"),
+                 params({"IDNum", "PackageID", "RevenueID", "SummaryCode", "Quantity", "Amount", "LocationID", "UserID",
+                         "RefNum"}),
+                 db::ProcAccess::Writes, savePackageItemsUnused);
+    registry.add(QStringLiteral("STATION..sp_OR_SaveChargePrint"),
+                 {db::param(QStringLiteral("ItemID")), db::param(QStringLiteral("Amount")),
+                  db::param(QStringLiteral("Quantity")), db::param(QStringLiteral("RevenueID")),
+                  db::param(QStringLiteral("Description")), db::optionalParam(QStringLiteral("StationID")),
+                  db::optionalParam(QStringLiteral("ChargeSlip"))},
+                 db::ProcAccess::Writes, saveChargePrint);
+    registry.add(QStringLiteral("STATION..sp_OR_ReprintChargeSlip"), params({"ChargeSlip"}), db::ProcAccess::Writes,
+                 reprintChargeSlip);
+    registry.add(QStringLiteral("STATION..List_All_ORCharges"), params({"HospNum", "IDNum", "StationID"}),
+                 db::ProcAccess::Reads, listAllORCharges);
+    registry.add(QStringLiteral("STATION..sp_VerifyOR_Charges"), params({"IDNum", "ItemID", "ChargeSlip", "RevenueID"}),
+                 db::ProcAccess::Reads, verifyORCharges);
+}
+
+} // namespace hospital_db

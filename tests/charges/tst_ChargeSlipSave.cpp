@@ -1,0 +1,198 @@
+#include "ChargeSlipFixture.h"
+#include "ChargeSlipSave.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "TestMain.h"
+#include "Workstations.h"
+
+#include <QSet>
+
+using charges::ChargeSlipSave;
+using charges::saveChargeSlip;
+
+namespace {
+
+const QStringList writtenTables{QStringLiteral("STATION..tbNurseLogBook"),
+                                QStringLiteral("INVENTORY..tbInvStockcard"),
+                                QStringLiteral("STATION..tbNurseOxygenMonitoring"),
+                                QStringLiteral("INVENTORY..tbCSROxygen"),
+                                QStringLiteral("STATION..tbNurseSupervisorTransaction"),
+                                QStringLiteral("STATION..tbNursePackageItemsUnused"),
+                                QStringLiteral("STATION..tbORChargePrint")};
+
+} // namespace
+
+class tst_ChargeSlipSave : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase m_db;
+
+    qint64 counter() { return m_db.scalar(QStringLiteral("SELECT ChargeSlip FROM STATION..tbORChargeSlip")).toLongLong(); }
+    double onHand(const char *item)
+    {
+        return m_db.scalar(QStringLiteral("SELECT OnHand FROM INVENTORY..tbInvent WHERE ItemID = ?"), {QString::fromLatin1(item)})
+            .toDouble();
+    }
+    QString rowsOf(const QString &sql, const db::Params &params = {})
+    {
+        db::ResultSet rs = m_db.conn().query(sql, params);
+        QStringList rows;
+        while (rs.next()) {
+            QStringList cells;
+            for (int i = 0; i < rs.columnCount(); ++i)
+                cells.append(rs.text(i));
+            rows.append(cells.join(u'|'));
+        }
+        return rows.join(u'\n');
+    }
+    bool nothingStored()
+    {
+        bool empty = true;
+        for (const QString &table : writtenTables)
+            if (m_db.count(table) != 0) {
+                qWarning("%s holds %d rows", qPrintable(table), m_db.count(table));
+                empty = false;
+            }
+        return empty && counter() == 100 && onHand("D001") == 100 && onHand("S001") == 500;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_db.open());
+        QVERIFY(addChargingStation(m_db));
+    }
+    void cleanup() { m_db.close(); }
+
+    void everyLineKindIsStoredUnderOneSlip()
+    {
+        const std::optional<charges::SavedChargeSlip> saved = saveChargeSlip(m_db.conn(), slipSave(everyLineKind()));
+        QVERIFY(saved);
+        QCOMPARE(saved->SlipNumber, QStringLiteral("C100O"));
+        QCOMPARE(counter(), 101);
+        // The log book: the non-stock lines with the save's header and the line's own codes.
+        QCOMPARE(rowsOf(QStringLiteral("SELECT HospNum, IDNum, RevenueID, ItemID, Quantity, Amount, Refnum, UserID, StationID, "
+                                       "PatientType, RoomID, RequestDocID, RequestDocName, ARCode, PackageID, MarkUp, TransCode, "
+                                       "ChargeType, isSecORProc, RecordStatus FROM STATION..tbNurseLogBook ORDER BY LogBookID")),
+                 QStringLiteral("H2612001|2612001|OR|P100|1|15000|C100O|RN100|OR|I|301|D100|Dela Cruz, Jose|AR-OR||10|X|D|Y|\n"
+                                "H2612001|2612001|MD|DR01|1|8000|C100O|RN100|OR|I|301|D100|Dela Cruz, Jose|||0|X|D||\n"
+                                "H2612001|2612001|OX|OX01|3|450|C100O|RN100|OR|I|301|D100|Dela Cruz, Jose|||0|X|D||\n"
+                                "H2612001|2612001|PK|PKG1|1|3000|C100O|RN100|OR|I|301|D100|Dela Cruz, Jose||PKG1|0|X|D||"));
+        // The stock card: the summary code by the location's inventory type; the package tag on the row
+        // its own line made, not on the first row of the item.
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ItemId, Quantity, Amount, RefNum, DosageID, LocationID, RoomID, RevenueID, "
+                                       "SummaryCode, COALESCE(PackageID, ''), TransType, PatientType FROM INVENTORY..tbInvStockcard "
+                                       "ORDER BY SequenceNumber")),
+                 QStringLiteral("D001|2|700|C100O|Q8|PHOR|301|PH|PH||C|I\n"
+                                "S001|10|250|C100O||CSOR|301|CS|CS||C|I\n"
+                                "S001|4|0|C100O||CSOR|301|CS|CS|PKG1|C|I"));
+        QCOMPARE(onHand("D001"), 98.0);
+        QCOMPARE(onHand("S001"), 486.0);
+        QCOMPARE(rowsOf(QStringLiteral("SELECT IDNum, RefNum, ItemID, InitialR, LastR, Quantity, Amount, TankNum, UserID, StationID "
+                                       "FROM STATION..tbNurseOxygenMonitoring")),
+                 QStringLiteral("2612001|C100O|OX01|2000|1700|3|450|T-7|RN100|OR"));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ItemID, TankNum, InitialR, LastR FROM INVENTORY..tbCSROxygen")),
+                 QStringLiteral("OX01|T-7|2000|1700"));
+        // Only the price-edited line, with its own approver; the oxygen line's flag is no approval.
+        QCOMPARE(rowsOf(QStringLiteral("SELECT IDNum, RevenueID, ItemID, SupervisorID, RefNum, TransactionName, ORSection, "
+                                       "NewPrice, UserID FROM STATION..tbNurseSupervisorTransaction")),
+                 QStringLiteral("2612001|MD|DR01|SUP01|C100O|Editing of Unit Price|2|8000|RN100"));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT IDNum, PackageID, RevenueID, SummaryCode, Quantity, Amount, LocationID, UserID, "
+                                       "RefNum FROM STATION..tbNursePackageItemsUnused")),
+                 QStringLiteral("2612001|PKG1|CS|CS|4|0|CSOR|RN100|C100O"));
+        // The stock lines print from the buffer, each row under the slip.
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ItemID, Quantity, Amount, RevenueID, Description, StationID, ChargeSlip "
+                                       "FROM STATION..tbORChargePrint ORDER BY PrintID")),
+                 QStringLiteral("D001|2|700|PH|Stock D001|OR|C100O\n"
+                                "S001|10|250|CS|Stock S001|OR|C100O\n"
+                                "S001|4|0|CS|Stock S001|OR|C100O"));
+        QCOMPARE(saved->Meals.size(), 1);
+        QCOMPARE(charges::doctorMealRemark(saved->SlipNumber, saved->Meals.first()),
+                 QStringLiteral("DOCTOR MEAL:C100O:P100:0:LUNCH"));
+    }
+
+    void packagesApartKeepPackageStockOffThePrintLines()
+    {
+        ChargeSlipSave save = slipSave(everyLineKind());
+        save.PackagesApart = true;
+        save.TagSecondOperations = false;
+        QVERIFY(saveChargeSlip(m_db.conn(), save));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ItemID, Quantity FROM STATION..tbORChargePrint ORDER BY PrintID")),
+                 QStringLiteral("D001|2\nS001|10"));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE isSecORProc IS NOT NULL")).toInt(), 0);
+        // The reprint rebuilds the slip's buffer from its stock lines, the package's left out again.
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES ('OnlyShowPackageCSlip', '1')")));
+        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbORChargePrint")));
+        m_db.conn().call(QStringLiteral("STATION..sp_OR_ReprintChargeSlip"), {QStringLiteral("C100O")});
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ItemID, Quantity, Amount, RevenueID, Description, ChargeSlip FROM STATION..tbORChargePrint "
+                                       "ORDER BY PrintID")),
+                 QStringLiteral("D001|2|700|PH|Cefazolin 1 g vial|C100O\nS001|10|250|CS|Gauze pad 4x4|C100O"));
+    }
+
+    void withoutACounterRowNothingIsWritten()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbORChargeSlip")));
+        QVERIFY(!saveChargeSlip(m_db.conn(), slipSave(everyLineKind())));
+        for (const QString &table : writtenTables)
+            QCOMPARE(m_db.count(table), 0);
+    }
+
+    // A failure at any statement of the save leaves the database as it was, the counter included.
+    void aFaultAtAnyStatementStoresNothing()
+    {
+        const ChargeSlipSave save = slipSave(everyLineKind());
+        int k = 1;
+        for (;; ++k) {
+            m_db.conn().failStatement(k, db::Fault::Once, db::ErrorKind::Other);
+            bool failed = false;
+            try {
+                saveChargeSlip(m_db.conn(), save);
+            } catch (const db::DbError &) {
+                failed = true;
+            }
+            m_db.conn().clearFault();
+            if (!failed)
+                break;
+            QVERIFY2(nothingStored(), qPrintable(QStringLiteral("after a fault at statement %1").arg(k)));
+        }
+        // Every line's statements were reached before a save went through whole.
+        QVERIFY2(k > 20, qPrintable(QString::number(k)));
+        QCOMPARE(counter(), 101);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseLogBook")), 4);
+    }
+
+    void twentyWorkstationsPostAtOnce()
+    {
+        constexpr int Workstations = 20;
+        QMutex mutex;
+        QStringList slips;
+        const QStringList errors = runWorkstations(m_db, Workstations, [&](db::Connection &c, int i) {
+            ChargeSlipSave save = slipSave({chargeLine(QStringLiteral("OR"), QStringLiteral("P%1").arg(i), QStringLiteral("Procedure"),
+                                                       QStringLiteral("1"), QStringLiteral("1000")),
+                                            stockLine(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("PHOR"),
+                                                      QStringLiteral("2"), QStringLiteral("700"))});
+            save.IdNum = QStringLiteral("26120%1").arg(i, 2, 10, QLatin1Char('0'));
+            const std::optional<charges::SavedChargeSlip> saved = saveChargeSlip(c, save);
+            if (!saved)
+                throw std::runtime_error("no counter row");
+            QMutexLocker lock(&mutex);
+            slips.append(saved->SlipNumber);
+        });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        QCOMPARE(QSet<QString>(slips.begin(), slips.end()).size(), Workstations);
+        QCOMPARE(counter(), 100 + Workstations);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseLogBook")), Workstations);
+        QCOMPARE(m_db.count(QStringLiteral("INVENTORY..tbInvStockcard")), Workstations);
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(DISTINCT Refnum) FROM STATION..tbNurseLogBook")).toInt(), Workstations);
+        // Each slip's lines stand once, under that slip and its admission.
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseLogBook l INNER JOIN INVENTORY..tbInvStockcard s "
+                                            "ON s.RefNum = l.Refnum AND s.IDNum = l.IDNum")).toInt(),
+                 Workstations);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbORChargePrint")), Workstations);
+        QCOMPARE(onHand("D001"), 100.0 - 2 * Workstations);
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_ChargeSlipSave)
+#include "tst_ChargeSlipSave.moc"
