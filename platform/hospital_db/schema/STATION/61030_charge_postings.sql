@@ -1,5 +1,5 @@
 -- What a Post Charges save records beside the charge itself: the patient type, room, requesting doctor,
--- AR code, package and mark-up of each log-book line, and the second-operation tag.
+-- AR code, package and mark-up of each log-book line (the second-operation tag comes with the mark-ups).
 ALTER TABLE STATION..tbNurseLogBook ADD COLUMN PatientType TEXT;
 ALTER TABLE STATION..tbNurseLogBook ADD COLUMN RoomID TEXT;
 ALTER TABLE STATION..tbNurseLogBook ADD COLUMN RequestDocID TEXT;
@@ -9,7 +9,6 @@ ALTER TABLE STATION..tbNurseLogBook ADD COLUMN PackageID TEXT;
 ALTER TABLE STATION..tbNurseLogBook ADD COLUMN MarkUp FLOAT;
 ALTER TABLE STATION..tbNurseLogBook ADD COLUMN TransCode TEXT;
 ALTER TABLE STATION..tbNurseLogBook ADD COLUMN ChargeType TEXT;
-ALTER TABLE STATION..tbNurseLogBook ADD COLUMN isSecORProc TEXT;
 CREATE INDEX ix_tbNurseLogBook_Refnum ON STATION..tbNurseLogBook (Refnum, ItemID, IDNum);
 CREATE INDEX ix_tbNurseLogBook_Station ON STATION..tbNurseLogBook (IDNum, StationID);
 
