@@ -19,6 +19,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerAlertProcedures(registry);
     registerWardProcedures(registry);
     registerNursingProcedures(registry);
+    registerReportProcedures(registry);
 }
 
 } // namespace hospital_db
