@@ -1,4 +1,5 @@
 #include "MessageScript.h"
+#include "RecordingReportOutput.h"
 #include "ReportCommand.h"
 #include "ScreenRegistry.h"
 #include "SessionDatabase.h"
@@ -17,16 +18,6 @@
 using namespace shell;
 
 namespace {
-
-// Takes the place of the report engine and keeps every request.
-class RecordingOutput : public ReportOutput
-{
-public:
-    RecordingOutput() { installReportOutput(this); }
-    ~RecordingOutput() override { installReportOutput(nullptr); }
-    void show(const ReportRequest &request) override { requests.append(request); }
-    QList<ReportRequest> requests;
-};
 
 const QDate Today(2026, 12, 26);
 
@@ -188,7 +179,7 @@ private Q_SLOTS:
         QFETCH(bool, groupTree);
         QFETCH(bool, modal);
         core::session().HospitalInfo.ClientCode = client;
-        RecordingOutput output;
+        RecordingReportOutput output;
         MessageScript script;
         QString shownTitle;
         QDate shownLatest;
@@ -208,6 +199,26 @@ private Q_SLOTS:
         QCOMPARE(r.window == ReportWindow::Modal, modal);
     }
 
+    void onlyScheduleOfOperationsReachesAhead()
+    {
+        // One run of the station: the dialog that looked ahead lends its reach to no later command.
+        RecordingReportOutput output;
+        MessageScript script;
+        QString titles[3];
+        QDate latest[3];
+        for (int i = 0; i < 3; ++i)
+            expectDialog(script, {QStringLiteral("range"), true}, titles[i], latest[i]);
+
+        for (const char *menu : {"mnuScheduleofoperations", "mnuORReport", "mnuProcCatRep"})
+            runReportCommand(QString::fromLatin1(menu), nullptr);
+
+        QVERIFY(script.done());
+        QCOMPARE(latest[0], QDate(9999, 12, 31));
+        QCOMPARE(latest[1], Today);
+        QCOMPARE(latest[2], Today);
+        QCOMPARE(output.requests.size(), 3);
+    }
+
     void orLogbookShowsItsSecondPartUnlessOnePage_data()
     {
         QTest::addColumn<bool>("onePage");
@@ -220,7 +231,7 @@ private Q_SLOTS:
         QFETCH(bool, onePage);
         QVERIFY(loadSettingRows(m_db, {{QStringLiteral("ORLogbookOnePage"), onePage ? "1" : "0"}}));
         QCOMPARE(core::session().SystemSettings.LogbookOnePage(), onePage);
-        RecordingOutput output;
+        RecordingReportOutput output;
         MessageScript script;
         QString title;
         QDate latest;
@@ -266,7 +277,7 @@ private Q_SLOTS:
         core::session().HospitalInfo.ClientCode = client;
         core::session().ReportStartCaseNo = QStringLiteral("5");
         m_db.conn().failStatement(1, db::Fault::FromThenOn);
-        RecordingOutput output;
+        RecordingReportOutput output;
         MessageScript script;
         QString title;
         QDate latest;
@@ -290,7 +301,7 @@ private Q_SLOTS:
     void reportsOfLaterVersionsSayNotAvailable()
     {
         QFETCH(QString, menu);
-        RecordingOutput output;
+        RecordingReportOutput output;
         MessageScript script;
         script.expectMessage(core::ScreenRegistry::notAvailableText(), QStringLiteral("Notification"),
                              ui::Icon::Information);
@@ -304,7 +315,7 @@ private Q_SLOTS:
         // The clock was read before midnight; the census is asked for after it.
         core::session().ServerDate = QDateTime(Today, QTime(23, 58));
         m_db.conn().setFixedServerTime(QDateTime(Today.addDays(1), QTime(0, 4)));
-        RecordingOutput output;
+        RecordingReportOutput output;
         MessageScript script;
 
         runReportCommand(QStringLiteral("mnuAdmCensus"), nullptr);
@@ -334,7 +345,7 @@ private Q_SLOTS:
 
     void failingPreparationShowsTheErrorBoxAndNoReport()
     {
-        RecordingOutput output;
+        RecordingReportOutput output;
         MessageScript script;
         QString title;
         QDate latest;

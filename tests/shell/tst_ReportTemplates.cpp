@@ -1,5 +1,6 @@
 #include "HospitalConfiguration.h"
 #include "MessageScript.h"
+#include "RecordingReportOutput.h"
 #include "PageDocument.h"
 #include "ReferenceDump.h"
 #include "Report.h"
@@ -21,15 +22,6 @@
 using namespace shell;
 
 namespace {
-
-class RecordingOutput : public ReportOutput
-{
-public:
-    RecordingOutput() { installReportOutput(this); }
-    ~RecordingOutput() override { installReportOutput(nullptr); }
-    void show(const ReportRequest &request) override { requests.append(request); }
-    QList<ReportRequest> requests;
-};
 
 const QDateTime Now(QDate(2026, 12, 26), QTime(9, 0));
 
@@ -127,7 +119,7 @@ private Q_SLOTS:
         QFETCH(QStringList, references);
         QVERIFY(loadSettingRows(m_db, {{QStringLiteral("ORLogbookOnePage"), onePage ? "1" : "0"}}));
         core::session().HospitalInfo.ClientCode = client;
-        RecordingOutput output;
+        RecordingReportOutput output;
         MessageScript script;
         if (to.isValid()) {
             script.expectDialog<frmReport>([&](frmReport &d) {

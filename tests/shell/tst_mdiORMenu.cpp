@@ -3,7 +3,7 @@
 #include "ComponentFactory.h"
 #include "Connection.h"
 #include "MessageScript.h"
-#include "ReportCommand.h"
+#include "RecordingReportOutput.h"
 #include "ProcedureRegistry.h"
 #include "ScopedScreen.h"
 #include "ScreenRegistry.h"
@@ -1017,13 +1017,7 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QString, toolbarKey);
         QFETCH(QString, file);
-        struct Recorder : shell::ReportOutput
-        {
-            Recorder() { shell::installReportOutput(this); }
-            ~Recorder() override { shell::installReportOutput(nullptr); }
-            void show(const shell::ReportRequest &request) override { files.append(request.templateFile); }
-            QStringList files;
-        } recorder;
+        RecordingReportOutput recorder;
         mdiORMenu window(environment());
         core::session().connection = &m_db.conn();
         MessageScript script;
@@ -1037,7 +1031,10 @@ private Q_SLOTS:
         else
             window.Toolbar1_ButtonMenuClick(toolbarKey);
         QVERIFY(script.done());
-        QCOMPARE(recorder.files, file.isEmpty() ? QStringList() : QStringList{file});
+        QStringList files;
+        for (const shell::ReportRequest &r : recorder.requests)
+            files.append(r.templateFile);
+        QCOMPARE(files, file.isEmpty() ? QStringList() : QStringList{file});
     }
 };
 
