@@ -13,6 +13,7 @@ struct MenuCommand
     enum class Kind {
         Screen,   // opens `form` by name with `properties`, nothing else
         Checked,  // a handler of the main window checks first; `form` names what it opens, if anything
+        Report,   // a report command of the Reports catalogue (ReportCatalogue)
         NotBuilt, // a command this version does not build; `form` names the screen it will open, if any
         Nothing,  // the item has no command
     };

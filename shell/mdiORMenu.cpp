@@ -10,6 +10,7 @@
 #include "MenuCommands.h"
 #include "MenuVisibility.h"
 #include "MessageBox.h"
+#include "ReportCommand.h"
 #include "ReportEngine.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -445,6 +446,9 @@ void mdiORMenu::runCommand(const QString &name)
             return;
         case MenuCommand::Kind::Checked:
             (this->*checkedCommands.value(name))();
+            return;
+        case MenuCommand::Kind::Report:
+            runReportCommand(name, this);
             return;
         case MenuCommand::Kind::NotBuilt:
             core::showNotAvailable(this);

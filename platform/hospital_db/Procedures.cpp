@@ -22,6 +22,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerWardProcedures(registry);
     registerNursingProcedures(registry);
     registerStationReportProcedures(registry);
+    registerReportProcedures(registry);
 }
 
 } // namespace hospital_db

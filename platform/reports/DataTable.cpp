@@ -9,12 +9,16 @@ namespace {
 
 QVariant bound(const QVariant &value, const Reference &ref)
 {
-    if (!ref.format.isEmpty() && value.isValid() && !value.isNull()) {
-        // The whole last day of a period, whatever the column's fraction of a second.
-        const QDate day = value.typeId() == QMetaType::QDate ? value.toDate() : value.toDateTime().date();
-        return QDateTime(day, QTime(23, 59, 59, 999));
-    }
-    return value;
+    if (ref.format.isEmpty() || !value.isValid() || value.isNull())
+        return value;
+    const QDate day = value.typeId() == QMetaType::QDate ? value.toDate() : value.toDateTime().date();
+    if (ref.format.compare(QStringLiteral("startOfMonth"), Qt::CaseInsensitive) == 0)
+        return QDate(day.year(), day.month(), 1);
+    // The whole last day, whatever the column's fraction of a second.
+    const QDate last = ref.format.compare(QStringLiteral("endOfMonth"), Qt::CaseInsensitive) == 0
+                           ? QDate(day.year(), day.month(), day.daysInMonth())
+                           : day;
+    return QDateTime(last, QTime(23, 59, 59, 999));
 }
 
 } // namespace

@@ -13,6 +13,16 @@ namespace reports {
 
 namespace {
 
+// The forms in which a query may bind a date field: the day's last moment, or its month's first day or
+// last moment, for reports asked for one day of a month.
+bool isBindingFormat(const QString &format)
+{
+    for (const char *f : {"endOfDay", "startOfMonth", "endOfMonth"})
+        if (format.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 using Section = ReportTemplate::Section;
 using Band = ReportTemplate::Band;
 using Element = ReportTemplate::Element;
@@ -281,9 +291,9 @@ private:
                 last = m.capturedEnd();
                 const auto ref = Reference::parse(m.captured(1), &why);
                 if (!ref || ref->kind != Reference::Kind::Parameter
-                    || (!ref->format.isEmpty() && ref->format.compare(QStringLiteral("endOfDay"), Qt::CaseInsensitive) != 0)) {
+                    || (!ref->format.isEmpty() && !isBindingFormat(ref->format))) {
                     if (why.isEmpty())
-                        why = QStringLiteral("a query binds only parameter fields, as {?Name} or {?Name|endOfDay}, not \"%1\"")
+                        why = QStringLiteral("a query binds only parameter fields, as {?Name} or {?Name|endOfDay}, {?Name|startOfMonth}, {?Name|endOfMonth}, not \"%1\"")
                                   .arg(m.captured(0));
                     continue;
                 }

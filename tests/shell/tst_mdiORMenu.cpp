@@ -3,6 +3,7 @@
 #include "ComponentFactory.h"
 #include "Connection.h"
 #include "MessageScript.h"
+#include "RecordingReportOutput.h"
 #include "ProcedureRegistry.h"
 #include "ScopedScreen.h"
 #include "ScreenRegistry.h"
@@ -998,6 +999,42 @@ private Q_SLOTS:
         script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
         window.Toolbar1_ButtonMenuClick(QStringLiteral("Audit"));
         QVERIFY(script.done());
+    }
+
+    void reportItemsAndToolbarEntriesRunTheReportCommands_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("toolbarKey");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Cash Basis, hidden from the start") << "mnuCash" << "" << "CashBasisAllPatients.RPT";
+        QTest::newRow("Monthly Report from the toolbar") << "" << "Month" << "MonthlyReport.RPT";
+        QTest::newRow("Statistical Report from the toolbar") << "" << "Statistics" << "Census_SummaryByProcedure.rpt";
+        QTest::newRow("NSD LogBook does nothing") << "mnuNSD" << "" << "";
+    }
+
+    void reportItemsAndToolbarEntriesRunTheReportCommands()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, toolbarKey);
+        QFETCH(QString, file);
+        RecordingReportOutput recorder;
+        mdiORMenu window(environment());
+        core::session().connection = &m_db.conn();
+        MessageScript script;
+        if (!toolbarKey.isEmpty())
+            script.expectDialog<QDialog>([](QDialog &d) {
+                // The range dialog or the month dialog, confirmed as it opens.
+                d.findChild<QPushButton *>(QStringLiteral("cmdOption0"))->click();
+            });
+        if (toolbarKey.isEmpty())
+            window.menuItem(item)->trigger();
+        else
+            window.Toolbar1_ButtonMenuClick(toolbarKey);
+        QVERIFY(script.done());
+        QStringList files;
+        for (const shell::ReportRequest &r : recorder.requests)
+            files.append(r.templateFile);
+        QCOMPARE(files, file.isEmpty() ? QStringList() : QStringList{file});
     }
 };
 
