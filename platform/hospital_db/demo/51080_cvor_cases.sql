@@ -1,6 +1,5 @@
 -- The cardiovascular operating room's cases: the operating-room procedures billed to the two admissions
 -- tagged CVOR/RR, with the team of the bypass already kept and its operative record on file.
-INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES ('OR011', 'Coronary artery bypass graft, three vessels', 'OR', 450000, 495000, 562500, 630000, 720000, 450000, 540000, 585000, 675000);
 INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES ('OR012', 'Mitral valve replacement', 'OR', 520000, 572000, 650000, 728000, 832000, 520000, 624000, 676000, 780000);
 
 INSERT INTO BILLING..tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, Refnum, Quantity, Amount) VALUES ('2612019', '2026-12-16 07:40:00.000', 'OR', 'OR011', 'OR-0000131', 1, 450000);
