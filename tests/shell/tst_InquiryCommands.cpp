@@ -20,7 +20,9 @@
 #include "clsOpenConnection.h"
 #include "clsSOA.h"
 #include "frmReportViewer.h"
+#include "mdiORMenu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -385,6 +387,28 @@ private Q_SLOTS:
         QVERIFY(ui::attempt(nullptr, [&] { shell::ViewStatementOfAccount(nullptr, factory); }));
         QVERIFY(script.done());
         QVERIFY(RecordingStatement::given.isEmpty());
+    }
+
+    // The main window hands the commands the caption the list's right-click set and its components.
+    void theMainWindowRunsTheInquiryItems()
+    {
+        const components::ComponentFactory factory = statementFactory(true, true);
+        shell::StartupEnvironment env;
+        env.programFolder = QCoreApplication::applicationDirPath();
+        env.factory = &factory;
+        shell::mdiORMenu window(env);
+        core::session().CurrentPatient.IdNum = QStringLiteral("2612002");
+        window.menuItem(QStringLiteral("mnuCVOR"))->setText(QStringLiteral("Untag as CVOR/RR Patient"));
+        MessageScript script;
+        validation::expectValidation(script, QStringLiteral("1001"), QStringLiteral("code1001"));
+        script.expectMessage(QStringLiteral("You have succesfully untagged patient DELA CRUZ, JUAN SANTOS as CVOR/RR patient."),
+                             Notification, ui::Icon::Information);
+        window.menuItem(QStringLiteral("mnuCVOR"))->trigger();
+        script.expectMessage(QStringLiteral("Unable to initialize Brendax.Dll"), Notification, ui::Icon::Critical);
+        window.menuItem(QStringLiteral("mnuSOA"))->trigger();
+        window.menuItem(QStringLiteral("mnuResultDischarge"))->trigger();
+        QVERIFY(script.done());
+        QCOMPARE(flag(QStringLiteral("PATIENT_DATA..tbPatient"), QStringLiteral("2612002")), 0);
     }
 
     void perPatientReportWithoutPatientRefuses()
