@@ -27,6 +27,17 @@ ScreenOpener modalScreen()
     };
 }
 
+// A modal dialog whose members are set in the opener's order.
+template<class Form>
+ScreenMembersOpener modalScreenInOrder()
+{
+    return [](QWidget *parent, const ScreenMembers &members) {
+        Form form(parent);
+        setScreenMembers(form, members);
+        ui::execModal(form);
+    };
+}
+
 template<class Form>
 ScreenOpener childScreen()
 {

@@ -15,14 +15,20 @@ void ScreenRegistry::add(const QString &formName, ScreenOpener opener)
     m_openers.insert(formName.toLower(), std::move(opener));
 }
 
+void ScreenRegistry::addInOrder(const QString &formName, ScreenMembersOpener opener)
+{
+    m_orderedOpeners.insert(formName.toLower(), std::move(opener));
+}
+
 void ScreenRegistry::remove(const QString &formName)
 {
     m_openers.remove(formName.toLower());
+    m_orderedOpeners.remove(formName.toLower());
 }
 
 bool ScreenRegistry::has(const QString &formName) const
 {
-    return m_openers.contains(formName.toLower());
+    return m_openers.contains(formName.toLower()) || m_orderedOpeners.contains(formName.toLower());
 }
 
 QString ScreenRegistry::notAvailableText()
@@ -37,10 +43,31 @@ bool ScreenRegistry::open(const QString &formName, QWidget *parent, const Screen
         (*it)(parent, properties);
         return true;
     }
+    const auto ordered = m_orderedOpeners.constFind(formName.toLower());
+    if (ordered != m_orderedOpeners.constEnd()) {
+        ScreenMembers members;
+        for (auto p = properties.constBegin(); p != properties.constEnd(); ++p)
+            members.append({p.key(), p.value()});
+        (*ordered)(parent, members);
+        return true;
+    }
     if (!isNotInThisVersion(formName))
         throw std::logic_error("No screen is registered under the name \"" + formName.toStdString() + "\".");
     showNotAvailable(parent);
     return false;
+}
+
+bool ScreenRegistry::openInOrder(const QString &formName, QWidget *parent, const ScreenMembers &members) const
+{
+    const auto it = m_orderedOpeners.constFind(formName.toLower());
+    if (it != m_orderedOpeners.constEnd()) {
+        (*it)(parent, members);
+        return true;
+    }
+    ScreenProperties properties;
+    for (const auto &[name, value] : members)
+        properties.insert(name, value);
+    return open(formName, parent, properties);
 }
 
 const QStringList &formsNotInThisVersion()
@@ -85,17 +112,29 @@ void showNotAvailable(QWidget *parent)
     ui::showMessage(parent, ScreenRegistry::notAvailableText(), QStringLiteral("Notification"), ui::Icon::Information);
 }
 
-void setScreenProperties(QObject &form, const ScreenProperties &properties)
+namespace {
+void setScreenProperty(QObject &form, const QString &name, const QVariant &value)
 {
     const QMetaObject *meta = form.metaObject();
-    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it) {
-        const int index = meta->indexOfProperty(it.key().toLatin1().constData());
-        const QString what = QString::fromLatin1(meta->className()) + u'.' + it.key();
-        if (index < 0 || !meta->property(index).isWritable())
-            throw std::invalid_argument("The screen has no property " + what.toStdString() + ".");
-        if (!meta->property(index).write(&form, it.value()))
-            throw std::invalid_argument("The property " + what.toStdString() + " does not take the value given.");
-    }
+    const int index = meta->indexOfProperty(name.toLatin1().constData());
+    const QString what = QString::fromLatin1(meta->className()) + u'.' + name;
+    if (index < 0 || !meta->property(index).isWritable())
+        throw std::invalid_argument("The screen has no property " + what.toStdString() + ".");
+    if (!meta->property(index).write(&form, value))
+        throw std::invalid_argument("The property " + what.toStdString() + " does not take the value given.");
+}
+} // namespace
+
+void setScreenProperties(QObject &form, const ScreenProperties &properties)
+{
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it)
+        setScreenProperty(form, it.key(), it.value());
+}
+
+void setScreenMembers(QObject &form, const ScreenMembers &members)
+{
+    for (const auto &[name, value] : members)
+        setScreenProperty(form, name, value);
 }
 
 namespace detail {

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <QList>
+#include <QVariant>
 #include <functional>
+#include <utility>
 
 class QObject;
 class QWidget;
@@ -14,6 +17,10 @@ namespace core {
 // What an opener hands the screen it opens (IdNum, PName, HospNo, ...), by property name.
 using ScreenProperties = QVariantMap;
 using ScreenOpener = std::function<void(QWidget *parent, const ScreenProperties &properties)>;
+// The same, for a screen whose setters must run in the opener's order (one that loads its record when
+// the admission number arrives, after the name and room it shows).
+using ScreenMembers = QList<std::pair<QString, QVariant>>;
+using ScreenMembersOpener = std::function<void(QWidget *parent, const ScreenMembers &members)>;
 
 // The main window and the chart open screens of subsystems built on top of them, by form name only.
 // Each subsystem registers its forms here from one function that the program calls at start-up, so no
@@ -22,16 +29,21 @@ class ScreenRegistry
 {
 public:
     void add(const QString &formName, ScreenOpener opener);
+    void addInOrder(const QString &formName, ScreenMembersOpener opener);
     void remove(const QString &formName);
     bool has(const QString &formName) const;
     // Opens the form and gives true. A form of a later version answers with the plain "not available"
     // box and gives false; a name that is neither throws std::logic_error, so a misspelling shows.
     bool open(const QString &formName, QWidget *parent = nullptr, const ScreenProperties &properties = {}) const;
+    // As open, the members reaching the screen in their order; a form registered with `add` takes
+    // them as properties.
+    bool openInOrder(const QString &formName, QWidget *parent, const ScreenMembers &members) const;
 
     static QString notAvailableText();
 
 private:
     QHash<QString, ScreenOpener> m_openers;
+    QHash<QString, ScreenMembersOpener> m_orderedOpeners;
 };
 
 ScreenRegistry &screens();
@@ -45,5 +57,6 @@ void showNotAvailable(QWidget *parent);
 // Sets each property through the property the form declares (Q_PROPERTY with a setter). Throws
 // std::invalid_argument for a name the form does not declare or a value its setter does not take.
 void setScreenProperties(QObject &form, const ScreenProperties &properties);
+void setScreenMembers(QObject &form, const ScreenMembers &members);
 
 } // namespace core

@@ -32,6 +32,8 @@ class frmSchedule : public QDialog
     Q_OBJECT
     Q_PROPERTY(QString SetIDNum READ idNum WRITE SetIDNum)
     Q_PROPERTY(QString SetHospNum READ hospNum WRITE SetHospNum)
+    // The caption of the entry panel's patient name, lblRequest(8).
+    Q_PROPERTY(QString PatientName READ patientName WRITE SetPatientName)
 
 public:
     explicit frmSchedule(QWidget *parent = nullptr);
@@ -43,6 +45,7 @@ public:
     void SetPatientName(const QString &name) { m_patientName = name; }
     QString idNum() const { return m_idNum; }
     QString hospNum() const { return m_hospNum; }
+    QString patientName() const { return m_patientName; }
 
     // Loads the board as it opens: the server's day, its rooms, parameters and bookings, the buttons
     // of this hospital and the pending requests. False (after the error box) when it cannot.

@@ -445,7 +445,10 @@ void mdiORMenu::runCommand(const QString &name)
             core::screens().open(it->form, this, it->properties);
             return;
         case MenuCommand::Kind::Checked:
-            (this->*checkedCommands.value(name))();
+            if (const auto handler = checkedCommands.value(name))
+                (this->*handler)();
+            else if (!runInquiryCommand(this, name, inquiryContext()))
+                throw std::logic_error("The menu item \"" + name.toStdString() + "\" has no command.");
             return;
         case MenuCommand::Kind::Report:
             runReportCommand(name, this);
@@ -457,6 +460,12 @@ void mdiORMenu::runCommand(const QString &name)
             return;
         }
     });
+}
+
+InquiryContext mdiORMenu::inquiryContext() const
+{
+    const QAction *cvor = m_menus.value(QStringLiteral("mnuCVOR"));
+    return {m_env.factory, m_env.programFolder, cvor ? cvor->text() : QString()};
 }
 
 void mdiORMenu::mnuUser_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InquiryCommands.h"
 #include "PollErrorGate.h"
 #include "StartupEnvironment.h"
 
@@ -137,6 +138,7 @@ private:
     QMenu *addMenu(QMenu *parent, const QString &name, const QString &caption);
     QAction *addItem(QMenu *parent, const QString &name, const QString &caption);
     void runCommand(const QString &name);
+    InquiryContext inquiryContext() const;
     void refreshWindowList();
     void showClock();
 

@@ -14,6 +14,8 @@
 #include "clsIssuedMedicines.h"
 #include "clsListDrugs.h"
 #include "clsListGeneric.h"
+#include "clsOpenConnection.h"
+#include "clsSOA.h"
 #include "clsPatientSearch.h"
 #include "clsRequest.h"
 #include "clsResults.h"
@@ -47,6 +49,8 @@ ComponentFactory installedComponents()
     f.add(QStringLiteral("Frisvane.clsChargeSlip"), constructorOf<clsChargeSlip>());
     f.add(QStringLiteral("Grenvolt.clsIssuedMedicines"), constructorOf<clsIssuedMedicines>());
     f.add(QStringLiteral("Lumetra.Patient"), constructorOf<Patient>());
+    f.add(QStringLiteral("Brendax.clsOpenConnection"), constructorOf<clsOpenConnection>());
+    f.add(QStringLiteral("Brendax.clsSOA"), constructorOf<clsSOA>());
     return f;
 }
 

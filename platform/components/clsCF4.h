@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace db {
 class Connection;
 }
@@ -22,6 +24,10 @@ public:
     QString HospitalAddress;
     QString ReportPath;
     bool ShowPrint = false;
+
+    // Shows the component's CF4 entry for IdNum; false while this version has no CF4 entry screen,
+    // which the caller then says.
+    bool ShowEntry(QWidget *) const { return false; }
 };
 
 } // namespace components

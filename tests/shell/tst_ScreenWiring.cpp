@@ -3,6 +3,7 @@
 #include "ScreenRegistry.h"
 #include "ProcessState.h"
 #include "TestMain.h"
+#include "frmSchedule.h"
 #include "mdiORMenu.h"
 
 #include <QAction>
@@ -54,6 +55,15 @@ private Q_SLOTS:
             if (core::screens().has(form) == core::isNotInThisVersion(form))
                 wrong.append(form);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u' ')));
+    }
+
+    // "New OR Schedule" hands the board these by name.
+    void theDayBoardTakesWhatNewORScheduleSets()
+    {
+        for (const char *member : {"SetHospNum", "SetIDNum", "PatientName"}) {
+            const int index = scheduling::frmSchedule::staticMetaObject.indexOfProperty(member);
+            QVERIFY2(index >= 0 && scheduling::frmSchedule::staticMetaObject.property(index).isWritable(), member);
+        }
     }
 };
 
