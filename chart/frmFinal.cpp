@@ -5,8 +5,11 @@
 #include "ComponentFactory.h"
 #include "FlexGrid.h"
 #include "ICDCodeSearch.h"
+#include "clsOpenConnection.h"
+#include "clsSOA.h"
 #include "KeyFilter.h"
 #include "MessageBox.h"
+#include "ScreenRegistry.h"
 #include "PatientLookups.h"
 #include "ReportEngine.h"
 #include "Session.h"
@@ -695,21 +698,19 @@ void frmFinal::StatementOfAccountComponent()
     std::unique_ptr<components::Component> statement = CreateChartComponent(QStringLiteral("Brendax.clsSOA"));
     if (!statement)
         return;
-    const auto &user = core::sharedComponents().CurrentUser;
-    bool connected = false;
-    QMetaObject::invokeMethod(opener.get(), "EstablishedConnection", Q_RETURN_ARG(bool, connected),
-                              Q_ARG(QString, user ? user->servername() : QString()),
-                              Q_ARG(QString, user ? user->Database() : QString()),
-                              Q_ARG(QString, user ? user->ServerPassword() : QString()));
-    if (!connected) {
+    auto *connection = qobject_cast<components::clsOpenConnection *>(opener.get());
+    auto *soa = qobject_cast<components::clsSOA *>(statement.get());
+    // The component works on the station's own connection: no password is handed to it.
+    if (!connection || !soa || !connection->EstablishedConnection(core::connection())) {
         ui::showMessage(this, QStringLiteral("Unable to initialize Brendax.Dll"), notification, ui::Icon::Critical);
         return;
     }
-    statement->setProperty("AdmissionNumber", txtId->text());
-    statement->setProperty("HospitalNumber", txtPno->text());
-    statement->setProperty("UserID", core::session().CurrentUser.EmployeeCode);
-    statement->setProperty("UserName", core::session().CurrentUser.EmployeeName);
-    QMetaObject::invokeMethod(statement.get(), "ShowSOA", Q_ARG(QString, txtId->text()));
+    soa->AdmissionNumber = txtId->text();
+    soa->HospitalNumber = txtPno->text();
+    soa->UserID = core::session().CurrentUser.EmployeeCode;
+    soa->UserName = core::session().CurrentUser.EmployeeName;
+    if (!soa->ShowSOA(txtId->text(), this))
+        core::showNotAvailable(this);
 }
 
 std::unique_ptr<components::Component> frmFinal::CreateChartComponent(const QString &progId)

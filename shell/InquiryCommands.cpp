@@ -5,7 +5,7 @@
 #include "Dialect.h"
 #include "MessageBox.h"
 #include "PatientContext.h"
-#include "PatientReports.h"
+#include "ReportCommand.h"
 #include "ProcessState.h"
 #include "Session.h"
 #include "SharedComponents.h"
@@ -98,7 +98,7 @@ QList<InquiryReport> reportTable()
     using V = InquiryReport::Value;
     const auto row = [](const char *menu, const char *file, V value, const char *caption,
                         reports::GroupTree tree = reports::GroupTree::Hidden) {
-        return InquiryReport{QString::fromLatin1(menu), QStringLiteral("\\Reports\\") + QString::fromLatin1(file), value,
+        return InquiryReport{QString::fromLatin1(menu), QString::fromLatin1(file), value,
                              QString::fromLatin1(caption), tree};
     };
     return {
@@ -181,7 +181,7 @@ void runInquiryReport(QWidget *parent, const InquiryReport &report)
     }
     if (refused(parent, report.value != InquiryReport::Value::EmptyText && value.toString().trimmed().isEmpty()))
         return;
-    showPatientReport(report.templatePath, {value}, report.caption, report.groupTree);
+    printReport({report.templateFile, {value}, report.caption, ReportWindow::Viewer, report.groupTree});
 }
 
 void NewORSchedule(QWidget *parent)

@@ -48,7 +48,7 @@ struct InquiryReport
         EmptyText,        // needs no patient
     };
     QString menu;
-    QString templatePath;
+    QString templateFile; // the file name in Reports/
     Value value = Value::Admission;
     QString caption;
     reports::GroupTree groupTree = reports::GroupTree::Hidden;

@@ -511,6 +511,19 @@ private Q_SLOTS:
         QVERIFY(script.done());
     }
 
+    // ZOVA's F11 hands the statement-of-account component the station's connection (never a password);
+    // this version has no statement window, which the chart says, and the chart stays open.
+    void statementOfAccountComponentRunsOnTheStationConnection()
+    {
+        QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1")));
+        core::session().HospitalInfo.ClientCode = QStringLiteral("ZOVA");
+        MessageScript script;
+        script.expectMessage(core::ScreenRegistry::notAvailableText(), QStringLiteral("Notification"), ui::Icon::Information);
+        QTest::keyClick(chart()->findChild<QLineEdit *>(QStringLiteral("txtPatient")), Qt::Key_F11);
+        QVERIFY(script.done());
+        QVERIFY(chart());
+    }
+
     void exitAsksAndGoesBackToTheList()
     {
         auto *list = new shell::frmSearch;

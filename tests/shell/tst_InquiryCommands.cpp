@@ -421,11 +421,30 @@ private Q_SLOTS:
         QVERIFY(!reports::CurrentReport());
     }
 
+    // The discharge-notice status needs no patient and, asked with no station, lists every station's notices.
+    void dischargeNoticeStatusListsEveryStation()
+    {
+        m_db.close();
+        QVERIFY(m_db.open());
+        QVERIFY(m_db.loadDemo());
+        reports::setContext({&m_db.conn(), QStringLiteral("Riverside Medical Center"), QStringLiteral("1 River Road"), nullptr});
+        core::session().CurrentPatient = {};
+        QVERIFY(run(QStringLiteral("mnuDischargeNoticeStatus")));
+        QVERIFY(reports::CurrentReport());
+        const QString dump = reports::CurrentReport()->pages(m_db.conn())->dump();
+        const int notices = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..TBNURSEDISCHARGENOTICE n JOIN PATIENT_DATA..tbPatient p "
+                                                       "ON p.IDNum = n.IDNUM JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+                                                       "WHERE p.DcrDate IS NULL")).toInt();
+        QVERIFY(notices > 0);
+        QVERIFY2(dump.contains(QStringLiteral("Orders listed: %1").arg(notices)), qPrintable(dump));
+        QVERIFY(!dump.contains(QStringLiteral("Station:")));
+    }
+
     // A report of this version runs from the menu; one whose template is not shipped yet stays "not available".
     void reportItemsRunExactlyTheShippedTemplates()
     {
         for (const shell::InquiryReport &report : shell::inquiryReports()) {
-            const bool shipped = !reports::resolveReportPath(report.templatePath, QCoreApplication::applicationDirPath()).isEmpty();
+            const bool shipped = !reports::resolveReportPath(QStringLiteral("\\Reports\\") + report.templateFile, QCoreApplication::applicationDirPath()).isEmpty();
             const shell::MenuCommand command = shell::menuCommands().value(report.menu);
             QVERIFY2((command.kind == shell::MenuCommand::Kind::Checked) == shipped, qPrintable(report.menu));
         }
