@@ -140,13 +140,14 @@ void setScreenMembers(QObject &form, const ScreenMembers &members)
 namespace detail {
 
 namespace {
+// The area the opener stands in (a child window opening another), or the one its window holds (the main
+// window opening a screen).
 QMdiArea *areaOf(QWidget *parent)
 {
-    if (!parent)
-        return nullptr;
-    if (auto *area = qobject_cast<QMdiArea *>(parent))
-        return area;
-    return parent->findChild<QMdiArea *>();
+    for (QWidget *w = parent; w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QMdiArea *>(w))
+            return area;
+    return parent ? parent->window()->findChild<QMdiArea *>() : nullptr;
 }
 } // namespace
 

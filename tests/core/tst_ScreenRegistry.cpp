@@ -70,6 +70,20 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<frmProbe *>(area->subWindowList().first()->widget())->IdNum(), QStringLiteral("2600002"));
     }
 
+    // A child window (the chart) opening another screen puts it beside itself in the main window's area,
+    // not in a window of its own.
+    void aChildWindowOpensItsScreenInTheSameArea()
+    {
+        QMainWindow main;
+        auto *area = new QMdiArea;
+        main.setCentralWidget(area);
+        auto *opener = new QWidget;
+        area->addSubWindow(opener)->show();
+        core::childScreen<frmProbe>()(opener, {{QStringLiteral("IdNum"), QStringLiteral("2600003")}});
+        QCOMPARE(area->subWindowList().size(), 2);
+        QCOMPARE(qobject_cast<frmProbe *>(area->subWindowList().last()->widget())->IdNum(), QStringLiteral("2600003"));
+    }
+
     void anUndeclaredPropertyFailsAndOpensNothing()
     {
         QMainWindow main;
