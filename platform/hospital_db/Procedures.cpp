@@ -20,6 +20,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerAlertProcedures(registry);
     registerWardProcedures(registry);
     registerNursingProcedures(registry);
+    registerChargeSettingsProcedures(registry);
 }
 
 } // namespace hospital_db

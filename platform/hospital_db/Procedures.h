@@ -26,6 +26,7 @@ void registerCVORProcedures(db::ProcedureRegistry &registry);
 void registerAlertProcedures(db::ProcedureRegistry &registry);
 void registerWardProcedures(db::ProcedureRegistry &registry);
 void registerNursingProcedures(db::ProcedureRegistry &registry);
+void registerChargeSettingsProcedures(db::ProcedureRegistry &registry);
 // The two schedule reads that the main window's polls make; the scheduling procedures registered
 // after them take their place.
 
