@@ -129,7 +129,8 @@ void frmTagORProcedures::cmdSave_Click()
         ui::showMessage(this, QStringLiteral("Please select item to update."), Notification, ui::Icon::Information);
         return;
     }
-    const QString section = chkProcedure->isChecked() ? ProcedureSection : QString();
+    // An empty text, not Null: untagged items read as "".
+    const QString section = chkProcedure->isChecked() ? ProcedureSection : QStringLiteral("");
     // Every workstation lists and prices procedures by this tag: who changed it is on record.
     const QString user = core::validateTransactionUser(this);
     if (user.isEmpty())
