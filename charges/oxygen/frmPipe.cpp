@@ -98,6 +98,7 @@ void frmPipe::buildLayout()
     inner->addLayout(heading);
     inner->addLayout(fields);
     inner->addLayout(commands);
+    resize(380, sizeHint().height());
 }
 
 void frmPipe::connectSignals()

@@ -90,9 +90,11 @@ void frmMarkupSettings::createControls()
     dtRegFrom = new QDateEdit(this);
     dtRegFrom->setObjectName(QStringLiteral("dtRegFrom"));
     dtRegFrom->setCalendarPopup(true);
+    dtRegFrom->setDate(QDate::currentDate());
     dtRegTo = new QDateEdit(this);
     dtRegTo->setObjectName(QStringLiteral("dtRegTo"));
     dtRegTo->setCalendarPopup(true);
+    dtRegTo->setDate(QDate::currentDate());
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
