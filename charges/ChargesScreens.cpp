@@ -7,7 +7,11 @@
 #include "ScreenRegistry.h"
 #include "Session.h"
 #include "frmCharge.h"
+#include "frmCancelPackage.h"
 #include "frmChargeSlipVerification.h"
+#include "frmMarkupSettings.h"
+#include "frmPipe.h"
+#include "frmTagORProcedures.h"
 #include "post_charges_queries.h"
 
 namespace charges {
@@ -45,6 +49,10 @@ void registerChargesScreens()
         core::detail::showChild(parent, form);
     });
     core::screens().add(QStringLiteral("frmChargeSlipVerification"), core::modalScreen<frmChargeSlipVerification>());
+    core::screens().add(QStringLiteral("frmMarkupSettings"), core::modalScreen<frmMarkupSettings>());
+    core::screens().add(QStringLiteral("frmTagORProcedures"), core::modalScreen<frmTagORProcedures>());
+    core::screens().add(QStringLiteral("frmPipe"), core::modalScreen<frmPipe>());
+    core::screens().add(QStringLiteral("frmCancelPackage"), core::modalScreen<frmCancelPackage>());
 }
 
 } // namespace charges

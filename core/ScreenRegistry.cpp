@@ -75,9 +75,6 @@ const QStringList &formsNotInThisVersion()
     static const QStringList forms{
         // operative record
         QStringLiteral("frmSurgicalMemo"), QStringLiteral("frmChart_XZ"),
-        // charge posting
-        QStringLiteral("frmMarkupSettings"),
-        QStringLiteral("frmTagORProcedures"),
         // cashier assessments, receivable update
         QStringLiteral("frmCashAssessment"), QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
         QStringLiteral("frmCdfViewing"), QStringLiteral("frmRecievable"),

@@ -23,6 +23,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerNursingProcedures(registry);
     registerStationReportProcedures(registry);
     registerReportProcedures(registry);
+    registerChargeSettingsProcedures(registry);
 }
 
 } // namespace hospital_db
