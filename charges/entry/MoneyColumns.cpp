@@ -129,10 +129,7 @@ EntryResult MoneyColumns::quantity(int row, const QString &typed)
             setAmount(tankReading(row, price));
         } else {
             PSIReadingLine none = PSIReadingLine::fromRow(grid, row);
-            none.IsPSIOxygen = QStringLiteral("0");
-            none.InitialReading.clear();
-            none.LastReading.clear();
-            none.Tank.clear();
+            none.clearReadings(QStringLiteral("0"));
             none.toRow(grid, row);
             setAmount(typedNumber * price);
             grid.setTextMatrix(row, QuantityColumn, typed);
@@ -151,10 +148,7 @@ double MoneyColumns::tankReading(int row, double unitPrice)
 {
     controls::FlexGrid &grid = m_entry.grid();
     PSIReadingLine line = PSIReadingLine::fromRow(grid, row);
-    line.IsPSIOxygen = QStringLiteral("1");
-    line.InitialReading.clear();
-    line.LastReading.clear();
-    line.Tank.clear();
+    line.clearReadings(QStringLiteral("1"));
     line.toRow(grid, row);
 
     frmPSIReading reading(&m_screen);
@@ -172,6 +166,9 @@ double MoneyColumns::tankReading(int row, double unitPrice)
         return unitPrice * consumed / 100;
     if (consumed >= 1)
         return unitPrice;
+    // Nothing consumed: the line is no tank reading.
+    line.clearReadings(QStringLiteral("0"));
+    line.toRow(grid, row);
     return unitPrice * quantity;
 }
 

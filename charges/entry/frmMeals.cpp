@@ -3,6 +3,7 @@
 #include "ChargeLine.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "NumericKeys.h"
 #include "dialog_frame.h"
 
 #include <QCheckBox>
@@ -107,11 +108,7 @@ bool frmMeals::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         return true;
-    const QString text = key->text();
-    if (key->key() == Qt::Key_Backspace || text.isEmpty() || text.at(0) < u' ')
-        return QDialog::eventFilter(watched, event);
-    const QChar c = text.at(0);
-    return !(c >= u'.' && c <= u'9');
+    return isDroppedFromNumberBox(*key) || QDialog::eventFilter(watched, event);
 }
 
 void frmMeals::chkClear_Click()

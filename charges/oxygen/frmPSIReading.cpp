@@ -6,6 +6,7 @@
 #include "FlexGrid.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "NumericKeys.h"
 #include "ProcessState.h"
 #include "Session.h"
 #include "dialog_frame.h"
@@ -61,6 +62,14 @@ void PSIReadingLine::toRow(controls::FlexGrid &grid, int row) const
     grid.setTextMatrix(row, InitialReadingColumn, InitialReading);
     grid.setTextMatrix(row, LastReadingColumn, LastReading);
     grid.setTextMatrix(row, TankColumn, Tank);
+}
+
+void PSIReadingLine::clearReadings(const QString &isPSIOxygen)
+{
+    IsPSIOxygen = isPSIOxygen;
+    InitialReading.clear();
+    LastReading.clear();
+    Tank.clear();
 }
 
 frmPSIReading::frmPSIReading(QWidget *parent)
@@ -197,12 +206,8 @@ bool frmPSIReading::eventFilter(QObject *watched, QEvent *event)
             txtLastReading_Enter();
         return true;
     }
-    const QString text = key->text();
-    if (key->key() == Qt::Key_Backspace || text.isEmpty() || text.at(0) < u' ')
-        return QDialog::eventFilter(watched, event);
-    const QChar c = text.at(0);
     // Digits, the decimal point and the slash; the apostrophe and everything else are dropped.
-    return !(c >= u'.' && c <= u'9');
+    return isDroppedFromNumberBox(*key) || QDialog::eventFilter(watched, event);
 }
 
 void frmPSIReading::LoadTankReading()
@@ -348,10 +353,7 @@ void frmPSIReading::reject()
 
 void frmPSIReading::closeWithoutReading()
 {
-    m_line.IsPSIOxygen = QStringLiteral("0");
-    m_line.InitialReading.clear();
-    m_line.LastReading.clear();
-    m_line.Tank.clear();
+    m_line.clearReadings(QStringLiteral("0"));
     m_oxygenConsumed = 0;
     QDialog::reject();
 }

@@ -27,6 +27,8 @@ struct PSIReadingLine
     static PSIReadingLine fromRow(const controls::FlexGrid &grid, int row);
     // Writes the flag, readings and tank back into the row.
     void toRow(controls::FlexGrid &grid, int row) const;
+    // Sets the oxygen flag ("1" a tank reading to come, "0" none) and empties the readings and the tank.
+    void clearReadings(const QString &isPSIOxygen);
 };
 
 // "OXYGEN PSI READING": turns an oxygen tank's pressure readings into the quantity of a charge line. The
