@@ -231,7 +231,8 @@ EntryResult MoneyColumns::unitPrice(int row, const QString &typed)
             price(typedNumber);
         } else if (s.HospitalInfo.isAllowLowerUnitPrice) {
             const QString baseText = grid.TextMatrix(row, BasePriceColumn);
-            const double base = requireNumber(baseText, UnitPriceNotANumber);
+            // A line priced without a base price (a doctor's rate) has no floor.
+            const double base = baseText.trimmed().isEmpty() ? 0 : requireNumber(baseText, UnitPriceNotANumber);
             if (base > typedNumber) {
                 ui::showMessage(&m_screen, QStringLiteral("Unit Price should be >= ") + baseText, QString(),
                                 ui::Icon::NoIcon);

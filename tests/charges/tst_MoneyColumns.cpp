@@ -204,6 +204,9 @@ private Q_SLOTS:
                                                << QStringList{"plain:Unit Price should be >= 150"} << stay << "2" << "150" << "300" << "";
         QTest::newRow("price at the floor") << "MD" << "M1" << "2" << "150" << "150" << p << "150" << QStringList{"lower"} << none << accept << "2" << "150" << "300" << "";
         QTest::newRow("price above the floor") << "MD" << "M1" << "2" << "150" << "150" << p << "200" << QStringList{"lower"} << none << accept << "2" << "200" << "400" << "";
+        QTest::newRow("floor without a base price") << "MD" << "M1" << "2" << "150" << "" << p << "100" << QStringList{"lower"} << none << accept << "2" << "100" << "200" << "";
+        QTest::newRow("floor of a base price that is no number") << "MD" << "M1" << "2" << "150" << "x" << p << "100" << QStringList{"lower"}
+                                                                 << QStringList{"info:Unit price is not a valid number."} << refuse << "2" << "150" << "300" << "";
         QTest::newRow("zero price of an OR procedure") << "OR" << "P1" << "1" << "500" << "500" << p << "0" << QStringList{"zeroOR"} << none << accept << "1" << "0" << "0" << "";
         QTest::newRow("amount 99.99 under 2 x 50") << "LB" << "L1" << "2" << "50" << "50" << a << "99.99" << none << QStringList{floor} << refuse << "2" << "50" << "100" << "";
         QTest::newRow("amount 99.996 rounds to 100") << "LB" << "L1" << "2" << "50" << "50" << a << "99.996" << none << none << accept << "2" << "50" << "99.996" << "";
