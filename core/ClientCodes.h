@@ -24,6 +24,7 @@ inline constexpr QLatin1StringView TQB{"TQB"};
 inline constexpr QLatin1StringView PIRQ{"PIRQ"};
 inline constexpr QLatin1StringView JUBO{"JUBO"};
 inline constexpr QLatin1StringView WAXE{"WAXE"};
+inline constexpr QLatin1StringView HOB{"HOB"};
 
 // The hospital's own account: an out-patient account with this number is not a company's.
 inline constexpr QLatin1StringView CompanyAccountNotCounted{"4394"};

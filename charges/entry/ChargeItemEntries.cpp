@@ -2,7 +2,9 @@
 
 #include "ChargeEntryGrid.h"
 #include "DoctorFeeEntry.h"
+#include "MoneyColumns.h"
 #include "ServiceEntry.h"
+#include "StockEntry.h"
 #include "frmCharge.h"
 
 namespace charges {
@@ -11,9 +13,15 @@ void installItemEntries(frmCharge &screen)
 {
     auto *services = new ServiceEntry(screen);
     auto *doctors = new DoctorFeeEntry(screen);
+    auto *stock = new StockEntry(screen);
+    auto *money = new MoneyColumns(screen, *stock);
     ChargeEntryGrid &entry = screen.entryGrid();
     entry.setServiceItemEntry([services](int row, const QString &typed) { return services->EnterServiceItem(row, typed); });
     entry.setDoctorFeeEntry([doctors](int row, const QString &typed) { return doctors->EnterDoctorFee(row, typed); });
+    entry.setStockItemEntry([stock](int row, const QString &typed) { return stock->EnterStockItem(row, typed); });
+    entry.setMoneyColumnEntry(QuantityColumn, [money](int row, const QString &typed) { return money->EnterQuantity(row, typed); });
+    entry.setMoneyColumnEntry(UnitPriceColumn, [money](int row, const QString &typed) { return money->EnterUnitPrice(row, typed); });
+    entry.setMoneyColumnEntry(AmountColumn, [money](int row, const QString &typed) { return money->EnterAmount(row, typed); });
     entry.setZeroUnitPriceCheck([services](int row) { return services->CheckZeroUnitPrice(row); });
 }
 

@@ -7,6 +7,7 @@
 #include "ExamRequestRules.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
+#include "MoneyColumns.h"
 #include "NumberText.h"
 #include "PackageItems.h"
 #include "PatientLookups.h"
@@ -267,11 +268,7 @@ EntryResult ServiceEntry::enter(int row, const QString &typed)
     grid.setTextMatrix(row, AmountColumn, core::PlainNumber(cellNumber(grid.TextMatrix(row, QuantityColumn))
                                                             * cellNumber(grid.TextMatrix(row, UnitPriceColumn))));
     AddDoctorsMealToAmount(grid, row, m_screen.MealDoctorsEnabled());
-    const QString instrumentRevenue = s.SystemSettings.InstrumentFeeRevID();
-    const double instrumentFee = s.SystemSettings.InstrumentHandlingFee();
-    if (!instrumentRevenue.isEmpty() && instrumentFee > 0 && department == instrumentRevenue)
-        grid.setTextMatrix(row, AmountColumn,
-                           core::PlainNumber(instrumentFee * cellNumber(grid.TextMatrix(row, AmountColumn))));
+    ApplyInstrumentHandlingFee(grid, row);
     grid.setTextMatrix(row, ARCodeColumn, core::GetARCode(department, QStringLiteral("OR"), QStringLiteral("1")));
     grid.setTextMatrix(row, BasePriceColumn, grid.TextMatrix(row, UnitPriceColumn));
     return EntryResult::Accept;

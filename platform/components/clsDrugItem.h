@@ -4,6 +4,8 @@
 #include "clsDrugChargeslip.h"
 #include "clsDrugGeneric.h"
 
+#include <optional>
+
 namespace db {
 class Connection;
 }
@@ -24,6 +26,12 @@ public:
     // in-patient price is that of the admission's room class, where one is set. False (and the record
     // emptied) when not found; an inactive item is found, with Status true.
     bool SearchDrug(const QString &code, const QString &location = {}, const QString &idNum = {});
+    // The four-argument form of the callers that price by the admission's room class; the third
+    // argument is always omitted.
+    bool SearchDrug(const QString &code, const QString &location, std::nullopt_t, const QString &idNum)
+    {
+        return SearchDrug(code, location, idNum);
+    }
 
     // Writes the movement and changes the location's stock by it, in one transaction, and gives the
     // SequenceNumber of the movement's row. Throws std::invalid_argument for an unreadable date,

@@ -65,6 +65,13 @@ db::ResultSet zFirstPackage(db::Connection &c, const QVariantList &args)
                                    {{when + QStringLiteral(" - ") + last.text(QStringLiteral("TransType")).trimmed()}});
 }
 
+// The company price of the item at the location; no row when none is set.
+db::ResultSet companyPrice(db::Connection &c, const QVariantList &args)
+{
+    return c.query(QStringLiteral("SELECT CompanyPrice FROM INVENTORY..tbInvCompanyPrice WHERE ItemID = ? AND LocationID = ?"),
+                   {args.at(0), args.at(1)});
+}
+
 } // namespace
 
 void registerInventoryProcedures(db::ProcedureRegistry &registry)
@@ -87,6 +94,9 @@ void registerInventoryProcedures(db::ProcedureRegistry &registry)
                  db::ProcAccess::Reads, notAdministeredMeds);
     registry.add(QStringLiteral("STATION..CheckIfPNF"), {db::param(QStringLiteral("ItemID"))}, db::ProcAccess::Reads,
                  checkIfPNF);
+    registry.add(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"),
+                 {db::param(QStringLiteral("ItemID")), db::param(QStringLiteral("LocationID"))}, db::ProcAccess::Reads,
+                 companyPrice);
     registry.add(QStringLiteral("STATION..CheckZFirstPackagePx"), {db::param(QStringLiteral("HospNum"))},
                  db::ProcAccess::Reads, zFirstPackage);
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ChargeEntryGrid.h"
+
+#include <QObject>
+#include <QString>
+
+namespace controls {
+class FlexGrid;
+}
+
+namespace charges {
+
+class StockEntry;
+class frmCharge;
+
+// Multiplies the line's amount by the instrument-handling rate on a line of the instrument revenue,
+// while both settings are given.
+void ApplyInstrumentHandlingFee(controls::FlexGrid &grid, int row);
+
+// The Quantity, Unit Price and Amount columns of the Post Charges screen's entry grid: the line's amount
+// from its quantity and unit price, with the oxygen tank reading, the stock check, the cost-plus mark-up,
+// the Stat/holiday surcharge, the doctors' meal, the instrument-handling fee, the supervisor's approval
+// of a changed unit price and the floor on a typed amount. A cell that must hold a number and does not
+// refuses the entry with a message; a database failure shows the common error box and leaves the line
+// as far as it was written.
+class MoneyColumns : public QObject
+{
+    Q_OBJECT
+
+public:
+    MoneyColumns(frmCharge &screen, StockEntry &stock);
+
+    EntryResult EnterQuantity(int row, const QString &typed);
+    EntryResult EnterUnitPrice(int row, const QString &typed);
+    EntryResult EnterAmount(int row, const QString &typed);
+    // Asks a supervisor when the price in the editor differs from the line's base price; true when the
+    // editor must stay on the cell (the base price came back).
+    bool ApproveUnitPriceChange(int row);
+    void ApplyInstrumentHandlingFee(int row);
+
+    // The last answer to "Is it Stat/Holiday?": "Y", "N", or empty before the first.
+    QString StatHolidayAnswer() const { return m_statHolidayAnswer; }
+
+private:
+    EntryResult guarded(const std::function<EntryResult()> &handler);
+    EntryResult quantity(int row, const QString &typed);
+    EntryResult unitPrice(int row, const QString &typed);
+    EntryResult amount(int row, const QString &typed);
+    // Prices the oxygen line from a tank reading; gives the amount.
+    double tankReading(int row, double unitPrice);
+    void askStatHoliday(int row);
+    void enterDoctorsMeal(int row);
+    void addDoctorsMeal(int row);
+
+    frmCharge &m_screen;
+    ChargeEntryGrid &m_entry;
+    StockEntry &m_stock;
+    QString m_statHolidayAnswer;
+};
+
+} // namespace charges
