@@ -7,7 +7,7 @@ namespace charges {
 
 std::optional<TankReading> latestTankReading(db::Connection &c, const QString &itemId, const QString &tankNum, bool anyItem)
 {
-    const QString order = QStringLiteral(" ORDER BY o.TransDate DESC, o.SequenceNumber DESC") + c.dialect().limit(1);
+    const QString order = QStringLiteral(" ORDER BY o.TransDate DESC, o.CSROxygenID DESC") + c.dialect().limit(1);
     db::ResultSet rows =
         anyItem ? c.query(QStringLiteral("SELECT o.ItemID, o.TankNum, o.InitialR, o.LastR, r.OtherRevenue AS ItemName "
                                          "FROM INVENTORY..tbCSROxygen o LEFT OUTER JOIN BUILD_FILE..tbCoOtherRevenue r "
