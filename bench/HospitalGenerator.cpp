@@ -268,11 +268,12 @@ void Generator::alerts()
                       {idNumOf(admission), hospNumOf(patient), padded("LB", QStringLiteral("i % 300"), 3), resulted, stationOf(),
                        minutesAfter(resulted, QStringLiteral("10"))}));
     // The discharge orders of every fourth admission: forwarded for the discharged patients, preliminary
-    // or final for those still in the hospital; the operating room cleared one admission in three.
+    // or final for one in twenty of those still in the hospital; the operating room cleared one admission
+    // in three.
     const QString a = QStringLiteral("(i * 4)");
     insertSeries(2LL * m_size.patients / 4,
                  QStringLiteral("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, HOSPNUM, RECORDSTATUS, NOTICEDATE, USERID)"),
-                 fill(QStringLiteral("SELECT {1}, {2}, CASE WHEN i % 1000 = 0 THEN 'F' WHEN i % 500 = 0 THEN 'S' ELSE 'Y' END, "
+                 fill(QStringLiteral("SELECT {1}, {2}, CASE WHEN i % 20000 = 0 THEN 'F' WHEN i % 10000 = 0 THEN 'S' ELSE 'Y' END, "
                                      "{3}, '2001' FROM {series}"),
                       {idNumOf(a), hospNumOf(fill(QStringLiteral("(({1} - 1) % {2} + 1)"), {a, num(m_size.patients)})),
                        daysAfter("2020-01-03", fill(QStringLiteral("{1} % 2500"), {a}))}));

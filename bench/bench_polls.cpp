@@ -158,7 +158,8 @@ bool pollsAgainstStatements(db::Connection &c, const char *engine)
 }
 
 // `workstations` threads polling at the main window's intervals, each poll starting at a random moment
-// of its first interval; every read's time.
+// of its first interval; every read's time. A failing read is counted and the polls go on, as the main
+// window's do.
 bool workstationsPolling(const db::ConnectionSettings &settings, int workstations, int seconds, const char *engine)
 {
     const QList<Poll> all = polls();
@@ -172,9 +173,19 @@ bool workstationsPolling(const db::ConnectionSettings &settings, int workstation
         threads.emplace_back([&, w] {
             const QString station = bench::stationCodes().at(w % bench::stationCodes().size());
             std::unique_ptr<db::Connection> c;
-            {
-                std::lock_guard<std::mutex> lock(opening);
-                c = hospital_db::open(settings, hospital_db::Demo::Never);
+            try {
+                {
+                    std::lock_guard<std::mutex> lock(opening);
+                    c = hospital_db::open(settings, hospital_db::Demo::Never);
+                }
+                // A workstation polls all day: its connection has read each poll before the measured minute.
+                for (const Poll &p : all)
+                    p.read(*c, station);
+            } catch (const db::DbError &e) {
+                ++failures;
+                ++ready;
+                std::fprintf(stderr, "workstation %d cannot start polling: %s\n", w, e.what());
+                return;
             }
             ++ready;
             while (ready < workstations)
