@@ -162,7 +162,11 @@ bool pollsAgainstStatements(db::Connection &c, const char *engine)
 // window's do.
 bool workstationsPolling(const db::ConnectionSettings &settings, int workstations, int seconds, const char *engine)
 {
-    const QList<Poll> all = polls();
+    // The round trip of the emptiest statement, timed alongside as the floor under every poll read.
+    QList<Poll> all = polls();
+    const qsizetype pollCount = all.size();
+    all.append({"round trip (SELECT 1)", 5000, [](db::Connection &c, const QString &) { c.query(QStringLiteral("SELECT 1")); },
+                QString(), false});
     std::mutex opening;
     std::mutex collecting;
     QList<QList<double>> latencies(all.size());
@@ -231,7 +235,8 @@ bool workstationsPolling(const db::ConnectionSettings &settings, int workstation
     for (qsizetype k = 0; k < all.size(); ++k) {
         QList<double> sorted = latencies.at(k);
         std::sort(sorted.begin(), sorted.end());
-        every += sorted;
+        if (k < pollCount)
+            every += sorted;
         if (!sorted.isEmpty())
             std::printf("%-26s %7lld %9.3f %9.3f %9.3f\n", all.at(k).name, static_cast<long long>(sorted.size()),
                         percentile(sorted, 0.5), percentile(sorted, 0.95), percentile(sorted, 0.99));
@@ -244,6 +249,15 @@ bool workstationsPolling(const db::ConnectionSettings &settings, int workstation
     }
     const double p95 = percentile(every, 0.95);
     const bool pass = p95 < 1.0 && failures == 0;
+    QList<double> floor = latencies.last();
+    std::sort(floor.begin(), floor.end());
+    if (!floor.isEmpty())
+        printFigure(qPrintable(what + QStringLiteral(", a round trip of SELECT 1 p50/p95/p99")), engine,
+                    QStringLiteral("%1/%2/%3 ms")
+                        .arg(percentile(floor, 0.5), 0, 'f', 3)
+                        .arg(percentile(floor, 0.95), 0, 'f', 3)
+                        .arg(percentile(floor, 0.99), 0, 'f', 3),
+                    QStringLiteral("-"), true);
     printFigure(qPrintable(what + QStringLiteral(", a poll read p50/p95/p99 (%1 reads, %2 failed)").arg(every.size()).arg(int(failures))),
                 engine,
                 QStringLiteral("%1/%2/%3 ms")

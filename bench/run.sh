@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark on the embedded database and on a throwaway PostgreSQL 15 cluster (as
 # ./test.sh makes it), then prints one line per figure: what, engine, value, target, "ok" or "over".
-# Every benchmark runs on the one generated hospital (bench/HospitalGenerator); the last ones are 20
-# simulated workstations for a minute on each engine, and 100 workstations polling for a minute on PostgreSQL.
+# Every benchmark runs on the one generated hospital (bench/HospitalGenerator); the polls' benchmark ends
+# with 100 workstations polling for a minute on PostgreSQL, and the last ones are 20 simulated
+# workstations for a minute on each engine.
 # Run: bench/run.sh [patients]   (1,000,000 by default)
 set -uo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
