@@ -182,9 +182,11 @@ bool workstationsPolling(const db::ConnectionSettings &settings, int workstation
                     std::lock_guard<std::mutex> lock(opening);
                     c = hospital_db::open(settings, hospital_db::Demo::Never);
                 }
-                // A workstation polls all day: its connection has read each poll before the measured minute.
-                for (const Poll &p : all)
-                    p.read(*c, station);
+                // A workstation polls all day: before the measured time its connection has read each poll
+                // more often than the five times PostgreSQL plans a prepared statement afresh.
+                for (int round = 0; round < 6; ++round)
+                    for (const Poll &p : all)
+                        p.read(*c, station);
             } catch (const db::DbError &e) {
                 ++failures;
                 ++ready;
