@@ -203,6 +203,17 @@ void Generator::rooms()
                       {idNumOf(QStringLiteral("(i * 2000)")), hospNumOf(fill(QStringLiteral("((i * 2000 - 1) % {1} + 1)"), {num(m_size.patients)})),
                        minutesAfter(daysAfter("2026-12-24 07:00:00", QStringLiteral("i % 7")), QStringLiteral("i * 60")),
                        stationOf(), daysAfter("2026-12-20 08:00:00", QStringLiteral("i % 4"))}));
+    // Three patients booked before admission and in the hospital now, waiting for the operating room to
+    // take note, on the first day after the booking year.
+    insertSeries(3,
+                 QStringLiteral("INSERT INTO SCHEDULE..tbORScheduleDetails (RoomID, IdNum, HospNum, StartTime, ScheduleDate, Length, "
+                                "ProcedureCode, ProcedureDesc, StationCode, RecordStatus, RequestedBy, RequestDate, ConfirmedBy, "
+                                "ConfirmedDate, ToBeAdmitted)"),
+                 fill(QStringLiteral("SELECT {1} + 1, NULL, {2}, {3}, {3}, 90, 'OR003', 'HERNIORRHAPHY, INGUINAL', 'OR', 'C', '1003', "
+                                     "{4}, '1003', {4}, 1 FROM {series}"),
+                      {num(first), hospNumOf(fill(QStringLiteral("(((i + 10) * 2000 - 1) % {1} + 1)"), {num(m_size.patients)})),
+                       minutesAfter(daysAfter("2026-01-01 07:00:00", num(m_size.bookingDays)), QStringLiteral("i * 120")),
+                       daysAfter("2026-01-01 10:00:00", num(m_size.bookingDays - 3))}));
     step("rooms and bookings");
 }
 

@@ -30,8 +30,9 @@ struct Poll
 {
     const char *name;
     int intervalMs;
-    std::function<void(db::Connection &, const QString &station)> read; // as the main window reads it
-    QString sql;                                                         // the same read written out by hand
+    // As the main window reads it: whether rows wait, or for the discharge notices their count.
+    std::function<int(db::Connection &, const QString &station)> read;
+    QString sql; // the same read written out by hand
     bool withStation;
 };
 
@@ -49,7 +50,7 @@ QList<Poll> polls()
     const QString admission = QStringLiteral("(SELECT MIN(p.IDNum) FROM PATIENT_DATA..tbPatient p WHERE p.HospNum = d.HospNum "
                                              "AND p.DcrDate IS NULL)");
     return {
-        {"schedule requests", 5000, [](db::Connection &c, const QString &) { shell::scheduleRequestsWaiting(c); },
+        {"schedule requests", 5000, [](db::Connection &c, const QString &) { return int(shell::scheduleRequestsWaiting(c)); },
          QStringLiteral("SELECT ") + name + QStringLiteral(" AS \"Patient Name\", COALESCE(d.ProcedureDesc, '') AS \"Procedure\", ")
              + doctors
              + QStringLiteral(
@@ -62,7 +63,7 @@ QList<Poll> polls()
                  "COALESCE(d.TimeTag, '') AS \"TimeTag\", COALESCE(d.Remarks, '') AS \"Remarks\", d.RequestDate AS \"Requested On\" ")
              + joins + QStringLiteral("WHERE d.RecordStatus = 'R' ORDER BY d.RequestDate, d.TransNum"),
          false},
-        {"admitted with a schedule", 5000, [](db::Connection &c, const QString &) { shell::admittedPatientsWithScheduleWaiting(c); },
+        {"admitted with a schedule", 5000, [](db::Connection &c, const QString &) { return int(shell::admittedPatientsWithScheduleWaiting(c)); },
          QStringLiteral("SELECT ") + name + QStringLiteral(" AS \"Patient Name\", COALESCE(d.ProcedureDesc, '') AS \"Operation\", ")
              + doctors + QStringLiteral("d.StartTime AS \"Schedule\", ") + admission
              + QStringLiteral(" AS \"Adm #\", COALESCE(d.ProcedureCode, '') AS \"Code\", d.RecordStatus AS \"Status\", "
@@ -74,16 +75,16 @@ QList<Poll> polls()
                               "WHERE d.RecordStatus = 'C' AND d.ToBeAdmitted = 1 AND COALESCE(d.ORNotified, '') <> 'Y' AND ")
              + admission + QStringLiteral(" IS NOT NULL ORDER BY d.StartTime, d.TransNum"),
          false},
-        {"verified results", 5000, [](db::Connection &c, const QString &s) { shell::verifiedResultsToPrint(c, s); },
+        {"verified results", 5000, [](db::Connection &c, const QString &s) { return int(shell::verifiedResultsToPrint(c, s)); },
          QStringLiteral("SELECT AutoPrintID, RequestNum, IdNum, RevenueID, ItemID, VerifiedDate, VerifiedBy "
                         "FROM STATION..tbNurseResultsAutoPrint WHERE StationID = ? AND PrintedDate IS NULL "
                         "ORDER BY VerifiedDate, AutoPrintID"),
          true},
-        {"panic values", 30000, [](db::Connection &c, const QString &s) { shell::panicValuesUnread(c, s); },
+        {"panic values", 30000, [](db::Connection &c, const QString &s) { return int(shell::panicValuesUnread(c, s)); },
          QStringLiteral("SELECT PanicID, RequestNum, IdNum, HospNum, LabExamID, Result, ResultDate "
                         "FROM LABORATORY..tbLBPanicValues WHERE StationID = ? AND ReadDate IS NULL ORDER BY ResultDate DESC, PanicID DESC"),
          true},
-        {"revoked requests", 60000, [](db::Connection &c, const QString &s) { shell::revokedRequestsUnacknowledged(c, s); },
+        {"revoked requests", 60000, [](db::Connection &c, const QString &s) { return int(shell::revokedRequestsUnacknowledged(c, s)); },
          QStringLiteral(
              "SELECT f.RequestNum, COALESCE(m.LastName, '') AS LastName, COALESCE(m.FirstName, '') AS FirstName, "
              "COALESCE(m.MiddleName, '') AS MiddleName, "
@@ -98,7 +99,7 @@ QList<Poll> polls()
              "WHERE f.StationID = ? AND f.RecordStatus = 'R' AND f.RevAcknow_Date IS NULL "
              "ORDER BY f.RevokeDate DESC, f.RequestNum DESC"),
          true},
-        {"discharge notices", 60000, [](db::Connection &c, const QString &) { shell::dischargeNoticeCount(c); },
+        {"discharge notices", 60000, [](db::Connection &c, const QString &) { return shell::dischargeNoticeCount(c); },
          QStringLiteral("SELECT COUNT(*) AS recCount FROM STATION..TBNURSEDISCHARGENOTICE n "
                         "WHERE n.RECORDSTATUS IN ('S', 'F') AND NOT EXISTS (SELECT 1 FROM STATION..tbNurseDepartmentClearance d "
                         "WHERE d.IDNum = n.IDNUM AND d.DepartmentCode = 'OR' AND d.ClearDate IS NOT NULL)"),
@@ -132,23 +133,33 @@ bool pollsAgainstStatements(db::Connection &c, const char *engine)
     for (const Poll &poll : polls()) {
         const db::Params params = poll.withStation ? db::Params{station} : db::Params{};
         QList<double> polled, direct;
+        const bool counting = poll.sql.contains(QLatin1String("COUNT(*)"));
         int rows = 0;
+        int seen = 0;
+        int counted = 0;
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
             timer.start();
-            poll.read(c, station);
+            seen = poll.read(c, station);
             polled.append(msSince(timer));
             timer.restart();
             db::ResultSet rs = c.query(poll.sql, params);
             rows = 0;
-            while (rs.next())
+            while (rs.next()) {
+                if (counting)
+                    counted = db::value::integer(rs.value(0));
                 ++rows;
+            }
             direct.append(msSince(timer));
         }
+        // The statement must read what the poll reads, or the two times compare nothing.
+        const int expected = counting ? counted : int(rows > 0);
+        if (seen != expected)
+            std::printf("  the poll saw %d, its statement %d\n", seen, expected);
         const double p = median(polled);
         const double d = median(direct);
         // Below a twentieth of a millisecond both are the round trip alone.
-        const bool pass = p <= 2 * qMax(d, 0.05);
+        const bool pass = p <= 2 * qMax(d, 0.05) && seen == expected;
         allPass = allPass && pass;
         std::printf("%-26s %6d %12.3f %12.3f %7.2f\n", poll.name, rows, p, d, p / qMax(d, 0.001));
         printFigure(qPrintable(QStringLiteral("poll %1 (%2 rows), median").arg(QLatin1String(poll.name)).arg(rows)), engine,
@@ -165,7 +176,7 @@ bool workstationsPolling(const db::ConnectionSettings &settings, int workstation
     // The round trip of the emptiest statement, timed alongside as the floor under every poll read.
     QList<Poll> all = polls();
     const qsizetype pollCount = all.size();
-    all.append({"round trip (SELECT 1)", 5000, [](db::Connection &c, const QString &) { c.query(QStringLiteral("SELECT 1")); },
+    all.append({"round trip (SELECT 1)", 5000, [](db::Connection &c, const QString &) { return int(c.query(QStringLiteral("SELECT 1")).next()); },
                 QString(), false});
     std::mutex opening;
     std::mutex collecting;
