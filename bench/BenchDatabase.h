@@ -4,12 +4,14 @@
 #include "DbError.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
 // The database a benchmark runs on: a new embedded file, or with SURGIVANT_BENCH_PG naming a PostgreSQL
 // server (postgresql://user@host:port/database or ?host=/socket/folder) a new database on it, dropped
-// again by the destructor unless SURGIVANT_BENCH_KEEP names it (for pgbench to measure it afterwards).
+// again by the destructor unless SURGIVANT_BENCH_KEEP names it (for pgbench or EXPLAIN afterwards). On
+// the embedded engine SURGIVANT_BENCH_KEEP names a new file to keep.
 class BenchDatabase
 {
 public:
@@ -17,7 +19,11 @@ public:
     {
         const QString server = qEnvironmentVariable("SURGIVANT_BENCH_PG");
         if (server.isEmpty()) {
-            m_settings.sqlitePath = m_dir.filePath(QStringLiteral("bench.db"));
+            const QString kept = qEnvironmentVariable("SURGIVANT_BENCH_KEEP");
+            m_settings.sqlitePath = kept.isEmpty() ? m_dir.filePath(QStringLiteral("bench.db")) : kept;
+            if (QFile::exists(m_settings.sqlitePath))
+                throw db::DbError(QStringLiteral("%1 already exists; a benchmark starts on a new file.").arg(kept),
+                                  QStringLiteral("S1000"), kept);
             return;
         }
         QString error;

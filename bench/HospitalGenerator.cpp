@@ -21,6 +21,8 @@ const std::pair<const char *, const char *> Tables[] = {
     {"PATIENT_DATA", "tbOutPatient"},     {"PATIENT_DATA", "tbOutpatientHistory"},
     {"SCHEDULE", "tbORRoom"},             {"SCHEDULE", "tbORScheduleDetails"},  {"STATION", "tbStationLogs"},
     {"STATION", "tbNurseCommunicationFile"}, {"INVENTORY", "tbInvStockcard"},   {"BILLING", "tbBillDailyBill"},
+    {"STATION", "tbNurseResultsAutoPrint"}, {"LABORATORY", "tbLBPanicValues"},  {"STATION", "TBNURSEDISCHARGENOTICE"},
+    {"STATION", "tbNurseDepartmentClearance"},
 };
 
 // The pattern with {1}, {2}, ... replaced by the parts, in one pass each: generated SQL holds printf and
@@ -85,6 +87,15 @@ public:
         return m_c.dialect().addMinutes(when, minutes);
     }
 
+    // One of the stations, spread by the row number i.
+    static QString stationOf()
+    {
+        QString out = QStringLiteral("CASE ") + spread(stationCodes().size());
+        for (qsizetype k = 0; k < stationCodes().size(); ++k)
+            out += fill(QStringLiteral(" WHEN {1} THEN '{2}'"), {num(k), stationCodes().at(k)});
+        return out + QStringLiteral(" END");
+    }
+
     void step(const char *what)
     {
         std::printf("%-26s %8lld ms\n", what, static_cast<long long>(m_timer.restart()));
@@ -95,6 +106,7 @@ public:
     void chartRows();
     void rooms();
     void stationRows();
+    void alerts();
     void charges();
 
     QStringList dropIndexes();
@@ -169,13 +181,39 @@ void Generator::rooms()
     const QString start = minutesAfter(daysAfter("2026-01-01 07:00:00", fill(QStringLiteral("{1} / {2}"), {k, num(perDay)})),
                                        fill(QStringLiteral("{1} % {2} / {3} * 120"), {k, num(perDay), num(m_size.rooms)}));
     const QString admission = fill(QStringLiteral("({1} + 1)"), {spread(2LL * m_size.patients)});
+    // One in forty revoked; one in twenty booked before admission, of which the operating room has taken
+    // note of all but one in a hundred.
     insertSeries(qint64(perDay) * m_size.bookingDays,
                  QStringLiteral("INSERT INTO SCHEDULE..tbORScheduleDetails (RoomID, IdNum, HospNum, StartTime, Length, RecordStatus, "
-                                "UserID, TransDate, ScheduleDate, RequestedBy, RequestDate, ConfirmedBy, ConfirmedDate)"),
-                 fill(QStringLiteral("SELECT {1} % {2} % {3} + 1 + {4}, {5}, {6}, {7}, 90 + {8}, 'C', '1003', {7}, {7}, '1003', {7}, "
-                                     "'1003', {7} FROM {series}"),
+                                "UserID, TransDate, ScheduleDate, RequestedBy, RequestDate, ConfirmedBy, ConfirmedDate, "
+                                "StationCode, ToBeAdmitted, ORNotified)"),
+                 fill(QStringLiteral("SELECT {1} % {2} % {3} + 1 + {4}, {5}, {6}, {7}, 90 + {8}, "
+                                     "CASE WHEN i % 40 = 3 THEN 'X' ELSE 'C' END, '1003', {7}, {7}, '1003', {7}, "
+                                     "'1003', {7}, {9}, CASE WHEN i % 20 = 11 THEN 1 ELSE 0 END, "
+                                     "CASE WHEN i % 20 = 11 AND i % 2000 <> 11 THEN 'Y' END FROM {series}"),
                       {k, num(perDay), num(m_size.rooms), num(first), idNumOf(admission),
-                       hospNumOf(fill(QStringLiteral("(({1} - 1) % {2} + 1)"), {admission, num(m_size.patients)})), start, spread(30)}));
+                       hospNumOf(fill(QStringLiteral("(({1} - 1) % {2} + 1)"), {admission, num(m_size.patients)})), start, spread(30),
+                       stationOf()}));
+    // A few wards' requests still waiting for a room, for the last week of the year.
+    insertSeries(8,
+                 QStringLiteral("INSERT INTO SCHEDULE..tbORScheduleDetails (IdNum, HospNum, StartTime, ScheduleDate, Length, "
+                                "Description, ProcedureCode, ProcedureDesc, StationCode, RecordStatus, RequestedBy, RequestDate)"),
+                 fill(QStringLiteral("SELECT {1}, {2}, {3}, {3}, 60, 'APPENDECTOMY', 'OR001', 'APPENDECTOMY', {4}, 'R', '2001', "
+                                     "{5} FROM {series}"),
+                      {idNumOf(QStringLiteral("(i * 2000)")), hospNumOf(fill(QStringLiteral("((i * 2000 - 1) % {1} + 1)"), {num(m_size.patients)})),
+                       minutesAfter(daysAfter("2026-12-24 07:00:00", QStringLiteral("i % 7")), QStringLiteral("i * 60")),
+                       stationOf(), daysAfter("2026-12-20 08:00:00", QStringLiteral("i % 4"))}));
+    // Three patients booked before admission and in the hospital now, waiting for the operating room to
+    // take note, on the first day after the booking year.
+    insertSeries(3,
+                 QStringLiteral("INSERT INTO SCHEDULE..tbORScheduleDetails (RoomID, IdNum, HospNum, StartTime, ScheduleDate, Length, "
+                                "ProcedureCode, ProcedureDesc, StationCode, RecordStatus, RequestedBy, RequestDate, ConfirmedBy, "
+                                "ConfirmedDate, ToBeAdmitted)"),
+                 fill(QStringLiteral("SELECT {1} + 1, NULL, {2}, {3}, {3}, 90, 'OR003', 'HERNIORRHAPHY, INGUINAL', 'OR', 'C', '1003', "
+                                     "{4}, '1003', {4}, 1 FROM {series}"),
+                      {num(first), hospNumOf(fill(QStringLiteral("(((i + 10) * 2000 - 1) % {1} + 1)"), {num(m_size.patients)})),
+                       minutesAfter(daysAfter("2026-01-01 07:00:00", num(m_size.bookingDays)), QStringLiteral("i * 120")),
+                       daysAfter("2026-01-01 10:00:00", num(m_size.bookingDays - 3))}));
     step("rooms and bookings");
 }
 
@@ -193,17 +231,68 @@ void Generator::stationRows()
                                 "'100' || CAST(i % 4 + 1 AS TEXT), 'OR-WS' || CAST(i % 20 + 1 AS TEXT), 'OR' FROM {series}")
                      .arg(admission, minutesAfter(QStringLiteral("'2026-01-01 00:00:00'"),
                                                   QStringLiteral("(i - 1) * %1 / %2").arg(minutes).arg(m_size.stationLogs))));
-    // Requests: one in a hundred still waiting, one in two hundred revoked, the rest processed.
+    // Requests: one in a hundred still waiting, one in two hundred revoked, the rest processed. The
+    // requesting stations acknowledged their revoked requests within the hour, all but one in a hundred.
+    const QString requested = minutesAfter(QStringLiteral("'2026-01-01 00:00:00'"),
+                                           QStringLiteral("(i - 1) * %1 / %2").arg(minutes).arg(qMax(1, m_size.requests)));
     insertSeries(m_size.requests,
                  QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (IdNum, HospNum, ItemID, RevenueID, Quantity, "
-                                "RequestDate, StationID, UserID, RecordStatus, ToInclude)"),
-                 QStringLiteral("SELECT %1, %2, %3, CASE WHEN i % 2 = 0 THEN 'LB' ELSE 'XR' END, 1, %4, 'OR', '1001', "
-                                "CASE WHEN i % 100 = 0 THEN '' WHEN i % 200 = 1 THEN 'R' ELSE 'X' END, 0 FROM {series}")
-                     .arg(idNumOf(QStringLiteral("(i % %1 + 1)").arg(2LL * m_size.patients)),
-                          hospNumOf(QStringLiteral("(i % %1 + 1)").arg(m_size.patients)), padded("EX", QStringLiteral("i % 500"), 4),
-                          minutesAfter(QStringLiteral("'2026-01-01 00:00:00'"),
-                                       QStringLiteral("(i - 1) * %1 / %2").arg(minutes).arg(qMax(1, m_size.requests)))));
+                                "RequestDate, StationID, UserID, RecordStatus, ToInclude, RevokeBy, RevokeDate, RevokeRemarks, "
+                                "RevAcknow_Date, RevAcknow_UserID)"),
+                 fill(QStringLiteral("SELECT {1}, {2}, {3}, CASE WHEN i % 2 = 0 THEN 'LB' ELSE 'XR' END, 1, {4}, {5}, '1001', "
+                                     "CASE WHEN i % 100 = 0 THEN '' WHEN i % 200 = 1 THEN 'R' ELSE 'X' END, 0, "
+                                     "CASE WHEN i % 200 = 1 THEN 'MEDTECH1' END, CASE WHEN i % 200 = 1 THEN {6} END, "
+                                     "CASE WHEN i % 200 = 1 THEN 'SPECIMEN HEMOLYSED' END, "
+                                     "CASE WHEN i % 200 = 1 AND i % 20000 <> 1 THEN {7} END, "
+                                     "CASE WHEN i % 200 = 1 AND i % 20000 <> 1 THEN '1002' END FROM {series}"),
+                      {idNumOf(QStringLiteral("(i % %1 + 1)").arg(2LL * m_size.patients)),
+                       hospNumOf(QStringLiteral("(i % %1 + 1)").arg(m_size.patients)), padded("EX", QStringLiteral("i % 500"), 4),
+                       requested, stationOf(), minutesAfter(requested, QStringLiteral("30")),
+                       minutesAfter(requested, QStringLiteral("75"))}));
     step("station logs and requests");
+}
+
+void Generator::alerts()
+{
+    const qint64 minutes = qint64(m_size.bookingDays) * 24 * 60;
+    const auto overYear = [&](qint64 rows) {
+        return minutesAfter(QStringLiteral("'2026-01-01 00:00:00'"), QStringLiteral("(i - 1) * %1 / %2").arg(minutes).arg(qMax<qint64>(1, rows)));
+    };
+    const QString admission = fill(QStringLiteral("({1} + 1)"), {spread(2LL * m_size.patients)});
+    const QString patient = fill(QStringLiteral("(({1} - 1) % {2} + 1)"), {admission, num(m_size.patients)});
+    // Verified results, printed at their station within the hour, all but one in ten thousand.
+    const QString verified = overYear(m_size.verifiedResults);
+    insertSeries(m_size.verifiedResults,
+                 QStringLiteral("INSERT INTO STATION..tbNurseResultsAutoPrint (RequestNum, IdNum, RevenueID, ItemID, StationID, "
+                                "VerifiedDate, VerifiedBy, PrintedDate, PrintedBy)"),
+                 fill(QStringLiteral("SELECT i, {1}, CASE WHEN i % 3 = 0 THEN 'XR' ELSE 'LB' END, {2}, {3}, {4}, 'MEDTECH1', "
+                                     "CASE WHEN i % 10000 <> 0 THEN {5} END, CASE WHEN i % 10000 <> 0 THEN '1001' END FROM {series}"),
+                      {idNumOf(admission), padded("EX", QStringLiteral("i % 500"), 4), stationOf(), verified,
+                       minutesAfter(verified, QStringLiteral("40"))}));
+    // Panic values, read at their station, all but one in two thousand.
+    const QString resulted = overYear(m_size.panicValues);
+    insertSeries(m_size.panicValues,
+                 QStringLiteral("INSERT INTO LABORATORY..tbLBPanicValues (RequestNum, IdNum, HospNum, LabExamID, Result, ResultDate, "
+                                "StationID, ReadBy, ReadDate)"),
+                 fill(QStringLiteral("SELECT i, {1}, {2}, {3}, '7.9 mg/dL', {4}, {5}, CASE WHEN i % 2000 <> 0 THEN '1001' END, "
+                                     "CASE WHEN i % 2000 <> 0 THEN {6} END FROM {series}"),
+                      {idNumOf(admission), hospNumOf(patient), padded("LB", QStringLiteral("i % 300"), 3), resulted, stationOf(),
+                       minutesAfter(resulted, QStringLiteral("10"))}));
+    // The discharge orders of every fourth admission: forwarded for the discharged patients, preliminary
+    // or final for one in twenty of those still in the hospital; the operating room cleared one admission
+    // in three.
+    const QString a = QStringLiteral("(i * 4)");
+    insertSeries(2LL * m_size.patients / 4,
+                 QStringLiteral("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, HOSPNUM, RECORDSTATUS, NOTICEDATE, USERID)"),
+                 fill(QStringLiteral("SELECT {1}, {2}, CASE WHEN i % 20000 = 0 THEN 'F' WHEN i % 10000 = 0 THEN 'S' ELSE 'Y' END, "
+                                     "{3}, '2001' FROM {series}"),
+                      {idNumOf(a), hospNumOf(fill(QStringLiteral("(({1} - 1) % {2} + 1)"), {a, num(m_size.patients)})),
+                       daysAfter("2020-01-03", fill(QStringLiteral("{1} % 2500"), {a}))}));
+    insertSeries(2LL * m_size.patients / 12,
+                 QStringLiteral("INSERT INTO STATION..tbNurseDepartmentClearance (IDNum, DepartmentCode, ClearDate, ClearedBy)"),
+                 fill(QStringLiteral("SELECT {1}, 'OR', {2}, '1001' FROM {series}"),
+                      {idNumOf(QStringLiteral("(i * 12)")), daysAfter("2020-01-03", QStringLiteral("(i * 12) % 2500"))}));
+    step("alerts");
 }
 
 void Generator::charges()
@@ -265,7 +354,17 @@ HospitalSize HospitalSize::ofPatients(int patients)
     size.requests = int(size.requests * scale);
     size.chargeLines = int(size.chargeLines * scale);
     size.outPatients = int(size.outPatients * scale);
+    size.verifiedResults = int(size.verifiedResults * scale);
+    size.panicValues = int(size.panicValues * scale);
     return size;
+}
+
+const QStringList &stationCodes()
+{
+    static const QStringList codes = {QStringLiteral("OR"), QStringLiteral("DR"), QStringLiteral("2F"), QStringLiteral("3F"),
+                                      QStringLiteral("4F"), QStringLiteral("5F"), QStringLiteral("ICU"), QStringLiteral("NICU"),
+                                      QStringLiteral("ER"), QStringLiteral("CVOR")};
+    return codes;
 }
 
 QString hospNum(int patient)
@@ -288,6 +387,7 @@ void generateHospital(db::Connection &c, const HospitalSize &size)
         g.chartRows();
         g.rooms();
         g.stationRows();
+        g.alerts();
         g.charges();
         tx.commit();
     }

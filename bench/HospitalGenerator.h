@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace db {
 class Connection;
@@ -21,12 +21,17 @@ struct HospitalSize
     int requests = 1000000;     // station requests to the ancillary departments
     int chargeLines = 2000000;  // drug and supply charge lines, one in two on the daily bill
     int outPatients = 100000;   // out-patient visits
+    int verifiedResults = 200000; // results verified for the stations over the year, nearly all printed
+    int panicValues = 20000;    // laboratory panic values over the year, nearly all read
 
     static HospitalSize ofPatients(int patients);
 };
 
 // Fills a database that holds the schema and no hospital rows; prints the time of each part.
 void generateHospital(db::Connection &c, const HospitalSize &size);
+
+// The stations the generated requests, results and ward requests come from; the operating room first.
+const QStringList &stationCodes();
 
 // The generated numbers, as the generator writes them.
 QString hospNum(int patient);   // H0000001 .. : patient 1 ..

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark on the embedded database and on a throwaway PostgreSQL 15 cluster (as
 # ./test.sh makes it), then prints one line per figure: what, engine, value, target, "ok" or "over".
-# Every benchmark runs on the one generated hospital (bench/HospitalGenerator); the last ones are 20
-# simulated workstations for a minute on each engine.
+# Every benchmark runs on the one generated hospital (bench/HospitalGenerator); the polls' benchmark ends
+# with 100 workstations polling for a minute on PostgreSQL, and the last ones are 20 simulated
+# workstations for a minute on each engine.
 # Run: bench/run.sh [patients]   (1,000,000 by default)
 set -uo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
@@ -29,6 +30,7 @@ run sqlite "$bin/bench_patient_list" "$patients"
 run sqlite "$bin/bench_day_board"
 run sqlite "$bin/bench_charge_posting"
 run sqlite "$bin/bench_chart_load" "$patients"
+run sqlite "$bin/bench_polls" "$patients"
 run sqlite "$bin/bench_workstations" 20 60 "$patients"
 
 if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -c max_wal_size=4GB" start_test_cluster; then
@@ -37,6 +39,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   run postgresql "$bin/bench_day_board"
   run postgresql "$bin/bench_charge_posting"
   run postgresql "$bin/bench_chart_load" "$patients"
+  run postgresql "$bin/bench_polls" "$patients" 100 60
   # The patient list's database stays for pgbench, which measures the server's own point lookup.
   SURGIVANT_BENCH_KEEP=surgivant_bench_list run postgresql "$bin/bench_patient_list" "$patients"
   run postgresql "$bin/bench_workstations" 20 60 "$patients"
