@@ -598,13 +598,10 @@ bool frmFinal::event(QEvent *event)
 
 bool frmFinal::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    QKeyEvent *key = ui::keyPressWithin(*this, watched, event);
+    if (!key)
         return QWidget::eventFilter(watched, event);
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget != this && !isAncestorOf(widget))
-        return QWidget::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->text() == u"'")
+    if (ui::isApostrophe(*key))
         return true;
     return Form_KeyDown(key->key());
 }

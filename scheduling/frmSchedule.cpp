@@ -9,6 +9,7 @@
 #include "DayBoardSource.h"
 #include "DaySchedule.h"
 #include "ErrorBox.h"
+#include "KeyFilter.h"
 #include "MessageBox.h"
 #include "ProcessState.h"
 #include "ReportEngine.h"
@@ -460,16 +461,12 @@ bool frmSchedule::eventFilter(QObject *watched, QEvent *event)
             else if (type == QEvent::MouseButtonRelease && lblProcedures[i]->isEnabled())
                 lblProcedures_Click(i);
         }
-    if (type == QEvent::KeyPress && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        if (widget == this || isAncestorOf(widget)) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (key->text() == u"'")
-                return true;
-            if (key->key() == Qt::Key_F12) {
-                ShowSidePanels(!fraMonth->isVisible());
-                return true;
-            }
+    if (QKeyEvent *key = ui::keyPressWithin(*this, watched, event)) {
+        if (ui::isApostrophe(*key))
+            return true;
+        if (key->key() == Qt::Key_F12) {
+            ShowSidePanels(!fraMonth->isVisible());
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "HospitalConfiguration.h"
+#include "KeyFilter.h"
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "PatientLookups.h"
@@ -339,13 +340,10 @@ bool frmCharge::event(QEvent *event)
 
 bool frmCharge::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    QKeyEvent *key = ui::keyPressWithin(*this, watched, event);
+    if (!key)
         return QWidget::eventFilter(watched, event);
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget != this && !isAncestorOf(widget))
-        return QWidget::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->text() == u"'")
+    if (ui::isApostrophe(*key))
         return true;
     if (key->key() == Qt::Key_F3) {
         ui::attempt(this, [this] { m_entry->RemoveEntryLine(mshflexEntry->Row()); });

@@ -116,4 +116,19 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+QKeyEvent *keyPressWithin(const QWidget &form, QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget != &form && !form.isAncestorOf(widget))
+        return nullptr;
+    return static_cast<QKeyEvent *>(event);
+}
+
+bool isApostrophe(const QKeyEvent &key)
+{
+    return key.text() == u"'";
+}
+
 } // namespace ui

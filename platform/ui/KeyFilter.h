@@ -3,6 +3,8 @@
 #include <QFlags>
 #include <QObject>
 
+class QEvent;
+class QKeyEvent;
 class QWidget;
 
 namespace ui {
@@ -37,6 +39,13 @@ private:
 
     KeyOptions m_options;
 };
+
+// For a form that watches the whole application's keys: the key press of `event` when it was typed in
+// `form` or anything inside it, else nullptr.
+QKeyEvent *keyPressWithin(const QWidget &form, QObject *watched, QEvent *event);
+
+// The apostrophe, which the hospital's forms never let through as typed.
+bool isApostrophe(const QKeyEvent &key);
 
 } // namespace ui
 
