@@ -335,6 +335,13 @@ bool frmCharge::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         Form_Activate();
+    // As a child of the main window the screen is activated by its sub-window, which sends no window
+    // activation while the main window stays active. The list is read once the sub-window has its size:
+    // the list's columns take theirs from it.
+    if (event->type() == QEvent::ParentChange)
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, &frmCharge::Form_Activate,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     return QWidget::event(event);
 }
 

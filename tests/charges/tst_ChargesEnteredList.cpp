@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 using charges::frmCharge;
@@ -135,6 +136,17 @@ private Q_SLOTS:
         QCOMPARE(screen()->findChild<QLabel *>(QStringLiteral("lblGrossAmount"))->text(), QStringLiteral("Gross Amount: Php 1,250.00"));
         grid.setTextMatrix(2, 5, QString());
         QCOMPARE(charges::ComputeGrossAmount(grid), 750.0);
+    }
+
+    // Opened as a child of the main window, the screen lists the admission's charges at once.
+    void theListIsReadWhenTheScreenOpensInTheMainWindow()
+    {
+        QVERIFY(hospital(true));
+        QVERIFY(logBook("2612001", "OR", "CBC", "1", 1000, "C100O", "2026-12-26 08:00:00"));
+        QVERIFY(open());
+        QVERIFY(qobject_cast<QMdiSubWindow *>(screen()->parentWidget()));
+        QCOMPARE(list().Rows(), 2);
+        QCOMPARE(list().TextMatrix(1, 2), QStringLiteral("CBC"));
     }
 
     void aFailedReadShowsTheErrorBox()
