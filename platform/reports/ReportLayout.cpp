@@ -58,6 +58,9 @@ public:
         }
         if (v.isNull())
             return;
+        // A count of values passes over empty text as it passes over a Null.
+        if (m_fn == ReportTemplate::TotalFunction::Count && v.typeId() == QMetaType::QString && v.toString().isEmpty())
+            return;
         ++m_count;
         const double d = db::value::number(v);
         m_sum += d;

@@ -155,6 +155,20 @@ private Q_SLOTS:
         QCOMPARE(second.at(1).text, QStringLiteral("4 on 03/02/2026, page 2"));
     }
 
+    // A count of values leaves out empty text as well as Nulls.
+    void aCountOfValuesPassesOverEmptyText()
+    {
+        QTemporaryDir dir;
+        LoadReport(writeTemplate(dir, R"(<report>
+            <data>SELECT 'x' AS Mark UNION ALL SELECT '' UNION ALL SELECT NULL UNION ALL SELECT 'y'</data>
+            <total name="Marked" function="count" value="{Mark}"/>
+            <report-footer height="12"><text height="12">{#Marked} marked</text></report-footer>
+          </report>)"),
+                   {});
+        const auto items = CurrentReport()->pages(m_db.conn())->pages.at(0).items;
+        QCOMPARE(items.last().text, QStringLiteral("2 marked"));
+    }
+
     void aTemplateWithoutFieldsTakesAnyValues()
     {
         QTemporaryDir dir;
