@@ -1,5 +1,6 @@
 #include "ChargesScreens.h"
 
+#include "ChargeSlipReprint.h"
 #include "ChargesEnteredList.h"
 #include "ErrorBox.h"
 #include "PostCharges.h"
@@ -25,6 +26,12 @@ void registerChargesScreens()
             form.setSaveEnabled(true);
     });
     frmCharge::setChargesEnteredLoader([](frmCharge &form) { LoadChargesEntered(form); });
+    frmCharge::setListOptionHandler([](frmCharge &form, int index) {
+        if (index == 0)
+            ReprintChargeSlip(form);
+        else
+            core::showNotAvailable(&form);
+    });
     // One Post Charges screen: opened again it takes the new admission and comes to the front.
     core::screens().add(QStringLiteral("frmCharge"), [](QWidget *parent, const core::ScreenProperties &properties) {
         const PostChargesContext context = PostChargesContext::fromProperties(properties);

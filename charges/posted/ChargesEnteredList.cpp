@@ -74,10 +74,14 @@ void LoadChargesEntered(frmCharge &form)
     if (rows.rowCount() == 0) {
         list.setEnabled(false);
         c.message->show();
+        // Nothing listed is nothing to reprint or revoke.
+        c.reprint->setEnabled(false);
+        c.revoke->setEnabled(false);
     } else {
         list.fill(rows, 1, controls::FlexGrid::Headings::Keep);
         c.message->hide();
         list.setEnabled(true);
+        c.revoke->setEnabled(true);
     }
     list.setUpdatesEnabled(true);
     MarkNegativeCharges(list);
