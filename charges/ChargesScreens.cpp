@@ -2,6 +2,7 @@
 
 #include "ChargeSlipReprint.h"
 #include "ChargesEnteredList.h"
+#include "RevokeCharges.h"
 #include "ErrorBox.h"
 #include "PostCharges.h"
 #include "ScreenOpeners.h"
@@ -29,8 +30,10 @@ void registerChargesScreens()
     frmCharge::setListOptionHandler([](frmCharge &form, int index) {
         if (index == 0)
             ReprintChargeSlip(form);
+        else if (core::session().SystemSettings.MultiCancel())
+            RevokeMarkedCharges(form);
         else
-            core::showNotAvailable(&form);
+            RevokeSelectedCharge(form);
     });
     // One Post Charges screen: opened again it takes the new admission and comes to the front.
     core::screens().add(QStringLiteral("frmCharge"), [](QWidget *parent, const core::ScreenProperties &properties) {

@@ -4,7 +4,7 @@
 #include "ResultSet.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
-#include "ScreenRegistry.h"
+#include "RevokeCharges.h"
 #include "Session.h"
 #include "frmCharge.h"
 #include "posted_queries.h"
@@ -167,7 +167,7 @@ void ChargesEnteredList::mshflexList_DblClick(const QModelIndex &index)
     if (multiCancel())
         mshflexList_Click(index);
     else
-        core::showNotAvailable(&m_form);
+        ui::attempt(&m_form, [this] { RevokeSelectedCharge(m_form); });
 }
 
 void ChargesEnteredList::ToggleRevokeMark(int col)
