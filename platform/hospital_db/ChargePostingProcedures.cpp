@@ -243,6 +243,28 @@ db::ResultSet appendBillAdjustInfo(db::Connection &c, const db::Params &a)
     return {};
 }
 
+// The packages of a group (7: the operating room's), by code.
+db::ResultSet getAdmPackages(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT PackageID AS Code, Package AS Description, TotalGross FROM BUILD_FILE..tbCoADmPackage "
+                                  "WHERE PackageGroup = ? ORDER BY PackageID"),
+                   {db::value::number(a[0])});
+}
+
+// A package's items in the columns of the package list's item grid: the picture column empty, every
+// item taken, no specimen chosen yet.
+db::ResultSet getAdmPackageItems(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT '' AS Picture, i.ItemID, i.RevenueID, COALESCE(m.ItemName, i.Description, i.ItemID) "
+                                  "AS Description, i.Quantity, COALESCE(i.Amount, 0) AS Amount, COALESCE(i.LocationID, '') "
+                                  "AS LocationID, '1' AS Included, '' AS Specimen, '' AS DosageID "
+                                  "FROM BUILD_FILE..tbCoPackageItems i INNER JOIN BUILD_FILE..tbCoADmPackage p "
+                                  "ON p.PackageID = i.PackageID AND p.PackageGroup = ? "
+                                  "LEFT OUTER JOIN INVENTORY..tbInvMaster m ON m.ItemID = i.ItemID "
+                                  "WHERE i.PackageID = ? ORDER BY i.PackageItemID"),
+                   {db::value::number(a[1]), text(a[0]).trimmed()});
+}
+
 } // namespace
 
 void registerChargePostingProcedures(db::ProcedureRegistry &registry)
@@ -281,6 +303,10 @@ void registerChargePostingProcedures(db::ProcedureRegistry &registry)
     registry.add(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
                  params({"IDNum", "RevenueID", "ItemID", "Amount", "SupervisorID", "Quantity", "RefNum", "Remarks"}),
                  db::ProcAccess::Writes, appendBillAdjustInfo);
+    registry.add(QStringLiteral("STATION..sp_Get_AdmPackages"), params({"PackageGroup"}), db::ProcAccess::Reads,
+                 getAdmPackages);
+    registry.add(QStringLiteral("STATION..sp_Get_ADMPackage_Items"), params({"PackageID", "PackageGroup"}),
+                 db::ProcAccess::Reads, getAdmPackageItems);
     registry.add(QStringLiteral("STATION..sp_VerifyOR_Charges"), params({"IDNum", "ItemID", "ChargeSlip", "RevenueID"}),
                  db::ProcAccess::Reads, verifyORCharges);
 }
