@@ -325,8 +325,9 @@ void frmCharge::Form_Load()
     m_entry->NumericColumns[UnitPriceColumn] = true;
     txtEntry->clear();
     ui::attempt(this, [this] { m_inventoryRateSwitch = core::GetInventoryRateSwitch(); });
-    cmdOption[2]->setVisible(s.SystemSettings.ExpandList());
     core::LoadHospitalSettings();
+    // Read once the settings are loaded again, so that this opening's value counts.
+    cmdOption[2]->setVisible(s.SystemSettings.ExpandList());
     m_entry->InitEntryGrid();
     mshflexList->setEnabled(false);
     bool cdf = false;

@@ -22,6 +22,7 @@
 #include "posting_queries.h"
 
 #include <QLocale>
+#include <functional>
 #include <QPushButton>
 
 namespace charges {
@@ -94,41 +95,45 @@ bool departmentCleared(QWidget *parent, const QString &idNum)
     return true;
 }
 
-// The transaction user in cancellation mode, with the reason; asked again while the user says so.
-bool validateRevokingUser(QWidget *parent, const QString &refusal, ui::Icon icon)
+// Shows a signing dialog until it is signed, or until the user no longer wants to revoke.
+bool signOrGiveUp(QWidget *parent, const std::function<bool()> &sign, const QString &refusal, ui::Icon icon)
 {
-    core::Session &s = core::session();
-    for (;;) {
-        s.PostOrCancel = 1;
-        {
-            core::frmTransaction_UserValidation validation(parent);
-            ui::execModal(validation);
-        }
-        if (!s.ValidatedUserID.trimmed().isEmpty())
-            return true;
+    while (!sign())
         if (!answersYes(parent, refusal + u'\n' + AreYouSure, icon))
             return false;
-    }
+    return true;
+}
+
+// The transaction user in cancellation mode, with the reason.
+bool validateRevokingUser(QWidget *parent, const QString &refusal, ui::Icon icon)
+{
+    return signOrGiveUp(
+        parent,
+        [parent] {
+            core::Session &s = core::session();
+            s.PostOrCancel = 1;
+            core::frmTransaction_UserValidation validation(parent);
+            ui::execModal(validation);
+            return !s.ValidatedUserID.trimmed().isEmpty();
+        },
+        refusal, icon);
 }
 
 // The supervisor's approval where one is needed; SupervisorID is empty when none is.
 bool approveBySupervisor(QWidget *parent, bool needed, const QString &refusal, ui::Icon icon)
 {
-    core::Session &s = core::session();
     if (!needed) {
-        s.SupervisorID.clear();
+        core::session().SupervisorID.clear();
         return true;
     }
-    for (;;) {
-        {
+    return signOrGiveUp(
+        parent,
+        [parent] {
             core::frmSupervisorAccessCode supervisor(parent);
             ui::execModal(supervisor);
-        }
-        if (!s.SupervisorID.trimmed().isEmpty())
-            return true;
-        if (!answersYes(parent, refusal + u'\n' + AreYouSure, icon))
-            return false;
-    }
+            return !core::session().SupervisorID.trimmed().isEmpty();
+        },
+        refusal, icon);
 }
 
 bool supervisorNeededForLine(const QString &department)

@@ -55,18 +55,7 @@ class tst_RevokeCharges : public QObject
 
     TestDatabase m_db;
 
-    QString rowsOf(const QString &sql)
-    {
-        db::ResultSet rs = m_db.conn().query(sql);
-        QStringList rows;
-        while (rs.next()) {
-            QStringList cells;
-            for (int i = 0; i < rs.columnCount(); ++i)
-                cells.append(rs.text(i));
-            rows.append(cells.join(u'|'));
-        }
-        return rows.join(u'\n');
-    }
+    QString rowsOf(const QString &sql, const db::Params &params = {}) { return ::rowsOf(m_db, sql, params); }
     QString snapshot()
     {
         QString all;
