@@ -188,53 +188,48 @@ void returnToStock(db::Connection &c, const components::StockCardPosting &p, con
         tagStockCardPackage(c, row, package.trimmed());
 }
 
+// The negative movement of an item under the revoked line's slip, for the line's patient and room.
+components::StockCardPosting stockReturn(const LineRevocation &r, const QString &itemId, const QString &quantity,
+                                         const QString &amount, const QString &userId, const QString &locationId,
+                                         const QString &revenue)
+{
+    const ChargeRevocation &rec = r.Record;
+    components::StockCardPosting p;
+    p.HospNum = rec.HospNum;
+    p.IDNum = rec.IDNum;
+    p.ItemID = itemId;
+    p.TransDate = rec.TransDate;
+    p.RefNum = rec.ChargeSlip;
+    p.Quantity = -cellNumber(quantity);
+    p.Amount = -cellNumber(amount);
+    p.UserID = userId;
+    p.LocationID = locationId;
+    p.RoomID = r.StockRoom;
+    p.RevenueID = revenue;
+    p.SummaryCode = revenue;
+    p.PatientType = rec.PatientType;
+    return p;
+}
+
 void revokeStockLine(db::Connection &c, const LineRevocation &r)
 {
     const ChargeRevocation &rec = r.Record;
     const QString revenue = stockRevenue(c, r.LocationID);
-    const double quantity = -cellNumber(rec.Quantity);
-    const double amount = -cellNumber(rec.Amount);
-    components::StockCardPosting p;
-    p.HospNum = rec.HospNum;
-    p.IDNum = rec.IDNum;
-    p.ItemID = rec.ItemID;
-    p.TransDate = rec.TransDate;
-    p.RefNum = rec.ChargeSlip;
-    p.Quantity = quantity;
-    p.Amount = amount;
-    p.UserID = rec.UserID;
+    components::StockCardPosting p = stockReturn(r, rec.ItemID, rec.Quantity, rec.Amount, rec.UserID, r.LocationID, revenue);
     p.DosageID = r.DosageID;
-    p.LocationID = r.LocationID;
-    p.RoomID = r.StockRoom;
-    p.RevenueID = revenue;
-    p.SummaryCode = revenue;
     p.TransType = QStringLiteral("D");
-    p.PatientType = rec.PatientType;
     returnToStock(c, p, r.PackageID);
-    appendBillAdjustInfo(c, {rec.IDNum.trimmed(), revenue, rec.ItemID.trimmed(), amount, rec.SupervisorID, quantity,
+    appendBillAdjustInfo(c, {rec.IDNum.trimmed(), revenue, rec.ItemID.trimmed(), p.Amount, rec.SupervisorID, p.Quantity,
                              rec.ChargeSlip, rec.Remarks});
 }
 
 void returnPackageItemsToStock(db::Connection &c, const LineRevocation &r)
 {
-    const ChargeRevocation &rec = r.Record;
-    for (const PackageItemLine &item : r.PackageItems) {
-        components::StockCardPosting p;
-        p.HospNum = rec.HospNum;
-        p.IDNum = rec.IDNum;
-        p.ItemID = item.ItemID;
-        p.TransDate = rec.TransDate;
-        p.RefNum = rec.ChargeSlip;
-        p.Quantity = -cellNumber(item.Quantity);
-        p.Amount = -cellNumber(item.Amount);
-        p.UserID = r.PackageItemsUser;
-        p.LocationID = item.LocationID;
-        p.RoomID = r.StockRoom;
-        p.RevenueID = item.SummaryCode;
-        p.SummaryCode = item.SummaryCode;
-        p.PatientType = rec.PatientType;
-        returnToStock(c, p, item.PackageID);
-    }
+    for (const PackageItemLine &item : r.PackageItems)
+        returnToStock(c,
+                      stockReturn(r, item.ItemID, item.Quantity, item.Amount, r.PackageItemsUser, item.LocationID,
+                                  item.SummaryCode),
+                      item.PackageID);
 }
 
 const QString AlreadyZeroSingle = QStringLiteral("Can't revoke this charge. The Total Amount is already Zero(0).");

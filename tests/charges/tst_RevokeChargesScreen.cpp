@@ -71,6 +71,11 @@ class tst_RevokeChargesScreen : public QObject
         list().setCol(2);
         Q_EMIT list().clicked(list().model()->index(row, 2));
     }
+    bool arCodes()
+    {
+        return m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoARCode (RevenueID, DepartmentCode, Kind, ARCode) VALUES "
+                                        "('OX', 'OR', '2', 'AR-SINGLE'), ('OX', 'OX', '2', 'AR-MULTI')"));
+    }
     int countWhere(const QString &table, const QString &condition)
     {
         return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") + condition).toInt();
@@ -216,13 +221,14 @@ private Q_SLOTS:
             QCOMPARE(countWhere(QStringLiteral("INVENTORY..tbInvStockcard"), QStringLiteral("Quantity < 0 AND PackageID = 'PKG1'")), 1);
     }
 
-    // Single form: an out-patient's counter-entry says "OPD/ER"; a stock line's goes back to stock and to
+    // Single form: an out-patient's counter-entry says "OPD/ER" and takes the AR code of the "OR" department; a stock line's goes back to stock and to
     // the billing adjustments with the listed numbers negated; the list shows both counter-entries.
     void theSingleFormsRoomAndStockLine()
     {
         QVERIFY(hospital(QStringLiteral("H")));
         QVERIFY(open(QStringLiteral("O")));
-        for (const QString &item : {QStringLiteral("P100"), QStringLiteral("D001")}) {
+        QVERIFY(arCodes());
+        for (const QString &item : {QStringLiteral("OX01"), QStringLiteral("D001")}) {
             select(rowOf(item));
             MessageScript script;
             script.expectMessage(AreYouSure, Confirmation, ui::Icon::Question, QMessageBox::Yes);
@@ -230,8 +236,8 @@ private Q_SLOTS:
             button("cmdOption1")->click();
             QVERIFY(script.done());
         }
-        QCOMPARE(m_db.scalar(QStringLiteral("SELECT RoomID FROM STATION..tbNurseLogBook WHERE Quantity < 0")).toString(),
-                 QStringLiteral("OPD/ER"));
+        QCOMPARE(rowsOf(m_db, QStringLiteral("SELECT RoomID, ARCode, PatientType FROM STATION..tbNurseLogBook WHERE Quantity < 0")),
+                 QStringLiteral("OPD/ER|AR-SINGLE|O"));
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT Quantity FROM BILLING..tbBillAdjustInfo")).toDouble(), -2.0);
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT Amount FROM BILLING..tbBillAdjustInfo")).toDouble(), -700.0);
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT RevenueID FROM BILLING..tbBillAdjustInfo")).toString(), QStringLiteral("PH"));
@@ -265,6 +271,61 @@ private Q_SLOTS:
         QCOMPARE(counterEntries() - before, 2);
         for (int row = 1; row < list().Rows(); ++row)
             QCOMPARE(list().TextMatrix(row, 0), QStringLiteral("q"));
+    }
+
+    // Multi form: the admission's room and the line's own department for the AR code; like the single
+    // form it stops for a cleared patient and for package lines that may not be excluded, and asks a
+    // supervisor for an "OR" line where the setting says so.
+    void theMultiForm_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("room and AR code") << "" << false << "OX01" << "" << "" << "301|AR-MULTI||" + Reason;
+        QTest::newRow("cleared by the OR")
+            << "" << true << "OX01" << ""
+            << "Patient is already cleared by (OR Department). If you have charges to make, notify the Billing staff "
+               "immediately for further instructions."
+            << "";
+        QTest::newRow("package items may not be excluded") << "NoPackageItemExclude" << false << "PKG1" << "PKG1"
+                                                           << "Sorry, you are not allowed to revoke package items." << "";
+        QTest::newRow("OR line with a supervisor") << "ORRevenueSupervisorCancel" << false << "P100" << "" << ""
+                                                   << "301||SUP01|" + Reason;
+    }
+    void theMultiForm()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, cleared);
+        QFETCH(QString, item);
+        QFETCH(QString, package);
+        QFETCH(QString, refusal);
+        QFETCH(QString, written);
+        QVERIFY(hospital(QStringLiteral("H")));
+        QVERIFY(arCodes());
+        QVERIFY(addSetting(m_db, QStringLiteral("MultiCancel")));
+        if (!setting.isEmpty())
+            QVERIFY(addSetting(m_db, setting));
+        if (cleared)
+            QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurseDepartmentClearance (IDNum, DepartmentCode, ClearDate, "
+                                             "ClearedBy) VALUES ('2612001', 'OR', '2026-12-27 08:00:00', 'BILL1')")));
+        QVERIFY(open(QStringLiteral("O")));
+        list().setTextMatrix(rowOf(item, package), 0, QStringLiteral("\u00fe"));
+        MessageScript script;
+        if (refusal.isEmpty()) {
+            validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"), Reason);
+            if (setting == u"ORRevenueSupervisorCancel")
+                validation::expectSupervisor(script, QStringLiteral("SUP01"), QStringLiteral("boss"));
+        } else {
+            script.expectMessage(refusal, Notification, ui::Icon::Information);
+        }
+        button("cmdOption1")->click();
+        QVERIFY(script.done());
+        QCOMPARE(rowsOf(m_db, QStringLiteral("SELECT RoomID, COALESCE(ARCode, ''), COALESCE(SupervisorID, ''), Remarks "
+                                             "FROM STATION..tbNurseLogBook WHERE Quantity < 0")),
+                 written);
     }
 
     void nothingMarkedRevokesNothing()
