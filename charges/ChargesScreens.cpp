@@ -1,6 +1,11 @@
 #include "ChargesScreens.h"
 
+#include "ChargeSlipReprint.h"
+#include "ChargeEntryGrid.h"
 #include "ChargesEnteredList.h"
+#include "FlexGrid.h"
+#include "MessageBox.h"
+#include "RevokeCharges.h"
 #include "ErrorBox.h"
 #include "PostCharges.h"
 #include "ScreenOpeners.h"
@@ -8,6 +13,7 @@
 #include "Session.h"
 #include "frmCharge.h"
 #include "frmCancelPackage.h"
+#include "frmListPackage.h"
 #include "frmChargeSlipVerification.h"
 #include "frmMarkupSettings.h"
 #include "frmPipe.h"
@@ -25,6 +31,30 @@ void registerChargesScreens()
             form.setSaveEnabled(true);
     });
     frmCharge::setChargesEnteredLoader([](frmCharge &form) { LoadChargesEntered(form); });
+    // The package list adds its lines to the entry grid; the screen then marks them and goes to the
+    // last line.
+    frmCharge::setPackageListOpener([](frmCharge &form) {
+        ChargeEntryGrid &entry = form.entryGrid();
+        const std::unique_ptr<PackageLineTarget> target = entryGridTarget(entry);
+        {
+            frmListPackage packages(&form);
+            packages.setSourceGrid(target.get());
+            packages.setPackageGrid(&entry.PackageItems);
+            ui::execModal(packages);
+        }
+        entry.MarkPackageLines();
+        entry.grid().setRow(entry.grid().Rows() - 1);
+        entry.grid().setCol(DeptCodeColumn);
+        entry.EnterCell();
+    });
+    frmCharge::setListOptionHandler([](frmCharge &form, int index) {
+        if (index == 0)
+            ReprintChargeSlip(form);
+        else if (core::session().SystemSettings.MultiCancel())
+            RevokeMarkedCharges(form);
+        else
+            RevokeSelectedCharge(form);
+    });
     // One Post Charges screen: opened again it takes the new admission and comes to the front.
     core::screens().add(QStringLiteral("frmCharge"), [](QWidget *parent, const core::ScreenProperties &properties) {
         const PostChargesContext context = PostChargesContext::fromProperties(properties);

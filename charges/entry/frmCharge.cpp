@@ -62,6 +62,20 @@ std::function<void(frmCharge &)> &chargeSaver()
     return saver;
 }
 
+std::function<void(frmCharge &, int)> &listOptionHandler()
+{
+    static std::function<void(frmCharge &, int)> handler;
+    return handler;
+}
+
+std::function<void(frmCharge &)> &packageListOpener()
+{
+    static std::function<void(frmCharge &)> opener;
+    return opener;
+}
+
+const QString ViewAllCaption = QStringLiteral("View All");
+
 bool yes(QWidget *parent, const QString &question)
 {
     return ui::showMessage(parent, question, Confirmation, ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
@@ -83,6 +97,16 @@ void frmCharge::setCdfSummaryLoader(std::function<bool(const QString &, const QS
 void frmCharge::setChargeSaver(std::function<void(frmCharge &)> saver)
 {
     chargeSaver() = std::move(saver);
+}
+
+void frmCharge::setListOptionHandler(std::function<void(frmCharge &, int)> handler)
+{
+    listOptionHandler() = std::move(handler);
+}
+
+void frmCharge::setPackageListOpener(std::function<void(frmCharge &)> opener)
+{
+    packageListOpener() = std::move(opener);
 }
 
 QString frmCharge::chargingStation() const
@@ -198,6 +222,9 @@ void frmCharge::createControls()
         cmdOption[i] = new QPushButton(QString::fromLatin1(optionCaptions[i]), this);
         cmdOption[i]->setObjectName(QStringLiteral("cmdOption%1").arg(i));
     }
+    // Until the list holds a charge there is nothing to reprint or revoke.
+    cmdOption[0]->setEnabled(false);
+    cmdOption[1]->setEnabled(false);
     cmdCDF = new QPushButton(QStringLiteral("CDF"), this);
     cmdCDF->setObjectName(QStringLiteral("cmdCDF"));
     cmdCDF->setEnabled(false);
@@ -299,8 +326,9 @@ void frmCharge::Form_Load()
     m_entry->NumericColumns[UnitPriceColumn] = true;
     txtEntry->clear();
     ui::attempt(this, [this] { m_inventoryRateSwitch = core::GetInventoryRateSwitch(); });
-    cmdOption[2]->setVisible(s.SystemSettings.ExpandList());
     core::LoadHospitalSettings();
+    // Read once the settings are loaded again, so that this opening's value counts.
+    cmdOption[2]->setVisible(s.SystemSettings.ExpandList());
     m_entry->InitEntryGrid();
     mshflexList->setEnabled(false);
     bool cdf = false;
@@ -433,9 +461,32 @@ void frmCharge::Command1_Click(int index)
     }
 }
 
-void frmCharge::cmdOption_Click(int)
+void frmCharge::cmdOption_Click(int index)
 {
-    core::showNotAvailable(this);
+    if (index == 2) {
+        cmdViewAll_Click();
+        return;
+    }
+    if (const auto &handler = listOptionHandler())
+        ui::attempt(this, [this, &handler, index] { handler(*this, index); });
+    else
+        core::showNotAvailable(this);
+}
+
+bool frmCharge::isListExpanded() const
+{
+    return cmdOption[2]->text() != ViewAllCaption;
+}
+
+// The enlarged list covers the header, the entry and the department codes; the rows, marks and current
+// row stay as they are.
+void frmCharge::cmdViewAll_Click()
+{
+    const bool expand = !isListExpanded();
+    cmdOption[2]->setText(expand ? QStringLiteral("Close") : ViewAllCaption);
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1[IgnoreAll], Command1[ViewRVS], Frame1, frame3, fraCharges,
+                                                      Command1[Delete], Command1[Save], Command1[ViewPackages], fraMessage})
+        w->setVisible(!expand);
 }
 
 void frmCharge::cmdViewPackages_Click()
@@ -448,6 +499,8 @@ void frmCharge::cmdViewPackages_Click()
                         QStringLiteral("Sorry, no package was tagged for this patient.") + QStringLiteral("\r\n\r\n")
                             + QStringLiteral("Please call the Admitting Department."),
                         Notification, ui::Icon::Information);
+    else if (const auto &opener = packageListOpener())
+        opener(*this);
     else
         core::showNotAvailable(this);
     mshflexEntry->closeEditor();

@@ -66,6 +66,13 @@ public:
     // "&Save": posts the grid's lines; nothing until the save is built.
     static void setChargeSaver(std::function<void(frmCharge &)> saver);
 
+    // "Reprint" (0) and "Revoke" (1) under the list of charges entered; nothing until they are built.
+    static void setListOptionHandler(std::function<void(frmCharge &, int)> handler);
+    // "&View OR Packages" once the patient may have a package; nothing until the package list is built.
+    static void setPackageListOpener(std::function<void(frmCharge &)> opener);
+    // The list enlarged over most of the screen ("View All") or back in its place.
+    bool isListExpanded() const;
+
     // The number drawn by the current or last save; the screen's load keeps it.
     QString CurrentSlipNumber;
     // The charging station (lblDeptCode).
@@ -99,6 +106,7 @@ private:
     void loadLookups();
 
     void cmdViewPackages_Click();
+    void cmdViewAll_Click();
     void cmdClose_Click();
     void cmdDelete_Click();
     void cmdIgnoreAll_Click();

@@ -4,7 +4,7 @@
 #include "ResultSet.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
-#include "ScreenRegistry.h"
+#include "RevokeCharges.h"
 #include "Session.h"
 #include "frmCharge.h"
 #include "posted_queries.h"
@@ -74,10 +74,14 @@ void LoadChargesEntered(frmCharge &form)
     if (rows.rowCount() == 0) {
         list.setEnabled(false);
         c.message->show();
+        // Nothing listed is nothing to reprint or revoke.
+        c.reprint->setEnabled(false);
+        c.revoke->setEnabled(false);
     } else {
         list.fill(rows, 1, controls::FlexGrid::Headings::Keep);
         c.message->hide();
         list.setEnabled(true);
+        c.revoke->setEnabled(true);
     }
     list.setUpdatesEnabled(true);
     MarkNegativeCharges(list);
@@ -163,7 +167,7 @@ void ChargesEnteredList::mshflexList_DblClick(const QModelIndex &index)
     if (multiCancel())
         mshflexList_Click(index);
     else
-        core::showNotAvailable(&m_form);
+        ui::attempt(&m_form, [this] { RevokeSelectedCharge(m_form); });
 }
 
 void ChargesEnteredList::ToggleRevokeMark(int col)

@@ -30,7 +30,7 @@ QVariantList chargeSlipParameters(const ChargeSlipHeader &h)
             h.UserName,
             QStringLiteral("(") + h.UserID.trimmed() + QStringLiteral(") ") + h.UserName,
             h.UserName,
-            QStringLiteral("ORIGINAL COPY")};
+            h.Copy};
 }
 
 QVariantList discountSlipParameters(const ChargeSlipHeader &h)
@@ -41,17 +41,10 @@ QVariantList discountSlipParameters(const ChargeSlipHeader &h)
             h.UserName,   h.OldHospNum};
 }
 
-void PrintChargeSlip(frmCharge &form)
+ChargeSlipHeader patientSlipHeader(const frmCharge &form)
 {
-    core::Session &s = core::session();
-    const QString slip = form.CurrentSlipNumber;
-    if (s.SystemSettings.OnlyShowPackageCSlip())
-        reprintChargeSlip(core::connection(), slip.trimmed());
-    if (!s.SystemSettings.EnableChargeSlipPrinting() && !s.HospitalInfo.IsPrintChargeSlip)
-        return;
     const PostChargesContext &c = form.context();
     ChargeSlipHeader h;
-    h.SlipNumber = slip;
     h.Patient = c.headerText("txtPatient");
     h.HospNum = c.headerText("txtPno");
     h.Age = c.headerText("txtAge");
@@ -63,26 +56,44 @@ void PrintChargeSlip(frmCharge &form)
     h.AccountHolder = c.AccountHolder;
     h.ADMType = c.ADMType;
     h.PatientClassLabel = c.PatientClassLabel;
+    return h;
+}
+
+void LoadChargeSlipTemplate(QWidget *parent, const ChargeSlipHeader &h, const QString &paperQuestion)
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (core::ClientCodes::IsClient(core::ClientCodes::ZOVA)) {
+        reports::LoadReport(folder + QStringLiteral("\\Reports\\Charge_Slip_Discount.RPT"), discountSlipParameters(h));
+        return;
+    }
+    bool preprinted = false;
+    if (!core::session().NursingSettings.ORNoPreprinted)
+        preprinted = ui::showMessage(parent, paperQuestion, QStringLiteral("Notification"), ui::Icon::Information,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                     == QMessageBox::Yes;
+    reports::LoadReport(folder
+                            + (preprinted ? QStringLiteral("\\Reports\\Charge_Slip_New.RPT")
+                                          : QStringLiteral("\\Reports\\Charge_Slip_BlankForm.RPT")),
+                        chargeSlipParameters(h));
+}
+
+void PrintChargeSlip(frmCharge &form)
+{
+    core::Session &s = core::session();
+    const QString slip = form.CurrentSlipNumber;
+    if (s.SystemSettings.OnlyShowPackageCSlip())
+        reprintChargeSlip(core::connection(), slip.trimmed());
+    if (!s.SystemSettings.EnableChargeSlipPrinting() && !s.HospitalInfo.IsPrintChargeSlip)
+        return;
+    ChargeSlipHeader h = patientSlipHeader(form);
+    h.SlipNumber = slip;
     h.Date = QLocale::c().toString(s.ServerDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     h.RequestingDoctorName = s.RequestingDoctorName;
     h.UserID = s.ValidatedUserID;
     h.UserName = s.ValidatedUserName;
-    const QString folder = QCoreApplication::applicationDirPath();
-    if (core::ClientCodes::IsClient(core::ClientCodes::ZOVA)) {
+    if (core::ClientCodes::IsClient(core::ClientCodes::ZOVA))
         h.OldHospNum = core::FindOldHospNum(h.HospNum);
-        reports::LoadReport(folder + QStringLiteral("\\Reports\\Charge_Slip_Discount.RPT"), discountSlipParameters(h));
-    } else {
-        bool preprinted = false;
-        if (!s.NursingSettings.ORNoPreprinted)
-            preprinted = ui::showMessage(&form, QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"),
-                                         QStringLiteral("Notification"), ui::Icon::Information,
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                         == QMessageBox::Yes;
-        reports::LoadReport(folder
-                                + (preprinted ? QStringLiteral("\\Reports\\Charge_Slip_New.RPT")
-                                              : QStringLiteral("\\Reports\\Charge_Slip_BlankForm.RPT")),
-                            chargeSlipParameters(h));
-    }
+    LoadChargeSlipTemplate(&form, h, QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"));
     reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Print ChargeSlip"), reports::Output::Viewer);
 }
 

@@ -3,9 +3,12 @@
 #include <QString>
 #include <QVariantList>
 
+class QWidget;
+
 namespace charges {
 
 class frmCharge;
+
 
 // The slip of the save just made: the package slip's print lines when packages print apart, then,
 // with printing on, the template by client and paper in a "Print ChargeSlip" viewer. A template that
@@ -22,7 +25,13 @@ struct ChargeSlipHeader
     QString RequestingDoctorName;
     QString UserID, UserName;
     QString OldHospNum;
+    QString Copy = QStringLiteral("ORIGINAL COPY");
 };
+// The patient's part of the header, from the screen's copy of the chart.
+ChargeSlipHeader patientSlipHeader(const frmCharge &form);
+// The client's template with its parameters: ZOVA's discount slip, else the preprinted form or blank
+// paper (asked with the question unless the station has no preprinted forms).
+void LoadChargeSlipTemplate(QWidget *parent, const ChargeSlipHeader &h, const QString &paperQuestion);
 QVariantList chargeSlipParameters(const ChargeSlipHeader &h);
 QVariantList discountSlipParameters(const ChargeSlipHeader &h);
 

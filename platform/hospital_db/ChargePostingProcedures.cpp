@@ -205,6 +205,66 @@ db::ResultSet verifyORCharges(db::Connection &c, const db::Params &a)
     return db::ResultSet::fromRows({QStringLiteral("Amount"), QStringLiteral("Qty")}, rows);
 }
 
+// The counter-entry of a posted line under its own slip: the listed amount and quantity negated, the
+// line's description and station kept; the line and its counter-entry both marked revoked.
+db::ResultSet updateCharging(db::Connection &c, const db::Params &a)
+{
+    const QString idNum = text(a[1]).trimmed();
+    const QString item = text(a[2]).trimmed();
+    const QString revenue = text(a[6]).trimmed();
+    const QString slip = text(a[11]).trimmed();
+    db::ResultSet line = c.query(QStringLiteral("SELECT Description, StationID, PackageID FROM STATION..tbNurseLogBook "
+                                                "WHERE IDNum = ? AND ItemID = ? AND Refnum = ? AND RevenueID = ? "
+                                                "ORDER BY LogBookID"),
+                                 {idNum, item, slip, revenue});
+    if (!line.next())
+        throw db::DbError(QStringLiteral("Slip %1 holds no posted line of item %2.").arg(slip, item), QStringLiteral("50000"));
+    c.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET RecordStatus = 'R' WHERE IDNum = ? AND ItemID = ? "
+                             "AND Refnum = ? AND RevenueID = ?"),
+              {idNum, item, slip, revenue});
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (HospNum, IDNum, ItemID, Amount, Quantity, TransDate, "
+                             "RevenueID, UserID, PatientType, TransCode, RoomID, Refnum, ARCode, SupervisorID, Remarks, "
+                             "Description, StationID, PackageID, RecordStatus) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'R')"),
+              {text(a[0]).trimmed(), idNum, item, -numberOf(a[3], "amount"), -numberOf(a[4], "quantity"),
+               stationDate(a[5]), revenue, text(a[7]).trimmed(), text(a[8]).trimmed(), text(a[9]).trimmed(),
+               text(a[10]).trimmed(), slip, text(a[12]).trimmed(), text(a[13]).trimmed(), text(a[14]).trimmed(),
+               line.text(QStringLiteral("Description")), line.text(QStringLiteral("StationID")),
+               line.value(QStringLiteral("PackageID"))});
+    return {};
+}
+
+db::ResultSet appendBillAdjustInfo(db::Connection &c, const db::Params &a)
+{
+    c.execute(QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
+                             "Quantity, RefNum, Remarks, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), numberOf(a[3], "amount"),
+               text(a[4]).trimmed(), numberOf(a[5], "quantity"), text(a[6]).trimmed(), text(a[7]), c.serverNow()});
+    return {};
+}
+
+// The packages of a group (7: the operating room's), by code.
+db::ResultSet getAdmPackages(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT PackageID AS Code, Package AS Description, TotalGross FROM BUILD_FILE..tbCoADmPackage "
+                                  "WHERE PackageGroup = ? ORDER BY PackageID"),
+                   {db::value::number(a[0])});
+}
+
+// A package's items in the columns of the package list's item grid: the picture column empty, every
+// item taken, no specimen chosen yet.
+db::ResultSet getAdmPackageItems(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT '' AS Picture, i.ItemID, i.RevenueID, COALESCE(m.ItemName, i.Description, i.ItemID) "
+                                  "AS Description, i.Quantity, COALESCE(i.Amount, 0) AS Amount, COALESCE(i.LocationID, '') "
+                                  "AS LocationID, '1' AS Included, '' AS Specimen, '' AS DosageID "
+                                  "FROM BUILD_FILE..tbCoPackageItems i INNER JOIN BUILD_FILE..tbCoADmPackage p "
+                                  "ON p.PackageID = i.PackageID AND p.PackageGroup = ? "
+                                  "LEFT OUTER JOIN INVENTORY..tbInvMaster m ON m.ItemID = i.ItemID "
+                                  "WHERE i.PackageID = ? ORDER BY i.PackageItemID"),
+                   {db::value::number(a[1]), text(a[0]).trimmed()});
+}
+
 } // namespace
 
 void registerChargePostingProcedures(db::ProcedureRegistry &registry)
@@ -236,6 +296,17 @@ void registerChargePostingProcedures(db::ProcedureRegistry &registry)
                  reprintChargeSlip);
     registry.add(QStringLiteral("STATION..List_All_ORCharges"), params({"HospNum", "IDNum", "StationID"}),
                  db::ProcAccess::Reads, listAllORCharges);
+    registry.add(QStringLiteral("STATION..Nurse_UpdateCharging"),
+                 params({"HospNum", "IDNum", "ItemID", "Amount", "Quantity", "TransDate", "RevenueID", "UserID",
+                         "PatientType", "TransCode", "RoomID", "RefNum", "ARCode", "SupervisorID", "Remarks"}),
+                 db::ProcAccess::Writes, updateCharging);
+    registry.add(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
+                 params({"IDNum", "RevenueID", "ItemID", "Amount", "SupervisorID", "Quantity", "RefNum", "Remarks"}),
+                 db::ProcAccess::Writes, appendBillAdjustInfo);
+    registry.add(QStringLiteral("STATION..sp_Get_AdmPackages"), params({"PackageGroup"}), db::ProcAccess::Reads,
+                 getAdmPackages);
+    registry.add(QStringLiteral("STATION..sp_Get_ADMPackage_Items"), params({"PackageID", "PackageGroup"}),
+                 db::ProcAccess::Reads, getAdmPackageItems);
     registry.add(QStringLiteral("STATION..sp_VerifyOR_Charges"), params({"IDNum", "ItemID", "ChargeSlip", "RevenueID"}),
                  db::ProcAccess::Reads, verifyORCharges);
 }

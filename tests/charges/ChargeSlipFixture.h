@@ -2,6 +2,7 @@
 
 #include "ChargeLine.h"
 #include "ChargeSlipSave.h"
+#include "Connection.h"
 #include "TestDatabase.h"
 
 #include <QDateTime>
@@ -44,6 +45,20 @@ inline bool addChargingStation(TestDatabase &db)
            && db.exec(QStringLiteral("INSERT INTO PASSWORD..tbpasswordmain (EmployeeID, LastName, FirstName) "
                                      "VALUES ('RN100', 'Cruz', 'Ana')"))
            && db.exec(QStringLiteral("INSERT INTO STATION..tbORChargeSlip (ChargeSlip) VALUES (100)"));
+}
+
+// The rows of a query, one line each, the cells joined by "|".
+inline QString rowsOf(TestDatabase &db, const QString &sql, const db::Params &params = {})
+{
+    db::ResultSet rs = db.conn().query(sql, params);
+    QStringList rows;
+    while (rs.next()) {
+        QStringList cells;
+        for (int i = 0; i < rs.columnCount(); ++i)
+            cells.append(rs.text(i));
+        rows.append(cells.join(u'|'));
+    }
+    return rows.join(u'\n');
 }
 
 // One key/value setting of the station, on ("1") unless a value is given.

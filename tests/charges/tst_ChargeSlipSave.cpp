@@ -34,18 +34,7 @@ class tst_ChargeSlipSave : public QObject
         return m_db.scalar(QStringLiteral("SELECT OnHand FROM INVENTORY..tbInvent WHERE ItemID = ?"), {QString::fromLatin1(item)})
             .toDouble();
     }
-    QString rowsOf(const QString &sql, const db::Params &params = {})
-    {
-        db::ResultSet rs = m_db.conn().query(sql, params);
-        QStringList rows;
-        while (rs.next()) {
-            QStringList cells;
-            for (int i = 0; i < rs.columnCount(); ++i)
-                cells.append(rs.text(i));
-            rows.append(cells.join(u'|'));
-        }
-        return rows.join(u'\n');
-    }
+    QString rowsOf(const QString &sql, const db::Params &params = {}) { return ::rowsOf(m_db, sql, params); }
     bool nothingStored()
     {
         bool empty = true;

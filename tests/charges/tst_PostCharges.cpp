@@ -252,6 +252,68 @@ private Q_SLOTS:
         QVERIFY(list().isEnabled());
     }
 
+    // The reprint of a listed line: its own slip, dated with its posting time (not the reprint's),
+    // signed by the signed-in user and marked as a reprinted copy; ZOVA's slip names the listed user.
+    void aReprintShowsTheListedSlipAsAReprintedCopy_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("charge_slip_reprint_blank_paper") << "H" << int(QMessageBox::No);
+        QTest::newRow("charge_slip_reprint_discount") << "ZOVA" << int(QMessageBox::NoButton);
+    }
+    void aReprintShowsTheListedSlipAsAReprintedCopy()
+    {
+        QFETCH(QString, client);
+        QFETCH(int, answer);
+        QVERIFY(hospital(client));
+        QVERIFY(addSetting(m_db, QStringLiteral("OREnableChargeSlipPrinting")));
+        QVERIFY(open());
+        auto *reprint = screen()->findChild<QPushButton *>(QStringLiteral("cmdOption0"));
+        QVERIFY(!reprint->isEnabled());
+        lines({service(QStringLiteral("CBC"), QStringLiteral("300"))});
+        MessageScript script;
+        expectSigning(script);
+        if (answer != int(QMessageBox::NoButton))
+            script.expectMessage(QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"), Notification,
+                                 ui::Icon::Information, QMessageBox::No);
+        save()->click();
+        QVERIFY(script.done());
+        m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(9, 0, 0)));
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("RN200");
+        core::session().CurrentUser.EmployeeName = QStringLiteral("Santos, Bea");
+        list().setRow(1);
+        list().setCol(2);
+        list().clicked(list().model()->index(1, 2));
+        QVERIFY(reprint->isEnabled());
+        MessageScript again;
+        if (answer != int(QMessageBox::NoButton))
+            again.expectMessage(QStringLiteral("Reprint Charge Slip! [YES] Preprinted Form [NO] Blank Paper"), Notification,
+                                ui::Icon::Information, QMessageBox::No);
+        reprint->click();
+        QVERIFY(again.done());
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Reprint ChargeSlip"));
+        QCOMPARE(m_main->findChildren<reports::frmReportViewer *>().size(), 2);
+        QVERIFY(matchesReference(reports::CurrentReport()->pages(m_db.conn())->dump(), QStringLiteral(SURGIVANT_TEST_SOURCE_DIR),
+                                 QString::fromLatin1(QTest::currentDataTag())));
+    }
+
+    // Both print settings off: the reprint does nothing, enabled or not.
+    void aReprintWithPrintingOffDoesNothing()
+    {
+        QVERIFY(hospital(QStringLiteral("H")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, "
+                                         "Description, Quantity, Amount, Refnum, StationID, RecordStatus) VALUES ('2612001', "
+                                         "'H2612001', '2026-12-26 14:00:00', 'LB', 'CBC', 'CBC', 1, 300, 'C100O', 'OR', '')")));
+        QVERIFY(open());
+        auto *reprint = screen()->findChild<QPushButton *>(QStringLiteral("cmdOption0"));
+        reprint->setEnabled(true);
+        list().setRow(1);
+        MessageScript none;
+        reprint->click();
+        QVERIFY(none.done());
+        QVERIFY(!viewer());
+    }
+
     // A failure inside the save: the error box after the roll-back, nothing posted, the counter back,
     // the number forgotten and the lines still there for another try.
     void aFailedSaveKeepsTheLinesAndPostsNothing()

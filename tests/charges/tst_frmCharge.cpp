@@ -8,6 +8,7 @@
 #include "SessionDatabase.h"
 #include "TestMain.h"
 #include "frmCharge.h"
+#include "frmListPackage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -266,10 +267,41 @@ private Q_SLOTS:
             script.expectMessage(QStringLiteral("Sorry, no package was tagged for this patient.\r\n\r\nPlease call the Admitting Department."),
                                  Notification, ui::Icon::Information);
         else
-            script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+            script.expectDialog<charges::frmListPackage>([](charges::frmListPackage &packages) { packages.reject(); });
         command(1)->click();
         QVERIFY(script.done());
         QVERIFY(!grid().isEditorOpen());
+    }
+
+    // "View All" only with the setting; it enlarges the list over the entry and two clicks give the
+    // normal layout back.
+    void viewAllTogglesTheEnlargedList_data()
+    {
+        QTest::addColumn<bool>("expandList");
+        QTest::newRow("setting off") << false;
+        QTest::newRow("setting on") << true;
+    }
+    void viewAllTogglesTheEnlargedList()
+    {
+        QFETCH(bool, expandList);
+        if (expandList)
+            QVERIFY(setting(QStringLiteral("ExpandPostChargeList")));
+        QVERIFY(open(admission(QStringLiteral("2612001"), QStringLiteral("A"), QStringLiteral("I"))));
+        QPushButton *viewAll = screen()->findChild<QPushButton *>(QStringLiteral("cmdOption2"));
+        QCOMPARE(viewAll->isHidden(), !expandList);
+        if (!expandList)
+            return;
+        QWidget *departments = screen()->findChild<QWidget *>(QStringLiteral("Frame1"));
+        viewAll->click();
+        QCOMPARE(viewAll->text(), QStringLiteral("Close"));
+        QVERIFY(screen()->isListExpanded());
+        QVERIFY(departments->isHidden());
+        QVERIFY(command(6)->isHidden());
+        QVERIFY(command(5)->isHidden());
+        viewAll->click();
+        QCOMPARE(viewAll->text(), QStringLiteral("View All"));
+        QVERIFY(!departments->isHidden());
+        QVERIFY(!command(6)->isHidden());
     }
 
     void captionsAndTheCdfButtonFollowTheClient_data()

@@ -1,0 +1,63 @@
+#include "ChargeSlipReprint.h"
+
+#include "ChargeSlipPrint.h"
+#include "ClientCodes.h"
+#include "FlexGrid.h"
+#include "PatientLookups.h"
+#include "ReportEngine.h"
+#include "Session.h"
+#include "frmCharge.h"
+#include "posting_queries.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace charges {
+
+namespace {
+
+constexpr int SlipCol = 6;
+constexpr int PostedCol = 7;
+constexpr int UserCol = 8;
+
+const QString SlipDateFormat = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
+
+// The list shows the posting time in the slip's own form already; another form is read and written again.
+QString slipDate(const QString &listed)
+{
+    const QString text = listed.trimmed();
+    QDateTime when = QLocale::c().toDateTime(text, SlipDateFormat);
+    if (!when.isValid())
+        when = QDateTime::fromString(text, Qt::ISODate);
+    return when.isValid() ? QLocale::c().toString(when, SlipDateFormat) : text;
+}
+
+} // namespace
+
+void ReprintChargeSlip(frmCharge &form)
+{
+    core::Session &s = core::session();
+    if (!s.SystemSettings.EnableChargeSlipPrinting() && !s.HospitalInfo.IsPrintChargeSlip)
+        return;
+    const controls::FlexGrid &list = *form.chargesEnteredControls().list;
+    const int row = list.Row();
+    const QString slip = row >= 1 && row < list.Rows() ? list.TextMatrix(row, SlipCol).trimmed() : QString();
+    if (slip.isEmpty())
+        return;
+    ChargeSlipHeader h = patientSlipHeader(form);
+    h.SlipNumber = slip;
+    h.Date = slipDate(list.TextMatrix(row, PostedCol));
+    h.RequestingDoctorName = form.context().headerText("txtDoctor2");
+    h.UserID = s.CurrentUser.EmployeeCode;
+    h.UserName = s.CurrentUser.EmployeeName;
+    h.Copy = QStringLiteral("REPRINTED COPY");
+    reprintChargeSlip(core::connection(), slip);
+    if (core::ClientCodes::IsClient(core::ClientCodes::ZOVA)) {
+        h.UserName = list.TextMatrix(row, UserCol).trimmed();
+        h.OldHospNum = core::FindOldHospNum(h.HospNum);
+    }
+    LoadChargeSlipTemplate(&form, h, QStringLiteral("Reprint Charge Slip! [YES] Preprinted Form [NO] Blank Paper"));
+    reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Reprint ChargeSlip"), reports::Output::Viewer);
+}
+
+} // namespace charges

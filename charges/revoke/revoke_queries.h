@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace charges {
+
+// The counter-entry of a posted non-stock line, position by position as STATION..Nurse_UpdateCharging
+// takes them.
+struct ChargeRevocation
+{
+    QString HospNum;      // 1
+    QString IDNum;        // 2
+    QString ItemID;       // 3
+    QString Amount;       // 4, as listed
+    QString Quantity;     // 5, as listed
+    QString TransDate;    // 6
+    QString RevenueID;    // 7
+    QString UserID;       // 8
+    QString PatientType;  // 9
+    QString TransCode = QStringLiteral("C"); // 10
+    QString RoomID;       // 11
+    QString ChargeSlip;   // 12
+    QString ARCode;       // 13
+    QString SupervisorID; // 14
+    QString Remarks;      // 15
+};
+
+// A stock line's billing adjustment (STATION..sp_Nurse_Append_tbBillAdjustInfo).
+struct BillAdjustment
+{
+    QString IDNum;
+    QString RevenueID;
+    QString ItemID;
+    double Amount = 0;
+    QString SupervisorID;
+    double Quantity = 0;
+    QString RefNum;
+    QString Remarks;
+};
+
+void updateCharging(db::Connection &c, const ChargeRevocation &r);
+void appendBillAdjustInfo(db::Connection &c, const BillAdjustment &a);
+
+} // namespace charges

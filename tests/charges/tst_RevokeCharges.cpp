@@ -1,0 +1,159 @@
+#include "ChargeSlipFixture.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "RevokeCharges.h"
+#include "TestMain.h"
+#include "Workstations.h"
+
+using charges::LineRevocation;
+using charges::RevocationOutcome;
+using charges::revokeChargeLine;
+
+namespace {
+
+const QStringList writtenTables{QStringLiteral("STATION..tbNurseLogBook"), QStringLiteral("INVENTORY..tbInvStockcard"),
+                                QStringLiteral("BILLING..tbBillAdjustInfo")};
+
+LineRevocation revocation(const QString &dept, const QString &item, const QString &quantity, const QString &amount,
+                          const QString &location = {})
+{
+    LineRevocation r;
+    charges::ChargeRevocation &c = r.Record;
+    c.HospNum = QStringLiteral("H2612001");
+    c.IDNum = QStringLiteral("2612001");
+    c.ItemID = item;
+    c.Amount = amount;
+    c.Quantity = quantity;
+    c.TransDate = QStringLiteral("12/27/2026 09:15:00 AM");
+    c.RevenueID = dept;
+    c.UserID = QStringLiteral("RN100");
+    c.PatientType = QStringLiteral("I");
+    c.RoomID = QStringLiteral("301");
+    c.ChargeSlip = QStringLiteral("C100O");
+    c.ARCode = QStringLiteral("AR-OR");
+    c.SupervisorID = QStringLiteral("SUP01");
+    c.Remarks = QStringLiteral("Wrong patient");
+    r.LocationID = location;
+    r.StockRoom = QStringLiteral("301");
+    r.PackageItemsUser = QStringLiteral("RN200");
+    return r;
+}
+
+LineRevocation packageRevocation()
+{
+    LineRevocation r = revocation(QStringLiteral("PK"), QStringLiteral("PKG1"), QStringLiteral("1"), QStringLiteral("3000"));
+    r.PackageItems = {{QStringLiteral("CS"), QStringLiteral("CS"), QStringLiteral("S001"), QStringLiteral("4"),
+                       QStringLiteral("0"), QStringLiteral("CSOR"), QStringLiteral("PKG1")}};
+    return r;
+}
+
+} // namespace
+
+class tst_RevokeCharges : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase m_db;
+
+    QString rowsOf(const QString &sql, const db::Params &params = {}) { return ::rowsOf(m_db, sql, params); }
+    QString snapshot()
+    {
+        QString all;
+        for (const QString &table : writtenTables)
+            all += rowsOf(QStringLiteral("SELECT * FROM ") + table) + u'\n';
+        return all + rowsOf(QStringLiteral("SELECT ItemID, OnHand FROM INVENTORY..tbInvent ORDER BY ItemID"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_db.open());
+        QVERIFY(addChargingStation(m_db));
+        QVERIFY(saveChargeSlip(m_db.conn(), slipSave(everyLineKind())));
+    }
+    void cleanup() { m_db.close(); }
+
+    // A fault at any statement leaves nothing of the revocation; the first run that gets through
+    // writes it whole, and a second finds nothing left.
+    void aFaultAtAnyStatementLeavesNothingHalfRevoked_data()
+    {
+        QTest::addColumn<LineRevocation>("line");
+        QTest::newRow("stock") << revocation(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("2"),
+                                             QStringLiteral("700"), QStringLiteral("PHOR"));
+        QTest::newRow("service") << revocation(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                               QStringLiteral("15000"));
+        QTest::newRow("package with its stock items") << packageRevocation();
+    }
+    void aFaultAtAnyStatementLeavesNothingHalfRevoked()
+    {
+        QFETCH(LineRevocation, line);
+        const QString before = snapshot();
+        int k = 1;
+        for (;; ++k) {
+            m_db.conn().failStatement(k, db::Fault::Once, db::ErrorKind::Other);
+            bool failed = false;
+            try {
+                QCOMPARE(revokeChargeLine(m_db.conn(), line), RevocationOutcome::Revoked);
+            } catch (const db::DbError &) {
+                failed = true;
+            }
+            m_db.conn().clearFault();
+            if (!failed)
+                break;
+            QVERIFY2(snapshot() == before, qPrintable(QStringLiteral("after a fault at statement %1").arg(k)));
+        }
+        QVERIFY(k > 2);
+        QVERIFY(snapshot() != before);
+        const QString after = snapshot();
+        QCOMPARE(revokeChargeLine(m_db.conn(), line), RevocationOutcome::NothingLeft);
+        QCOMPARE(snapshot(), after);
+    }
+
+    // What the counter-entries carry: the listed texts negated on the log book with the revoking user,
+    // supervisor and reason, both lines marked revoked; a stock line back in stock under the slip and
+    // in the billing adjustments; a package's stock item back in stock, tagged with the package.
+    void theCounterEntriesCarryTheRevocation()
+    {
+        QCOMPARE(revokeChargeLine(m_db.conn(), revocation(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                          QStringLiteral("15000"))),
+                 RevocationOutcome::Revoked);
+        QCOMPARE(rowsOf(QStringLiteral("SELECT Quantity, Amount, UserID, RoomID, ARCode, SupervisorID, Remarks, RecordStatus "
+                                       "FROM STATION..tbNurseLogBook WHERE ItemID = 'P100' ORDER BY LogBookID")),
+                 QStringLiteral("1|15000|RN100|301|AR-OR|||R\n-1|-15000|RN100|301|AR-OR|SUP01|Wrong patient|R"));
+        LineRevocation supply = revocation(QStringLiteral("CS"), QStringLiteral("S001"), QStringLiteral("10"),
+                                           QStringLiteral("250"), QStringLiteral("CSOR"));
+        QCOMPARE(revokeChargeLine(m_db.conn(), supply), RevocationOutcome::Revoked);
+        QCOMPARE(rowsOf(QStringLiteral("SELECT RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks "
+                                       "FROM BILLING..tbBillAdjustInfo")),
+                 QStringLiteral("CS|S001|-250|SUP01|-10|C100O|Wrong patient"));
+        QCOMPARE(revokeChargeLine(m_db.conn(), packageRevocation()), RevocationOutcome::Revoked);
+        QCOMPARE(rowsOf(QStringLiteral("SELECT Quantity, Amount, UserID, COALESCE(PackageID, '') FROM INVENTORY..tbInvStockcard "
+                                       "WHERE ItemId = 'S001' AND Quantity < 0 ORDER BY SequenceNumber")),
+                 QStringLiteral("-10|-250|RN100|\n-4|0|RN200|PKG1"));
+        // Posted 10 + 4 of the supply, all back.
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT OnHand FROM INVENTORY..tbInvent WHERE ItemID = 'S001'")).toDouble(), 500.0);
+    }
+
+    // Two workstations revoking one line at once: one counter-entry, the other finds nothing left.
+    void twoWorkstationsRevokeALineOnce()
+    {
+        QList<RevocationOutcome> outcomes;
+        QMutex mutex;
+        const QStringList errors = runWorkstations(m_db, 2, [&](db::Connection &c, int) {
+            const RevocationOutcome outcome = revokeChargeLine(
+                c, revocation(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"), QStringLiteral("15000")));
+            QMutexLocker lock(&mutex);
+            outcomes.append(outcome);
+        });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        QCOMPARE(outcomes.count(RevocationOutcome::Revoked), 1);
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE ItemID = 'P100' AND Quantity < 0"))
+                     .toInt(),
+                 1);
+    }
+};
+
+Q_DECLARE_METATYPE(LineRevocation)
+
+SURGIVANT_TEST_MAIN(tst_RevokeCharges)
+#include "tst_RevokeCharges.moc"
