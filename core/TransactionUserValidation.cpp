@@ -5,10 +5,11 @@
 
 namespace core {
 
-QString validateTransactionUser(QWidget *parent)
+namespace {
+QString validateUser(QWidget *parent, int postOrCancel)
 {
     Session &s = session();
-    s.PostOrCancel = 0;
+    s.PostOrCancel = postOrCancel;
     {
         frmTransaction_UserValidation validation(parent);
         ui::execModal(validation);
@@ -16,14 +17,35 @@ QString validateTransactionUser(QWidget *parent)
     return s.ValidatedUserID.trimmed();
 }
 
-bool askTransactionUser(QWidget *parent, const QString &question, const QString &title, ui::Icon icon)
+bool askUser(QWidget *parent, int postOrCancel, const QString &question, const QString &title, ui::Icon icon)
 {
     for (;;) {
-        if (!validateTransactionUser(parent).isEmpty())
+        if (!validateUser(parent, postOrCancel).isEmpty())
             return true;
         if (ui::showMessage(parent, question, title, icon, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return false;
     }
+}
+} // namespace
+
+QString validateTransactionUser(QWidget *parent)
+{
+    return validateUser(parent, 0);
+}
+
+bool askTransactionUser(QWidget *parent, const QString &question, const QString &title, ui::Icon icon)
+{
+    return askUser(parent, 0, question, title, icon);
+}
+
+QString validateCancellingUser(QWidget *parent)
+{
+    return validateUser(parent, 1);
+}
+
+bool askCancellingUser(QWidget *parent, const QString &question, const QString &title, ui::Icon icon)
+{
+    return askUser(parent, 1, question, title, icon);
 }
 
 } // namespace core

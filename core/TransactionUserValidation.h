@@ -17,4 +17,8 @@ QString validateTransactionUser(QWidget *parent);
 // `icon`) is asked and Yes shows the dialog again. True once a user validated (ValidatedUserID is set).
 bool askTransactionUser(QWidget *parent, const QString &question, const QString &title, ui::Icon icon);
 
+// The same two for undoing a write (a revocation, a cancelled booking): the dialog in cancelling mode.
+QString validateCancellingUser(QWidget *parent);
+bool askCancellingUser(QWidget *parent, const QString &question, const QString &title, ui::Icon icon);
+
 } // namespace core

@@ -15,7 +15,7 @@
 #include "clsDrugItem.h"
 #include "frmCharge.h"
 #include "frmSupervisorAccessCode.h"
-#include "frmTransaction_UserValidation.h"
+#include "TransactionUserValidation.h"
 #include "inventory_queries.h"
 #include "modGlobals.h"
 #include "posted_queries.h"
@@ -109,13 +109,7 @@ bool validateRevokingUser(QWidget *parent, const QString &refusal, ui::Icon icon
 {
     return signOrGiveUp(
         parent,
-        [parent] {
-            core::Session &s = core::session();
-            s.PostOrCancel = 1;
-            core::frmTransaction_UserValidation validation(parent);
-            ui::execModal(validation);
-            return !s.ValidatedUserID.trimmed().isEmpty();
-        },
+        [parent] { return !core::validateCancellingUser(parent).isEmpty(); },
         refusal, icon);
 }
 
