@@ -195,7 +195,9 @@ controls::EditorReply ChargeEntryGrid::editorKey(const controls::EditorKey &key)
 {
     using controls::EditorAction;
     if (isMoveKey(key.key)) {
-        KeyDown(key.key);
+        // An entry that fails (a database gone, a component refusing) is said in the common error box;
+        // the line keeps what was written of it and the screen goes on.
+        ui::attempt(m_grid.window(), [&] { KeyDown(key.key); });
         return {EditorAction::Take, std::nullopt};
     }
     if (key.text.isEmpty() || key.key == Qt::Key_Backspace || key.text.at(0).isNull() || key.text.at(0) < u' ')

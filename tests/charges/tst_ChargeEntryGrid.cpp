@@ -177,6 +177,22 @@ private Q_SLOTS:
         }
     }
 
+    // A column's entry that throws is said in the common error box, and the grid goes on taking entries.
+    void aFailingEntryShowsTheErrorBoxAndTheGridGoesOn()
+    {
+        m_entry->setMoneyColumnEntry(4, [](int, const QString &) -> EntryResult { throw std::runtime_error("The server went away."); });
+        lines({line(QStringLiteral("OR"), QStringLiteral("OR001"), QStringLiteral("APPENDECTOMY"))});
+        goTo(1, 4);
+        MessageScript script;
+        script.expectErrorBox();
+        enter(QStringLiteral("1"));
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, 3), QStringLiteral("APPENDECTOMY"));
+        goTo(2, 1);
+        enter(QStringLiteral("lb"));
+        QCOMPARE(cell(2, 1), QStringLiteral("LB"));
+    }
+
     void typedKeysAreFilteredByColumn()
     {
         enter(QStringLiteral("or"));
