@@ -93,6 +93,18 @@ QString rewriteCode(const QString &sql, const std::function<QString(const QStrin
     return out;
 }
 
+QString withoutComments(const QString &sql)
+{
+    QString out;
+    out.reserve(sql.size());
+    for (const Piece &p : split(sql)) {
+        const bool comment = p.kind == Kind::Literal
+                             && (p.text.startsWith(QStringLiteral("--")) || p.text.startsWith(QStringLiteral("/*")));
+        out += comment ? QStringLiteral(" ") : p.text;
+    }
+    return out;
+}
+
 int placeholderCount(const QString &sql)
 {
     int count = 0;

@@ -12,6 +12,11 @@ namespace db::sqltext {
 // joins the results with the untouched literals and comments.
 QString rewriteCode(const QString &sql, const std::function<QString(const QString &)> &rewrite);
 
+// The statement with its comments blanked out (a `--` comment up to its line's end, a `/* */` one whole).
+// The SQL driver's own placeholder scan knows quotes but not comments, so an apostrophe in a comment
+// would hide the placeholders after it.
+QString withoutComments(const QString &sql);
+
 // Number of `?` placeholders outside literals and comments.
 int placeholderCount(const QString &sql);
 

@@ -59,6 +59,18 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 2);
     }
 
+    // An apostrophe in a comment hides no placeholder after it, on either engine.
+    void commentsInAStatementHideNoPlaceholder()
+    {
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("A"), QStringLiteral("1"), QString()}));
+        ResultSet rs = m_db.conn().query(QStringLiteral("SELECT Field FROM STATION..tbNurseSetup\n"
+                                                        "-- the station's own rows\n"
+                                                        "WHERE Field = ? /* it's bound */ AND COALESCE(?, '') = ''"),
+                                         {QStringLiteral("A"), QString()});
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(QStringLiteral("Field")), QStringLiteral("A"));
+    }
+
     void nullsReadAsEmptyTextOrZero()
     {
         QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbHospitalInfo"), {{QStringLiteral("Company"), QVariant()}}));
