@@ -1,10 +1,10 @@
 #include "frmUpdateCVOR.h"
 
+#include "DoctorPicker.h"
 #include "ErrorBox.h"
 #include "MessageBox.h"
 #include "ProcessState.h"
 #include "Session.h"
-#include "SharedComponents.h"
 #include "TransactionUserValidation.h"
 #include "frmStaff.h"
 
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace operative_record {
 
@@ -176,14 +175,10 @@ CVORCaseTeam frmUpdateCVOR::shownTeam() const
 void frmUpdateCVOR::pickDoctor(QLineEdit *box)
 {
     ui::attempt(this, [this, box] {
-        components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
-        if (!search)
-            throw std::runtime_error("The code-search component has not been created.");
-        search->setSearchMode(true);
-        if (!search->SearchListing(QString(), components::Doctors))
+        const std::optional<components::DoctorItem> doctor = core::pickDoctor();
+        if (!doctor)
             return;
-        const components::DoctorItem &doctor = search->DoctorRecord();
-        box->setText(doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+        box->setText(core::doctorListName(*doctor));
         box->setFocus();
         focusNextChild();
     });

@@ -1,10 +1,10 @@
 #include "TeamPickers.h"
 
+#include "DoctorPicker.h"
 #include "MessageBox.h"
 #include "ProcessState.h"
 #include "Session.h"
 #include "frmStaff.h"
-#include "SharedComponents.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <stdexcept>
 
 namespace scheduling {
 
@@ -44,15 +43,11 @@ QString pickNurse(QWidget *parent, QLabel &name)
 
 void pickDoctor(QWidget *, QLineEdit &code, QLabel &name)
 {
-    components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
-    if (!search)
-        throw std::runtime_error("The code-search component has not been created.");
-    search->setSearchMode(true);
-    if (!search->SearchListing(QString(), components::Doctors))
+    const std::optional<components::DoctorItem> doctor = core::pickDoctor();
+    if (!doctor)
         return;
-    const components::DoctorItem &doctor = search->DoctorRecord();
-    code.setText(doctor.ResultCode);
-    name.setText(doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+    code.setText(doctor->ResultCode);
+    name.setText(core::doctorListName(*doctor));
 }
 
 QPushButton *namedButton(QWidget *parent, const QString &caption, const QString &name)
