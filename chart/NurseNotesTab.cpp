@@ -29,6 +29,7 @@ namespace chart {
 namespace {
 
 const QString notification = QStringLiteral("Notification");
+const QString NoteGoneText = QStringLiteral("This nurse note is no longer on file: it was deleted at another workstation.");
 
 enum Col { ColDate = 1, ColShift = 2, ColEnteredBy = 3, ColUserID = 4, ColTransNum = 5 };
 
@@ -422,9 +423,20 @@ void NurseNotesTab::updateNote()
             return;
         }
         Enable_NoteEditing(false);
-        updateNurseNote(core::connection(), m_editTransNum, cboShift[1]->currentText(),
-                        QDateTime(dtpNotes[2]->date(), dtpNotes[3]->time()), storedNotes(txtPrevNotes->toPlainText()));
-        ui::showMessage(this, QStringLiteral("Nurses notes successfully updated."), notification, ui::Icon::Information);
+        db::Connection &c = core::connection();
+        bool stood = false;
+        {
+            // The note is held while it is written: a delete at another workstation cannot come between.
+            db::Transaction tx(c);
+            stood = lockAuthoredNurseNote(c, m_editTransNum, m_editUserID);
+            if (stood) {
+                updateNurseNote(c, m_editTransNum, cboShift[1]->currentText(),
+                                QDateTime(dtpNotes[2]->date(), dtpNotes[3]->time()), storedNotes(txtPrevNotes->toPlainText()));
+                tx.commit();
+            }
+        }
+        ui::showMessage(this, stood ? QStringLiteral("Nurses notes successfully updated.") : NoteGoneText, notification,
+                        ui::Icon::Information);
         Get_NurseNotes();
     });
 }
@@ -440,16 +452,25 @@ void NurseNotesTab::cmdDeleteNote_Click()
     if (user.isEmpty())
         return;
     core::Session &s = core::session();
+    bool gone = false;
     const bool deleted = ui::attempt(this, [&] {
         db::Connection &c = core::connection();
         db::Transaction tx(c);
         // The log keeps the text of the note that goes, not whatever the page happens to show.
         const std::optional<NurseNote> note = nurseNote(c, transNum);
-        deleteNurseNote(c, transNum);
+        if (deleteNurseNote(c, transNum) == 0) {
+            gone = true; // deleted at another workstation meanwhile: nothing to log
+            return;
+        }
         core::WriteStationLog(c, m_context.IdNum, QStringLiteral("DELETED NURSE NOTES: ") + (note ? note->notes : QString()),
                               user, s.StationCode);
         tx.commit();
     });
+    if (gone) {
+        ui::showMessage(this, NoteGoneText, notification, ui::Icon::Information);
+        Get_NurseNotes();
+        return;
+    }
     if (!deleted)
         return;
     Get_NurseNotes();

@@ -568,14 +568,21 @@ void VitalSignsTab::cmdDeleteVitalSign_Click()
         return;
     }
     // The reading and the log row that records its deletion go together or not at all.
+    bool gone = false;
     const bool deleted = ui::attempt(this, [&] {
         db::Connection &c = core::connection();
         db::Transaction tx(c);
-        deleteVitalSignReading(c, transNum);
+        if (deleteVitalSignReading(c, transNum) == 0) {
+            gone = true; // deleted at another workstation meanwhile: nothing to log
+            return;
+        }
         core::insertStationLog(c, m_context.IdNum, QStringLiteral("DELETE VITAL SIGNS: ") + transNum, user,
                                db::Dialect::workstationName(), s.StationCode);
         tx.commit();
     });
+    if (gone)
+        ui::showMessage(this, QStringLiteral("This vital-signs reading is no longer on file: it was deleted at another workstation."),
+                        notification, ui::Icon::Information);
     if (deleted)
         Get_VitalSigns();
 }

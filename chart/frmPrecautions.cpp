@@ -94,13 +94,11 @@ void frmPrecautions::save()
         return;
     const QString text = txtPrecautions->toPlainText();
     try {
-        savePrecautions(core::connection(), m_idNum, text);
+        savePrecautions(core::connection(), m_idNum, text, core::session().ValidatedUserID);
     } catch (const std::exception &e) {
         core::ShowErrorMessage(e, this);
         return;
     }
-    core::WriteStationLog(m_idNum, QStringLiteral("UPDATE PRECAUTIONS: ") + text, core::session().ValidatedUserID,
-                          QStringLiteral("OR"));
     ui::showMessage(this, QStringLiteral("Successfully updated precautions for the patient."), QStringLiteral("Notification"),
                     ui::Icon::Information);
     accept();

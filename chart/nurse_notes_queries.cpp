@@ -42,6 +42,14 @@ bool isNurseNoteAuthor(db::Connection &c, qint64 transNum, const QString &userId
                 .isNull();
 }
 
+bool lockAuthoredNurseNote(db::Connection &c, qint64 transNum, const QString &userId)
+{
+    return c.query(QStringLiteral("SELECT TransNum FROM STATION..tbNurseNotes WHERE TransNum = ? AND UserID = ?")
+                       + c.dialect().lockRows(),
+                   {transNum, userId.trimmed()})
+        .next();
+}
+
 std::optional<NurseNote> nurseNote(db::Connection &c, qint64 transNum)
 {
     db::ResultSet rs = c.query(QStringLiteral("SELECT Transdate, Dayshift, Notes FROM STATION..tbNurseNotes WHERE TransNum = ?"),

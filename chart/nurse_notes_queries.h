@@ -29,6 +29,9 @@ void updateNurseNote(db::Connection &c, qint64 transNum, const QString &shift, c
 
 // True when note `transNum` was written by `userId`.
 bool isNurseNoteAuthor(db::Connection &c, qint64 transNum, const QString &userId);
+// The same check inside a transaction, holding the note until it ends: false when the note is gone or
+// another nurse's.
+bool lockAuthoredNurseNote(db::Connection &c, qint64 transNum, const QString &userId);
 
 struct NurseNote
 {

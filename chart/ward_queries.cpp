@@ -76,7 +76,7 @@ void saveHeightWeight(db::Connection &c, const HeightWeight &e)
     tx.commit();
 }
 
-void savePrecautions(db::Connection &c, const QString &idNum, const QString &text)
+void savePrecautions(db::Connection &c, const QString &idNum, const QString &text, const QString &userId)
 {
     const QString id = idNum.trimmed();
     const QString table = id.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("PATIENT_DATA..tbOutpatientHistory")
@@ -85,6 +85,7 @@ void savePrecautions(db::Connection &c, const QString &idNum, const QString &tex
     // A visit without a history row gets one: the text is never dropped unseen.
     c.execute(QStringLiteral("INSERT INTO %1 (IDNum) VALUES (?) ON CONFLICT (IDNum) DO NOTHING").arg(table), {id});
     c.execute(QStringLiteral("UPDATE %1 SET Precautions = ? WHERE IDNum = ?").arg(table), {text, id});
+    writeLog(c, idNum, QStringLiteral("UPDATE PRECAUTIONS: ") + text, userId, QStringLiteral("OR"));
     tx.commit();
 }
 

@@ -63,7 +63,8 @@ struct HeightWeight
 void saveHeightWeight(db::Connection &c, const HeightWeight &entry);
 
 // Stores the whole text (as typed) in the admission's or visit's history row.
-void savePrecautions(db::Connection &c, const QString &idNum, const QString &text);
+// The precautions and the station-log row that records them, in one transaction.
+void savePrecautions(db::Connection &c, const QString &idNum, const QString &text, const QString &userId);
 
 struct MissingInformation
 {

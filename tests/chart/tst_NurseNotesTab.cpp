@@ -270,6 +270,22 @@ private Q_SLOTS:
         QCOMPARE(grid()->Rows(), 2);
     }
 
+    // A note deleted at another workstation after the page was read is not logged as deleted again:
+    // the user is told it is gone.
+    void aNoteDeletedElsewhereIsNotLoggedTwice()
+    {
+        QVERIFY(addNote(QStringLiteral("2026-12-04 09:00:00"), QStringLiteral("First note"), QStringLiteral("1002")));
+        selectTab();
+        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbNurseNotes")));
+        MessageScript script;
+        expectSigned(script, QStringLiteral("1001"));
+        script.expectMessage(QStringLiteral("This nurse note is no longer on file: it was deleted at another workstation."),
+                             notification, ui::Icon::Information);
+        button("cmdDeleteNote")->click();
+        QVERIFY(script.done());
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 0);
+    }
+
     void withoutNotesTheGridIsDisabledAndNothingIsDeleted()
     {
         selectTab();

@@ -419,6 +419,24 @@ private Q_SLOTS:
                  deleted ? QStringLiteral("DELETE VITAL SIGNS: ") + transNum : QString());
     }
 
+    // A reading deleted at another workstation after the sheet was read is not logged as deleted again.
+    void aReadingDeletedElsewhereIsNotLoggedTwice()
+    {
+        core::session().NursingSettings.EditVSByAuthor = false;
+        QVERIFY(addReading(QStringLiteral("120/80"), QStringLiteral("1002")));
+        m_tab->Get_VitalSigns();
+        grid()->setRow(1);
+        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbNurseVitalSigns")));
+        MessageScript script;
+        script.expectMessage(deleteQuestion(), confirmation, ui::Icon::Question, QMessageBox::Yes);
+        expectSigned(script, QStringLiteral("1001"));
+        script.expectMessage(QStringLiteral("This vital-signs reading is no longer on file: it was deleted at another workstation."),
+                             notification, ui::Icon::Information);
+        button("cmdDeleteVitalSign")->click();
+        QVERIFY(script.done());
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 0);
+    }
+
     // A log row that cannot be written undoes the change it records: the reading stays as it was.
     void aFailingLogWriteLeavesTheReading_data()
     {

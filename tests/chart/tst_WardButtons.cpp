@@ -160,6 +160,7 @@ class tst_WardButtons : public QObject
         return rows(QStringLiteral("SELECT DietID, DietRemarks FROM PATIENT_DATA..tbPatient2 ORDER BY IDNum"))
                + rows(QStringLiteral("SELECT IDNum, Height, Weight FROM PATIENT_DATA..tbPatientHistory ORDER BY IDNum"))
                + rows(QStringLiteral("SELECT IDNum, Height, Weight FROM PATIENT_DATA..tbOutpatientHistory ORDER BY IDNum"))
+               + rows(QStringLiteral("SELECT IDNum, Precautions FROM PATIENT_DATA..tbOutpatientHistory ORDER BY IDNum"))
                + rows(QStringLiteral("SELECT IDNum, DietID FROM STATION..tbNurseDietOrder")) + logs();
     }
     void expect(MessageScript &script, const QString &key, QMessageBox::StandardButton answer = QMessageBox::Ok)
@@ -421,6 +422,7 @@ private Q_SLOTS:
         QTest::newRow("diet") << "diet";
         QTest::newRow("height and weight") << "htwt";
         QTest::newRow("height and weight, new history row") << "htwt-visit";
+        QTest::newRow("precautions") << "precautions";
     }
     void savesLeaveNothingHalfDone()
     {
@@ -431,6 +433,8 @@ private Q_SLOTS:
                 chart::saveDiet(c, {QStringLiteral("A1"), QStringLiteral("H1"), QStringLiteral("RG"), QStringLiteral("PATIENT'S OWN"),
                                     QStringLiteral("Y"), User, QStringLiteral("CRUZ, ANA"), QStringLiteral("OR"),
                                     QDateTime(QDate(2026, 12, 6), QTime(14, 5)), QStringLiteral("Soft Diet"), QStringLiteral("LOW SALT")});
+            else if (save == u"precautions")
+                chart::savePrecautions(c, QStringLiteral("V1B"), QStringLiteral("FALL RISK"), User);
             else
                 chart::saveHeightWeight(c, {save == u"htwt" ? QStringLiteral("A1") : QStringLiteral("V1B"),
                                             QStringLiteral("170"), QStringLiteral("70"), QStringLiteral("160"),
@@ -462,6 +466,9 @@ private Q_SLOTS:
                      QStringList{"A1|H1|RG|PATIENT`S OWN|CRUZ, ANA|Y"});
             QCOMPARE(logs(), QStringList{"A1|OLDDIET:Soft Diet OLDREMARKS:LOW SALT NEWDIET:RG Regular Diet "
                                          "NEWREMARKS:PATIENT'S OWN|1001|OR"});
+        } else if (save == u"precautions") {
+            QCOMPARE(rows(QStringLiteral("SELECT Precautions FROM PATIENT_DATA..tbOutpatientHistory WHERE IDNum = 'V1B'")),
+                     QStringList{"FALL RISK"});
         } else {
             QVERIFY(after.contains(save == u"htwt" ? QStringLiteral("A1|170|70") : QStringLiteral("V1B|170|70")));
         }
