@@ -1,15 +1,16 @@
 #include "shell_queries.h"
 
 #include "Connection.h"
+#include "charge_queries.h"
 
 namespace shell {
 
 std::optional<QString> nextChargeSlip(db::Connection &c)
 {
-    db::ResultSet rs = c.query(QStringLiteral("Select ChargeSlip from STATION..tbORChargeSlip"));
-    if (!rs.next())
+    const std::optional<QVariant> value = core::chargeSlipCounter(c);
+    if (!value)
         return std::nullopt;
-    return rs.text(QStringLiteral("Chargeslip")).trimmed();
+    return value->toString().trimmed();
 }
 
 } // namespace shell

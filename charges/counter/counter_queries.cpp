@@ -1,20 +1,30 @@
 #include "counter_queries.h"
 
+#include "charge_queries.h"
 #include "Connection.h"
 
 namespace charges {
 
 std::optional<qint64> nextPlainSlipValue(db::Connection &c)
 {
-    db::ResultSet rs = c.query(QStringLiteral("SELECT ChargeSlip FROM STATION..tbORChargeSlip ORDER BY CounterID"));
-    if (!rs.next())
+    const std::optional<QVariant> value = core::chargeSlipCounter(c);
+    if (!value)
         return std::nullopt;
-    return rs.integer64(QStringLiteral("ChargeSlip"));
+    return value->toLongLong();
 }
 
-bool setNextPlainSlipValue(db::Connection &c, qint64 value)
+std::optional<HeldCounter> holdPlainSlipCounter(db::Connection &c)
 {
-    return c.execute(QStringLiteral("UPDATE STATION..tbORChargeSlip SET ChargeSlip = ?"), {value}) > 0;
+    db::ResultSet rs = c.query(QStringLiteral("SELECT CounterID, ChargeSlip FROM STATION..tbORChargeSlip ORDER BY CounterID")
+                               + c.dialect().limit(1) + c.dialect().lockRows());
+    if (!rs.next())
+        return std::nullopt;
+    return HeldCounter{rs.integer64(QStringLiteral("CounterID")), rs.integer64(QStringLiteral("ChargeSlip"))};
+}
+
+void setNextPlainSlipValue(db::Connection &c, qint64 counterId, qint64 value)
+{
+    c.execute(QStringLiteral("UPDATE STATION..tbORChargeSlip SET ChargeSlip = ? WHERE CounterID = ?"), {value, counterId});
 }
 
 } // namespace charges

@@ -12,7 +12,16 @@ namespace charges {
 
 // The next plain slip number (ChargeSlip); nothing without a row.
 std::optional<qint64> nextPlainSlipValue(db::Connection &c);
-// Sets the next plain slip number; false when there is no row.
-bool setNextPlainSlipValue(db::Connection &c, qint64 value);
+
+// Inside a transaction: the counter row's key and next plain number, the row held until the transaction
+// ends so that no draw comes between the check and the store; nothing without a row.
+struct HeldCounter
+{
+    qint64 counterId = 0;
+    qint64 next = 0;
+};
+std::optional<HeldCounter> holdPlainSlipCounter(db::Connection &c);
+// Sets the held row's next plain slip number.
+void setNextPlainSlipValue(db::Connection &c, qint64 counterId, qint64 value);
 
 } // namespace charges

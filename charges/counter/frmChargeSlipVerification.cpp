@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "MessageBox.h"
 #include "Session.h"
+#include "Transaction.h"
 #include "counter_queries.h"
 #include "dialog_frame.h"
 
@@ -118,14 +119,23 @@ void frmChargeSlipVerification::SetNextChargeSlip()
             return;
         }
         db::Connection &c = core::connection();
-        if (!nextPlainSlipValue(c)) {
+        bool counted = false;
+        {
+            // The counter row is held from the check to the store: a draw at another workstation waits.
+            db::Transaction tx(c);
+            if (const std::optional<HeldCounter> counter = holdPlainSlipCounter(c)) {
+                // The candidate is tested in the plain form whatever the format settings.
+                while (core::IsReferenceNumberUsed(QStringLiteral("C%1O").arg(value)))
+                    ++value;
+                setNextPlainSlipValue(c, counter->counterId, value);
+                tx.commit();
+                counted = true;
+            }
+        }
+        if (!counted) {
             ui::showMessage(this, NoCounterRowText(), Notification, ui::Icon::Information);
             return;
         }
-        // The candidate is tested in the plain form whatever the format settings.
-        while (core::IsReferenceNumberUsed(QStringLiteral("C%1O").arg(value)))
-            ++value;
-        setNextPlainSlipValue(c, value);
         txtChargeSlip->setText(QString::number(value));
         ui::showMessage(this, QStringLiteral("Available Charge Slip Number : ") + QString::number(value), Notification,
                         ui::Icon::Information);

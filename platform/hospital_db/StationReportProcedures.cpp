@@ -22,13 +22,6 @@ QDate reportDay(const QVariant &v, const QString &format)
     return d;
 }
 
-QDateTime serverNow(db::Connection &c)
-{
-    db::ResultSet rs = c.query(QStringLiteral("SELECT GETDATE() AS Tdate"));
-    rs.next();
-    return rs.dateTime(QStringLiteral("Tdate"));
-}
-
 // Date ("yyyy/mm/dd"), station: counts the station's admissions in the house at the end of that day,
 // admitted and discharged on it, and keeps the count as the station's census of the day.
 db::ResultSet censusByStation(db::Connection &c, const db::Params &a)
@@ -52,7 +45,7 @@ db::ResultSet censusByStation(db::Connection &c, const db::Params &a)
                              "ON CONFLICT (CensusDate, StationID) DO UPDATE SET InHouse = excluded.InHouse, "
                              "Admitted = excluded.Admitted, Discharged = excluded.Discharged, PreparedAt = excluded.PreparedAt"),
               {day, station, counts.integer(QStringLiteral("InHouse")), counts.integer(QStringLiteral("Admitted")),
-               counts.integer(QStringLiteral("Discharged")), serverNow(c)});
+               counts.integer(QStringLiteral("Discharged")), c.serverNow()});
     return {};
 }
 
@@ -63,7 +56,7 @@ db::ResultSet dischargeList(db::Connection &c, const db::Params &a)
     const QString station = text(a.at(0)).trimmed();
     const QDate day = reportDay(a.at(1), QStringLiteral("MM/dd/yyyy"));
     const qint64 run = a.value(2).toLongLong();
-    const QDateTime now = serverNow(c);
+    const QDateTime now = c.serverNow();
     c.execute(QStringLiteral("DELETE FROM STATION..tbNurseDischargeList WHERE RunKey = ? OR PreparedAt < ?"),
               {run, now.addDays(-1)});
     c.execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeList "
