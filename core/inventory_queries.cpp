@@ -83,4 +83,9 @@ bool zPackageCaseRateItem(db::Connection &c, const QString &itemId)
         .next();
 }
 
+QString stockRevenueOfLocation(db::Connection &c, const QString &locationId)
+{
+    return locationInventoryType(c, locationId.trimmed()).trimmed() == u"C" ? QStringLiteral("CS") : QStringLiteral("PH");
+}
+
 } // namespace core

@@ -12,6 +12,8 @@ class Connection;
 namespace core {
 
 QString locationInventoryType(db::Connection &c, const QString &locationId);
+// The revenue a stock line of the location posts under: "CS" for central supplies, else "PH".
+QString stockRevenueOfLocation(db::Connection &c, const QString &locationId);
 // The first stock row's OnHand (Null as 0); nullopt without a row.
 std::optional<double> drugOnHand(db::Connection &c, const QString &locationId, const QString &itemId);
 

@@ -1,6 +1,7 @@
 #include "frmDoctorsFee.h"
 
 #include "ChargeLine.h"
+#include "ChargeLookups.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "NumberText.h"
@@ -70,7 +71,7 @@ void frmDoctorsFee::loadLookups()
 
 bool frmDoctorsFee::SearchRecord() const
 {
-    return hasDoctorFee(core::connection(), m_doctorCode.trimmed());
+    return core::HasDoctorBill(m_doctorCode.trimmed());
 }
 
 void frmDoctorsFee::showEvent(QShowEvent *event)

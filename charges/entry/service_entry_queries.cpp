@@ -1,18 +1,12 @@
 #include "service_entry_queries.h"
 
 #include "Connection.h"
+#include "FirstValue.h"
 #include "NumberText.h"
 
 namespace charges {
 
 namespace {
-
-std::optional<QVariant> first(db::ResultSet rows, const QString &column)
-{
-    if (!rows.next())
-        return std::nullopt;
-    return rows.value(column);
-}
 
 const QString ActiveFees = QStringLiteral(
     "FROM BUILD_FILE..tbCoDoctorBill WHERE DoctorID = ? AND Status = 1 AND Amount > 0");
@@ -37,7 +31,7 @@ QList<PackageItemLine> packageItems(db::Connection &c, const QString &packageId)
 
 std::optional<QVariant> revenueStockLocation(db::Connection &c, const QString &revenueId)
 {
-    return first(c.query(QStringLiteral("SELECT l.LocationID FROM INVENTORY..tbInvLocation l "
+    return core::firstValue(c.query(QStringLiteral("SELECT l.LocationID FROM INVENTORY..tbInvLocation l "
                                         "JOIN BUILD_FILE..tbCoRevenueCode r ON l.Location = r.ItemName "
                                         "WHERE r.RevenueID = ? ORDER BY l.LocationID"),
                          {revenueId}),
@@ -46,13 +40,13 @@ std::optional<QVariant> revenueStockLocation(db::Connection &c, const QString &r
 
 std::optional<QVariant> stockItemUnrestricted(db::Connection &c, const QString &itemId)
 {
-    return first(c.query(QStringLiteral("SELECT Unrestricted FROM INVENTORY..tbInvMaster WHERE ItemID = ?"), {itemId}),
+    return core::firstValue(c.query(QStringLiteral("SELECT Unrestricted FROM INVENTORY..tbInvMaster WHERE ItemID = ?"), {itemId}),
                  QStringLiteral("Unrestricted"));
 }
 
 std::optional<QVariant> serviceUnrestricted(db::Connection &c, const QString &otherRevenueId)
 {
-    return first(c.query(QStringLiteral("SELECT Unrestricted FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = ?"),
+    return core::firstValue(c.query(QStringLiteral("SELECT Unrestricted FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = ?"),
                          {otherRevenueId}),
                  QStringLiteral("Unrestricted"));
 }
@@ -99,11 +93,6 @@ QList<DoctorFee> doctorFees(db::Connection &c, const QString &doctorId)
     while (rows.next())
         fees.append({rows.text(QStringLiteral("Description")), rows.number(QStringLiteral("Amount"))});
     return fees;
-}
-
-bool hasDoctorFee(db::Connection &c, const QString &doctorId)
-{
-    return c.query(QStringLiteral("SELECT DoctorID ") + ActiveFees, {doctorId}).next();
 }
 
 } // namespace charges

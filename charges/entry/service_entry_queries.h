@@ -52,6 +52,5 @@ struct DoctorFee
 };
 // The doctor's active fees above 0, by description.
 QList<DoctorFee> doctorFees(db::Connection &c, const QString &doctorId);
-bool hasDoctorFee(db::Connection &c, const QString &doctorId);
 
 } // namespace charges

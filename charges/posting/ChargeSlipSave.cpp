@@ -18,12 +18,6 @@ QString stationDate(const QDateTime &t)
     return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
 }
 
-QString stockRevenue(db::Connection &c, const QString &locationId)
-{
-    return core::locationInventoryType(c, locationId.trimmed()).trimmed() == u"C" ? QStringLiteral("CS")
-                                                                                 : QStringLiteral("PH");
-}
-
 void postStockLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip, const ChargeLine &line)
 {
     components::StockCardPosting p;
@@ -38,8 +32,8 @@ void postStockLine(db::Connection &c, const ChargeSlipSave &save, const QString 
     p.DosageID = line.DosageID;
     p.LocationID = line.LocationID;
     p.RoomID = save.Room;
-    p.RevenueID = stockRevenue(c, line.LocationID);
-    p.SummaryCode = stockRevenue(c, line.LocationID);
+    p.RevenueID = core::stockRevenueOfLocation(c, line.LocationID);
+    p.SummaryCode = core::stockRevenueOfLocation(c, line.LocationID);
     p.TransType = QStringLiteral("C");
     p.PatientType = save.InOut;
     const qint64 row = components::appendStockCard(c, p);

@@ -48,12 +48,6 @@ bool answersYes(QWidget *parent, const QString &text, ui::Icon icon)
     return ui::showMessage(parent, text, Confirmation, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-QString stockRevenue(db::Connection &c, const QString &locationId)
-{
-    return core::locationInventoryType(c, locationId.trimmed()).trimmed() == u"C" ? QStringLiteral("CS")
-                                                                                 : QStringLiteral("PH");
-}
-
 QString cell(const controls::FlexGrid &list, int row, int col)
 {
     return col < list.Cols() ? list.TextMatrix(row, col) : QString();
@@ -208,7 +202,7 @@ components::StockCardPosting stockReturn(const LineRevocation &r, const QString 
 void revokeStockLine(db::Connection &c, const LineRevocation &r)
 {
     const ChargeRevocation &rec = r.Record;
-    const QString revenue = stockRevenue(c, r.LocationID);
+    const QString revenue = core::stockRevenueOfLocation(c, r.LocationID);
     components::StockCardPosting p = stockReturn(r, rec.ItemID, rec.Quantity, rec.Amount, rec.UserID, r.LocationID, revenue);
     p.DosageID = r.DosageID;
     p.TransType = QStringLiteral("D");

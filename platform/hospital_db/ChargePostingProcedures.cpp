@@ -27,15 +27,6 @@ double numberOf(const QVariant &typed, const char *what)
     return value;
 }
 
-QDateTime stationDate(const QVariant &typed)
-{
-    const QString t = text(typed).trimmed();
-    const QDateTime when = QLocale::c().toDateTime(t, StationDateFormat);
-    if (!when.isValid())
-        throw db::DbError(QStringLiteral("The date \"%1\" is not a date and time.").arg(t), QStringLiteral("22007"));
-    return when;
-}
-
 QString plain(double value)
 {
     return QString::number(value, 'g', 15);
@@ -56,7 +47,7 @@ db::ResultSet appendCharging(db::Connection &c, const db::Params &a)
                              "RequestDocID, Refnum, ARCode, RequestDocName, PackageID, MarkUp, RecordStatus) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
               {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), numberOf(a[3], "amount"),
-               numberOf(a[4], "quantity"), stationDate(a[5]), text(a[6]).trimmed(), text(a[7]), text(a[8]).trimmed(),
+               numberOf(a[4], "quantity"), stationDateTime(a[5]), text(a[6]).trimmed(), text(a[7]), text(a[8]).trimmed(),
                text(a[9]), text(a[10]).trimmed(), text(a[11]), text(a[12]).trimmed(), text(a[13]).trimmed(),
                text(a[14]).trimmed(), text(a[15]).trimmed(), text(a[16]).trimmed(), text(a[17]), text(a[18]).trimmed(),
                numberOf(a[20], "mark-up")});
@@ -227,7 +218,7 @@ db::ResultSet updateCharging(db::Connection &c, const db::Params &a)
                              "Description, StationID, PackageID, RecordStatus) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'R')"),
               {text(a[0]).trimmed(), idNum, item, -numberOf(a[3], "amount"), -numberOf(a[4], "quantity"),
-               stationDate(a[5]), revenue, text(a[7]).trimmed(), text(a[8]).trimmed(), text(a[9]).trimmed(),
+               stationDateTime(a[5]), revenue, text(a[7]).trimmed(), text(a[8]).trimmed(), text(a[9]).trimmed(),
                text(a[10]).trimmed(), slip, text(a[12]).trimmed(), text(a[13]).trimmed(), text(a[14]).trimmed(),
                line.text(QStringLiteral("Description")), line.text(QStringLiteral("StationID")),
                line.value(QStringLiteral("PackageID"))});

@@ -1,5 +1,10 @@
 #include "Procedures.h"
 
+#include "DbError.h"
+#include "ResultSet.h"
+
+#include <QLocale>
+
 namespace hospital_db {
 
 void registerProcedures(db::ProcedureRegistry &registry)
@@ -24,6 +29,15 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerStationReportProcedures(registry);
     registerReportProcedures(registry);
     registerChargeSettingsProcedures(registry);
+}
+
+QDateTime stationDateTime(const QVariant &typed)
+{
+    const QString t = db::value::text(typed).trimmed();
+    const QDateTime when = QLocale::c().toDateTime(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    if (!when.isValid())
+        throw db::DbError(QStringLiteral("The date \"%1\" is not a date and time.").arg(t), QStringLiteral("22007"));
+    return when;
 }
 
 } // namespace hospital_db

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDateTime>
+#include <QVariant>
+
 namespace db {
 class ProcedureRegistry;
 } // namespace db
@@ -32,5 +35,9 @@ void registerReportProcedures(db::ProcedureRegistry &registry);
 void registerChargeSettingsProcedures(db::ProcedureRegistry &registry);
 // The two schedule reads that the main window's polls make; the scheduling procedures registered
 // after them take their place.
+
+// A date and time as the station's screens send it to a procedure ("MM/dd/yyyy hh:mm:ss AP"); an
+// unreadable one fails the call as the server would (22007).
+QDateTime stationDateTime(const QVariant &typed);
 
 } // namespace hospital_db

@@ -40,15 +40,6 @@ QVariant measure(const QVariant &typed, const char *what)
     return value;
 }
 
-QDateTime orderDate(const QVariant &typed)
-{
-    const QString t = text(typed).trimmed();
-    const QDateTime when = QLocale::c().toDateTime(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-    if (!when.isValid())
-        throw db::DbError(QStringLiteral("The date \"%1\" is not a date and time.").arg(t), QStringLiteral("22007"));
-    return when;
-}
-
 db::ResultSet departments(db::Connection &c, const QString &station, const QString &purpose, const QString &extra = {},
                           db::Params more = {})
 {
@@ -68,7 +59,7 @@ db::ResultSet appendDiet(db::Connection &c, const db::Params &a)
     const QString dietId = text(a[2]).trimmed();
     if (c.query(QStringLiteral("SELECT DietID FROM BUILD_FILE..tbCoDiet WHERE DietID = ?"), {dietId}).next() == false)
         throw db::DbError(QStringLiteral("The diet \"%1\" is not in the diet catalogue.").arg(dietId), QStringLiteral("23503"));
-    const QDateTime when = orderDate(a[3]);
+    const QDateTime when = stationDateTime(a[3]);
     c.execute(QStringLiteral("INSERT INTO STATION..tbNurseDietOrder (IDNum, HospNum, DietID, OrderDate, Remarks, OrderedBy, "
                              "ExtraMeal) VALUES (?, ?, ?, ?, ?, ?, ?)"),
               {idNum, text(a[1]).trimmed(), dietId, when, text(a[4]), text(a[5]), text(a[6])});
