@@ -93,12 +93,18 @@ db::ResultSet savePackageItemsUnused(db::Connection &c, const db::Params &a)
     return {};
 }
 
-db::ResultSet saveChargePrint(db::Connection &c, const db::Params &a)
+// One line of a slip's print buffer: item, amount, quantity, revenue, description, station, slip.
+void insertPrintLine(db::Connection &c, const db::Params &line)
 {
     c.execute(QStringLiteral("INSERT INTO STATION..tbORChargePrint (ItemID, Amount, Quantity, RevenueID, Description, "
                              "StationID, ChargeSlip) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-              {text(a[0]).trimmed(), numberOf(a[1], "amount"), numberOf(a[2], "quantity"), text(a[3]).trimmed(),
-               text(a[4]), text(a.value(5)).trimmed(), text(a.value(6)).trimmed()});
+              line);
+}
+
+db::ResultSet saveChargePrint(db::Connection &c, const db::Params &a)
+{
+    insertPrintLine(c, {text(a[0]).trimmed(), numberOf(a[1], "amount"), numberOf(a[2], "quantity"), text(a[3]).trimmed(),
+                        text(a[4]), text(a.value(5)).trimmed(), text(a.value(6)).trimmed()});
     return {};
 }
 
@@ -129,11 +135,9 @@ db::ResultSet reprintChargeSlip(db::Connection &c, const db::Params &a)
                  packagesApart ? QStringLiteral(" AND COALESCE(s.PackageID, '') = ''") : QString()),
         {station, slip});
     while (rows.next())
-        c.execute(QStringLiteral("INSERT INTO STATION..tbORChargePrint (ItemID, Amount, Quantity, RevenueID, Description, "
-                                 "StationID, ChargeSlip) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {rows.text(QStringLiteral("ItemId")), rows.number(QStringLiteral("Amount")),
-                   rows.number(QStringLiteral("Quantity")), rows.text(QStringLiteral("RevenueID")),
-                   rows.text(QStringLiteral("Description")), station, slip});
+        insertPrintLine(c, {rows.text(QStringLiteral("ItemId")), rows.number(QStringLiteral("Amount")),
+                            rows.number(QStringLiteral("Quantity")), rows.text(QStringLiteral("RevenueID")),
+                            rows.text(QStringLiteral("Description")), station, slip});
     return {};
 }
 
