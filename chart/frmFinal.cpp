@@ -304,8 +304,10 @@ void frmFinal::buildLayout()
     side->addWidget(cmdPrecautions);
     for (int i : {8, 10, 11})
         side->addWidget(cmdNextPatient[i]);
-    side->addStretch();
+    // Right under the side buttons: the screen's lower right corner is where the desktop assistant stands.
+    side->addSpacing(12);
     side->addWidget(cmdExit);
+    side->addStretch();
 
     auto *meter = new QVBoxLayout(pctMeter);
     meter->addWidget(lblMeter);

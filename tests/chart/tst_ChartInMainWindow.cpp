@@ -17,13 +17,16 @@
 #include "frmSplash.h"
 #include "mdiORMenu.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -74,6 +77,22 @@ class tst_ChartInMainWindow : public QObject
     W *inChart(const QString &name) const
     {
         return chart()->findChild<W *>(name);
+    }
+
+    // True when the whole widget lies inside the screen and inside every widget that holds it, and no
+    // other window on the screen (the desktop assistant, its balloon) lies over it.
+    static bool shownWhole(const QWidget *w, const QRect &screen)
+    {
+        const QRect rect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        if (!screen.contains(rect))
+            return false;
+        for (const QWidget *holder = w->parentWidget(); holder; holder = holder->parentWidget())
+            if (!QRect(holder->mapToGlobal(QPoint(0, 0)), holder->size()).contains(rect))
+                return false;
+        for (const QWidget *other : QApplication::topLevelWidgets())
+            if (other != w->window() && other->isVisible() && other->frameGeometry().intersects(rect))
+                return false;
+        return true;
     }
 
     // Finds the admission by hospital number, clicks its row and follows the link (0 orders, 2 clinical
@@ -169,6 +188,44 @@ private Q_SLOTS:
         QVERIFY(reports::CurrentReport());
         QVERIFY(matchesReference(reports::CurrentReport()->pages(*core::session().connection)->dump(),
                                  QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), QStringLiteral("statement_of_account_2612001")));
+    }
+
+    // On a 1366x768 screen the chart, maximized in the maximized main window, shows every command of
+    // every tab and the way back to the list, whatever the tab holds.
+    void everyCommandOfEveryTabIsOnTheScreen()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(1366, 768));
+        QVERIFY(startProgram());
+        m_window->showMaximized();
+        QTRY_VERIFY(m_window->isMaximized());
+        QVERIFY(openFromList(QStringLiteral("100003"), 0));
+        QVERIFY(chart()->parentWidget()->isMaximized());
+        QTabWidget *tabs = inChart<QTabWidget>(QStringLiteral("tabSSTab1"));
+        QStringList hidden;
+        const auto look = [&](const QString &where) {
+            for (QPushButton *command : chart()->findChildren<QPushButton *>())
+                if (command->isVisible() && !shownWhole(command, screen))
+                    hidden.append(where + QStringLiteral(": ") + command->text());
+        };
+        const auto choose = [](QTabWidget *tabs, int tab) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+            return tabs->currentIndex() == tab;
+        };
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QVERIFY(choose(tabs, tab));
+            look(tabs->tabText(tab));
+            // The tabs inside the page (the profile's, the notes' entry and past notes) each in turn.
+            for (QTabWidget *inner : tabs->widget(tab)->findChildren<QTabWidget *>()) {
+                if (!inner->isVisible())
+                    continue;
+                for (int sub = 0; sub < inner->count(); ++sub) {
+                    QVERIFY(choose(inner, sub));
+                    look(tabs->tabText(tab) + QStringLiteral(" / ") + inner->tabText(sub));
+                }
+            }
+        }
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
     }
 };
 

@@ -20,6 +20,7 @@
 #include "frmPrecautions.h"
 #include "ward_queries.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,13 +407,25 @@ private Q_SLOTS:
         QCOMPARE(footprint(), before);
     }
 
+    // Only digits, the full stop and the slash are typed, Enter does nothing; Ctrl+A still selects
+    // (typing then replaces) and Tab still moves on, as the keyboard sends them.
     void heightAndWeightKeysAreDigitsFullStopAndSlash()
     {
         chart::frmHtWt form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         auto *box = form.findChild<QLineEdit *>(QStringLiteral("txtHeight1"));
+        box->setFocus();
         QTest::keyClicks(box, QStringLiteral("1a6'5./2"));
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->text(), QStringLiteral("165./2"));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("170"));
+        QCOMPARE(box->text(), QStringLiteral("170"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != box);
+        QCOMPARE(box->text(), QStringLiteral("170"));
     }
 
     // Whichever statement of a save fails, the save leaves nothing of itself; then it goes through.
