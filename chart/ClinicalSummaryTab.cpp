@@ -146,6 +146,30 @@ components::clsConfinementResults &ClinicalSummaryTab::confinementResults()
                        QStringLiteral("Pashtaro.clsConfinementResults"));
 }
 
+void ClinicalSummaryTab::chartOpened()
+{
+    m_context = core::ChartContext();
+    m_selectedConfinementIdNum.clear();
+    rtbClinical->clear();
+    clearList();
+    for (int label : valueLabels)
+        lblClinHEad[label]->clear();
+    mshflexClin->setEnabled(true);
+    cmdClinical[0]->setEnabled(true);
+    cmdClinicalOption[1]->setEnabled(false);
+}
+
+void ClinicalSummaryTab::clearList()
+{
+    mshflexClin->Clear();
+    mshflexClin->setCols(5);
+    mshflexClin->setRows(2);
+    mshflexClin->setFormatString(confinementFormat);
+    const int widths[5] = {1, 2500, 4000, 4000, 1000};
+    for (int c = 0; c < 5; ++c)
+        mshflexClin->setColWidth(c, widths[c]);
+}
+
 void ClinicalSummaryTab::patientLoaded(const core::ChartContext &context, QProgressBar &meter)
 {
     m_context = context;
@@ -164,13 +188,7 @@ void ClinicalSummaryTab::pageChosen(core::ChartReloadFlags &flags)
 void ClinicalSummaryTab::LoadConfinements()
 {
     rtbClinical->clear();
-    mshflexClin->Clear();
-    mshflexClin->setCols(5);
-    mshflexClin->setRows(2);
-    mshflexClin->setFormatString(confinementFormat);
-    const int widths[5] = {1, 2500, 4000, 4000, 1000};
-    for (int c = 0; c < 5; ++c)
-        mshflexClin->setColWidth(c, widths[c]);
+    clearList();
 
     // The chart's own patient and confinement, read apart from the patient search, whose current
     // admission may be another screen's.

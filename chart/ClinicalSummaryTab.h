@@ -35,6 +35,8 @@ public:
     ClinicalSummaryTab(PatientSearchSource patientSearch, QWidget *parent = nullptr);
     ~ClinicalSummaryTab() override;
 
+    // Back to the state of a new chart: nothing of the patient shown before stays.
+    void chartOpened() override;
     void patientLoaded(const core::ChartContext &context, QProgressBar &meter) override;
     void pageChosen(core::ChartReloadFlags &flags) override;
 
@@ -62,6 +64,7 @@ private:
     void connectSignals();
     void loadLookups();
 
+    void clearList();
     components::clsConfinement &confinements();
     components::clsConfinementResults &confinementResults();
 

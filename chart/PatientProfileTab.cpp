@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -149,10 +150,18 @@ void PatientProfileTab::createControls()
 {
     tabPatientProfile = new QTabWidget(this);
     tabPatientProfile->setObjectName(QStringLiteral("tabPatientProfile"));
-    auto *admitting = new QWidget(tabPatientProfile);
-    auto *examination = new QWidget(tabPatientProfile);
-    tabPatientProfile->addTab(admitting, QStringLiteral("Admitting Information"));
-    tabPatientProfile->addTab(examination, QStringLiteral("Physical Examination"));
+    // The forms are taller than a small screen leaves the chart: each scrolls inside its sub-tab, so
+    // the tab's commands below stay in sight.
+    const auto scrolling = [this](const QString &caption) {
+        auto *area = new QScrollArea(tabPatientProfile);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(new QWidget(area));
+        tabPatientProfile->addTab(area, caption);
+        return area->widget();
+    };
+    QWidget *admitting = scrolling(QStringLiteral("Admitting Information"));
+    QWidget *examination = scrolling(QStringLiteral("Physical Examination"));
 
     txtChiefComplaints = textBox(admitting, "txtChiefComplaints", true);
     txtADMDiagnosis = textBox(admitting, "txtADMDiagnosis", true);
@@ -192,7 +201,7 @@ void PatientProfileTab::createControls()
 
 void PatientProfileTab::buildLayout()
 {
-    QWidget *admitting = tabPatientProfile->widget(0);
+    QWidget *admitting = form(0);
     auto *grid = new QGridLayout(admitting);
 
     auto *admission = new QGroupBox(admitting);
@@ -227,7 +236,7 @@ void PatientProfileTab::buildLayout()
     right->addWidget(txtBriefHistory, 1);
     grid->addLayout(right, 2, 1);
 
-    QWidget *examination = tabPatientProfile->widget(1);
+    QWidget *examination = form(1);
     auto *pe = new QGridLayout(examination);
     const std::pair<const char *, QPlainTextEdit *> regions[] = {
         {"Skin", txtSkin},         {"Head/ Neck", txtHeadNeck},     {"Thorax", txtThorax},
@@ -249,6 +258,11 @@ void PatientProfileTab::buildLayout()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabPatientProfile, 1);
     layout->addLayout(buttons);
+}
+
+QWidget *PatientProfileTab::form(int subTab) const
+{
+    return static_cast<QScrollArea *>(tabPatientProfile->widget(subTab))->widget();
 }
 
 void PatientProfileTab::connectSignals()

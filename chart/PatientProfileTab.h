@@ -80,6 +80,8 @@ private:
     void buildLayout();
     void connectSignals();
     void loadLookups();
+    // The form of sub-tab 0 or 1, inside its scroll area.
+    QWidget *form(int subTab) const;
 
     std::array<QPlainTextEdit *, 10> examinationBoxes() const;
     void setBoxesLocked(bool locked);

@@ -14,6 +14,7 @@
 #include "TransactionUserValidation.h"
 #include "clsRequest.h"
 #include "modGlobals.h"
+#include "typed_keys.h"
 #include "user_queries.h"
 #include "vital_signs_queries.h"
 
@@ -368,11 +369,10 @@ bool VitalSignsTab::fieldKeyPress(Field f, QKeyEvent *key)
             cmbProfile->setFocus();
         return true;
     }
-    const QString typed = key->text();
-    if (typed.isEmpty() || typed == u"\b")
+    if (!isTypedCharacter(*key))
         return false;
     // Only digits, the decimal point and the pressure's slash are typed.
-    for (QChar ch : typed)
+    for (QChar ch : key->text())
         if (!ch.isDigit() && ch != u'.' && ch != u'/')
             return true;
     return false;

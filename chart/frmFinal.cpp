@@ -40,6 +40,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace chart {
 
@@ -303,8 +304,10 @@ void frmFinal::buildLayout()
     side->addWidget(cmdPrecautions);
     for (int i : {8, 10, 11})
         side->addWidget(cmdNextPatient[i]);
-    side->addStretch();
+    // Right under the side buttons: the screen's lower right corner is where the desktop assistant stands.
+    side->addSpacing(12);
     side->addWidget(cmdExit);
+    side->addStretch();
 
     auto *meter = new QVBoxLayout(pctMeter);
     meter->addWidget(lblMeter);
@@ -347,6 +350,7 @@ void frmFinal::resetToDesign()
     tmrPrecautions->stop();
     tmrBlinkPrecautions->stop();
     m_blinkStep = 0;
+    m_pendingPage = -1;
     cmdPrecautions->setPalette(QPalette());
     cmdPrecautions->hide();
     for (int i = 0; i < 12; ++i) {
@@ -432,8 +436,13 @@ void frmFinal::Form_Activate()
 void frmFinal::Timer1_Timer()
 {
     Timer1->stop();
-    if (Load_ChartPatient())
-        afterLoad();
+    if (!Load_ChartPatient())
+        return;
+    const int pending = std::exchange(m_pendingPage, -1);
+    if (pending >= 0 && pending == tabSSTab1->currentIndex())
+        if (core::ChartPage *p = page(pending))
+            p->pageChosen(m_reloadFlags);
+    afterLoad();
 }
 
 void frmFinal::afterLoad()
@@ -583,6 +592,12 @@ void frmFinal::tabSSTab1_Click(int tab)
     } catch (const std::exception &e) {
         core::ShowErrorMessage(e, this);
         tabSSTab1->setCurrentIndex(0);
+        return;
+    }
+    // The opener chooses the tab before the patient is loaded: the page waits for the patient, so it
+    // never shows the one the chart held before.
+    if (Timer1->isActive()) {
+        m_pendingPage = tab;
         return;
     }
     if (core::ChartPage *p = page(tab))

@@ -147,6 +147,8 @@ private:
     int m_patientType = 0;
     bool m_caseRateMode = false;
     int m_blinkStep = 0;
+    // The tab chosen while the patient load was still to come; its page loads once the patient is in.
+    int m_pendingPage = -1;
     bool m_opened = false;
     // The patient the header shows, as the last load left it; empty before a load succeeds.
     ChartPatient m_loaded;

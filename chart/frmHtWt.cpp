@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "MessageBox.h"
 #include "Session.h"
+#include "typed_keys.h"
 #include "ward_buttons.h"
 
 #include <QEvent>
@@ -97,10 +98,9 @@ bool frmHtWt::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && (watched == txtHeight[0] || watched == txtHeight[1])) {
         auto *key = static_cast<QKeyEvent *>(event);
-        const QString typed = key->text();
-        if (typed.isEmpty() || key->key() == Qt::Key_Backspace)
+        if (!isTypedCharacter(*key) && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             return false; // moving and editing keys
-        const QChar c = typed.at(0);
+        const QChar c = key->text().at(0);
         // Digits, the full stop and the slash; Enter and everything else are dropped.
         return !(c.unicode() >= 46 && c.unicode() <= 57);
     }

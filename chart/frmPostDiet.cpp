@@ -148,9 +148,9 @@ void frmPostDiet::Command1_Click(int index)
 
 void frmPostDiet::save()
 {
+    // No diet to post yet: the pick list comes first, and only the next Save posts what was picked.
     if (txtDietCode->text().trimmed().isEmpty()) {
-        ui::showMessage(this, QStringLiteral("Please choose the new diet from the diet list before saving."),
-                        QStringLiteral("Notification"), ui::Icon::Information);
+        cmdSearchDiet_Click();
         return;
     }
     DietOrder order;

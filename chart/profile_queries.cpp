@@ -1,7 +1,6 @@
 #include "profile_queries.h"
 
 #include "Connection.h"
-#include "DbError.h"
 
 namespace chart {
 
@@ -75,14 +74,11 @@ void saveProfile(db::Connection &c, const ProfileSave &s)
 
     if (!s.inPatient)
         return;
-    const int updated = c.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET ADMDiagnosis = ?, "
-                                                 "ChiefComplaint = ?, BriefHistory = ?, PhysicalExamination = ? "
-                                                 "WHERE IDNum = ?"),
-                                  {s.admDiagnosis.trimmed(), s.chiefComplaint.trimmed(), s.briefHistory.trimmed(),
-                                   s.examination.value(9).trimmed(), s.idNum.trimmed()});
-    if (updated == 0)
-        throw db::DbError(QStringLiteral("The admission %1 has no history record; nothing was saved.").arg(s.idNum),
-                          QStringLiteral("PROFILE"));
+    // The admitting station keeps the history row; where it has none the update changes nothing.
+    c.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET ADMDiagnosis = ?, ChiefComplaint = ?, "
+                             "BriefHistory = ?, PhysicalExamination = ? WHERE IDNum = ?"),
+              {s.admDiagnosis.trimmed(), s.chiefComplaint.trimmed(), s.briefHistory.trimmed(),
+               s.examination.value(9).trimmed(), s.idNum.trimmed()});
 }
 
 } // namespace chart

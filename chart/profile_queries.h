@@ -62,9 +62,8 @@ std::optional<AllergyRecord> masterAllergies(db::Connection &c, const QString &h
 std::optional<NurseProfileRecord> nurseProfile(db::Connection &c, const QString &hospNum, const QString &idNum);
 std::optional<HistoryRecord> patientHistory(db::Connection &c, const QString &idNum);
 
-// Calls the two saving procedures and, for an in-patient, updates the history row, all inside the
-// caller's transaction. Throws db::DbError also when an in-patient's history row is missing, so that
-// the caller rolls back rather than keep a profile whose diagnosis was silently not stored.
+// Calls the two saving procedures and, for an in-patient, updates the history row (if it has one), all
+// inside the caller's transaction.
 void saveProfile(db::Connection &c, const ProfileSave &save);
 
 } // namespace chart

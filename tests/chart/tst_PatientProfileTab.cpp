@@ -4,8 +4,16 @@
 #include "SessionDatabase.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
+#include "ChartScreens.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "frmFinal.h"
 
 #include <QCheckBox>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QSignalSpy>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -261,21 +269,41 @@ private Q_SLOTS:
         QCOMPARE(history(QStringLiteral("2612003")).value(0), QStringLiteral("Changed"));
     }
 
-    void aMissingHistoryRowIsReportedAndNothingSaved()
+    // The history row is the admitting station's: an in-patient without one still gets the profile and
+    // the allergies saved from the chart's tab, and no history row is made up for it.
+    void anInPatientWithoutAHistoryRowIsSavedFromTheChart()
     {
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = '2612002'")));
-        auto tab = openTab(QStringLiteral("100002"), QStringLiteral("2612002"));
+        chart::registerChartScreens();
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("1001");
+        QMainWindow main;
+        main.setCentralWidget(new QMdiArea(&main));
+        main.show();
+        core::screens().open(QStringLiteral("frmFinal"), &main,
+                             {{QStringLiteral("txtPno"), QStringLiteral("100002")}, {QStringLiteral("txtId"), QStringLiteral("2612002")}});
+        auto *chart = main.findChild<chart::frmFinal *>();
+        QVERIFY(chart);
+        QTRY_VERIFY(chart->isReady());
+        QTabBar *tabs = chart->findChild<QTabWidget *>(QStringLiteral("tabSSTab1"))->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(5).center());
+        auto *tab = chart->findChild<PatientProfileTab *>();
+        QVERIFY(tab->isVisible());
+
         MessageScript script;
         tab->cmdUpdate->click();
-        tab->chkAllergy[0]->click();
+        tab->chkAllergy[7]->click();
+        tab->txtADMDiagnosis->setPlainText(QStringLiteral("Cholelithiasis"));
+        tab->txtSkin->setPlainText(QStringLiteral("Warm, dry"));
         validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
-        script.expectMessage(QStringLiteral("Error While Saving Patient Profile  The admission 2612002 has no history "
-                                            "record; nothing was saved."),
-                             QStringLiteral("Surgivant"), ui::Icon::NoIcon);
+        script.expectMessage(saved, notification, ui::Icon::Information);
         tab->cmdSaveprofile->click();
         QVERIFY(script.done());
-        QVERIFY(allergies(QStringLiteral("100002")).isEmpty());
-        QVERIFY(profile(QStringLiteral("2612002")).isEmpty());
+        QCOMPARE(allergies(QStringLiteral("100002")).value(0), QStringLiteral("M1"));
+        QCOMPARE(profile(QStringLiteral("2612002")).value(12), QStringLiteral("Warm, dry"));
+        QVERIFY(history(QStringLiteral("2612002")).isEmpty());
+        QVERIFY(!tab->cmdSaveprofile->isEnabled());
+        QVERIFY(tab->txtSkin->isReadOnly());
+        QTRY_VERIFY(chart->isReady());
     }
 
     void noAfterACancelledValidationWritesNothing()

@@ -15,6 +15,7 @@
 #include "vital_signs_queries.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -124,6 +125,31 @@ private Q_SLOTS:
         closeReportViewers();
         m_tab.reset();
         m_db.close();
+    }
+
+    // Tab moves on from each field and Ctrl+A selects what it holds, so typing replaces it; letters
+    // stay out. The keys come as a keyboard sends them (Ctrl+A as the control character).
+    void tabMovesOnAndCtrlASelects_data()
+    {
+        QTest::addColumn<int>("f");
+        QTest::addColumn<QString>("next");
+        for (int f = 0; f < 6; ++f)
+            QTest::newRow(fieldNames[f]) << f << QString::fromLatin1(f < 5 ? fieldNames[f + 1] : "cmbProfile");
+    }
+    void tabMovesOnAndCtrlASelects()
+    {
+        QFETCH(int, f);
+        QLineEdit *box = field(f);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("45"));
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        QCOMPARE(box->selectedText(), QStringLiteral("45"));
+        QTest::keyClicks(box, QStringLiteral("3x6"));
+        QCOMPARE(box->text(), QStringLiteral("36"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QTEST(QApplication::focusWidget()->objectName(), "next");
+        QCOMPARE(box->text(), QStringLiteral("36"));
     }
 
     // Enter in a field asks about an unusual value or refuses an impossible one; the bounds pass.

@@ -20,6 +20,7 @@
 #include "frmPrecautions.h"
 #include "ward_queries.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,13 +407,25 @@ private Q_SLOTS:
         QCOMPARE(footprint(), before);
     }
 
+    // Only digits, the full stop and the slash are typed, Enter does nothing; Ctrl+A still selects
+    // (typing then replaces) and Tab still moves on, as the keyboard sends them.
     void heightAndWeightKeysAreDigitsFullStopAndSlash()
     {
         chart::frmHtWt form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         auto *box = form.findChild<QLineEdit *>(QStringLiteral("txtHeight1"));
+        box->setFocus();
         QTest::keyClicks(box, QStringLiteral("1a6'5./2"));
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->text(), QStringLiteral("165./2"));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("170"));
+        QCOMPARE(box->text(), QStringLiteral("170"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != box);
+        QCOMPARE(box->text(), QStringLiteral("170"));
     }
 
     // Whichever statement of a save fails, the save leaves nothing of itself; then it goes through.
@@ -505,25 +518,37 @@ private Q_SLOTS:
         QCOMPARE(rows(QStringLiteral("SELECT DietID, Remarks, ExtraMeal FROM STATION..tbNurseDietOrder")), QStringList{"RG|NO PORK|Y"});
     }
 
-    void typedDietNameIsNoDietUntilPicked()
+    // Save without a diet code opens the diet pick list and saves nothing: not when the list is
+    // cancelled, nor when a diet is picked from it; the next Save posts the picked diet.
+    void saveWithoutADietCodeOpensThePickList()
     {
         QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1")));
         const QStringList before = footprint();
         MessageScript script;
         script.expectDialog<chart::frmPostDiet>([&](chart::frmPostDiet &form) {
             auto *name = form.findChild<QLineEdit *>(QStringLiteral("txtNewDiet"));
+            auto *save = form.findChild<QPushButton *>(QStringLiteral("Command10"));
             QTest::keyClicks(name, QStringLiteral("liquid"));
             QCOMPARE(name->text(), QStringLiteral("LIQUID"));
             QVERIFY(form.findChild<QLineEdit *>(QStringLiteral("txtDietCode"))->text().isEmpty());
-            form.findChild<QPushButton *>(QStringLiteral("Command10"))->click();
-            form.findChild<QPushButton *>(QStringLiteral("Command11"))->click();
+            script.expectDialog<components::frmPickList>([](components::frmPickList &list) {
+                list.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+            });
+            save->click();
+            QCOMPARE(name->text(), QStringLiteral("LIQUID"));
+            QCOMPARE(footprint(), before);
+            expectDietPicked(script, QStringLiteral("RG"));
+            save->click();
+            QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("txtDietCode"))->text(), QStringLiteral("RG"));
+            QCOMPARE(footprint(), before);
+            validation::expectValidation(script, User, Code);
+            script.expectMessage(QStringLiteral("Successfully updated patient's diet."), Notification, ui::Icon::Information);
+            save->click();
         });
-        script.expectMessage(QStringLiteral("Please choose the new diet from the diet list before saving."), Notification,
-                             ui::Icon::Information);
         click(3);
         QVERIFY(script.done());
-        QCOMPARE(footprint(), before);
-        QCOMPARE(header("txtAdiet"), QStringLiteral("Soft Diet"));
+        QCOMPARE(header("txtAdiet"), QStringLiteral("Regular Diet"));
+        QCOMPARE(rows(QStringLiteral("SELECT DietID, Remarks FROM STATION..tbNurseDietOrder")), QStringList{"RG|NO PORK"});
     }
 
     void precautionsOfAVisitGoToItsHistoryAndTheLog()

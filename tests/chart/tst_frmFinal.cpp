@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <memory>
 
@@ -285,6 +286,47 @@ private Q_SLOTS:
         QVERIFY(!button(1)->isEnabled());
         QVERIFY(button(9)->isEnabled());
         QCOMPARE(chart()->chartContext().IdNum, QStringLiteral("E1B"));
+    }
+
+    // The patient list's "Clinical Summary" opens the chart on tab 6: the tab lists the header's patient,
+    // also when the open chart is taken for another patient, and prints that patient.
+    void clinicalSummaryOpenedOnItsTabIsThePatientOfTheHeader()
+    {
+        QVERIFY(update(QStringLiteral("PATIENT_DATA..tbMaster"), QStringLiteral("HospNum"), QStringLiteral("H1"),
+                       {{QStringLiteral("HouseStreet"), QStringLiteral("12 Mabini St.")}}));
+        QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1"), 6));
+        QCOMPARE(tabs()->currentIndex(), 6);
+        auto *grid = chart()->findChild<controls::FlexGrid *>(QStringLiteral("mshflexClin"));
+        auto *print = chart()->findChild<QPushButton *>(QStringLiteral("cmdClinicalOption1"));
+        auto *document = chart()->findChild<QTextEdit *>(QStringLiteral("rtbClinical"));
+        const auto clickFirstRow = [grid] {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+        };
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("A1"));
+        QVERIFY(text("lblClinHEad9").contains(QStringLiteral("Mabini")));
+        clickFirstRow();
+        QVERIFY(print->isEnabled());
+        chart()->findChild<QPushButton *>(QStringLiteral("cmdClinical0"))->click();
+        QVERIFY(!document->toPlainText().isEmpty());
+        frmFinal *first = chart();
+
+        QVERIFY(openChart(QStringLiteral("V1B"), QStringLiteral("H2"), 6, 1));
+        QCOMPARE(chart(), first);
+        QCOMPARE(text("txtPatient"), QStringLiteral("Diaz, Ben "));
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("V1B"));
+        QCOMPARE(text("lblClinHEad9"), QString());
+        QVERIFY(document->toPlainText().isEmpty());
+        QVERIFY(!print->isEnabled());
+        clickFirstRow();
+        print->click();
+        QVERIFY(reports::CurrentReport());
+        const QString printed = reports::CurrentReport()->pages(m_db.conn())->dump();
+        QVERIFY(printed.contains(u"\"V1B\""));
+        QVERIFY(!printed.contains(u"A1"));
+        qDeleteAll(m_area->subWindowList());
+        reports::ReleaseCurrentReport();
     }
 
     void admissionNotOnFileEmptiesTheHeaderAndSaysSo()
