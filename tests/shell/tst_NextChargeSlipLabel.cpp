@@ -4,7 +4,7 @@
 #include "FlexGrid.h"
 #include "MessageScript.h"
 #include "ProcessState.h"
-#include "StationLog.h"
+#include "ProgramFolder.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
@@ -17,8 +17,6 @@
 #include "frmSplash.h"
 #include "mdiORMenu.h"
 
-#include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,9 +35,7 @@ class tst_NextChargeSlipLabel : public QObject
 
     shell::StartupEnvironment environment()
     {
-        shell::StartupEnvironment env;
-        env.programFolder = m_folder.path();
-        env.instanceLockPath = m_folder.filePath(QStringLiteral("surgivant.lock"));
+        shell::StartupEnvironment env = program_folder::environment(m_folder);
         env.version = QVersionNumber(8, 0, 160);
         env.factory = &components::ComponentFactory::installed();
         env.endProgram = [] {};
@@ -63,21 +59,12 @@ private Q_SLOTS:
         QVERIFY(m_db.loadDemo());
         // No holiday greeting, whatever the day the test runs on.
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM BUILD_FILE..tbHolidays")));
-        qputenv("SURGIVANT_DATABASE", m_db.settings().toString().toUtf8());
-        QVERIFY(m_folder.isValid());
-        qputenv("XDG_DATA_HOME", m_folder.filePath(QStringLiteral("data")).toUtf8());
-        QFile::remove(core::StationLogQueueFile());
-        QFile::remove(m_folder.filePath(QStringLiteral("merlin.acs")));
-        QVERIFY(QFile::copy(QStringLiteral(SURGIVANT_RESOURCES "/merlin.acs"), m_folder.filePath(QStringLiteral("merlin.acs"))));
-        QImage picture(64, 40, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QVERIFY(picture.save(m_folder.filePath(QStringLiteral("Main Menu1.jpg")), "JPG"));
+        QVERIFY(program_folder::prepare(m_folder, m_db));
         app::registerAllScreens();
     }
     void cleanup()
     {
-        qunsetenv("SURGIVANT_DATABASE");
-        qunsetenv("XDG_DATA_HOME");
+        program_folder::release();
         core::resetProcessState();
         m_db.close();
     }
