@@ -34,8 +34,9 @@ bool HasORRevenueLine(const QStringList &revenueCodes);
 bool IsORProcedureItem(const QString &otherRevenueId);
 // The next charge-slip number of the counter row, without blanks; nothing without a row.
 std::optional<QString> GetNextChargeSlip();
-// Shows the next charge-slip number where the main window asked for it (SetNextChargeSlipDisplay);
-// without a counter row what is shown stays.
+// Shows the next charge-slip number on the main window's "Next Charge Slip #" label, which the window
+// hands over while it runs (SetNextChargeSlipDisplay; an empty function takes it back); without a
+// counter row what is shown stays. The charge screens call it after each save.
 void ShowNextChargeSlip();
 void SetNextChargeSlipDisplay(std::function<void(const QString &)> display);
 // True when the number (trimmed) already stands as a reference in billing or inventory, and while the

@@ -1,5 +1,6 @@
 #include "ProcessState.h"
 
+#include "ChargeLookups.h"
 #include "Component.h"
 #include "ReportEngine.h"
 #include "ScreenRegistry.h"
@@ -53,6 +54,7 @@ void resetProcessState()
     state().session = Session();
     state().screens = ScreenRegistry();
     state().staffSearchKey.clear();
+    SetNextChargeSlipDisplay({});
     components::setSignedInConnection(nullptr);
     reports::resetEngine();
 }

@@ -4,14 +4,27 @@
 
 namespace operative_record {
 
+namespace {
+
+// `column` holds the typed pattern anywhere, case-blind: the user's % and _ are wildcards, as on the
+// hospital's server, while a backslash stays itself on both engines. The pattern is a bound value.
+db::Condition holdsPattern(db::Connection &c, const QString &column, const QString &pattern)
+{
+    const QString literalBackslashes = QString(pattern).replace(u'\\', QStringLiteral("\\\\"));
+    return {QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(c.dialect().folded(column), c.dialect().folded(QStringLiteral("?"))),
+            {u'%' + literalBackslashes + u'%'}};
+}
+
+} // namespace
+
 db::ResultSet rvsProcedures(db::Connection &c, const QString &searchText)
 {
     QString sql = QStringLiteral("SELECT p.RVSCODE, p.DESCRIPTION, r.UNIT FROM MEDICARE..TBMED_PROCEDURES p "
                                  "LEFT JOIN MEDICARE..TBMEDRVS r ON r.NODE_KEY = p.RVSCODE");
     db::Params params;
     if (!searchText.trimmed().isEmpty()) {
-        const db::Condition byCode = c.dialect().contains(QStringLiteral("p.RVSCODE"), searchText);
-        const db::Condition byDescription = c.dialect().contains(QStringLiteral("p.DESCRIPTION"), searchText);
+        const db::Condition byCode = holdsPattern(c, QStringLiteral("p.RVSCODE"), searchText);
+        const db::Condition byDescription = holdsPattern(c, QStringLiteral("p.DESCRIPTION"), searchText);
         sql += QStringLiteral(" WHERE %1 OR %2").arg(byCode.sql, byDescription.sql);
         params = byCode.params + byDescription.params;
     }

@@ -11,7 +11,7 @@ namespace operative_record {
 
 // Every procedure with its code, description and the unit of its code (empty without an RVS row); with
 // a search text that is not blank, those whose code or description contains it as typed, the user's
-// own % and _ standing for themselves.
+// % and _ being wildcards.
 db::ResultSet rvsProcedures(db::Connection &c, const QString &searchText);
 // The description of a code: the first procedure's, else the RVS table's; no row when neither has it.
 db::ResultSet rvsDescription(db::Connection &c, const QString &code);

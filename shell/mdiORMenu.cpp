@@ -2,6 +2,7 @@
 
 #include "AgentCharacter.h"
 #include "AlertColours.h"
+#include "ChargeLookups.h"
 #include "ComponentFactory.h"
 #include "Connection.h"
 #include "ErrorBox.h"
@@ -23,7 +24,6 @@
 #include "frmTransaction_UserValidation.h"
 #include "modGlobals.h"
 #include "poll_queries.h"
-#include "shell_queries.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,6 +40,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -1154,6 +1155,13 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
     setWindowTitle(QStringLiteral("Korvex - Operating Room ") + version);
     core::setStationLogQueueObserver([this](int pending) { showStationLogQueue(pending); });
     showStationLogQueue(core::PendingStationLogRows());
+    // A save of any charge screen of this workstation shows the next number here.
+    core::SetNextChargeSlipDisplay([label = QPointer<QLabel>(lblCS1)](const QString &number) {
+        if (label) {
+            label->clear();
+            label->setText(number);
+        }
+    });
     step([&] {
         const QString employee = c.CurrentUser->EmployeeCode();
         core::WriteStationLog(employee, QStringLiteral("Log In: Version: ") + version, employee, s.StationCode);
@@ -1350,8 +1358,7 @@ void mdiORMenu::Form_Activate()
     if (!m_loaded || m_shutDown)
         return;
     try {
-        if (const std::optional<QString> next = nextChargeSlip(core::connection()))
-            lblCS1->setText(*next);
+        core::ShowNextChargeSlip();
         m_activateFailed = false;
     } catch (const std::exception &e) {
         // Closing the box activates this window again: a failure stays reported once, until a read
@@ -1382,6 +1389,7 @@ void mdiORMenu::Form_Unload()
         t->stop();
     m_stationLogRetry->stop();
     core::setStationLogQueueObserver(nullptr);
+    core::SetNextChargeSlipDisplay({});
     // The other forms close first: they may still use the components and the connection released below.
     core::UnloadAllForms(*this);
 

@@ -5,6 +5,13 @@
 
 namespace charges {
 
+QString userStation(db::Connection &c, const QString &employeeCode)
+{
+    db::ResultSet rs = c.query(QStringLiteral("SELECT Station FROM PASSWORD..tbpasswordmain WHERE EmployeeID = ?"),
+                               {employeeCode});
+    return rs.next() ? rs.text(QStringLiteral("Station")).trimmed() : QString();
+}
+
 std::optional<qint64> nextPlainSlipValue(db::Connection &c)
 {
     const std::optional<QVariant> value = core::chargeSlipCounter(c);

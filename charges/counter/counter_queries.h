@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -7,8 +8,11 @@ namespace db {
 class Connection;
 }
 
-// The statements of the Charge Slip Setting screen on the counter row.
+// The statements of the Charge Slip Setting screen on the counter row and on the user it serves.
 namespace charges {
+
+// The nurse station of the user ("ALL" for a user of every station); empty when none is recorded.
+QString userStation(db::Connection &c, const QString &employeeCode);
 
 // The next plain slip number (ChargeSlip); nothing without a row.
 std::optional<qint64> nextPlainSlipValue(db::Connection &c);

@@ -4,7 +4,10 @@
 #include "ChargeSlipCounter.h"
 #include "ErrorBox.h"
 #include "MessageBox.h"
+#include "ProcessState.h"
 #include "Session.h"
+#include "SharedComponents.h"
+#include "clsCodeSearch.h"
 #include "Transaction.h"
 #include "counter_queries.h"
 #include "dialog_frame.h"
@@ -18,11 +21,13 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace charges {
 
 namespace {
 const QString Notification = QStringLiteral("Notification");
+const QString EveryStation = QStringLiteral("ALL");
 } // namespace
 
 frmChargeSlipVerification::frmChargeSlipVerification(QWidget *parent)
@@ -31,6 +36,7 @@ frmChargeSlipVerification::frmChargeSlipVerification(QWidget *parent)
     createControls();
     buildLayout();
     connect(imgLegend1, &QToolButton::clicked, this, &QDialog::reject);
+    connect(imgSearch, &QToolButton::clicked, this, &frmChargeSlipVerification::imgSearch_Click);
     connect(lblExit0, &QToolButton::clicked, this, &QDialog::reject);
     connect(lblExit1, &QToolButton::clicked, this, [this] {
         SetNextChargeSlip();
@@ -53,6 +59,12 @@ void frmChargeSlipVerification::createControls()
     lblStation0->setObjectName(QStringLiteral("lblStation0"));
     lblStation1 = new QLabel(this);
     lblStation1->setObjectName(QStringLiteral("lblStation1"));
+    imgSearch = new QToolButton(this);
+    imgSearch->setObjectName(QStringLiteral("imgSearch"));
+    imgSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    imgSearch->setToolTip(QStringLiteral("Nurse Station"));
+    imgSearch->setAutoRaise(true);
+    imgSearch->setEnabled(false);
     lblCaptionChargeSlip = new QLabel(QStringLiteral("Charge Slip #"), this);
     txtChargeSlip = new QLineEdit(this);
     txtChargeSlip->setObjectName(QStringLiteral("txtChargeSlip"));
@@ -77,8 +89,9 @@ void frmChargeSlipVerification::buildLayout()
     fields->addWidget(lblCaptionStation, 0, 0);
     fields->addWidget(lblStation0, 0, 1);
     fields->addWidget(lblStation1, 0, 2);
+    fields->addWidget(imgSearch, 0, 3);
     fields->addWidget(lblCaptionChargeSlip, 1, 0);
-    fields->addWidget(txtChargeSlip, 1, 1, 1, 2);
+    fields->addWidget(txtChargeSlip, 1, 1, 1, 3);
     auto *commands = new QHBoxLayout;
     commands->addStretch();
     commands->addWidget(lblExit1);
@@ -102,9 +115,36 @@ void frmChargeSlipVerification::Form_Activate()
         const core::Session &s = core::session();
         if (const std::optional<qint64> next = nextPlainSlipValue(core::connection()))
             txtChargeSlip->setText(QString::number(*next));
-        lblStation0->setText(s.StationCode);
-        lblStation1->setText(s.StationName);
+        // The screen's own boxes and the station list activate it again when they close: a station
+        // picked stays shown.
+        const bool picked = !m_stationCode.isEmpty();
+        lblStation0->setText(picked ? m_stationCode : s.StationCode);
+        lblStation1->setText(picked ? m_stationName : s.StationName);
+        imgSearch->setEnabled(
+            userStation(core::connection(), s.CurrentUser.EmployeeCode).compare(EveryStation, Qt::CaseInsensitive) == 0);
     });
+}
+
+void frmChargeSlipVerification::imgSearch_Click()
+{
+    bool picked = false;
+    ui::attempt(this, [&] {
+        const auto &search = core::sharedComponents().CodeSearch;
+        if (!search)
+            throw std::runtime_error("The code-search component is not started.");
+        search->setSearchMode(true);
+        if (!search->SearchListing(QString(), components::Stations))
+            return;
+        m_stationCode = search->StationRecord().ResultCode;
+        m_stationName = search->StationRecord().Station;
+        lblStation0->setText(m_stationCode);
+        lblStation1->setText(m_stationName);
+        if (const std::optional<qint64> next = nextPlainSlipValue(core::connection()))
+            txtChargeSlip->setText(QString::number(*next));
+        picked = true;
+    });
+    if (picked)
+        SetNextChargeSlip();
 }
 
 void frmChargeSlipVerification::SetNextChargeSlip()

@@ -9,6 +9,7 @@ class QToolButton;
 namespace charges {
 
 // "Charge Slip Sequence Number": shows and sets the next plain charge-slip number of the counter row.
+// A user of every station (station "ALL") may pick the station shown; the counter row is the same.
 class frmChargeSlipVerification : public QDialog
 {
     Q_OBJECT
@@ -28,16 +29,22 @@ private:
     void createControls();
     void buildLayout();
     void Form_Activate();
+    void imgSearch_Click();
 
     QLabel *lblHeading = nullptr;
     QToolButton *imgLegend1 = nullptr;
     QLabel *lblCaptionStation = nullptr;
     QLabel *lblStation0 = nullptr;
     QLabel *lblStation1 = nullptr;
+    QToolButton *imgSearch = nullptr;
     QLabel *lblCaptionChargeSlip = nullptr;
     QLineEdit *txtChargeSlip = nullptr;
     QToolButton *lblExit0 = nullptr;
     QToolButton *lblExit1 = nullptr;
+
+    // The station picked with imgSearch, shown for the rest of this opening; empty until one is.
+    QString m_stationCode;
+    QString m_stationName;
 };
 
 } // namespace charges

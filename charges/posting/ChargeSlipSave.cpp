@@ -88,8 +88,9 @@ void postLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip
                                  cellNumber(line.InitialReading.trimmed()), cellNumber(line.LastReading.trimmed()),
                                  line.Quantity.trimmed(), line.Amount.trimmed(), line.Tank.trimmed(),
                                  save.ValidatedUserID});
-    // The approver is the line's own; an oxygen line's flag is no approval.
-    if (save.IsAllowEditAmount && !line.IsPSIOxygen.trimmed().isEmpty() && !isOxygenLine(line))
+    // The approver is the line's own, whichever rule opened its price to editing (the hospital's switch,
+    // or the line itself for client FUB); an oxygen line's flag is no approval.
+    if (!line.IsPSIOxygen.trimmed().isEmpty() && !isOxygenLine(line))
         saveSupervisorTransaction(c, {save.IdNum, line.DeptCode, line.ItemCode, line.IsPSIOxygen.trimmed(), slip,
                                       core::PlainNumber(cellNumber(line.ORSection)),
                                       core::PlainNumber(cellNumber(QString(line.UnitPrice).remove(u','))),

@@ -32,7 +32,6 @@ struct ChargeSlipSave
     // SecProcPercentDiscount above 0: every log-book line carries its second-operation tag.
     bool TagSecondOperations = false;
     bool MealDoctorsEnabled = false;
-    bool IsAllowEditAmount = false;
     // OnlyShowPackageCSlip: package stock lines stay off the print lines.
     bool PackagesApart = false;
     // The lines the row validation accepted, in grid order.

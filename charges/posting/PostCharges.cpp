@@ -173,7 +173,6 @@ void PostCharges(frmCharge &form)
     save.CashAssessments = settings.FifteenCSlipFormat();
     save.TagSecondOperations = s.NursingSettings.SecProcPercentDiscount > 0;
     save.MealDoctorsEnabled = form.MealDoctorsEnabled();
-    save.IsAllowEditAmount = s.HospitalInfo.IsAllowEditAmount;
     save.PackagesApart = settings.OnlyShowPackageCSlip();
     const ChargeEntryGrid &entry = form.entryGrid();
     for (int row = 1; row < entry.grid().Rows(); ++row)

@@ -145,7 +145,6 @@ inline charges::ChargeSlipSave slipSave(const QList<charges::ChargeLine> &lines)
     save.Shape = charges::chargeSlipShape({}, false, {}, save.IdNum);
     save.TagSecondOperations = true;
     save.MealDoctorsEnabled = true;
-    save.IsAllowEditAmount = true;
     save.Lines = lines;
     save.PackageItems = {{QStringLiteral("CS"), QStringLiteral("CS"), QStringLiteral("S001"), QStringLiteral("4"),
                           QStringLiteral("0"), QStringLiteral("CSOR"), QStringLiteral("PKG1")}};

@@ -1,6 +1,14 @@
 #include "ChargeSlipCounter.h"
+#include "ChargesScreens.h"
+#include "ComponentFactory.h"
 #include "Connection.h"
 #include "MessageScript.h"
+#include "ProcessState.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "SharedComponents.h"
+#include "clsCodeSearch.h"
+#include "frmPickList.h"
 #include "SessionDatabase.h"
 #include "SettingRows.h"
 #include "TestMain.h"
@@ -8,7 +16,10 @@
 #include "frmChargeSlipVerification.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QSet>
 #include <QTest>
 
@@ -34,6 +45,37 @@ class tst_ChargeSlipCounter : public QObject
     {
         return m_db.insert(QStringLiteral("BILLING..tbBillDailyBill"),
                            {{QStringLiteral("IDNum"), QStringLiteral("A1")}, {QStringLiteral("Refnum"), refNum}});
+    }
+
+    // Opened as the main window opens it, for a signed-in user of the station given.
+    void openSettingScreen(const QString &userStation, const std::function<void(QDialog &)> &use)
+    {
+        QVERIFY(m_db.insert(QStringLiteral("PASSWORD..tbpasswordmain"), {{QStringLiteral("EmployeeID"), QStringLiteral("RN100")},
+                                                                         {QStringLiteral("LastName"), QStringLiteral("Cruz")},
+                                                                         {QStringLiteral("Station"), userStation}}));
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
+        for (const auto &[code, name] : {std::pair{"OR", "Operating Room"}, {"DR", "Delivery Room"}, {"ICU", "Intensive Care Unit"}})
+            QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoStation"), {{QStringLiteral("StationID"), QLatin1String(code)},
+                                                                            {QStringLiteral("Station"), QLatin1String(name)}}));
+        auto &search = core::sharedComponents().CodeSearch;
+        search = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
+        search->setConnection(m_db.conn());
+        // Another caller left the component checking codes without its list.
+        search->setSearchMode(false);
+        charges::registerChargesScreens();
+        MessageScript script;
+        script.expectDialog<charges::frmChargeSlipVerification>([&](charges::frmChargeSlipVerification &d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            use(d);
+            d.findChild<QToolButton *>(QStringLiteral("lblExit0"))->click();
+        });
+        core::screens().open(QStringLiteral("frmChargeSlipVerification"), nullptr);
+        QVERIFY(script.done());
+    }
+    static QString stationShown(QDialog &d)
+    {
+        return d.findChild<QLabel *>(QStringLiteral("lblStation0"))->text() + u' '
+               + d.findChild<QLabel *>(QStringLiteral("lblStation1"))->text();
     }
 
 private Q_SLOTS:
@@ -222,6 +264,64 @@ private Q_SLOTS:
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(script.done());
         QCOMPARE(counter(QStringLiteral("ChargeSlip")), 70);
+    }
+
+    void aUserOfEveryStationPicksTheStationShown()
+    {
+        QVERIFY(addCounter(300));
+        QVERIFY(addBill(QStringLiteral("C300O")));
+        QVERIFY(addBill(QStringLiteral("C301O")));
+        openSettingScreen(QStringLiteral("ALL"), [this](QDialog &d) {
+            QCOMPARE(stationShown(d), QStringLiteral("OR Operating Room"));
+            auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtChargeSlip"));
+            QCOMPARE(box->text(), QStringLiteral("300"));
+            box->setText(QStringLiteral("500"));
+            auto *imgSearch = d.findChild<QToolButton *>(QStringLiteral("imgSearch"));
+            QVERIFY(imgSearch->isEnabled());
+
+            MessageScript pick;
+            pick.expectDialog<components::frmPickList>([](components::frmPickList &list) {
+                QCOMPARE(list.rowCount(), 3);
+                QVERIFY(list.selectCode(QStringLiteral("DR")));
+                QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            });
+            // The counter is read again and moved past the numbers already used; the typed 500 is not stored.
+            pick.expectMessage(QStringLiteral("Available Charge Slip Number : 302"), QStringLiteral("Notification"),
+                               ui::Icon::Information);
+            QTest::mouseClick(imgSearch, Qt::LeftButton);
+            QVERIFY(pick.done());
+            QCOMPARE(stationShown(d), QStringLiteral("DR Delivery Room"));
+            QCOMPARE(box->text(), QStringLiteral("302"));
+            QCOMPARE(counter(QStringLiteral("ChargeSlip")), 302);
+
+            // The box closing activates the screen again: the station picked stays.
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&d, &activate);
+            QCOMPARE(stationShown(d), QStringLiteral("DR Delivery Room"));
+
+            // A list closed without a pick changes nothing and stores nothing.
+            MessageScript cancel;
+            cancel.expectDialog<components::frmPickList>([](components::frmPickList &list) { list.reject(); });
+            QTest::mouseClick(imgSearch, Qt::LeftButton);
+            QVERIFY(cancel.done());
+            QCOMPARE(stationShown(d), QStringLiteral("DR Delivery Room"));
+        });
+    }
+
+    void theStationListIsOnlyForAUserOfEveryStation_data()
+    {
+        QTest::addColumn<QString>("station");
+        QTest::newRow("the operating room") << QStringLiteral("OR");
+        QTest::newRow("none recorded") << QString();
+    }
+    void theStationListIsOnlyForAUserOfEveryStation()
+    {
+        QFETCH(QString, station);
+        QVERIFY(addCounter());
+        openSettingScreen(station, [](QDialog &d) {
+            QCOMPARE(stationShown(d), QStringLiteral("OR Operating Room"));
+            QVERIFY(!d.findChild<QToolButton *>(QStringLiteral("imgSearch"))->isEnabled());
+        });
     }
 
     void settingScreenWithoutACounterRow()

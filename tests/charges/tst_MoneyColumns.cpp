@@ -7,10 +7,12 @@
 #include "SettingList.h"
 #include "StockItems.h"
 #include "TestMain.h"
+#include "clsPatientSearch.h"
 #include "UserValidationScript.h"
 #include "frmPSIReading.h"
 #include "frmSupervisorAccessCode.h"
 
+#include <QPushButton>
 #include <QToolButton>
 
 using charges::ChargeLine;
@@ -302,6 +304,47 @@ private Q_SLOTS:
         QCOMPARE(f.cell(1, charges::AmountColumn), QStringLiteral("360"));
         QCOMPARE(f.grid().Row(), 2);
         QCOMPARE(f.grid().Col(), int(charges::DeptCodeColumn));
+    }
+
+    // Client FUB opens the unit price of service 93673 of "UC" while the hospital's own switch stays off;
+    // the price a supervisor approved there is recorded with its approver when the slip is saved.
+    void aPriceApprovedOnALineOfClientFUBIsSavedWithItsApprover()
+    {
+        QVERIFY(f.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = 'FUB', IsAllowEditAmount = 0")));
+        QVERIFY(f.db.insert(QStringLiteral("STATION..tbNurseSetup"), {{QStringLiteral("Field"), QStringLiteral("ORSupervisorEditAmountPostCharge")},
+                                                                     {QStringLiteral("value"), QStringLiteral("1")}}));
+        QVERIFY(f.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES ('UC', 'Utilities')")));
+        QVERIFY(f.db.exec(QStringLiteral("INSERT INTO STATION..tbNurseChargingCodes (StationID, Purpose, RevenueID, SortOrder) "
+                                         "VALUES ('OR', 'C', 'UC', 99)")));
+        QVERIFY(f.service(QStringLiteral("93673"), QStringLiteral("UC"), {150, 150, 150, 150, 150, 150, 150, 150, 150}));
+        QVERIFY(f.db.exec(QStringLiteral("INSERT INTO STATION..tbORChargeSlip (ChargeSlip) VALUES (100)")));
+        QVERIFY(validation::addUser(f.db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|3|")));
+        auto search = std::make_unique<components::clsPatientSearch>();
+        QVERIFY(search->InitConnection(f.db.conn(), QString()));
+        core::sharedComponents().PatientSearch = std::move(search);
+        QVERIFY(f.openScreen(QStringLiteral("A1")));
+        QVERIFY(!session().HospitalInfo.IsAllowEditAmount);
+
+        MessageScript script;
+        f.typeLine(1, QStringLiteral("UC"), QStringLiteral("93673"));
+        f.type(QStringLiteral("2"));
+        QCOMPARE(f.grid().Col(), int(charges::UnitPriceColumn));
+        validation::expectSupervisor(script, QStringLiteral("S01"), QStringLiteral("sup"));
+        f.type(QStringLiteral("200"));
+        QVERIFY(script.done());
+        QCOMPARE(f.cell(1, charges::AmountColumn), QStringLiteral("400"));
+
+        script.expectMessage(QStringLiteral("Please verify that the items entered are true and correct. \n\r"
+                                            "Do you want to proceed in saving these charges?"),
+                             QStringLiteral("Confirmation"), ui::Icon::Information, QMessageBox::Yes);
+        validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+        f.screen()->findChild<QPushButton *>(QStringLiteral("Command10"))->click();
+        QVERIFY(script.done());
+        QCOMPARE(f.db.count(QStringLiteral("STATION..tbNurseLogBook")), 1);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT IDNum || '|' || RevenueID || '|' || ItemID || '|' || SupervisorID || '|' || "
+                                            "RefNum || '|' || TransactionName || '|' || NewPrice || '|' || UserID "
+                                            "FROM STATION..tbNurseSupervisorTransaction")).toString(),
+                 QStringLiteral("A1|UC|93673|S01|C100O|Editing of Unit Price|200|RN100"));
     }
 
     void aDatabaseFailureInTheStockCheckShowsTheErrorBox()

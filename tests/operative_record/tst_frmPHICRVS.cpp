@@ -108,7 +108,13 @@ private Q_SLOTS:
                                                                          "44950|APPENDECTOMY, SECOND ENTRY|90", "||"};
         QTest::newRow("part of a code") << QStringLiteral("495") << QStringList{"44950|APPENDECTOMY|90",
                                                                                 "44950|APPENDECTOMY, SECOND ENTRY|90", "||"};
-        QTest::newRow("a typed % is a percent sign") << QStringLiteral("50%") << QStringList{"11400|EXCISION OF 50% OF A LESION|", "||"};
+        // The database's own pattern characters are the user's too.
+        QTest::newRow("% alone: every procedure") << QStringLiteral("%") << all;
+        QTest::newRow("_ alone: every procedure") << QStringLiteral("_") << all;
+        QTest::newRow("5, one character, anything") << QStringLiteral("5_%")
+                                                  << QStringList{"44950|APPENDECTOMY|90", "59514||80",
+                                                                 "44950|APPENDECTOMY, SECOND ENTRY|90",
+                                                                 "11400|EXCISION OF 50% OF A LESION|", "||"};
     }
     void theSearchListsMatchingProceduresThenOneBlankRow()
     {
@@ -126,9 +132,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::newRow("unknown text") << QStringLiteral("HEART");
-        // As wildcards these would match every row, or "50%".
-        QTest::newRow("_ alone") << QStringLiteral("_");
-        QTest::newRow("5_%") << QStringLiteral("5_%");
+        // A backslash escapes nothing on either engine; as an escape this would find "50%".
+        QTest::newRow("a backslash is itself") << QStringLiteral("\\%");
     }
     void noMatchIsToldBeforeTheDialogShows()
     {
@@ -152,6 +157,12 @@ private Q_SLOTS:
             QCOMPARE(key->text(), QStringLiteral("OPEN"));
             QTest::keyClick(key, Qt::Key_Return);
             QCOMPARE(gridRows(d), (QStringList{"47600|CHOLECYSTECTOMY, OPEN|", "||"}));
+            // "_" stands for any one letter: the "PPEN" of appendectomy too.
+            key->clear();
+            QTest::keyClicks(key, QStringLiteral("_pen"));
+            QTest::keyClick(key, Qt::Key_Return);
+            QCOMPARE(gridRows(d), (QStringList{"44950|APPENDECTOMY|90", "47600|CHOLECYSTECTOMY, OPEN|",
+                                               "44950|APPENDECTOMY, SECOND ENTRY|90", "||"}));
             QVERIFY(d.isVisible());
             d.reject();
         });

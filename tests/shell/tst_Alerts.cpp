@@ -1,6 +1,7 @@
 #include "AgentCharacter.h"
 #include "Connection.h"
 #include "MessageScript.h"
+#include "ProgramFolder.h"
 #include "ScopedScreen.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -37,13 +38,7 @@ class tst_Alerts : public QObject
     SessionDatabase m_db;
     QTemporaryDir m_folder;
 
-    shell::StartupEnvironment environment()
-    {
-        shell::StartupEnvironment env;
-        env.programFolder = m_folder.path();
-        env.instanceLockPath = m_folder.filePath(QStringLiteral("surgivant.lock"));
-        return env;
-    }
+    shell::StartupEnvironment environment() { return program_folder::environment(m_folder); }
 
     static void click(QWidget *control)
     {

@@ -5,6 +5,7 @@
 #include "MessageScript.h"
 #include "RecordingReportOutput.h"
 #include "ProcedureRegistry.h"
+#include "ProgramFolder.h"
 #include "ScopedScreen.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -88,9 +89,7 @@ class tst_mdiORMenu : public QObject
 
     shell::StartupEnvironment environment(const components::ComponentFactory *factory = nullptr)
     {
-        shell::StartupEnvironment env;
-        env.programFolder = m_folder.path();
-        env.instanceLockPath = m_folder.filePath(QStringLiteral("surgivant.lock"));
+        shell::StartupEnvironment env = program_folder::environment(m_folder);
         env.version = QVersionNumber(8, 0, 160);
         env.factory = factory ? factory : &components::ComponentFactory::installed();
         env.endProgram = [this] { ++m_endProgram; };
@@ -173,24 +172,13 @@ private Q_SLOTS:
                                              components::EncipherAccessCode(m_db.conn(), QStringLiteral("Secret7")), 1000));
         QVERIFY(m_db.insert(QStringLiteral("STATION..tbORChargeSlip"), {{QStringLiteral("Chargeslip"), 4127}}));
         QVERIFY(hospital(QStringLiteral("DEMO")));
-        qputenv("SURGIVANT_DATABASE", m_db.settings().toString().toUtf8());
-
-        QVERIFY(m_folder.isValid());
-        // Station-log rows that wait go to the test's folder, never the user's.
-        qputenv("XDG_DATA_HOME", m_folder.filePath(QStringLiteral("data")).toUtf8());
-        QFile::remove(core::StationLogQueueFile());
-        QFile::remove(m_folder.filePath(QStringLiteral("merlin.acs")));
-        QVERIFY(QFile::copy(QStringLiteral(SURGIVANT_RESOURCES "/merlin.acs"), m_folder.filePath(QStringLiteral("merlin.acs"))));
-        QImage picture(64, 40, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QVERIFY(picture.save(m_folder.filePath(QStringLiteral("Main Menu1.jpg")), "JPG"));
+        QVERIFY(program_folder::prepare(m_folder, m_db));
         m_endProgram = 0;
     }
 
     void cleanup()
     {
-        qunsetenv("SURGIVANT_DATABASE");
-        qunsetenv("XDG_DATA_HOME");
+        program_folder::release();
         core::resetProcessState();
         m_db.close();
     }
