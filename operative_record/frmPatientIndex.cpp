@@ -156,8 +156,8 @@ void frmPatientIndex::createControls()
     connect(cmdRefresh, &QPushButton::clicked, this, &frmPatientIndex::cmdRefresh_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command1, &QPushButton::clicked, this, &frmPatientIndex::Command1_Click);
-    connect(grdAdmissionList, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &index) { grdAdmissionList_DblClick(index.row()); });
+    connect(grdAdmissionList, &QAbstractItemView::doubleClicked, this, &frmPatientIndex::grdAdmissionList_DblClick);
+    grdAdmissionList->installEventFilter(this);
 }
 
 QString frmPatientIndex::admissionNumber() const { return txtID->text(); }
@@ -259,8 +259,9 @@ QString frmPatientIndex::listCell(int row, int column) const
     return grdAdmissionList->TextMatrix(row, column + 1);
 }
 
-void frmPatientIndex::grdAdmissionList_DblClick(int row)
+void frmPatientIndex::grdAdmissionList_DblClick()
 {
+    const int row = grdAdmissionList->Row();
     if (!grdAdmissionList->isEnabled() || row < 1 || row >= grdAdmissionList->Rows())
         return;
     showRecordScreen(true, row);
@@ -340,6 +341,14 @@ bool frmPatientIndex::event(QEvent *event)
 
 bool frmPatientIndex::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter on the list moves the focus on, as elsewhere on the window; a row opens by double-click.
+    if (watched == grdAdmissionList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
     if (watched == txtHospNum) {
         switch (event->type()) {
         case QEvent::KeyPress: {

@@ -35,9 +35,6 @@ public:
     // when nothing could be loaded and otherwise leaves it as it came.
     void txtHospNum_Validate(bool &cancel);
 
-    // Opens the record of the list's row (1 is the first) as a double-click does.
-    void grdAdmissionList_DblClick(int row);
-
 public Q_SLOTS:
     void done(int result) override;
 
@@ -46,6 +43,8 @@ protected:
     bool event(QEvent *event) override;
 
 private Q_SLOTS:
+    // Opens the record of the list's current row in the record screen the hospital uses.
+    void grdAdmissionList_DblClick();
     void cmdNew_Click();
     void cmdRefresh_Click();
     void Command1_Click();

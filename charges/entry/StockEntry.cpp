@@ -169,6 +169,9 @@ EntryResult StockEntry::enter(int row, const QString &typed)
         const auto &search = core::sharedComponents().CodeSearch;
         if (!search)
             throw std::runtime_error("The code-search component is not started.");
+        // The list must show, whatever mode the component's last caller left it in (a record's checks
+        // leave it checking codes without a list, and with no code to check no dosage could be had).
+        search->setSearchMode(true);
         if (search->SearchListing(QString(), components::Dosages)) {
             const components::DosageItem dosage = search->DosageRecord();
             grid.setTextMatrix(row, DosageIDColumn, dosage.ResultCode);

@@ -231,22 +231,36 @@ void registerOperativeRecordProcedures(db::ProcedureRegistry &registry)
                                     {db::value::text(args.at(0))}, db::Cursor::Client);
                  });
 
-    // The operating-room procedures billed to the patient's admissions, each with the operative record
-    // written for its charge (operating number 0 when there is none yet), newest first.
+    // The operating-room procedures charged to the patient's admissions and visits, each with the operative
+    // record written for its charge (operating number 0 when there is none yet), newest first: those billing
+    // has taken up, and those the station posted that wait in its log book for billing (neither revoked nor
+    // taken up yet, so that none is listed twice).
     registry.add(QStringLiteral("STATION..sp_Get_Patient_PostedProcedure"), {db::param(QStringLiteral("HospNum"))},
                  db::ProcAccess::Reads, [](db::Connection &c, const db::Params &args) {
+                     const QString hospNum = db::value::text(args.at(0));
                      return c.query(QStringLiteral(
-                                        "SELECT b.IDNum AS \"Admission #\", b.TransDate AS \"Date Posted\", "
-                                        "COALESCE(b.Refnum, '') AS \"Ref #\", COALESCE(b.ItemID, '') AS \"Code\", "
-                                        "COALESCE(o.OtherRevenue, '') AS \"Procedure\", m.OperationDate AS \"Operation Date\", "
-                                        "COALESCE(m.OperatingNum, 0) AS OperatingNum, b.RevenueID "
-                                        "FROM BILLING..tbBillDailyBill b "
-                                        "JOIN PATIENT_DATA..tbPatient p ON p.IDNum = b.IDNum "
-                                        "LEFT JOIN BUILD_FILE..tbCoOtherRevenue o ON o.OtherRevenueID = b.ItemID "
-                                        "LEFT JOIN STATION..tbORMasterFile m ON m.IdNum = b.IDNum AND m.RefNum = b.Refnum "
-                                        "WHERE p.HospNum = ? AND b.RevenueID = 'OR' AND COALESCE(b.Quantity, 0) > 0 "
-                                        "ORDER BY b.TransDate DESC, b.BillID DESC"),
-                                    {db::value::text(args.at(0))}, db::Cursor::Client);
+                                        "SELECT x.IDNum AS \"Admission #\", x.TransDate AS \"Date Posted\", "
+                                        "COALESCE(x.Refnum, '') AS \"Ref #\", COALESCE(x.ItemID, '') AS \"Code\", "
+                                        "COALESCE(o.OtherRevenue, x.Description, '') AS \"Procedure\", "
+                                        "m.OperationDate AS \"Operation Date\", COALESCE(m.OperatingNum, 0) AS OperatingNum, "
+                                        "x.RevenueID FROM ("
+                                        "SELECT b.IDNum, b.TransDate, b.Refnum, b.ItemID, NULL AS Description, b.RevenueID, "
+                                        "b.Quantity, 1 AS Source, b.BillID AS Line FROM BILLING..tbBillDailyBill b "
+                                        "JOIN PATIENT_DATA..tbPatient p ON p.IDNum = b.IDNum WHERE p.HospNum = ? "
+                                        "UNION ALL "
+                                        "SELECT b.IDNum, b.TransDate, b.Refnum, b.ItemID, NULL, b.RevenueID, b.Quantity, 2, "
+                                        "b.BillID FROM BILLING..tbBillOPDailyOut b "
+                                        "JOIN PATIENT_DATA..tbOutPatient p ON p.IDNum = b.IDNum WHERE p.HospNum = ? "
+                                        "UNION ALL "
+                                        "SELECT l.IDNum, l.TransDate, l.Refnum, l.ItemID, l.Description, l.RevenueID, "
+                                        "l.Quantity, 3, l.LogBookID FROM STATION..tbNurseLogBook l "
+                                        "WHERE l.HospNum = ? AND COALESCE(l.RecordStatus, '') = ''"
+                                        ") x "
+                                        "LEFT JOIN BUILD_FILE..tbCoOtherRevenue o ON o.OtherRevenueID = x.ItemID "
+                                        "LEFT JOIN STATION..tbORMasterFile m ON m.IdNum = x.IDNum AND m.RefNum = x.Refnum "
+                                        "WHERE x.RevenueID = 'OR' AND COALESCE(x.Quantity, 0) > 0 "
+                                        "ORDER BY x.TransDate DESC, x.Source DESC, x.Line DESC"),
+                                    {hospNum, hospNum, hospNum}, db::Cursor::Client);
                  });
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "ComponentFactory.h"
+#include "MessageScript.h"
 #include "ProcessState.h"
 #include "SharedComponents.h"
 #include "TestDatabase.h"
+#include "frmPickList.h"
+
+#include <QPushButton>
+#include <QTest>
 
 // Stock departments of the Post Charges screen and their items, and the drug components started on the
 // test's database.
@@ -65,6 +70,20 @@ inline void stopComponents()
 {
     core::sharedComponents().DrugCatalog.reset();
     core::sharedComponents().ChargeDrugList.reset();
+}
+
+// The next pick list shown (of items or of dosages) is answered with the code and OK, or closed without a
+// choice for an empty code.
+inline void pick(MessageScript &script, const QString &code)
+{
+    script.expectDialog<components::frmPickList>([code](components::frmPickList &list) {
+        if (code.isEmpty()) {
+            list.reject();
+            return;
+        }
+        QVERIFY(list.selectCode(code));
+        QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
 }
 
 } // namespace stock

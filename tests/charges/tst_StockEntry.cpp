@@ -5,9 +5,6 @@
 #include "SettingList.h"
 #include "StockItems.h"
 #include "TestMain.h"
-#include "frmPickList.h"
-
-#include <QPushButton>
 
 using charges::ChargeLine;
 
@@ -23,18 +20,6 @@ ChargeLine preset(const QString &dept, const QString &item = {}, const QString &
     l.Description = item.isEmpty() ? QString() : QStringLiteral("Item ") + item;
     l.DosageID = dosage;
     return l;
-}
-
-void pick(MessageScript &script, const QString &code)
-{
-    script.expectDialog<components::frmPickList>([code](components::frmPickList &list) {
-        if (code.isEmpty()) {
-            list.reject();
-            return;
-        }
-        QVERIFY(list.selectCode(code));
-        QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    });
 }
 
 } // namespace
@@ -60,10 +45,11 @@ class tst_StockEntry : public QObject
                 rows.append({QStringLiteral("NoPNFByPass"), QStringLiteral("1")});
             else if (flag == u"supplyout")
                 rows.append({QStringLiteral("ORSupplyRateBasePType"), QStringLiteral("1")});
-            else if (flag == u"dosage") {
+            // The code search stays in the mode the screen found it in, the one that checks codes without a
+            // list: the dosage list must show all the same.
+            else if (flag == u"dosage")
                 rows.append({QStringLiteral("ORShowDosagePostMedicines"), QStringLiteral("1")});
-                core::sharedComponents().CodeSearch->setSearchMode(true);
-            } else if (flag == u"fub") {
+            else if (flag == u"fub") {
                 h.ClientCode = QStringLiteral("FUB");
                 h.isListCost = true;
             } else if (flag == u"listcost")
@@ -92,7 +78,7 @@ class tst_StockEntry : public QObject
             const QString kind = step.section(u':', 0, 0);
             const QString arg = step.section(u':', 1);
             if (kind == u"pick" || kind == u"dose")
-                pick(script, arg);
+                stock::pick(script, arg);
             else if (kind == u"info")
                 script.expectMessage(arg, Notification, ui::Icon::Information);
             else if (kind == u"warn")

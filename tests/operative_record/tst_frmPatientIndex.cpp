@@ -9,7 +9,10 @@
 #include "TestMain.h"
 #include "clsPatientSearch.h"
 #include "FlexGrid.h"
+#include "GridMouse.h"
 #include "frmPatientIndex.h"
+#include "posting_queries.h"
+#include "revoke_queries.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,12 +55,58 @@ class tst_frmPatientIndex : public QObject
                                      {QStringLiteral("OperationDate"), QDate(2026, 12, 19)}});
         return ok ? m_db.conn().lastIdentity() : 0;
     }
-    bool postProcedure(const QString &idNum, const QString &refNum)
+    // An operating-room procedure that billing has put on the admission's (or, for a visit, the out-patient)
+    // bill.
+    bool billProcedure(const QString &idNum, const QString &refNum, const QDateTime &when = {QDate(2026, 12, 18), QTime(8, 0)},
+                       const QString &item = QStringLiteral("OR001"))
     {
-        return m_db.insert(QStringLiteral("BILLING..tbBillDailyBill"),
-                           {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("TransDate"), QDateTime(QDate(2026, 12, 18), QTime(8, 0))},
-                            {QStringLiteral("RevenueID"), QStringLiteral("OR")}, {QStringLiteral("ItemID"), QStringLiteral("OR001")},
+        return m_db.insert(idNum.endsWith(u'B') ? QStringLiteral("BILLING..tbBillOPDailyOut") : QStringLiteral("BILLING..tbBillDailyBill"),
+                           {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("TransDate"), when},
+                            {QStringLiteral("RevenueID"), QStringLiteral("OR")}, {QStringLiteral("ItemID"), item},
                             {QStringLiteral("Refnum"), refNum}, {QStringLiteral("Quantity"), 1}, {QStringLiteral("Amount"), 5000}});
+    }
+    // A line as Post Charges posts it: into the station's log book, where it waits for billing.
+    void postCharge(const QString &idNum, const QString &refNum, const QDateTime &when, const QString &revenue = QStringLiteral("OR"),
+                    const QString &hospNum = QStringLiteral("100001"))
+    {
+        charges::ChargePosting p;
+        p.HospNum = hospNum;
+        p.IDNum = idNum;
+        p.ItemID = revenue == u"OR" ? QStringLiteral("OR001") : QStringLiteral("CBC");
+        p.Amount = QStringLiteral("18000");
+        p.Quantity = QStringLiteral("1");
+        p.TransDate = when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+        p.RevenueID = revenue;
+        p.TransCode = QStringLiteral("X");
+        p.UserID = QStringLiteral("1001");
+        p.Description = QStringLiteral("Posted ") + p.ItemID;
+        p.PatientType = idNum.endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I");
+        p.ChargeType = QStringLiteral("D");
+        p.StationID = QStringLiteral("OR");
+        p.RefNum = refNum;
+        p.MarkUp = QStringLiteral("0");
+        charges::appendCharging(m_db.conn(), p);
+    }
+    void revokeCharge(const QString &idNum, const QString &refNum, const QDateTime &when)
+    {
+        charges::ChargeRevocation r;
+        r.HospNum = QStringLiteral("100001");
+        r.IDNum = idNum;
+        r.ItemID = QStringLiteral("OR001");
+        r.Amount = QStringLiteral("18000");
+        r.Quantity = QStringLiteral("1");
+        r.TransDate = when.addSecs(3600).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+        r.RevenueID = QStringLiteral("OR");
+        r.UserID = QStringLiteral("1001");
+        r.ChargeSlip = refNum;
+        charges::updateCharging(m_db.conn(), r);
+    }
+    // Billing takes a posted line up: it leaves the log book's waiting lines for the bill.
+    bool takeUp(const QString &idNum, const QString &refNum, const QDateTime &when)
+    {
+        return m_db.exec(QStringLiteral("UPDATE STATION..tbNurseLogBook SET RecordStatus = 'Y' WHERE IDNum = ? AND Refnum = ?"),
+                         {idNum, refNum})
+               && billProcedure(idNum, refNum, when);
     }
     // Record screens that note what they were handed; `onClose` runs before they "close".
     void recordScreens(Opened &opened, std::function<void()> onClose = {})
@@ -89,6 +138,27 @@ class tst_frmPatientIndex : public QObject
         form.setHospitalNumber(text);
         bool cancel = true;
         form.txtHospNum_Validate(cancel);
+    }
+    // The index as the toolbar shows it, with the hospital number typed into its box and Enter pressed.
+    static void typeHospitalNumber(frmPatientIndex &form, const QString &hospNum, const QString &idNum = {})
+    {
+        form.setAdmissionNumber(idNum);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit *box = field(form, "txtHospNum");
+        box->setFocus();
+        QTest::keyClicks(box, hospNum);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    static void doubleClickRow(frmPatientIndex &form, int row) { ::doubleClickRow(*grid(form), row); }
+    // The listed rows as "admission ref code procedure", top to bottom.
+    static QStringList listed(frmPatientIndex &form)
+    {
+        QStringList rows;
+        controls::FlexGrid *list = grid(form);
+        for (int r = 1; r < list->Rows(); ++r)
+            rows << QStringList{list->TextMatrix(r, 1), list->TextMatrix(r, 3), list->TextMatrix(r, 4), list->TextMatrix(r, 5)}.join(u' ');
+        return rows;
     }
 
 private Q_SLOTS:
@@ -151,31 +221,102 @@ private Q_SLOTS:
         QVERIFY(!grid(form)->isEnabled());
     }
 
-    void aListedOperationOpensInTheRecordScreenAndTheListIsReadAgain()
+    // Each row opens its own operation, the first as well as the last; what the record screen saved shows
+    // in the list once it closes.
+    void aDoubleClickedRowOpensItsOperationAndTheListIsReadAgain()
     {
-        QVERIFY(postProcedure(QStringLiteral("2612001"), QStringLiteral("REF1")));
+        QVERIFY(billProcedure(QStringLiteral("2612001"), QStringLiteral("REF1"), {QDate(2026, 12, 18), QTime(8, 0)}));
+        QVERIFY(billProcedure(QStringLiteral("OP001B"), QStringLiteral("REF2"), {QDate(2026, 12, 19), QTime(8, 0)}));
         Opened opened;
-        // The screen saves the record while it is open; the index must show it once the screen closes.
         qint64 saved = 0;
-        recordScreens(opened, [&] { saved = storeRecord(QStringLiteral("2612001"), QStringLiteral("REF1")); });
+        recordScreens(opened, [&] {
+            if (opened.count == 1)
+                saved = storeRecord(QStringLiteral("OP001B"), QStringLiteral("REF2"));
+        });
         frmPatientIndex form;
-        load(form, QStringLiteral("100001"));
+        typeHospitalNumber(form, QStringLiteral("100001"));
         QVERIFY(grid(form)->isEnabled());
-        QCOMPARE(grid(form)->Rows(), 2);
-        QCOMPARE(grid(form)->TextMatrix(1, 7), QStringLiteral("0"));
-        form.grdAdmissionList_DblClick(1);
+        QVERIFY(grid(form)->hasFocus());
+        QCOMPARE(grid(form)->Rows(), 3);
+
+        doubleClickRow(form, 1);
         QCOMPARE(opened.count, 1);
         QCOMPARE(opened.form, QStringLiteral("frmChart"));
-        QCOMPARE(opened.idNum, QStringLiteral("2612001"));
+        QCOMPARE(opened.idNum, QStringLiteral("OP001B"));
         QCOMPARE(opened.hospNum, QStringLiteral("100001"));
         QCOMPARE(opened.operatingNum, QStringLiteral("0"));
         QCOMPARE(opened.properties, (core::ScreenProperties{{QStringLiteral("ProcedureID"), QStringLiteral("OR001")},
                                                             {QStringLiteral("ProcedureName"), QStringLiteral("Appendectomy")},
-                                                            {QStringLiteral("RefNum"), QStringLiteral("REF1")}}));
+                                                            {QStringLiteral("RefNum"), QStringLiteral("REF2")}}));
         QCOMPARE(grid(form)->TextMatrix(1, 7), QString::number(saved));
+
+        doubleClickRow(form, 2);
+        QCOMPARE(opened.count, 2);
+        QCOMPARE(opened.idNum, QStringLiteral("2612001"));
+        QCOMPARE(opened.operatingNum, QStringLiteral("0"));
+        QCOMPARE(opened.properties.value(QStringLiteral("RefNum")).toString(), QStringLiteral("REF1"));
+
+        doubleClickRow(form, 1);
+        QCOMPARE(opened.count, 3);
+        QCOMPARE(opened.operatingNum, QString::number(saved));
+
         form.reject();
         QVERIFY(core::session().CurrentPatient.IdNum.isEmpty());
         QVERIFY(core::session().CurrentPatient.HospNum.isEmpty());
+    }
+
+    // Enter on the list moves the focus on, as everywhere on the window; it opens nothing.
+    void enterOnTheListMovesOnAndOpensNothing()
+    {
+        QVERIFY(billProcedure(QStringLiteral("2612001"), QStringLiteral("REF1")));
+        Opened opened;
+        recordScreens(opened);
+        frmPatientIndex form;
+        typeHospitalNumber(form, QStringLiteral("100001"));
+        QVERIFY(grid(form)->hasFocus());
+        QTest::keyClick(grid(form), Qt::Key_Return);
+        QVERIFY(!grid(form)->hasFocus());
+        QCOMPARE(opened.count, 0);
+    }
+
+    // The procedures of every admission and visit of the patient, newest first: those billing took up and
+    // those Post Charges posted that wait for billing, each once; revoked ones and other departments' not.
+    void theListHoldsTheProceduresChargedToThePatient_data()
+    {
+        QTest::addColumn<QString>("charged");
+        QTest::addColumn<QStringList>("rows");
+        const QString billed = QStringLiteral("2612001 REF1 OR001 Appendectomy");
+        QTest::newRow("posted, waiting for billing") << "post" << QStringList{QStringLiteral("2612001 C100O OR001 Appendectomy"), billed};
+        QTest::newRow("posted on a visit") << "visit" << QStringList{QStringLiteral("OP001B C100O OR001 Appendectomy"), billed};
+        QTest::newRow("billed on a visit") << "billedvisit" << QStringList{QStringLiteral("OP001B C100O OR001 Appendectomy"), billed};
+        QTest::newRow("posted, then taken up by billing") << "takenup" << QStringList{QStringLiteral("2612001 C100O OR001 Appendectomy"), billed};
+        QTest::newRow("posted, then revoked") << "revoked" << QStringList{billed};
+        QTest::newRow("another department") << "lab" << QStringList{billed};
+        QTest::newRow("another patient") << "other" << QStringList{billed};
+    }
+    void theListHoldsTheProceduresChargedToThePatient()
+    {
+        QFETCH(QString, charged);
+        QVERIFY(billProcedure(QStringLiteral("2612001"), QStringLiteral("REF1")));
+        const QDateTime when(QDate(2026, 12, 19), QTime(14, 30));
+        const QString slip = QStringLiteral("C100O");
+        if (charged == u"post" || charged == u"takenup" || charged == u"revoked")
+            postCharge(QStringLiteral("2612001"), slip, when);
+        if (charged == u"visit")
+            postCharge(QStringLiteral("OP001B"), slip, when);
+        if (charged == u"billedvisit")
+            QVERIFY(billProcedure(QStringLiteral("OP001B"), slip, when));
+        if (charged == u"takenup")
+            QVERIFY(takeUp(QStringLiteral("2612001"), slip, when));
+        if (charged == u"revoked")
+            revokeCharge(QStringLiteral("2612001"), slip, when);
+        if (charged == u"lab")
+            postCharge(QStringLiteral("2612001"), slip, when, QStringLiteral("LB"));
+        if (charged == u"other")
+            postCharge(QStringLiteral("2612099"), slip, when, QStringLiteral("OR"), QStringLiteral("100002"));
+        frmPatientIndex form;
+        typeHospitalNumber(form, QStringLiteral("100001"));
+        QTEST(listed(form), "rows");
     }
 
     void clinicalOperationsListTheRecordsOfEveryAdmissionAndHideTheReference()
@@ -185,10 +326,10 @@ private Q_SLOTS:
         Opened opened;
         recordScreens(opened);
         frmPatientIndex form;
-        load(form, QStringLiteral("100001"), QStringLiteral("2612001"));
+        typeHospitalNumber(form, QStringLiteral("100001"), QStringLiteral("2612001"));
         QCOMPARE(grid(form)->Rows(), 2);
         QCOMPARE(grid(form)->ColWidth(3), 0);
-        form.grdAdmissionList_DblClick(1);
+        doubleClickRow(form, 1);
         QCOMPARE(opened.idNum, QStringLiteral("2512009"));
         QCOMPARE(opened.operatingNum, QString::number(older));
     }
@@ -214,22 +355,22 @@ private Q_SLOTS:
         Opened opened;
         recordScreens(opened);
         frmPatientIndex form;
-        load(form, QStringLiteral("100001"));
-        form.grdAdmissionList_DblClick(1);
+        typeHospitalNumber(form, QStringLiteral("100001"));
+        doubleClickRow(form, 1);
         QTEST(opened.form, "form");
     }
 
     void theClaimFormGateKeepsTheRecordClosed()
     {
         QVERIFY(setting("ORValidateCF4ORTech"));
-        QVERIFY(postProcedure(QStringLiteral("2612001"), QStringLiteral("REF1")));
+        QVERIFY(billProcedure(QStringLiteral("2612001"), QStringLiteral("REF1")));
         Opened opened;
         recordScreens(opened);
         frmPatientIndex form;
-        load(form, QStringLiteral("100001"));
+        typeHospitalNumber(form, QStringLiteral("100001"));
         MessageScript script;
         script.expectErrorBox();
-        form.grdAdmissionList_DblClick(1);
+        doubleClickRow(form, 1);
         QVERIFY(script.done());
         QCOMPARE(opened.count, 0);
     }
@@ -276,7 +417,7 @@ private Q_SLOTS:
 
     void aFailedListingDisablesTheGridAndSaysSo()
     {
-        QVERIFY(postProcedure(QStringLiteral("2612001"), QStringLiteral("REF1")));
+        QVERIFY(billProcedure(QStringLiteral("2612001"), QStringLiteral("REF1")));
         frmPatientIndex form;
         load(form, QStringLiteral("100001"));
         QVERIFY(grid(form)->isEnabled());

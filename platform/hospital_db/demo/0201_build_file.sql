@@ -62,15 +62,16 @@ INSERT INTO BUILD_FILE..tbCoService (ServiceID, Service) VALUES ('PED', 'Pediatr
 INSERT INTO BUILD_FILE..tbCoService (ServiceID, Service) VALUES ('ORT', 'Orthopedics');
 INSERT INTO BUILD_FILE..tbCoService (ServiceID, Service) VALUES ('ENT', 'Ear, Nose and Throat');
 INSERT INTO BUILD_FILE..tbCoService (ServiceID, Service) VALUES ('OPH', 'Ophthalmology');
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('OD', 'Once a day');
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('BID', 'Twice a day');
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('TID', 'Three times a day');
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('QID', 'Four times a day');
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('Q4H', 'Every 4 hours');
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('Q6H', 'Every 6 hours');
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('Q8H', 'Every 8 hours');
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('PRN', 'As needed');
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('STAT', 'Now, once');
+-- A dosage's frequency is the number of doses a charge of the medicine takes.
+INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('OD', '1');
+INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('BID', '2');
+INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('TID', '3');
+INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('QID', '4');
+INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('Q4H', '6');
+INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('Q6H', '4');
+INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('Q8H', '3');
+INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('PRN', '1');
+INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('STAT', '1');
 INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES ('OR001', 'Appendectomy', 'OR', 18000, 19800, 22500, 25200, 28800, 18000, 21600, 23400, 27000);
 INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES ('OR002', 'Cholecystectomy, laparoscopic', 'OR', 45000, 49500, 56250, 63000, 72000, 45000, 54000, 58500, 67500);
 INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES ('OR003', 'Herniorrhaphy, inguinal', 'OR', 16000, 17600, 20000, 22400, 25600, 16000, 19200, 20800, 24000);

@@ -3,12 +3,8 @@
 -- (10010) and items off the national formulary (10006, 10007); every visit but 2615001B has rate type
 -- "A". Admission 2612012 is of admission type 9, which a hospital of client FUB with cost-plus pricing
 -- charges at average cost plus the mark-up below; 2612004 is carried by a company, which pays its own
--- price for Cefazolin where company prices are on. The dosages below give the number of doses the
--- quantity takes.
+-- price for Cefazolin where company prices are on.
 INSERT INTO STATION..tbCoMarkUp (MarkupID, Markup) VALUES (1, 10);
 UPDATE PATIENT_DATA..tbPatient2 SET AdmissionTypeID = '9' WHERE IDNum = '2612012';
 INSERT INTO INVENTORY..tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES ('10003', '25', 215);
 INSERT INTO INVENTORY..tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES ('10003', '20', 215);
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('1X', '1');
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('2X', '2');
-INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('3X', '3');
