@@ -693,6 +693,11 @@ void mdiORMenu::createStatusBar()
     lblStationLog->setStyleSheet(QStringLiteral("QLabel { color: darkred; }"));
     lblStationLog->hide();
     bar->addPermanentWidget(lblStationLog);
+    lblServerState = new QLabel(QStringLiteral("The database server is not answering; retrying."), bar);
+    lblServerState->setObjectName(QStringLiteral("lblServerState"));
+    lblServerState->setStyleSheet(QStringLiteral("QLabel { color: darkred; }"));
+    lblServerState->hide();
+    bar->addPermanentWidget(lblServerState);
     StbEr[0]->setToolTip(StbEr[0]->text());
     StbEr[3]->setToolTip(QStringLiteral("Caps Lock"));
     StbEr[4]->setToolTip(QStringLiteral("Num Lock"));
@@ -1154,6 +1159,7 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
     setWindowTitle(QStringLiteral("Korvex - Operating Room ") + version);
     core::setStationLogQueueObserver([this](int pending) { showStationLogQueue(pending); });
     showStationLogQueue(core::PendingStationLogRows());
+    db::setServerAnswerObserver([this](bool answering) { lblServerState->setVisible(!answering); });
     step([&] {
         const QString employee = c.CurrentUser->EmployeeCode();
         core::WriteStationLog(employee, QStringLiteral("Log In: Version: ") + version, employee, s.StationCode);
@@ -1382,6 +1388,7 @@ void mdiORMenu::Form_Unload()
         t->stop();
     m_stationLogRetry->stop();
     core::setStationLogQueueObserver(nullptr);
+    db::setServerAnswerObserver(nullptr);
     // The other forms close first: they may still use the components and the connection released below.
     core::UnloadAllForms(*this);
 
