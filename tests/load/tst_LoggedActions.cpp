@@ -6,6 +6,7 @@
 #include "RecordSignOff.h"
 #include "SessionScope.h"
 #include "StationLog.h"
+#include "TableRows.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "edit_schedule_queries.h"
@@ -106,23 +107,7 @@ class tst_LoggedActions : public QObject
     QTemporaryDir m_home;
     qint64 m_record = 0;
 
-    QStringList snapshot()
-    {
-        QStringList rows;
-        for (const char *table : Watched) {
-            db::ResultSet rs = m_db.conn().query(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
-            QStringList lines;
-            while (rs.next()) {
-                QStringList values;
-                for (int i = 0; i < rs.columnCount(); ++i)
-                    values.append(rs.text(i));
-                lines.append(QLatin1String(table) + u'|' + values.join(u'|'));
-            }
-            lines.sort();
-            rows += lines;
-        }
-        return rows;
-    }
+    QStringList snapshot() { return tableRows(m_db.conn(), Watched); }
 
     int logRows(const Action &a)
     {
