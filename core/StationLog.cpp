@@ -7,14 +7,20 @@
 #include "Transaction.h"
 #include "user_queries.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QSet>
+#include <QThread>
+#include <QUuid>
 
 #include <exception>
+#include <optional>
 
 namespace core {
 
@@ -40,6 +46,37 @@ bool waitsForTheDatabase(db::ErrorKind kind)
 }
 
 const QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// The lock is held for a read or a rewrite of the file only, never across a statement.
+constexpr int QueueLockWaitMs = 5000;
+
+const QLatin1String IdKey("id");
+
+// Held while the queue file is read, appended to or rewritten, so that two copies of the program for one
+// user never both take the same rows, nor drop a row the other is appending.
+class QueueLock
+{
+public:
+    QueueLock() : m_lock(StationLogQueueFile() + QStringLiteral(".lock")) {}
+    bool acquire()
+    {
+        if (!db::createPrivateFolder(QFileInfo(StationLogQueueFile()).path()))
+            return false;
+        // The other copy holds it for milliseconds: ask again soon rather than in QLockFile's growing steps.
+        QDeadlineTimer wait(QueueLockWaitMs);
+        while (!m_lock.tryLock(0)) {
+            if (wait.hasExpired() || m_lock.error() != QLockFile::LockFailedError) {
+                qWarning("The station log queue %s stays locked by another copy of Surgivant.",
+                         qPrintable(StationLogQueueFile()));
+                return false;
+            }
+            QThread::msleep(2);
+        }
+        return true;
+    }
+
+private:
+    QLockFile m_lock;
+};
 
 QList<QJsonObject> readQueue()
 {
@@ -68,29 +105,103 @@ bool writeQueue(const QList<QJsonObject> &rows)
     return file.commit() && QFile::setPermissions(path, OwnerOnly);
 }
 
+QString newQueueId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 bool enqueue(const QJsonObject &row)
 {
-    const QString path = StationLogQueueFile();
-    if (!db::createPrivateFolder(QFileInfo(path).path()))
+    QueueLock lock;
+    if (!lock.acquire())
         return false;
-    QFile file(path);
+    QFile file(StationLogQueueFile());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append, OwnerOnly))
         return false;
     return file.write(QJsonDocument(row).toJson(QJsonDocument::Compact) + '\n') > 0 && file.flush();
 }
 
-void insertRow(db::Connection &c, const QString &subject, const QString &remark, const QString &userCode,
-               const QString &host, const QString &station, const QDateTime &at = {})
+// The waiting rows, each with its id; a row queued by an older version gets one stored before it is
+// written, so that writing it again finds it.
+std::optional<QList<QJsonObject>> takeQueue()
 {
-    if (c.transactionDepth() == 0) {
-        insertStationLog(c, subject, remark, userCode, host, station, at);
-        return;
+    QueueLock lock;
+    if (!lock.acquire())
+        return std::nullopt;
+    QList<QJsonObject> rows = readQueue();
+    bool given = false;
+    for (QJsonObject &row : rows)
+        if (row.value(IdKey).toString().isEmpty()) {
+            row.insert(IdKey, newQueueId());
+            given = true;
+        }
+    if (given && !writeQueue(rows))
+        return std::nullopt;
+    return rows;
+}
+
+// Drops the rows whose ids are done from the file as it is now, keeping what was appended meanwhile.
+std::optional<int> dropFromQueue(const QSet<QString> &done)
+{
+    QueueLock lock;
+    if (!lock.acquire())
+        return std::nullopt;
+    QList<QJsonObject> rows = readQueue();
+    rows.removeIf([&done](const QJsonObject &row) { return done.contains(row.value(IdKey).toString()); });
+    if (!writeQueue(rows)) {
+        qWarning("The station log queue %s cannot be rewritten.", qPrintable(StationLogQueueFile()));
+        return std::nullopt;
     }
-    // A failed statement would otherwise poison the caller's transaction (PostgreSQL aborts it), so the
-    // row gets a savepoint of its own.
-    db::Transaction savepoint(c);
-    insertStationLog(c, subject, remark, userCode, host, station, at);
-    savepoint.commit();
+    return int(rows.size());
+}
+
+void insertWaitingRow(db::Connection &c, const QJsonObject &row)
+{
+    const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+    insertQueuedStationLog(c, text("id"), QDateTime::fromString(text("at"), Qt::ISODateWithMs), text("subject"),
+                           text("remark"), text("user"), text("host"), text("station"));
+}
+
+// Writes the waiting rows of this connection's database in one transaction and gives the number still
+// waiting. A failure that waits for the database is thrown, and every row stays: whatever the outcome of
+// a commit that failed, the rows' ids keep them from doubling when they are written again.
+int flushQueue(db::Connection &c)
+{
+    // Rows written inside a caller's transaction would go with its roll-back.
+    if (c.transactionDepth() > 0 || !QFile::exists(StationLogQueueFile()))
+        return PendingStationLogRows();
+    const std::optional<QList<QJsonObject>> rows = takeQueue();
+    if (!rows)
+        return PendingStationLogRows();
+    const QString database = c.settings().toString();
+    QSet<QString> done;
+    {
+        db::Transaction tx(c);
+        for (const QJsonObject &row : *rows) {
+            if (row.value(QLatin1String("database")).toString() != database)
+                continue;
+            try {
+                // A row the table refuses must not take the others with it (PostgreSQL aborts the whole
+                // transaction on a failed statement).
+                db::Transaction savepoint(c);
+                insertWaitingRow(c, row);
+                savepoint.commit();
+            } catch (const db::DbError &e) {
+                if (waitsForTheDatabase(e.kind()))
+                    throw;
+                qWarning("A waiting station log row cannot be written and is dropped: %s", e.what());
+            }
+            done.insert(row.value(IdKey).toString());
+        }
+        if (done.isEmpty())
+            return int(rows->size());
+        tx.commit();
+    }
+    const std::optional<int> remaining = dropFromQueue(done);
+    if (!remaining)
+        return PendingStationLogRows();
+    tellObserver(*remaining);
+    return *remaining;
 }
 
 } // namespace
@@ -112,56 +223,28 @@ void setStationLogQueueObserver(std::function<void(int)> observer)
 
 int FlushStationLog(db::Connection &c)
 {
-    QList<QJsonObject> rows = readQueue();
-    // Rows written inside a caller's transaction would be lost with its roll-back, and dropped from the queue.
-    if (rows.isEmpty() || c.transactionDepth() > 0)
-        return int(rows.size());
-    const QString database = c.settings().toString();
-    QList<QJsonObject> remaining;
     try {
-        db::Transaction tx(c);
-        for (const QJsonObject &row : std::as_const(rows)) {
-            if (row.value(QLatin1String("database")).toString() != database) {
-                remaining.append(row);
-                continue;
-            }
-            try {
-                insertRow(c, row.value(QLatin1String("subject")).toString(), row.value(QLatin1String("remark")).toString(),
-                          row.value(QLatin1String("user")).toString(), row.value(QLatin1String("host")).toString(),
-                          row.value(QLatin1String("station")).toString(),
-                          QDateTime::fromString(row.value(QLatin1String("at")).toString(), Qt::ISODateWithMs));
-            } catch (const db::DbError &e) {
-                if (waitsForTheDatabase(e.kind()))
-                    throw;
-                qWarning("A waiting station log row cannot be written and is dropped: %s", e.what());
-            }
-        }
-        tx.commit();
-    } catch (const std::exception &e) {
+        return flushQueue(c);
+    } catch (const db::DbError &e) {
         qWarning("The waiting station log rows are kept: %s", e.what());
-        return int(rows.size());
+        return PendingStationLogRows();
     }
-    if (!writeQueue(remaining))
-        qWarning("The station log queue %s cannot be rewritten.", qPrintable(StationLogQueueFile()));
-    tellObserver(int(remaining.size()));
-    return int(remaining.size());
 }
 
 void WriteStationLog(db::Connection &c, const QString &subject, const QString &remark, const QString &userCode,
                      const QString &station)
 {
     const QString host = db::Dialect::workstationName();
-    try {
-        if (c.transactionDepth() == 0 && QFile::exists(StationLogQueueFile()))
-            FlushStationLog(c);
-        insertRow(c, subject, remark, userCode, host, station);
-    } catch (const db::DbError &e) {
-        if (!waitsForTheDatabase(e.kind())) {
-            qWarning("The station log row was not written: %s", e.what());
-            return;
-        }
+    if (c.transactionDepth() > 0) {
+        // Part of the action the caller has not committed yet: it stands or falls with the row, and the
+        // queue never holds a row of an action that may still roll back.
+        insertStationLog(c, subject, remark, userCode, host, station);
+        return;
+    }
+    const auto keepForLater = [&](const db::DbError &e) {
         const QDateTime at = c.fixedServerTime().isValid() ? c.fixedServerTime() : QDateTime::currentDateTime();
-        const QJsonObject row{{QLatin1String("database"), c.settings().toString()},
+        const QJsonObject row{{IdKey, newQueueId()},
+                              {QLatin1String("database"), c.settings().toString()},
                               {QLatin1String("subject"), subject},
                               {QLatin1String("remark"), remark},
                               {QLatin1String("user"), userCode},
@@ -174,8 +257,24 @@ void WriteStationLog(db::Connection &c, const QString &subject, const QString &r
             return;
         }
         tellObserver(PendingStationLogRows());
-    } catch (const std::exception &e) {
-        qWarning("The station log row was not written: %s", e.what());
+    };
+    try {
+        flushQueue(c);
+    } catch (const db::DbError &e) {
+        if (waitsForTheDatabase(e.kind())) {
+            // The new row would fail the same way, after the same wait.
+            keepForLater(e);
+            return;
+        }
+        qWarning("The waiting station log rows are kept: %s", e.what());
+    }
+    try {
+        insertStationLog(c, subject, remark, userCode, host, station);
+    } catch (const db::DbError &e) {
+        if (waitsForTheDatabase(e.kind()))
+            keepForLater(e);
+        else
+            qWarning("The station log row was not written: %s", e.what());
     }
 }
 

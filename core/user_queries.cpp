@@ -66,17 +66,20 @@ db::ResultSet cancellationRemarks(db::Connection &c)
 }
 
 void insertStationLog(db::Connection &c, const QString &subject, const QString &remark, const QString &userCode,
-                      const QString &hostName, const QString &station, const QDateTime &at)
+                      const QString &hostName, const QString &station)
 {
-    if (!at.isValid()) {
-        c.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, "
-                                 "StationID) VALUES (?, GETDATE(), ?, ?, ?, ?)"),
-                  {subject, remark, userCode, hostName, station});
-        return;
-    }
-    c.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
-                             "VALUES (?, ?, ?, ?, ?, ?)"),
-              {subject, at, remark, userCode, hostName, station});
+    c.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, "
+                             "StationID) VALUES (?, GETDATE(), ?, ?, ?, ?)"),
+              {subject, remark, userCode, hostName, station});
+}
+
+void insertQueuedStationLog(db::Connection &c, const QString &queueId, const QDateTime &at, const QString &subject,
+                            const QString &remark, const QString &userCode, const QString &hostName,
+                            const QString &station)
+{
+    c.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID, "
+                             "QueueID) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (QueueID) DO NOTHING"),
+              {subject, at, remark, userCode, hostName, station, queueId});
 }
 
 } // namespace core

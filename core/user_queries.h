@@ -34,8 +34,13 @@ db::ResultSet operatingRoomStaff(db::Connection &c, const QString &searchText);
 // The standard reasons of the operating room's cancellations: code and text.
 db::ResultSet cancellationRemarks(db::Connection &c);
 
-// One station-log row stamped with the server's clock, or with `at` for a row that waited to be written.
+// One station-log row stamped with the server's clock.
 void insertStationLog(db::Connection &c, const QString &subject, const QString &remark, const QString &userCode,
-                      const QString &hostName, const QString &station, const QDateTime &at = {});
+                      const QString &hostName, const QString &station);
+// A row that waited in the queue under `queueId`, with the time it happened; nothing when the table
+// already holds that id.
+void insertQueuedStationLog(db::Connection &c, const QString &queueId, const QDateTime &at, const QString &subject,
+                            const QString &remark, const QString &userCode, const QString &hostName,
+                            const QString &station);
 
 } // namespace core

@@ -694,6 +694,11 @@ void mdiORMenu::createStatusBar()
     lblStationLog->setStyleSheet(QStringLiteral("QLabel { color: darkred; }"));
     lblStationLog->hide();
     bar->addPermanentWidget(lblStationLog);
+    lblServerState = new QLabel(QStringLiteral("The database server is not answering; retrying."), bar);
+    lblServerState->setObjectName(QStringLiteral("lblServerState"));
+    lblServerState->setStyleSheet(QStringLiteral("QLabel { color: darkred; }"));
+    lblServerState->hide();
+    bar->addPermanentWidget(lblServerState);
     StbEr[0]->setToolTip(StbEr[0]->text());
     StbEr[3]->setToolTip(QStringLiteral("Caps Lock"));
     StbEr[4]->setToolTip(QStringLiteral("Num Lock"));
@@ -1162,6 +1167,7 @@ mdiORMenu::LoadResult mdiORMenu::Form_Load()
             label->setText(number);
         }
     });
+    db::setServerAnswerObserver([this](bool answering) { lblServerState->setVisible(!answering); });
     step([&] {
         const QString employee = c.CurrentUser->EmployeeCode();
         core::WriteStationLog(employee, QStringLiteral("Log In: Version: ") + version, employee, s.StationCode);
@@ -1390,6 +1396,7 @@ void mdiORMenu::Form_Unload()
     m_stationLogRetry->stop();
     core::setStationLogQueueObserver(nullptr);
     core::SetNextChargeSlipDisplay({});
+    db::setServerAnswerObserver(nullptr);
     // The other forms close first: they may still use the components and the connection released below.
     core::UnloadAllForms(*this);
 

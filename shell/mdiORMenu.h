@@ -198,6 +198,8 @@ private:
     // Station-log rows waiting for the database: the notice, and the retry that writes them.
     QLabel *lblStationLog = nullptr;
     QTimer *m_stationLogRetry = nullptr;
+    // Shown while the database server does not answer a connect.
+    QLabel *lblServerState = nullptr;
     media::AgentCharacter *Agent1 = nullptr;
     media::SoundPlayer *m_sounds = nullptr;
 

@@ -7,7 +7,10 @@
 #include "Transaction.h"
 
 #include <QAtomicInt>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QMutex>
 #include <unordered_map>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -328,13 +331,74 @@ DbError connectError(const Dialect &dialect, const QSqlError &error, const Conne
                    e.kind() == ErrorKind::Other ? ErrorKind::LostConnection : e.kind());
 }
 
+// A connect that failed only after this long waited on a server that does not answer; one refused at
+// once costs nothing to try again.
+constexpr qint64 SlowConnectMs = 1000;
+
+struct ConnectFailure
+{
+    DbError error;
+    QDeadlineTimer retry; // until then a connect to the server fails at once with `error`
+};
+
+// By the database's address, for every connection of the program.
+QMutex serversMutex;
+std::unordered_map<QString, ConnectFailure> failedServers;
+std::function<void(bool)> answerObserver;
+
+void tellAnswer(bool answering)
+{
+    std::function<void(bool)> observer;
+    {
+        QMutexLocker lock(&serversMutex);
+        observer = answerObserver;
+    }
+    if (observer)
+        observer(answering);
+}
+
 } // namespace
+
+void setServerAnswerObserver(std::function<void(bool answering)> observer)
+{
+    QMutexLocker lock(&serversMutex);
+    answerObserver = std::move(observer);
+}
+
+void Connection::openSession()
+{
+    const QString server = d->settings.toString();
+    {
+        QMutexLocker lock(&serversMutex);
+        const auto it = failedServers.find(server);
+        if (it != failedServers.end() && !it->second.retry.hasExpired())
+            throw it->second.error;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    QSqlError error;
+    if (!d->openEngine(&error)) {
+        const DbError e = connectError(d->dialect, error, d->settings);
+        const qint64 hold = waited.elapsed() >= SlowConnectMs ? UnansweredRetrySeconds * 1000LL : 0;
+        {
+            QMutexLocker lock(&serversMutex);
+            failedServers.insert_or_assign(server, ConnectFailure{e, QDeadlineTimer(hold)});
+        }
+        tellAnswer(false);
+        throw e;
+    }
+    bool failedBefore = false;
+    {
+        QMutexLocker lock(&serversMutex);
+        failedBefore = failedServers.erase(server) > 0;
+    }
+    if (failedBefore)
+        tellAnswer(true);
+}
 
 Connection::Connection(const ConnectionSettings &settings) : d(std::make_unique<Impl>(settings))
 {
-    QSqlError error;
-    if (!d->openEngine(&error))
-        throw connectError(d->dialect, error, settings);
+    openSession();
     for (const QString &statement : d->sessionSetup())
         exec(statement);
 }
@@ -343,9 +407,7 @@ void Connection::reconnect()
 {
     // The engine ended the session with the link, and its transaction with it.
     d->closeEngine();
-    QSqlError error;
-    if (!d->openEngine(&error))
-        throw connectError(d->dialect, error, d->settings);
+    openSession();
     for (const QString &statement : d->sessionSetup()) {
         QSqlQuery q(d->db);
         if (!q.exec(statement)) {

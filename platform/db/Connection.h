@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -22,6 +23,10 @@ class OpenStream;
 
 using Params = QVariantList;
 
+// Told when a connect to a database fails, and when one succeeds again after a failure (the status bar
+// says so); nullptr: nobody. Called on the thread that connected.
+void setServerAnswerObserver(std::function<void(bool answering)> observer);
+
 // How the fault seam fails statements: the k-th only, or the k-th and every one after it.
 enum class Fault { Once, FromThenOn };
 
@@ -30,12 +35,14 @@ enum class Fault { Once, FromThenOn };
 // statement; a failure throws DbError with the driver's message, its code, the statement and its kind.
 // A session the engine reports lost is opened again by the next statement outside a transaction; no
 // statement waits longer than the command time-out, nor a write on SQLite longer than the busy time-out
-// for another workstation's lock.
+// for another workstation's lock. A server that let a connect wait and fail is not asked again for
+// UnansweredRetrySeconds: connects to it fail at once with the same error meanwhile.
 class Connection
 {
 public:
     static constexpr int DefaultCommandTimeoutSeconds = 30;
     static constexpr int BusyTimeoutSeconds = 5;
+    static constexpr int UnansweredRetrySeconds = 5;
 
     explicit Connection(const ConnectionSettings &settings);
     ~Connection();
@@ -117,6 +124,7 @@ private:
     void setTransactionDepth(int depth);
     void installSqliteFunctions();
     void reconnect();
+    void openSession();
     std::unique_ptr<QSqlQuery> prepare(const QString &sql, const Params &params, QString &mapped);
 
     struct Impl;

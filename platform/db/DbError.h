@@ -30,8 +30,10 @@ public:
     const QString &code() const { return m_code; }
     const QString &statement() const { return m_statement; }
     ErrorKind kind() const { return m_kind; }
-    // True for the failures that running the same transaction again may cure.
-    bool isRetryable() const { return m_kind == ErrorKind::Serialization || m_kind == ErrorKind::Busy; }
+    // True for the failures that running the same transaction again at once may cure. A busy database is
+    // not one: the engine has already waited its busy time-out for the other workstation's lock, and
+    // running again would only wait it again.
+    bool isRetryable() const { return m_kind == ErrorKind::Serialization; }
 
     const char *what() const noexcept override { return m_what.constData(); }
 

@@ -43,7 +43,7 @@ int transactionDepth(const Connection &connection);
 }
 
 // Runs `work`, which opens and commits its own transaction, again while the engine reports a
-// serialization failure, a deadlock or a busy database, at most `attempts` times in all. Inside an
+// serialization failure or a deadlock, at most `attempts` times in all. Inside an
 // outer transaction nothing can be run again, so the first failure goes to the caller.
 template<class Work>
 auto retryOnConflict(Connection &connection, Work &&work, int attempts = 5) -> decltype(work())

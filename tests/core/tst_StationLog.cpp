@@ -134,18 +134,74 @@ private Q_SLOTS:
         QVERIFY(script.shown().isEmpty());
     }
 
-    void aFailingWriteInsideTheCallersTransactionLetsItCommit()
+    // Inside a transaction the row is part of the action: a row that cannot be written fails the action,
+    // which then leaves nothing behind, and nothing waits in the queue for it.
+    void aRowThatFailsInsideTheCallersTransactionFailsTheAction_data()
     {
-        m_db.conn().executeScript(QStringLiteral("DROP TABLE STATION..tbStationLogs"));
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("missing table") << "drop";
+        QTest::newRow("connection lost") << "lost";
+        QTest::newRow("no answer") << "timeout";
+        QTest::newRow("NUL in the remark") << "nul";
+    }
+    void aRowThatFailsInsideTheCallersTransactionFailsTheAction()
+    {
+        QFETCH(QString, failure);
         db::Connection &c = m_db.conn();
-        db::Transaction tx(c);
-        c.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)"),
-                  {QStringLiteral("RN1"), QStringLiteral("|1")});
-        WriteStationLog(QStringLiteral("RN1"), QStringLiteral("RIGHTS"), QStringLiteral("RN100"), QStringLiteral("OR"));
-        c.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)"),
-                  {QStringLiteral("RN2"), QStringLiteral("|3")});
-        tx.commit();
-        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseUserRights")), 2);
+        if (failure == u"drop")
+            c.executeScript(QStringLiteral("DROP TABLE STATION..tbStationLogs"));
+        const QString remark = failure == u"nul" ? QStringLiteral("RESET OR CHART: A") + QChar(u'\0') : QStringLiteral("RIGHTS");
+        MessageScript script;
+        bool failed = false;
+        try {
+            db::Transaction tx(c);
+            c.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)"),
+                      {QStringLiteral("RN1"), QStringLiteral("|1")});
+            if (failure == u"lost")
+                c.failStatement(1, db::Fault::Once, db::ErrorKind::LostConnection);
+            else if (failure == u"timeout")
+                c.failStatement(1, db::Fault::Once, db::ErrorKind::Timeout);
+            WriteStationLog(QStringLiteral("RN1"), remark, QStringLiteral("RN100"), QStringLiteral("OR"));
+            tx.commit();
+        } catch (const db::DbError &) {
+            failed = true;
+        }
+        c.clearFault();
+        QVERIFY(failed);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(c.transactionDepth(), 0);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseUserRights")), 0);
+        if (failure != u"drop")
+            QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 0);
+        QCOMPARE(PendingStationLogRows(), 0);
+    }
+
+    // A flush whose commit landed though the answer was lost keeps its rows: written again, the table
+    // takes each of them once.
+    void aWaitingRowWrittenAgainIsStoredOnce()
+    {
+        db::Connection &c = m_db.conn();
+        c.failStatement(1, db::Fault::FromThenOn, db::ErrorKind::LostConnection);
+        WriteStationLog(QStringLiteral("26000112"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
+        WriteStationLog(QStringLiteral("26000113"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
+        c.clearFault();
+        QFile queue(StationLogQueueFile());
+        QVERIFY(queue.open(QIODevice::ReadOnly));
+        const QByteArray waiting = queue.readAll();
+        queue.close();
+
+        QCOMPARE(FlushStationLog(c), 0);
+        QVERIFY(queue.open(QIODevice::WriteOnly));
+        queue.write(waiting);
+        queue.close();
+        QCOMPARE(PendingStationLogRows(), 2);
+        QCOMPARE(FlushStationLog(c), 0);
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Idnum = ?"), {QStringLiteral("26000112")}).toInt(), 1);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 2);
+        // Rows written straight away carry no queue id, and many of them may stand side by side.
+        WriteStationLog(QStringLiteral("26000114"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
+        WriteStationLog(QStringLiteral("26000114"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 4);
     }
 
     void aRowWrittenInsideTheCallersTransactionIsKept()

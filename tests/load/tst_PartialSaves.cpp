@@ -2,6 +2,7 @@
 // held before, and the save goes through once nothing fails.
 #include "SessionScope.h"
 #include "StationLog.h"
+#include "TableRows.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "clsDrug.h"
@@ -109,23 +110,7 @@ class tst_PartialSaves : public QObject
     TestDatabase m_db;
     QTemporaryDir m_home;
 
-    QStringList snapshot()
-    {
-        QStringList rows;
-        for (const char *table : Watched) {
-            db::ResultSet rs = m_db.conn().query(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
-            QStringList lines;
-            while (rs.next()) {
-                QStringList values;
-                for (int i = 0; i < rs.columnCount(); ++i)
-                    values.append(rs.text(i));
-                lines.append(QLatin1String(table) + u'|' + values.join(u'|'));
-            }
-            lines.sort();
-            rows += lines;
-        }
-        return rows;
-    }
+    QStringList snapshot() { return tableRows(m_db.conn(), Watched); }
 
 private slots:
     void init()

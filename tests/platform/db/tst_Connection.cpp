@@ -200,7 +200,8 @@ private Q_SLOTS:
             tx.commit();
         });
         QCOMPARE(int(e.kind()), int(ErrorKind::Busy));
-        QVERIFY(e.isRetryable());
+        // The engine has waited for the lock already: running the save again would wait once more.
+        QVERIFY(!e.isRetryable());
     }
 
     void failingCommitLeavesTheConnectionUsable_data()

@@ -8,6 +8,9 @@
 #include "Transaction.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QScopeGuard>
+#include <QThread>
 
 using namespace db;
 
@@ -38,6 +41,18 @@ bool sessionTableExists(Connection &c)
     } catch (const DbError &) {
         return false;
     }
+}
+
+// The parent of a process: for a server's backend, the server's main process.
+qint64 parentProcess(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    // "pid (name) state ppid ...": the name may hold blanks and brackets of its own.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
 }
 
 } // namespace
@@ -151,8 +166,17 @@ private Q_SLOTS:
         QVERIFY(value::integer64(c.scalar(QStringLiteral("SELECT pg_backend_pid()"))) != backend);
     }
 
-    void writeOnALockedFileWaitsTheBusyTimeoutAndSaysSo()
+    // A save waits for another workstation's lock the busy time-out once, also when it is a save that is
+    // run again on a conflict.
+    void writeOnALockedFileWaitsTheBusyTimeoutOnceAndSaysSo_data()
     {
+        QTest::addColumn<bool>("runAgainOnConflict");
+        QTest::newRow("one transaction") << false;
+        QTest::newRow("a save run again on a conflict") << true;
+    }
+    void writeOnALockedFileWaitsTheBusyTimeoutOnceAndSaysSo()
+    {
+        QFETCH(bool, runAgainOnConflict);
         if (onPostgres())
             return; // the lock of a whole file is the embedded engine's
         std::unique_ptr<Connection> other = m_db.connect();
@@ -160,18 +184,70 @@ private Q_SLOTS:
         Transaction holding(*other);
         other->execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES ('K', '1')"));
         Connection &c = m_db.conn();
-        QElapsedTimer waited;
-        waited.start();
-        const DbError e = errorOf([&] {
+        const auto save = [&] {
             Transaction tx(c);
             c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES ('L', '2')"));
             tx.commit();
+        };
+        QElapsedTimer waited;
+        waited.start();
+        const DbError e = errorOf([&] {
+            if (runAgainOnConflict)
+                retryOnConflict(c, save);
+            else
+                save();
         });
         const qint64 ms = waited.elapsed();
         QCOMPARE(int(e.kind()), int(ErrorKind::Busy));
         QVERIFY2(e.message().startsWith(QLatin1String("The database is busy")), qPrintable(e.message()));
         QVERIFY2(ms >= Connection::BusyTimeoutSeconds * 1000 - 100 && ms < Connection::BusyTimeoutSeconds * 1000 + SlackMs,
                  qPrintable(QString::number(ms)));
+    }
+
+    // A server that let a connect wait and fail is not waited for again at each action: the next action
+    // and the next sign-in fail at once in the same words, the status is told once, and after the pause
+    // the server is asked again and reached.
+    void unansweredServerIsNotWaitedForAgainByEachAction()
+    {
+        if (!onPostgres())
+            return; // only a server process can leave a connect unanswered
+        ThrowawayServer server;
+        QVERIFY(server.start());
+        QList<bool> told;
+        setServerAnswerObserver([&told](bool answering) { told.append(answering); });
+        const auto stopTelling = qScopeGuard([] { setServerAnswerObserver(nullptr); });
+        Connection c(server.settings());
+        const qint64 postmaster = parentProcess(value::integer64(c.scalar(QStringLiteral("SELECT pg_backend_pid()"))));
+        QVERIFY(postmaster > 1);
+        // The server takes no new session; the link of this one goes, so the next action connects again.
+        QVERIFY(ThrowawayServer::pause(postmaster));
+        auto resume = qScopeGuard([postmaster] { ThrowawayServer::resume(postmaster); });
+        c.failStatement(1, Fault::Once, ErrorKind::LostConnection);
+        errorOf([&] { c.scalar(QStringLiteral("SELECT 1")); });
+
+        QElapsedTimer waited;
+        waited.start();
+        const DbError first = errorOf([&] { c.scalar(QStringLiteral("SELECT 2")); });
+        const qint64 firstMs = waited.restart();
+        const DbError second = errorOf([&] { c.scalar(QStringLiteral("SELECT 3")); });
+        const qint64 secondMs = waited.restart();
+        const DbError signIn = errorOf([&] { Connection another(server.settings()); });
+        const qint64 signInMs = waited.elapsed();
+        resume.dismiss();
+        QVERIFY(ThrowawayServer::resume(postmaster));
+
+        QCOMPARE(int(first.kind()), int(ErrorKind::LostConnection));
+        QVERIFY2(firstMs >= 9000, qPrintable(QString::number(firstMs)));
+        for (const auto &[e, ms] : {std::pair{second, secondMs}, std::pair{signIn, signInMs}}) {
+            QCOMPARE(int(e.kind()), int(ErrorKind::LostConnection));
+            QCOMPARE(e.message(), first.message());
+            QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+        }
+        QCOMPARE(told, QList<bool>{false});
+
+        QThread::msleep(Connection::UnansweredRetrySeconds * 1000);
+        QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT 4"))), 4);
+        QCOMPARE(told, (QList<bool>{false, true}));
     }
 
     void textWithANulCharacterIsRefusedBeforeTheEngine_data()
