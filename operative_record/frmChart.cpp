@@ -10,6 +10,7 @@
 #include "SigningRoles.h"
 #include "modGlobals.h"
 #include "modHBPSCaseRate.h"
+#include "modEncryption.h"
 #include "operative_record_queries.h"
 #include "ErrorBox.h"
 #include "MessageBox.h"
@@ -1570,9 +1571,13 @@ void frmChart::cmdSignature_Click(int Index)
         return;
     }
     s.PostOrCancel = 0;
+    // The signer's own codes go with the sign-off: the database signs in no one else's name.
+    QString typedCode;
     {
         core::frmTransaction_UserValidation validation(this);
         ui::execModal(validation);
+        if (const auto *code = validation.findChild<QLineEdit *>(QStringLiteral("txtAccessCode")))
+            typedCode = code->text();
     }
     if (s.ValidatedUserID.isEmpty()) {
         ui::showMessage(this, QStringLiteral("Saving Failed!"), notification, ui::Icon::Information);
@@ -1586,7 +1591,10 @@ void frmChart::cmdSignature_Click(int Index)
     signOff.idNum = txtId->text();
     signOff.station = s.StationCode;
     SignOffResult result = SignOffResult::NoRecord;
-    if (!ui::attempt(this, [&] { result = writeSignOff(core::connection(), signOff); }))
+    if (!ui::attempt(this, [&] {
+            signOff.encipheredCode = components::EncipherAccessCode(core::connection(), typedCode);
+            result = writeSignOff(core::connection(), signOff);
+        }))
         return;
     switch (result) {
     case SignOffResult::Signed:

@@ -442,8 +442,8 @@ private Q_SLOTS:
         QVERIFY(setting(QStringLiteral("ORShowSignature")));
         const qint64 n = savedRecord();
         QVERIFY(n > 0);
-        QCOMPARE(signRecord(m_db.conn(), n, SigningRole::Surgeon, QStringLiteral("D1")), 1);
-        QCOMPARE(signRecord(m_db.conn(), n, SigningRole::CirculatingNurse, QStringLiteral("1001")), 1);
+        QVERIFY(storeSignature(m_db, n, SigningRole::Surgeon, QStringLiteral("D1")));
+        QVERIFY(storeSignature(m_db, n, SigningRole::CirculatingNurse, QStringLiteral("1001")));
         auto form = load(QString::number(n));
         QVERIFY(form);
         QPushButton *surgeon = child<QPushButton>(*form, "cmdSignature0");
@@ -559,7 +559,7 @@ private Q_SLOTS:
         const qint64 n = savedRecord();
         QVERIFY(n > 0);
         const SigningRoleColumns &columns = signingRole(SigningRole(role));
-        QCOMPARE(signRecord(m_db.conn(), n, SigningRole(role), QStringLiteral("RN100")), 1);
+        QVERIFY(storeSignature(m_db, n, SigningRole(role), QStringLiteral("RN100")));
         auto form = load(QString::number(n));
         QVERIFY(form);
 
