@@ -35,7 +35,7 @@ db::ResultSet operativeRecord(db::Connection &c, const QString &hospNum, const Q
     return c.call(QStringLiteral("STATION..sp_Get_ORDiagnosis"), {hospNum, idNum, operatingNum});
 }
 
-qint64 saveOperativeRecord(db::Connection &c, const QVariantList &arguments)
+qint64 saveOperativeRecord(db::Connection &c, const QVariantList &arguments, std::vector<SigningRole> *withdrawn)
 {
     QVariantList stored = arguments;
     for (QVariant &value : stored)
@@ -44,6 +44,12 @@ qint64 saveOperativeRecord(db::Connection &c, const QVariantList &arguments)
     db::ResultSet saved = c.call(QStringLiteral("STATION..sp_Save_ORDiagnosis"), stored);
     if (!saved.next())
         throw db::DbError(QStringLiteral("The operative record was not saved."), QStringLiteral("50000"));
+    if (withdrawn) {
+        const QStringList columns = saved.text(QStringLiteral("WithdrawnSignatures")).split(u'|', Qt::SkipEmptyParts);
+        for (const SigningRoleColumns &r : signingRoles)
+            if (columns.contains(r.signId.name(), Qt::CaseInsensitive))
+                withdrawn->push_back(r.role);
+    }
     return saved.integer64(QStringLiteral("OperatingNum"));
 }
 

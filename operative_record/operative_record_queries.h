@@ -6,6 +6,8 @@
 
 #include <QVariant>
 
+#include <vector>
+
 namespace db {
 class Connection;
 }
@@ -22,9 +24,11 @@ db::ResultSet operativeRecord(db::Connection &c, const QString &hospNum, const Q
 
 // Writes the record through its save procedure: operating number 0 (argument 31) creates it, for the
 // transaction user (argument 4), who must hold right "36". Every text is stored with backticks for
-// apostrophes. Gives the record's operating number, the new one for a new record. Throws db::DbError,
-// also when the record to rewrite no longer exists or the user lacks the right.
-qint64 saveOperativeRecord(db::Connection &c, const QVariantList &arguments);
+// apostrophes. Gives the record's operating number, the new one for a new record, and fills `withdrawn`
+// with the roles whose signature the save took off because it names another person for them. Throws
+// db::DbError, also when the record to rewrite no longer exists or the user lacks the right.
+qint64 saveOperativeRecord(db::Connection &c, const QVariantList &arguments,
+                           std::vector<SigningRole> *withdrawn = nullptr);
 
 // Sets one column of the record: a text in its stored form, a date or a time of day as the column's
 // kind keeps it (an invalid or empty value empties the column). Gives the number of rows changed.

@@ -200,7 +200,9 @@ db::ResultSet lockedSignatures(db::Connection &c, qint64 operatingNum)
                    {operatingNum});
 }
 
-// Creates or rewrites the record for a user with right "36".
+// Creates or rewrites the record for a user with right "36". A signature stays only with the person who
+// signed it: where the save names another person for a signed role, the signature goes with the same
+// write, and the result's WithdrawnSignatures names its sign-id columns ("|" between them).
 db::ResultSet saveRecord(db::Connection &c, const db::Params &args)
 {
     requireRight(c, db::value::text(args.at(3)), QStringLiteral("36"), SaveRefusal);
@@ -216,6 +218,7 @@ db::ResultSet saveRecord(db::Connection &c, const db::Params &args)
         columns << QLatin1String(a.column);
         values << stored(args.at(i), a.kind);
     }
+    QStringList withdrawn;
     if (operatingNum == 0) {
         QStringList marks;
         for (qsizetype i = 0; i < columns.size(); ++i)
@@ -233,11 +236,19 @@ db::ResultSet saveRecord(db::Connection &c, const db::Params &args)
         QStringList sets;
         for (const QString &column : std::as_const(columns))
             sets << column + QStringLiteral(" = ?");
+        for (const Signature &s : signatures) {
+            const QString person = db::value::text(values.at(columns.indexOf(QLatin1String(s.person))));
+            if (current.text(QLatin1String(s.signId)).isEmpty() || person == current.text(QLatin1String(s.person)))
+                continue;
+            sets << QLatin1String(s.signId) + QStringLiteral(" = NULL") << QLatin1String(s.signDate) + QStringLiteral(" = NULL");
+            withdrawn << QLatin1String(s.signId);
+        }
         values << operatingNum;
         c.execute(QStringLiteral("UPDATE STATION..tbORMasterFile SET %1 WHERE OperatingNum = ?").arg(sets.join(QStringLiteral(", "))),
                   values);
     }
-    return db::ResultSet::fromRows({QStringLiteral("OperatingNum")}, {{operatingNum}});
+    return db::ResultSet::fromRows({QStringLiteral("OperatingNum"), QStringLiteral("WithdrawnSignatures")},
+                                   {{operatingNum, withdrawn.join(u'|')}});
 }
 
 // Signs one role of the record for the user whose enciphered access code is given, when that user is the
@@ -310,7 +321,8 @@ void registerOperativeRecordProcedures(db::ProcedureRegistry &registry)
                                     db::Cursor::Client);
                  });
 
-    // Creates the record (operating number 0) or rewrites it, and gives its operating number as one row.
+    // Creates the record (operating number 0) or rewrites it, and gives its operating number as one row
+    // with the signatures it withdrew.
     QList<db::ProcedureParam> params;
     for (const SaveArgument &a : saveArguments)
         params << db::param(QLatin1String(a.column));

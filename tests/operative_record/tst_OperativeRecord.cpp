@@ -14,6 +14,10 @@
 #include <QMutex>
 #include <QSet>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 using namespace operative_record;
 
 namespace {
@@ -346,6 +350,107 @@ private Q_SLOTS:
         QCOMPARE(resetRecord(m_db.conn(), a, QStringLiteral("1001")), 1);
         QCOMPARE(resetRecord(m_db.conn(), a, QStringLiteral("1001")), 0);
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT OperatingNum FROM STATION..tbORMasterFile")).toLongLong(), b);
+    }
+
+    // A signature stays with the person who signed: a save that names another person for a signed role
+    // takes its signature off with a station-log row under the saving user; any other change keeps it.
+    void aSaveWithdrawsTheSignatureOfEachPersonItReplaces_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QList<SigningRole>>("withdrawn");
+        using R = SigningRole;
+        QTest::newRow("the same team") << 39 << "OR 2" << QList<R>{};
+        QTest::newRow("another surgeon") << 5 << "D9" << QList<R>{R::Surgeon};
+        QTest::newRow("another first assistant") << 6 << "D9" << QList<R>{R::SurgicalAssistant};
+        QTest::newRow("a second assistant added") << 7 << "D9" << QList<R>{};
+        QTest::newRow("another anesthesiologist") << 12 << "D9" << QList<R>{R::Anesthesiologist};
+        QTest::newRow("another circulating nurse") << 10 << "1003" << QList<R>{R::CirculatingNurse};
+        QTest::newRow("a second scrub nurse added") << 9 << "1003" << QList<R>{};
+        QTest::newRow("the scrub nurse taken off") << 8 << "" << QList<R>{R::ScrubNurse};
+    }
+    void aSaveWithdrawsTheSignatureOfEachPersonItReplaces()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, value);
+        QFETCH(QList<SigningRole>, withdrawn);
+        const qint64 n = saveOperativeRecord(m_db.conn(), team().values);
+        for (const SigningRoleColumns &r : signingRoles)
+            QVERIFY(storeSignature(m_db, n, r.role, QStringLiteral("SIGNER")));
+        RecordSave save;
+        save.arguments = team().set(31, n).set(place, value).values;
+        save.idNum = QStringLiteral("2612001");
+        save.userId = QStringLiteral("1001");
+        save.station = QStringLiteral("OR");
+        QCOMPARE(writeRecordSave(m_db.conn(), save), n);
+
+        QStringList logs;
+        for (const SigningRoleColumns &r : signingRoles) {
+            const bool gone = withdrawn.contains(r.role);
+            QCOMPARE(column(n, r.signId.name()).isNull(), gone);
+            QCOMPARE(column(n, r.signDate.name()).isNull(), gone);
+            if (gone)
+                logs << QStringLiteral("2612001|%1|1001|OR").arg(QLatin1String(r.withdrawalRemark));
+        }
+        QStringList stored;
+        db::ResultSet rs = m_db.conn().query(QStringLiteral("SELECT Idnum, Remarks, UserID, StationID FROM STATION..tbStationLogs"));
+        while (rs.next())
+            stored << QStringList{rs.text(0), rs.text(1), rs.text(2), rs.text(3)}.join(u'|');
+        QCOMPARE(stored, logs);
+    }
+
+    // Workstation A has the record open with surgeon D1 unsigned and saves surgeon D9; at the same moment
+    // B signs as D1's doctor. Whichever comes first, no round leaves D9 with D1's signature, and a
+    // signature the save takes off is logged. The rounds hold one side back by up to 10 ms, so that both
+    // orders and everything between occur on either engine.
+    void aSignOffAndASaveOfAnotherSurgeonAtOnceLeaveNoWrongSignature()
+    {
+        const qint64 n = saveOperativeRecord(m_db.conn(), team().values);
+        const QString code = enciphered(QStringLiteral("one"));
+        const int rounds = 200;
+        int wrong = 0;
+        int signedFirst = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QVERIFY(m_db.exec(QStringLiteral("UPDATE STATION..tbORMasterFile SET SurgeonID1 = 'D1', SurgeonSignID = NULL, "
+                                             "SurgeonDateSign = NULL WHERE OperatingNum = ?"),
+                              {n}));
+            QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbStationLogs")));
+            SignOffResult result = SignOffResult::NoRecord;
+            const int lead = round % 21 - 10; // milliseconds the save waits; below 0, the sign-off waits
+            const QStringList errors = runWorkstations(m_db, 2, [&](db::Connection &c, int workstation) {
+                if ((workstation == 0) == (lead < 0))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(std::abs(lead)));
+                if (workstation == 0) {
+                    result = writeSignOff(c, {n, SigningRole::Surgeon, QStringLiteral("DR1"), code, QStringLiteral("D1"),
+                                              QStringLiteral("2612001"), QStringLiteral("OR")});
+                    return;
+                }
+                RecordSave save;
+                save.arguments = team().set(31, n).set(5, QStringLiteral("D9")).values;
+                save.idNum = QStringLiteral("2612001");
+                save.userId = QStringLiteral("1001");
+                save.station = QStringLiteral("OR");
+                writeRecordSave(c, save);
+            });
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+            QCOMPARE(column(n, QStringLiteral("SurgeonID1")).toString(), QStringLiteral("D9"));
+            const int withdrawals =
+                m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Remarks = 'Edit Surgeon Signatory' "
+                                           "AND UserID = '1001'"))
+                    .toInt();
+            const bool consistent = column(n, QStringLiteral("SurgeonSignID")).isNull()
+                                    && column(n, QStringLiteral("SurgeonDateSign")).isNull()
+                                    && (result == SignOffResult::Signed ? withdrawals == 1
+                                                                        : result == SignOffResult::ChangedElsewhere && withdrawals == 0);
+            if (!consistent)
+                ++wrong;
+            if (result == SignOffResult::Signed)
+                ++signedFirst;
+        }
+        qInfo("%s: %d of %d rounds signed before the save, %d after it; %d wrong signatures",
+              qPrintable(TestDatabase::engineName()), signedFirst, rounds, rounds - signedFirst, wrong);
+        QCOMPARE(wrong, 0);
+        QVERIFY(signedFirst > 0 && signedFirst < rounds);
     }
 
     // The procedures check the user they write for, whoever calls them: the save needs right "36", the
