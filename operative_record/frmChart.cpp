@@ -10,7 +10,6 @@
 #include "SigningRoles.h"
 #include "modGlobals.h"
 #include "modHBPSCaseRate.h"
-#include "modEncryption.h"
 #include "operative_record_queries.h"
 #include "ErrorBox.h"
 #include "MessageBox.h"
@@ -1572,12 +1571,11 @@ void frmChart::cmdSignature_Click(int Index)
     }
     s.PostOrCancel = 0;
     // The signer's own codes go with the sign-off: the database signs in no one else's name.
-    QString typedCode;
+    QString encipheredCode;
     {
         core::frmTransaction_UserValidation validation(this);
         ui::execModal(validation);
-        if (const auto *code = validation.findChild<QLineEdit *>(QStringLiteral("txtAccessCode")))
-            typedCode = code->text();
+        encipheredCode = validation.encipheredAccessCode();
     }
     if (s.ValidatedUserID.isEmpty()) {
         ui::showMessage(this, QStringLiteral("Saving Failed!"), notification, ui::Icon::Information);
@@ -1592,7 +1590,7 @@ void frmChart::cmdSignature_Click(int Index)
     signOff.station = s.StationCode;
     SignOffResult result = SignOffResult::NoRecord;
     if (!ui::attempt(this, [&] {
-            signOff.encipheredCode = components::EncipherAccessCode(core::connection(), typedCode);
+            signOff.encipheredCode = encipheredCode;
             result = writeSignOff(core::connection(), signOff);
         }))
         return;

@@ -137,8 +137,10 @@ private Q_SLOTS:
     {
         QFETCH(LineRevocation, line);
         const QString before = snapshot();
+        // Far more statements than a revocation sends: a revocation that never gets through fails here.
+        const int bound = 200;
         int k = 1;
-        for (;; ++k) {
+        for (; k <= bound; ++k) {
             m_db.conn().failStatement(k, db::Fault::Once, db::ErrorKind::Other);
             bool failed = false;
             try {
@@ -151,6 +153,7 @@ private Q_SLOTS:
                 break;
             QVERIFY2(snapshot() == before, qPrintable(QStringLiteral("after a fault at statement %1").arg(k)));
         }
+        QVERIFY2(k <= bound, "the revocation never got through");
         QVERIFY(k > 2);
         QVERIFY(snapshot() != before);
         const QString after = snapshot();
