@@ -6,6 +6,7 @@
 #include "dialog_frame.h"
 #include "frmCMRemarks.h"
 #include "modGlobals.h"
+#include "modEncryption.h"
 #include "user_validation.h"
 
 #include <QFormLayout>
@@ -116,11 +117,13 @@ void frmTransaction_UserValidation::showEvent(QShowEvent *event)
 bool frmTransaction_UserValidation::checkUserAccess()
 {
     session().ValidatedUserName.clear();
+    m_encipheredCode.clear();
     try {
         const std::optional<QString> name = CheckUserAccess(txtUserID->text(), txtAccessCode->text());
         if (!name)
             return false;
         session().ValidatedUserName = *name;
+        m_encipheredCode = components::EncipherAccessCode(connection(), txtAccessCode->text());
         return true;
     } catch (const std::exception &e) {
         ShowErrorMessage(e, this);

@@ -24,6 +24,10 @@ public:
 
     void done(int result) override;
 
+    // The access code the validated user typed, enciphered as the database checks it; empty unless
+    // the last OK validated. A write made in the signer's own name hands it to the procedure.
+    QString encipheredAccessCode() const { return m_encipheredCode; }
+
 private Q_SLOTS:
     void cmdOK_Click();
     void Command1_Click();
@@ -48,6 +52,7 @@ private:
     QToolButton *Command1 = nullptr;
 
     int m_postOrCancel = 0;
+    QString m_encipheredCode;
 };
 
 } // namespace core

@@ -5,6 +5,8 @@
 #include "Transaction.h"
 #include "operative_record_queries.h"
 
+#include <algorithm>
+
 namespace operative_record {
 
 QString withdrawalRemark(SigningRole role)
@@ -15,13 +17,17 @@ QString withdrawalRemark(SigningRole role)
 qint64 writeRecordSave(db::Connection &c, const RecordSave &save)
 {
     db::Transaction tx(c);
-    const qint64 operatingNum = saveOperativeRecord(c, save.arguments);
+    std::vector<SigningRole> withdrawn;
+    const qint64 operatingNum = saveOperativeRecord(c, save.arguments, &withdrawn);
     for (const ColumnUpdate &u : save.updates)
         updateRecordColumn(c, operatingNum, u.column, u.value);
-    for (SigningRole role : save.withdrawnSignatures) {
-        clearSignature(c, operatingNum, role);
+    for (SigningRole role : save.withdrawnSignatures)
+        if (std::find(withdrawn.begin(), withdrawn.end(), role) == withdrawn.end()) {
+            clearSignature(c, operatingNum, role);
+            withdrawn.push_back(role);
+        }
+    for (SigningRole role : withdrawn)
         core::WriteStationLog(c, save.idNum, withdrawalRemark(role), save.userId, save.station);
-    }
     tx.commit();
     return operatingNum;
 }

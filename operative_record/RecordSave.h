@@ -23,8 +23,8 @@ struct ColumnUpdate
 
 // Everything one save of the record screen writes: the save procedure's values (argument 31 the
 // operating number, 0 for a new record), the further columns in their order, and the signatures that
-// were withdrawn on the screen because the person who signed was changed, logged in the name of `userId`
-// on the admission `idNum`.
+// were withdrawn on the screen because one of the role's people was changed, logged in the name of
+// `userId` on the admission `idNum`.
 struct RecordSave
 {
     QVariantList arguments;
@@ -39,8 +39,10 @@ struct RecordSave
 QString withdrawalRemark(SigningRole role);
 
 // Writes the save as one unit: the record, its columns, the withdrawn signatures with their station-log
-// rows, then commits. Gives the record's operating number (the new key for a new record). Any failure
-// rolls everything back and throws.
+// rows, then commits. Besides those the screen withdrew, the save procedure withdraws, on the record's
+// row locked, every signature whose role it gives another person (signed meanwhile at another
+// workstation, say); each withdrawn role is logged once. Gives the record's operating number (the new
+// key for a new record). Any failure rolls everything back and throws.
 qint64 writeRecordSave(db::Connection &c, const RecordSave &save);
 
 } // namespace operative_record

@@ -1570,9 +1570,12 @@ void frmChart::cmdSignature_Click(int Index)
         return;
     }
     s.PostOrCancel = 0;
+    // The signer's own codes go with the sign-off: the database signs in no one else's name.
+    QString encipheredCode;
     {
         core::frmTransaction_UserValidation validation(this);
         ui::execModal(validation);
+        encipheredCode = validation.encipheredAccessCode();
     }
     if (s.ValidatedUserID.isEmpty()) {
         ui::showMessage(this, QStringLiteral("Saving Failed!"), notification, ui::Icon::Information);
@@ -1586,7 +1589,10 @@ void frmChart::cmdSignature_Click(int Index)
     signOff.idNum = txtId->text();
     signOff.station = s.StationCode;
     SignOffResult result = SignOffResult::NoRecord;
-    if (!ui::attempt(this, [&] { result = writeSignOff(core::connection(), signOff); }))
+    if (!ui::attempt(this, [&] {
+            signOff.encipheredCode = encipheredCode;
+            result = writeSignOff(core::connection(), signOff);
+        }))
         return;
     switch (result) {
     case SignOffResult::Signed:

@@ -1,7 +1,6 @@
 #include "operative_record_queries.h"
 
 #include "Connection.h"
-#include "Dialect.h"
 #include "RecordCodes.h"
 
 namespace operative_record {
@@ -36,7 +35,7 @@ db::ResultSet operativeRecord(db::Connection &c, const QString &hospNum, const Q
     return c.call(QStringLiteral("STATION..sp_Get_ORDiagnosis"), {hospNum, idNum, operatingNum});
 }
 
-qint64 saveOperativeRecord(db::Connection &c, const QVariantList &arguments)
+qint64 saveOperativeRecord(db::Connection &c, const QVariantList &arguments, std::vector<SigningRole> *withdrawn)
 {
     QVariantList stored = arguments;
     for (QVariant &value : stored)
@@ -45,6 +44,12 @@ qint64 saveOperativeRecord(db::Connection &c, const QVariantList &arguments)
     db::ResultSet saved = c.call(QStringLiteral("STATION..sp_Save_ORDiagnosis"), stored);
     if (!saved.next())
         throw db::DbError(QStringLiteral("The operative record was not saved."), QStringLiteral("50000"));
+    if (withdrawn) {
+        const QStringList columns = saved.text(QStringLiteral("WithdrawnSignatures")).split(u'|', Qt::SkipEmptyParts);
+        for (const SigningRoleColumns &r : signingRoles)
+            if (columns.contains(r.signId.name(), Qt::CaseInsensitive))
+                withdrawn->push_back(r.role);
+    }
     return saved.integer64(QStringLiteral("OperatingNum"));
 }
 
@@ -55,12 +60,24 @@ int updateRecordColumn(db::Connection &c, qint64 operatingNum, const RecordColum
         {storedValue(value, column.kind()), operatingNum});
 }
 
-int signRecord(db::Connection &c, qint64 operatingNum, SigningRole role, const QString &userId)
+SignOffResult signRecord(db::Connection &c, qint64 operatingNum, SigningRole role, const QString &userId,
+                         const QString &encipheredCode, const QString &shownSigner)
 {
-    const SigningRoleColumns &r = signingRole(role);
-    return c.execute(QStringLiteral("UPDATE STATION..tbORMasterFile SET %1 = ?, %2 = GETDATE() WHERE OperatingNum = ?")
-                         .arg(r.signId.name(), r.signDate.name()),
-                     {userId, operatingNum});
+    db::ResultSet rs = c.call(QStringLiteral("STATION..sp_Sign_ORDiagnosis"),
+                              {operatingNum, signingRole(role).signId.name(), userId, encipheredCode, shownSigner});
+    const QString result = rs.next() ? rs.text(QStringLiteral("Result")) : QString();
+    static const std::pair<const char *, SignOffResult> results[] = {
+        {"SIGNED", SignOffResult::Signed},
+        {"NO RECORD", SignOffResult::NoRecord},
+        {"CHANGED", SignOffResult::ChangedElsewhere},
+        {"NOT THE SIGNER", SignOffResult::NotTheSigner},
+        {"NO SIGNATURE", SignOffResult::NoSignatureOnFile},
+    };
+    for (const auto &[text, value] : results)
+        if (result == QLatin1String(text))
+            return value;
+    throw db::DbError(QStringLiteral("The sign-off gave no answer it is known by: \"%1\".").arg(result),
+                      QStringLiteral("50000"));
 }
 
 int clearSignature(db::Connection &c, qint64 operatingNum, SigningRole role)
@@ -71,19 +88,10 @@ int clearSignature(db::Connection &c, qint64 operatingNum, SigningRole role)
                      {operatingNum});
 }
 
-db::ResultSet lockedRecordSigners(db::Connection &c, qint64 operatingNum)
+int resetRecord(db::Connection &c, qint64 operatingNum, const QString &userId)
 {
-    QString columns = QStringLiteral("IdNum");
-    for (const SigningRoleColumns &r : signingRoles)
-        columns += QStringLiteral(", ") + r.signer.name();
-    return c.query(QStringLiteral("SELECT %1 FROM STATION..tbORMasterFile WHERE OperatingNum = ?").arg(columns)
-                       + c.dialect().lockRows(),
-                   {operatingNum});
-}
-
-int deleteOperativeRecord(db::Connection &c, qint64 operatingNum)
-{
-    return c.execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile WHERE OperatingNum = ?"), {operatingNum});
+    db::ResultSet rs = c.call(QStringLiteral("STATION..sp_Reset_ORDiagnosis"), {operatingNum, userId});
+    return rs.next() ? rs.integer(QStringLiteral("Deleted")) : 0;
 }
 
 bool isStaffMember(db::Connection &c, const QString &employeeCode)

@@ -6,6 +6,8 @@
 
 #include <QVariant>
 
+#include <vector>
+
 namespace db {
 class Connection;
 }
@@ -20,25 +22,32 @@ inline constexpr int SaveArgumentCount = 47;
 // description and the unit of its relative-value-scale code; no row for 0 or an unknown number.
 db::ResultSet operativeRecord(db::Connection &c, const QString &hospNum, const QString &idNum, qint64 operatingNum);
 
-// Writes the record through its save procedure: operating number 0 (argument 31) creates it. Every text
-// is stored with backticks for apostrophes. Gives the record's operating number, the new one for a new
-// record. Throws db::DbError, also when the record to rewrite no longer exists.
-qint64 saveOperativeRecord(db::Connection &c, const QVariantList &arguments);
+// Writes the record through its save procedure: operating number 0 (argument 31) creates it, for the
+// transaction user (argument 4), who must hold right "36". Every text is stored with backticks for
+// apostrophes. Gives the record's operating number, the new one for a new record, and fills `withdrawn`
+// with the roles whose signature the save took off because it names another person for them. Throws
+// db::DbError, also when the record to rewrite no longer exists or the user lacks the right.
+qint64 saveOperativeRecord(db::Connection &c, const QVariantList &arguments,
+                           std::vector<SigningRole> *withdrawn = nullptr);
 
 // Sets one column of the record: a text in its stored form, a date or a time of day as the column's
 // kind keeps it (an invalid or empty value empties the column). Gives the number of rows changed.
 int updateRecordColumn(db::Connection &c, qint64 operatingNum, const RecordColumn &column, const QVariant &value);
 
-// Signs the role for the user at the server's time, or withdraws the signature, in one statement.
-int signRecord(db::Connection &c, qint64 operatingNum, SigningRole role, const QString &userId);
+// What the sign-off procedure answers: signed, or why not.
+enum class SignOffResult { Signed, NoRecord, ChangedElsewhere, NotTheSigner, NoSignatureOnFile };
+
+// Signs the role at the server's time for the user whose enciphered access code is given, on the
+// record's row locked: only when the stored record still names `shownSigner` for the role, that person is
+// the user, and the user has a signature on file. Throws db::DbError, of kind Permission when the code
+// is not the user's.
+SignOffResult signRecord(db::Connection &c, qint64 operatingNum, SigningRole role, const QString &userId,
+                         const QString &encipheredCode, const QString &shownSigner);
+// Withdraws the role's signature in one statement.
 int clearSignature(db::Connection &c, qint64 operatingNum, SigningRole role);
 
-// The record's people who may sign, its row locked against the other workstations until the caller's
-// transaction ends; no row when the record is gone.
-db::ResultSet lockedRecordSigners(db::Connection &c, qint64 operatingNum);
-
-// Deletes the whole record; gives the number of rows deleted.
-int deleteOperativeRecord(db::Connection &c, qint64 operatingNum);
+// Deletes the whole record for the user, who must hold right "37"; gives the number of rows deleted.
+int resetRecord(db::Connection &c, qint64 operatingNum, const QString &userId);
 
 // True when the code, trimmed, is an employee of the user master.
 bool isStaffMember(db::Connection &c, const QString &employeeCode);

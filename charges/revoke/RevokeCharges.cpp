@@ -208,7 +208,7 @@ void revokeStockLine(db::Connection &c, const LineRevocation &r)
     p.TransType = QStringLiteral("D");
     returnToStock(c, p, r.PackageID);
     appendBillAdjustInfo(c, {rec.IDNum.trimmed(), revenue, rec.ItemID.trimmed(), p.Amount, rec.SupervisorID, p.Quantity,
-                             rec.ChargeSlip, rec.Remarks});
+                             rec.ChargeSlip, rec.Remarks, rec.UserID});
 }
 
 void returnPackageItemsToStock(db::Connection &c, const LineRevocation &r)

@@ -37,7 +37,7 @@ void updateCharging(db::Connection &c, const ChargeRevocation &r)
 void appendBillAdjustInfo(db::Connection &c, const BillAdjustment &a)
 {
     c.call(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
-           {a.IDNum, a.RevenueID, a.ItemID, a.Amount, a.SupervisorID, a.Quantity, a.RefNum, a.Remarks});
+           {a.IDNum, a.RevenueID, a.ItemID, a.Amount, a.SupervisorID, a.Quantity, a.RefNum, a.Remarks, a.UserID});
 }
 
 } // namespace charges

@@ -29,7 +29,8 @@ struct ChargeRevocation
     QString Remarks;      // 15
 };
 
-// A stock line's billing adjustment (STATION..sp_Nurse_Append_tbBillAdjustInfo).
+// A stock line's billing adjustment (STATION..sp_Nurse_Append_tbBillAdjustInfo), made for the
+// transaction user, whose right to revoke the procedure checks.
 struct BillAdjustment
 {
     QString IDNum;
@@ -40,6 +41,7 @@ struct BillAdjustment
     double Quantity = 0;
     QString RefNum;
     QString Remarks;
+    QString UserID;
 };
 
 void updateCharging(db::Connection &c, const ChargeRevocation &r);

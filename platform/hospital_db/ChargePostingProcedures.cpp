@@ -2,6 +2,7 @@
 #include "DbError.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
+#include "UserChecks.h"
 
 #include <QLocale>
 
@@ -200,10 +201,15 @@ db::ResultSet verifyORCharges(db::Connection &c, const db::Params &a)
     return db::ResultSet::fromRows({QStringLiteral("Amount"), QStringLiteral("Qty")}, rows);
 }
 
-// The counter-entry of a posted line under its own slip: the listed amount and quantity negated, the
-// line's description and station kept; the line and its counter-entry both marked revoked.
+const QString RevocationRight = QStringLiteral("22");
+const QString RevocationRefusal = QStringLiteral("Sorry, you don't have access right to revoke charges.");
+
+// The counter-entry of a posted line under its own slip, for a transaction user with right "22": the
+// listed amount and quantity negated, the line's description and station kept; the line and its
+// counter-entry both marked revoked.
 db::ResultSet updateCharging(db::Connection &c, const db::Params &a)
 {
+    requireRight(c, text(a[7]), RevocationRight, RevocationRefusal);
     const QString idNum = text(a[1]).trimmed();
     const QString item = text(a[2]).trimmed();
     const QString revenue = text(a[6]).trimmed();
@@ -229,8 +235,10 @@ db::ResultSet updateCharging(db::Connection &c, const db::Params &a)
     return {};
 }
 
+// The billing adjustment of a revoked stock line, for a transaction user (the last value) with right "22".
 db::ResultSet appendBillAdjustInfo(db::Connection &c, const db::Params &a)
 {
+    requireRight(c, text(a[8]), RevocationRight, RevocationRefusal);
     c.execute(QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
                              "Quantity, RefNum, Remarks, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), numberOf(a[3], "amount"),
@@ -296,7 +304,7 @@ void registerChargePostingProcedures(db::ProcedureRegistry &registry)
                          "PatientType", "TransCode", "RoomID", "RefNum", "ARCode", "SupervisorID", "Remarks"}),
                  db::ProcAccess::Writes, updateCharging);
     registry.add(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
-                 params({"IDNum", "RevenueID", "ItemID", "Amount", "SupervisorID", "Quantity", "RefNum", "Remarks"}),
+                 params({"IDNum", "RevenueID", "ItemID", "Amount", "SupervisorID", "Quantity", "RefNum", "Remarks", "UserID"}),
                  db::ProcAccess::Writes, appendBillAdjustInfo);
     registry.add(QStringLiteral("STATION..sp_Get_AdmPackages"), params({"PackageGroup"}), db::ProcAccess::Reads,
                  getAdmPackages);

@@ -1,6 +1,8 @@
 #include "Connection.h"
+#include "Dialect.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
+#include "UserChecks.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -162,8 +164,48 @@ QString readStatement()
         .arg(names.join(QStringLiteral(", ")), joins.join(u' '));
 }
 
+// The record's signatures: who may sign each (a doctor linked to the signing user, or a nurse who signs
+// as the code itself), the signer's user code and the server's time of signing.
+struct Signature
+{
+    const char *person;
+    bool doctor;
+    const char *signId;
+    const char *signDate;
+};
+
+constexpr Signature signatures[] = {
+    {"SurgeonID1", true, "SurgeonSignID", "SurgeonDateSign"},
+    {"SurgeonID2", true, "ASurgeonSignID", "ASurgeonDateSign"},
+    {"AnestheID", true, "AnestSignID", "AnesDateSign"},
+    {"CnurseID1", false, "CNurseSignID", "CNurseDateSign"},
+    {"SnurseID1", false, "SNurseSignID", "SNurseDateSign"},
+};
+
+const QString SaveRefusal = QStringLiteral("Sorry, you don't have access to save clinical operation.");
+const QString ResetRefusal = QStringLiteral("Sorry, you don't have access to reset clinical operations.");
+const QString SignerRefusal = QStringLiteral("Sorry, the user code and access code given for this signature are not valid "
+                                             "for the operating room.");
+
+// The record's row with its signing people and their signatures, locked until the caller's transaction
+// ends, so that a save and a sign-off of the same record come one wholly after the other.
+db::ResultSet lockedSignatures(db::Connection &c, qint64 operatingNum)
+{
+    QStringList columns;
+    for (const Signature &s : signatures)
+        columns << QLatin1String(s.person) << QLatin1String(s.signId);
+    return c.query(QStringLiteral("SELECT %1 FROM STATION..tbORMasterFile WHERE OperatingNum = ?")
+                           .arg(columns.join(QStringLiteral(", ")))
+                       + c.dialect().lockRows(),
+                   {operatingNum});
+}
+
+// Creates or rewrites the record for a user with right "36". A signature stays only with the person who
+// signed it: where the save names another person for a signed role, the signature goes with the same
+// write, and the result's WithdrawnSignatures names its sign-id columns ("|" between them).
 db::ResultSet saveRecord(db::Connection &c, const db::Params &args)
 {
+    requireRight(c, db::value::text(args.at(3)), QStringLiteral("36"), SaveRefusal);
     QStringList columns;
     db::Params values;
     qint64 operatingNum = 0;
@@ -176,6 +218,7 @@ db::ResultSet saveRecord(db::Connection &c, const db::Params &args)
         columns << QLatin1String(a.column);
         values << stored(args.at(i), a.kind);
     }
+    QStringList withdrawn;
     if (operatingNum == 0) {
         QStringList marks;
         for (qsizetype i = 0; i < columns.size(); ++i)
@@ -185,18 +228,84 @@ db::ResultSet saveRecord(db::Connection &c, const db::Params &args)
                   values);
         operatingNum = c.lastIdentity();
     } else {
-        QStringList sets;
-        for (const QString &column : columns)
-            sets << column + QStringLiteral(" = ?");
-        values << operatingNum;
+        db::ResultSet current = lockedSignatures(c, operatingNum);
         // A record that another workstation has reset is not written as if it were still there.
-        if (c.execute(QStringLiteral("UPDATE STATION..tbORMasterFile SET %1 WHERE OperatingNum = ?").arg(sets.join(QStringLiteral(", "))),
-                      values)
-            == 0)
+        if (!current.next())
             throw db::DbError(QStringLiteral("The operative record %1 no longer exists.").arg(operatingNum),
                               QStringLiteral("50000"));
+        QStringList sets;
+        for (const QString &column : std::as_const(columns))
+            sets << column + QStringLiteral(" = ?");
+        for (const Signature &s : signatures) {
+            const QString person = db::value::text(values.at(columns.indexOf(QLatin1String(s.person))));
+            if (current.text(QLatin1String(s.signId)).isEmpty() || person == current.text(QLatin1String(s.person)))
+                continue;
+            sets << QLatin1String(s.signId) + QStringLiteral(" = NULL") << QLatin1String(s.signDate) + QStringLiteral(" = NULL");
+            withdrawn << QLatin1String(s.signId);
+        }
+        values << operatingNum;
+        c.execute(QStringLiteral("UPDATE STATION..tbORMasterFile SET %1 WHERE OperatingNum = ?").arg(sets.join(QStringLiteral(", "))),
+                  values);
     }
-    return db::ResultSet::fromRows({QStringLiteral("OperatingNum")}, {{operatingNum}});
+    return db::ResultSet::fromRows({QStringLiteral("OperatingNum"), QStringLiteral("WithdrawnSignatures")},
+                                   {{operatingNum, withdrawn.join(u'|')}});
+}
+
+// Signs one role of the record for the user whose enciphered access code is given, when that user is the
+// role's person and has a signature on file. The result names the outcome: "SIGNED", "NO RECORD",
+// "CHANGED" (the record names someone other than `Signer`, the person the caller showed), "NOT THE
+// SIGNER" or "NO SIGNATURE"; only "SIGNED" writes. Refuses a user whose code is not the user's.
+db::ResultSet signRecord(db::Connection &c, const db::Params &args)
+{
+    const qint64 operatingNum = db::value::integer64(args.at(0));
+    const QString column = db::value::text(args.at(1)).trimmed();
+    const QString user = db::value::text(args.at(2)).trimmed();
+    const QString shown = db::value::text(args.at(4));
+    const Signature *role = nullptr;
+    for (const Signature &s : signatures)
+        if (column.compare(QLatin1String(s.signId), Qt::CaseInsensitive) == 0)
+            role = &s;
+    if (!role)
+        throw db::DbError(QStringLiteral("%1 is not a signature of the operative record.").arg(column),
+                          QStringLiteral("50000"));
+    // The slow check of the code runs before the record's row is held.
+    if (user.isEmpty() || !departmentUser(c, user, db::value::text(args.at(3)), OperatingRoomDepartment))
+        throw db::DbError(SignerRefusal, QStringLiteral("50000"), {}, db::ErrorKind::Permission);
+    const auto outcome = [](const char *result) {
+        return db::ResultSet::fromRows({QStringLiteral("Result")}, {{QLatin1String(result)}});
+    };
+    db::ResultSet current = lockedSignatures(c, operatingNum);
+    if (!current.next())
+        return outcome("NO RECORD");
+    const QString person = current.text(QLatin1String(role->person));
+    if (person != shown)
+        return outcome("CHANGED");
+    // A nurse signs under the very code the record names: no trimming, no folding of case.
+    const bool isSigner =
+        role->doctor ? c.query(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ? AND UserID = ?"),
+                               {person, user})
+                           .next()
+                     : !person.isEmpty() && person.compare(user, Qt::CaseSensitive) == 0;
+    if (!isSigner)
+        return outcome("NOT THE SIGNER");
+    if (!c.query(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbDBImage WHERE TableName = 'tbCoDoctor' "
+                                "AND FieldName = 'Signature' AND IDKey = ?"),
+                 {user})
+             .next())
+        return outcome("NO SIGNATURE");
+    c.execute(QStringLiteral("UPDATE STATION..tbORMasterFile SET %1 = ?, %2 = GETDATE() WHERE OperatingNum = ?")
+                  .arg(QLatin1String(role->signId), QLatin1String(role->signDate)),
+              {user, operatingNum});
+    return outcome("SIGNED");
+}
+
+// Deletes the record for a user with right "37"; Deleted is 0 when it was already gone.
+db::ResultSet resetRecord(db::Connection &c, const db::Params &args)
+{
+    requireRight(c, db::value::text(args.at(1)), QStringLiteral("37"), ResetRefusal);
+    const int deleted = c.execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile WHERE OperatingNum = ?"),
+                                  {db::value::integer64(args.at(0))});
+    return db::ResultSet::fromRows({QStringLiteral("Deleted")}, {{deleted}});
 }
 
 } // namespace
@@ -212,11 +321,24 @@ void registerOperativeRecordProcedures(db::ProcedureRegistry &registry)
                                     db::Cursor::Client);
                  });
 
-    // Creates the record (operating number 0) or rewrites it, and gives its operating number as one row.
+    // Creates the record (operating number 0) or rewrites it, and gives its operating number as one row
+    // with the signatures it withdrew.
     QList<db::ProcedureParam> params;
     for (const SaveArgument &a : saveArguments)
         params << db::param(QLatin1String(a.column));
     registry.add(QStringLiteral("STATION..sp_Save_ORDiagnosis"), params, db::ProcAccess::Writes, saveRecord);
+
+    // One role's sign-off, in the signer's own name: the signer's enciphered access code is checked here.
+    registry.add(QStringLiteral("STATION..sp_Sign_ORDiagnosis"),
+                 {db::param(QStringLiteral("OperatingNum")), db::param(QStringLiteral("SignColumn")),
+                  db::param(QStringLiteral("UserID")), db::param(QStringLiteral("AccessCode")),
+                  db::param(QStringLiteral("Signer"))},
+                 db::ProcAccess::Writes, signRecord);
+
+    // The reset of a record: it is deleted.
+    registry.add(QStringLiteral("STATION..sp_Reset_ORDiagnosis"),
+                 {db::param(QStringLiteral("OperatingNum")), db::param(QStringLiteral("UserID"))}, db::ProcAccess::Writes,
+                 resetRecord);
 
     // The patient's operative records, newest first, by hospital number.
     registry.add(QStringLiteral("STATION..Get_ClinicalOperations"), {db::param(QStringLiteral("HospNum"))},

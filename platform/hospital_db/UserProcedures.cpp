@@ -1,7 +1,7 @@
-#include "AccessCodes.h"
 #include "Connection.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
+#include "UserChecks.h"
 
 namespace hospital_db {
 
@@ -14,29 +14,15 @@ void registerUserProcedures(db::ProcedureRegistry &registry)
         {db::param(QStringLiteral("EmployeeID")), db::param(QStringLiteral("AccessCode")),
          db::param(QStringLiteral("DepartmentCode"))},
         db::ProcAccess::Reads, [](db::Connection &c, const db::Params &args) {
-            const QString employeeId = db::value::text(args.at(0));
-            const QString code = db::value::text(args.at(1));
-            const QString department = db::value::text(args.at(2));
-            db::ResultSet user = c.query(
-                QStringLiteral("SELECT m.EmployeeID, m.LastName, m.FirstName, m.MiddleName, m.Initial, m.AccessCodeHash "
-                               "FROM PASSWORD..tbpasswordmain m "
-                               "WHERE m.EmployeeID = ? AND (m.originaldepartment = ? OR EXISTS ("
-                               "SELECT 1 FROM PASSWORD..tbPasswordDepartment d "
-                               "WHERE d.EmployeeID = m.EmployeeID AND d.DepartmentCode = ?))"),
-                {employeeId, department, department});
+            const std::optional<DepartmentUser> user = departmentUser(c, db::value::text(args.at(0)),
+                                                                      db::value::text(args.at(1)), db::value::text(args.at(2)));
             const QStringList columns = {QStringLiteral("EmployeeID"), QStringLiteral("Lastname"),
                                          QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
                                          QStringLiteral("Initial")};
-            if (!user.next()) {
-                rejectAccessCode(code);
-                return db::ResultSet::fromRows(columns, {});
-            }
-            if (!accessCodeMatches(user.text(QStringLiteral("AccessCodeHash")), code))
+            if (!user)
                 return db::ResultSet::fromRows(columns, {});
             return db::ResultSet::fromRows(
-                columns, {{user.value(QStringLiteral("EmployeeID")), user.value(QStringLiteral("LastName")),
-                           user.value(QStringLiteral("FirstName")), user.value(QStringLiteral("MiddleName")),
-                           user.value(QStringLiteral("Initial"))}});
+                columns, {{user->employeeId, user->lastName, user->firstName, user->middleName, user->initial}});
         });
 }
 

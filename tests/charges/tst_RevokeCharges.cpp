@@ -3,6 +3,7 @@
 #include "DbError.h"
 #include "RevokeCharges.h"
 #include "TestMain.h"
+#include "revoke_queries.h"
 #include "Workstations.h"
 
 using charges::LineRevocation;
@@ -70,8 +71,56 @@ private Q_SLOTS:
         QVERIFY(m_db.open());
         QVERIFY(addChargingStation(m_db));
         QVERIFY(saveChargeSlip(m_db.conn(), slipSave(everyLineKind())));
+        for (const auto &[user, rights] : {std::pair{"RN100", "|3|22"}, std::pair{"RN220", "|220|3"}, std::pair{"RN400", "|3"}})
+            QVERIFY(m_db.insert(QStringLiteral("STATION..tbNurseUserRights"),
+                                {{QStringLiteral("EmployeeID"), QLatin1String(user)}, {QStringLiteral("EmployeeRights"), QLatin1String(rights)}}));
     }
     void cleanup() { m_db.close(); }
+
+    // The revocation's procedures check the transaction user's right "22" themselves, whoever calls them:
+    // a refused line keeps everything as it was, its stock movement too.
+    void aRevocationNeedsRight22WhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("refusal"); // empty: revoked
+        const QString refusal = QStringLiteral("Sorry, you don't have access right to revoke charges.");
+        QTest::newRow("service, holds 22") << "service" << "RN100" << "";
+        QTest::newRow("service, without 22") << "service" << "RN400" << refusal;
+        QTest::newRow("service, 220 is not 22") << "service" << "RN220" << refusal;
+        QTest::newRow("service, no rights") << "service" << "RN999" << refusal;
+        QTest::newRow("service, no user") << "service" << "" << refusal;
+        QTest::newRow("stock, holds 22") << "stock" << "RN100" << "";
+        QTest::newRow("stock, without 22") << "stock" << "RN400" << refusal;
+        QTest::newRow("package, without 22") << "package" << "RN400" << refusal;
+        QTest::newRow("billing adjustment alone, without 22") << "adjustment" << "RN400" << refusal;
+    }
+    void aRevocationNeedsRight22WhoeverCalls()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, user);
+        QFETCH(QString, refusal);
+        LineRevocation r = line == u"stock" ? revocation(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("2"),
+                                                         QStringLiteral("700"), QStringLiteral("PHOR"))
+                           : line == u"package" ? packageRevocation()
+                                                : revocation(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                             QStringLiteral("15000"));
+        r.Record.UserID = user;
+        const QString before = snapshot();
+        QString message;
+        try {
+            if (line == u"adjustment")
+                charges::appendBillAdjustInfo(m_db.conn(), {QStringLiteral("2612001"), QStringLiteral("PH"), QStringLiteral("D001"),
+                                                            -700, QString(), -2, QStringLiteral("C100O"), QStringLiteral("Wrong"), user});
+            else
+                QCOMPARE(revokeChargeLine(m_db.conn(), r), RevocationOutcome::Revoked);
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::Permission);
+            message = e.message();
+        }
+        QCOMPARE(message, refusal);
+        QCOMPARE(snapshot() == before, !refusal.isEmpty());
+    }
 
     // A fault at any statement leaves nothing of the revocation; the first run that gets through
     // writes it whole, and a second finds nothing left.
@@ -88,8 +137,10 @@ private Q_SLOTS:
     {
         QFETCH(LineRevocation, line);
         const QString before = snapshot();
+        // Far more statements than a revocation sends: a revocation that never gets through fails here.
+        const int bound = 200;
         int k = 1;
-        for (;; ++k) {
+        for (; k <= bound; ++k) {
             m_db.conn().failStatement(k, db::Fault::Once, db::ErrorKind::Other);
             bool failed = false;
             try {
@@ -102,6 +153,7 @@ private Q_SLOTS:
                 break;
             QVERIFY2(snapshot() == before, qPrintable(QStringLiteral("after a fault at statement %1").arg(k)));
         }
+        QVERIFY2(k <= bound, "the revocation never got through");
         QVERIFY(k > 2);
         QVERIFY(snapshot() != before);
         const QString after = snapshot();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Session.h"
+#include "SigningRoles.h"
 #include "TestDatabase.h"
 #include "frmChart.h"
 
@@ -62,6 +63,15 @@ inline bool storeChartFixture(TestDatabase &db)
                                                                {QStringLiteral("DESCRIPTION"), QStringLiteral("Posted code")},
                                                                {QStringLiteral("UNIT"), 25}});
     return ok;
+}
+
+// The role of the stored record signed by `user` at the server's time, as a sign-off leaves it.
+inline bool storeSignature(TestDatabase &db, qint64 operatingNum, operative_record::SigningRole role, const QString &user)
+{
+    const operative_record::SigningRoleColumns &r = operative_record::signingRole(role);
+    return db.exec(QStringLiteral("UPDATE STATION..tbORMasterFile SET %1 = ?, %2 = GETDATE() WHERE OperatingNum = ?")
+                       .arg(r.signId.name(), r.signDate.name()),
+                   {user, operatingNum});
 }
 
 // A control of a screen by its name; a warning names the one that is missing.

@@ -1,14 +1,22 @@
+#include "ChartFixture.h"
 #include "DbError.h"
 #include "RecordCodes.h"
 #include "RecordSave.h"
+#include "RecordSignOff.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "Transaction.h"
+#include "UserValidationScript.h"
 #include "Workstations.h"
+#include "modEncryption.h"
 #include "operative_record_queries.h"
 
 #include <QMutex>
 #include <QSet>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 using namespace operative_record;
 
@@ -35,7 +43,24 @@ struct SaveValues
     }
 };
 
+// A record of the admission with its team: surgeon D1, first assistant D2, anaesthesiologist D3,
+// scrub nurse 1002, circulating nurse 1001.
+SaveValues team()
+{
+    SaveValues v;
+    v.set(5, QStringLiteral("D1")).set(6, QStringLiteral("D2")).set(12, QStringLiteral("D3"));
+    v.set(8, QStringLiteral("1002")).set(10, QStringLiteral("1001")).set(39, QStringLiteral("OR 1"));
+    return v;
+}
+
+const QString SaveRefusal = QStringLiteral("Sorry, you don't have access to save clinical operation.");
+const QString ResetRefusal = QStringLiteral("Sorry, you don't have access to reset clinical operations.");
+const QString SignerRefusal =
+    QStringLiteral("Sorry, the user code and access code given for this signature are not valid for the operating room.");
+
 } // namespace
+
+Q_DECLARE_METATYPE(operative_record::SigningRole)
 
 // The operative record's table: the save procedure and its new key, the read procedure, one-column
 // writes, signatures and the reset, on both engines.
@@ -49,6 +74,24 @@ class tst_OperativeRecord : public QObject
     {
         return m_db.scalar(QStringLiteral("SELECT %1 FROM STATION..tbORMasterFile WHERE OperatingNum = ?").arg(name),
                            {operatingNum});
+    }
+
+    QString enciphered(const QString &typed) { return components::EncipherAccessCode(m_db.conn(), typed); }
+
+    // Every record and station-log row, for "nothing was written".
+    QString everything()
+    {
+        QString all;
+        for (const char *sql : {"SELECT * FROM STATION..tbORMasterFile ORDER BY OperatingNum",
+                                "SELECT Idnum, Remarks, UserID FROM STATION..tbStationLogs ORDER BY Remarks"}) {
+            db::ResultSet rs = m_db.conn().query(QLatin1String(sql));
+            while (rs.next()) {
+                for (int i = 0; i < rs.columnCount(); ++i)
+                    all += rs.text(i) + u'|';
+                all += u'\n';
+            }
+        }
+        return all;
     }
 
 private Q_SLOTS:
@@ -70,6 +113,22 @@ private Q_SLOTS:
         QVERIFY(m_db.insert(QStringLiteral("MEDICARE..TBMEDRVS"), {{QStringLiteral("NODE_KEY"), QStringLiteral("44950")},
                                                                    {QStringLiteral("DESCRIPTION"), QStringLiteral("Appendectomy")},
                                                                    {QStringLiteral("UNIT"), 90}}));
+        // Who saves and resets, and the surgeon's doctor who signs as DR1.
+        QVERIFY(validation::addUser(m_db, QStringLiteral("1001"), QStringLiteral("demo"), QStringLiteral("|36|37")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN36"), QStringLiteral("save"), QStringLiteral("|3|36")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN37"), QStringLiteral("reset"), QStringLiteral("|37")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN360"), QStringLiteral("near"), QStringLiteral("|360|3")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("NORIGHTS"), QStringLiteral("none"), QString()));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("W1"), QStringLiteral("ward"), QStringLiteral("|36|37"), QStringLiteral("30")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("DR1"), QStringLiteral("one"), QStringLiteral("|1")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("DR2"), QStringLiteral("two"), QStringLiteral("|1")));
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoDoctor SET UserID = 'DR1' WHERE DoctorID = 'D1'")));
+        QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoDoctor"),
+                            {{QStringLiteral("DoctorID"), QStringLiteral("D9")}, {QStringLiteral("LastName"), QStringLiteral("Ramos")},
+                             {QStringLiteral("FirstName"), QStringLiteral("Antonio")}}));
+        QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbDBImage"),
+                            {{QStringLiteral("TableName"), QStringLiteral("tbCoDoctor")},
+                             {QStringLiteral("FieldName"), QStringLiteral("Signature")}, {QStringLiteral("IDKey"), QStringLiteral("DR1")}}));
     }
     void cleanup() { m_db.close(); }
 
@@ -128,7 +187,7 @@ private Q_SLOTS:
     void rewritingARecordThatIsGoneFailsAndWritesNothing()
     {
         const qint64 n = saveOperativeRecord(m_db.conn(), SaveValues().values);
-        QCOMPARE(deleteOperativeRecord(m_db.conn(), n), 1);
+        QCOMPARE(resetRecord(m_db.conn(), n, QStringLiteral("1001")), 1);
         QVERIFY_THROWS_EXCEPTION(db::DbError, saveOperativeRecord(m_db.conn(), SaveValues().set(31, n).values));
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbORMasterFile")), 0);
     }
@@ -152,7 +211,7 @@ private Q_SLOTS:
     {
         db::Connection &c = m_db.conn();
         const qint64 n = saveOperativeRecord(c, SaveValues().set(39, QStringLiteral("OR 1")).values);
-        QCOMPARE(signRecord(c, n, SigningRole::Surgeon, QStringLiteral("D1")), 1);
+        QVERIFY(storeSignature(m_db, n, SigningRole::Surgeon, QStringLiteral("D1")));
         for (const bool isNew : {false, true}) {
             RecordSave save;
             save.arguments = SaveValues().set(31, isNew ? 0 : n).set(39, QStringLiteral("OR 2")).values;
@@ -272,29 +331,179 @@ private Q_SLOTS:
         QCOMPARE(text, stored);
     }
 
-    void eachRoleSignsAndIsClearedOnItsOwn()
+    void aWithdrawalClearsOnlyItsRole()
     {
         const qint64 n = saveOperativeRecord(m_db.conn(), SaveValues().values);
-        m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 20), QTime(14, 0)));
-        QCOMPARE(signRecord(m_db.conn(), n, SigningRole::Anesthesiologist, QStringLiteral("D2")), 1);
-        QCOMPARE(signRecord(m_db.conn(), n, SigningRole::ScrubNurse, QStringLiteral("1002")), 1);
-        QCOMPARE(column(n, QStringLiteral("AnestSignID")).toString(), QStringLiteral("D2"));
-        QCOMPARE(db::value::dateTime(column(n, QStringLiteral("AnesDateSign"))), QDateTime(QDate(2026, 12, 20), QTime(14, 0)));
-        QVERIFY(column(n, QStringLiteral("SurgeonSignID")).isNull());
-
+        QVERIFY(storeSignature(m_db, n, SigningRole::Anesthesiologist, QStringLiteral("DR3")));
+        QVERIFY(storeSignature(m_db, n, SigningRole::ScrubNurse, QStringLiteral("1002")));
         QCOMPARE(clearSignature(m_db.conn(), n, SigningRole::ScrubNurse), 1);
         QVERIFY(column(n, QStringLiteral("SNurseSignID")).isNull());
         QVERIFY(column(n, QStringLiteral("SNurseDateSign")).isNull());
-        QCOMPARE(column(n, QStringLiteral("AnestSignID")).toString(), QStringLiteral("D2"));
+        QCOMPARE(column(n, QStringLiteral("AnestSignID")).toString(), QStringLiteral("DR3"));
+        QVERIFY(!column(n, QStringLiteral("AnesDateSign")).isNull());
     }
 
     void theResetDeletesOnlyItsRecord()
     {
         const qint64 a = saveOperativeRecord(m_db.conn(), SaveValues().values);
         const qint64 b = saveOperativeRecord(m_db.conn(), SaveValues().values);
-        QCOMPARE(deleteOperativeRecord(m_db.conn(), a), 1);
-        QCOMPARE(deleteOperativeRecord(m_db.conn(), a), 0);
+        QCOMPARE(resetRecord(m_db.conn(), a, QStringLiteral("1001")), 1);
+        QCOMPARE(resetRecord(m_db.conn(), a, QStringLiteral("1001")), 0);
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT OperatingNum FROM STATION..tbORMasterFile")).toLongLong(), b);
+    }
+
+    // A signature stays with the person who signed: a save that names another person for a signed role
+    // takes its signature off with a station-log row under the saving user; any other change keeps it.
+    void aSaveWithdrawsTheSignatureOfEachPersonItReplaces_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QList<SigningRole>>("withdrawn");
+        using R = SigningRole;
+        QTest::newRow("the same team") << 39 << "OR 2" << QList<R>{};
+        QTest::newRow("another surgeon") << 5 << "D9" << QList<R>{R::Surgeon};
+        QTest::newRow("another first assistant") << 6 << "D9" << QList<R>{R::SurgicalAssistant};
+        QTest::newRow("a second assistant added") << 7 << "D9" << QList<R>{};
+        QTest::newRow("another anesthesiologist") << 12 << "D9" << QList<R>{R::Anesthesiologist};
+        QTest::newRow("another circulating nurse") << 10 << "1003" << QList<R>{R::CirculatingNurse};
+        QTest::newRow("a second scrub nurse added") << 9 << "1003" << QList<R>{};
+        QTest::newRow("the scrub nurse taken off") << 8 << "" << QList<R>{R::ScrubNurse};
+    }
+    void aSaveWithdrawsTheSignatureOfEachPersonItReplaces()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, value);
+        QFETCH(QList<SigningRole>, withdrawn);
+        const qint64 n = saveOperativeRecord(m_db.conn(), team().values);
+        for (const SigningRoleColumns &r : signingRoles)
+            QVERIFY(storeSignature(m_db, n, r.role, QStringLiteral("SIGNER")));
+        RecordSave save;
+        save.arguments = team().set(31, n).set(place, value).values;
+        save.idNum = QStringLiteral("2612001");
+        save.userId = QStringLiteral("1001");
+        save.station = QStringLiteral("OR");
+        QCOMPARE(writeRecordSave(m_db.conn(), save), n);
+
+        QStringList logs;
+        for (const SigningRoleColumns &r : signingRoles) {
+            const bool gone = withdrawn.contains(r.role);
+            QCOMPARE(column(n, r.signId.name()).isNull(), gone);
+            QCOMPARE(column(n, r.signDate.name()).isNull(), gone);
+            if (gone)
+                logs << QStringLiteral("2612001|%1|1001|OR").arg(QLatin1String(r.withdrawalRemark));
+        }
+        QStringList stored;
+        db::ResultSet rs = m_db.conn().query(QStringLiteral("SELECT Idnum, Remarks, UserID, StationID FROM STATION..tbStationLogs"));
+        while (rs.next())
+            stored << QStringList{rs.text(0), rs.text(1), rs.text(2), rs.text(3)}.join(u'|');
+        QCOMPARE(stored, logs);
+    }
+
+    // Workstation A has the record open with surgeon D1 unsigned and saves surgeon D9; at the same moment
+    // B signs as D1's doctor. Whichever comes first, no round leaves D9 with D1's signature, and a
+    // signature the save takes off is logged. The rounds hold one side back by up to 10 ms, so that both
+    // orders and everything between occur on either engine.
+    void aSignOffAndASaveOfAnotherSurgeonAtOnceLeaveNoWrongSignature()
+    {
+        const qint64 n = saveOperativeRecord(m_db.conn(), team().values);
+        const QString code = enciphered(QStringLiteral("one"));
+        const int rounds = 200;
+        int wrong = 0;
+        int signedFirst = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QVERIFY(m_db.exec(QStringLiteral("UPDATE STATION..tbORMasterFile SET SurgeonID1 = 'D1', SurgeonSignID = NULL, "
+                                             "SurgeonDateSign = NULL WHERE OperatingNum = ?"),
+                              {n}));
+            QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbStationLogs")));
+            SignOffResult result = SignOffResult::NoRecord;
+            const int lead = round % 21 - 10; // milliseconds the save waits; below 0, the sign-off waits
+            const QStringList errors = runWorkstations(m_db, 2, [&](db::Connection &c, int workstation) {
+                if ((workstation == 0) == (lead < 0))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(std::abs(lead)));
+                if (workstation == 0) {
+                    result = writeSignOff(c, {n, SigningRole::Surgeon, QStringLiteral("DR1"), code, QStringLiteral("D1"),
+                                              QStringLiteral("2612001"), QStringLiteral("OR")});
+                    return;
+                }
+                RecordSave save;
+                save.arguments = team().set(31, n).set(5, QStringLiteral("D9")).values;
+                save.idNum = QStringLiteral("2612001");
+                save.userId = QStringLiteral("1001");
+                save.station = QStringLiteral("OR");
+                writeRecordSave(c, save);
+            });
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+            QCOMPARE(column(n, QStringLiteral("SurgeonID1")).toString(), QStringLiteral("D9"));
+            const int withdrawals =
+                m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Remarks = 'Edit Surgeon Signatory' "
+                                           "AND UserID = '1001'"))
+                    .toInt();
+            const bool consistent = column(n, QStringLiteral("SurgeonSignID")).isNull()
+                                    && column(n, QStringLiteral("SurgeonDateSign")).isNull()
+                                    && (result == SignOffResult::Signed ? withdrawals == 1
+                                                                        : result == SignOffResult::ChangedElsewhere && withdrawals == 0);
+            if (!consistent)
+                ++wrong;
+            if (result == SignOffResult::Signed)
+                ++signedFirst;
+        }
+        qInfo("%s: %d of %d rounds signed before the save, %d after it; %d wrong signatures",
+              qPrintable(TestDatabase::engineName()), signedFirst, rounds, rounds - signedFirst, wrong);
+        QCOMPARE(wrong, 0);
+        QVERIFY(signedFirst > 0 && signedFirst < rounds);
+    }
+
+    // The procedures check the user they write for, whoever calls them: the save needs right "36", the
+    // reset right "37", and a sign-off the signer's own access code for the operating room.
+    void eachGuardedProcedureRefusesWithItsText_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("enciphered");
+        QTest::addColumn<QString>("refusal"); // empty: written
+        QTest::newRow("save: holds 36") << "save" << "RN36" << "" << true << "";
+        QTest::newRow("save: holds 37 only") << "save" << "RN37" << "" << true << SaveRefusal;
+        QTest::newRow("save: 360 is not 36") << "save" << "RN360" << "" << true << SaveRefusal;
+        QTest::newRow("save: no rights") << "save" << "NORIGHTS" << "" << true << SaveRefusal;
+        QTest::newRow("save: unknown user") << "save" << "NOBODY" << "" << true << SaveRefusal;
+        QTest::newRow("save: no user") << "save" << "" << "" << true << SaveRefusal;
+        QTest::newRow("reset: holds 37") << "reset" << "RN37" << "" << true << "";
+        QTest::newRow("reset: holds 36 only") << "reset" << "RN36" << "" << true << ResetRefusal;
+        QTest::newRow("reset: no user") << "reset" << "" << "" << true << ResetRefusal;
+        QTest::newRow("sign-off: the signer's own code") << "sign" << "DR1" << "one" << true << "";
+        QTest::newRow("sign-off: another user's code") << "sign" << "DR1" << "two" << true << SignerRefusal;
+        QTest::newRow("sign-off: the code as typed") << "sign" << "DR1" << "one" << false << SignerRefusal;
+        QTest::newRow("sign-off: no code") << "sign" << "DR1" << "" << false << SignerRefusal;
+        QTest::newRow("sign-off: another department's user") << "sign" << "W1" << "ward" << true << SignerRefusal;
+        QTest::newRow("sign-off: unknown user") << "sign" << "NOBODY" << "one" << true << SignerRefusal;
+        QTest::newRow("sign-off: no user") << "sign" << "" << "one" << true << SignerRefusal;
+    }
+    void eachGuardedProcedureRefusesWithItsText()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(QString, user);
+        QFETCH(QString, code);
+        QFETCH(bool, enciphered);
+        QFETCH(QString, refusal);
+        db::Connection &c = m_db.conn();
+        const qint64 n = saveOperativeRecord(c, team().values);
+        const QString sent = enciphered ? this->enciphered(code) : code;
+        const QString before = everything();
+        QString message;
+        try {
+            if (procedure == u"save")
+                QCOMPARE(saveOperativeRecord(c, team().set(4, user).set(31, n).set(39, QStringLiteral("OR 9")).values), n);
+            else if (procedure == u"reset")
+                QCOMPARE(resetRecord(c, n, user), 1);
+            else
+                QCOMPARE(signRecord(c, n, SigningRole::Surgeon, user, sent, QStringLiteral("D1")), SignOffResult::Signed);
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::Permission);
+            message = e.message();
+        }
+        QCOMPARE(message, refusal);
+        QCOMPARE(everything() == before, !refusal.isEmpty());
     }
 
     void theRoomListHoldsTheActiveRoomsInTheirOrder()

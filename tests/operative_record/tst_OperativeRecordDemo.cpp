@@ -15,6 +15,7 @@
 #include "clsPatientSearch.h"
 #include "frmChart.h"
 #include "frmPatientIndex.h"
+#include "modEncryption.h"
 #include "operative_record_queries.h"
 
 #include <QCoreApplication>
@@ -55,20 +56,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("person");
         QTest::addColumn<QString>("user");
-        QTest::newRow("surgeon") << int(SigningRole::Surgeon) << "D001" << "3001";
-        QTest::newRow("surgical assistant") << int(SigningRole::SurgicalAssistant) << "D008" << "3008";
-        QTest::newRow("anesthesiologist") << int(SigningRole::Anesthesiologist) << "D002" << "3002";
-        QTest::newRow("circulating nurse") << int(SigningRole::CirculatingNurse) << "1001" << "1001";
-        QTest::newRow("scrub nurse") << int(SigningRole::ScrubNurse) << "1002" << "1002";
+        QTest::addColumn<QString>("code");
+        QTest::newRow("surgeon") << int(SigningRole::Surgeon) << "D001" << "3001" << "castillo";
+        QTest::newRow("surgical assistant") << int(SigningRole::SurgicalAssistant) << "D008" << "3008" << "sofia";
+        QTest::newRow("anesthesiologist") << int(SigningRole::Anesthesiologist) << "D002" << "3002" << "navarro";
+        QTest::newRow("circulating nurse") << int(SigningRole::CirculatingNurse) << "1001" << "1001" << "demo";
+        QTest::newRow("scrub nurse") << int(SigningRole::ScrubNurse) << "1002" << "1002" << "nurse2";
     }
     void theDemoTeamSignsAsItsUsers()
     {
         QFETCH(int, role);
         QFETCH(QString, person);
         QFETCH(QString, user);
+        QFETCH(QString, code);
         const qint64 n = operation(QStringLiteral("2612001"));
         QVERIFY(n > 0);
-        QCOMPARE(writeSignOff(m_db.conn(), {n, SigningRole(role), user, person, QStringLiteral("2612001"), QStringLiteral("OR")}),
+        QCOMPARE(writeSignOff(m_db.conn(), {n, SigningRole(role), user, components::EncipherAccessCode(m_db.conn(), code), person,
+                                            QStringLiteral("2612001"), QStringLiteral("OR")}),
                  SignOffResult::Signed);
     }
 

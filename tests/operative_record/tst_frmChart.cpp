@@ -243,10 +243,13 @@ private Q_SLOTS:
         QVERIFY(m_db.exec(QStringLiteral("UPDATE STATION..tbNursing_Settings SET ORCategoryAuto = ?"), {automatic ? 1 : 0}));
         QVERIFY(m_db.insert(QStringLiteral("MEDICARE..TBMEDRVS"), {{QStringLiteral("NODE_KEY"), QStringLiteral("X1")},
                                                                    {QStringLiteral("UNIT"), automatic ? value : QVariant(99)}}));
+        QVERIFY(m_db.insert(QStringLiteral("STATION..tbNurseUserRights"),
+                            {{QStringLiteral("EmployeeID"), QStringLiteral("1001")}, {QStringLiteral("EmployeeRights"), QStringLiteral("|36")}}));
         const qint64 n = saveOperativeRecord(m_db.conn(), [&] {
             QVariantList v(SaveArgumentCount, QString());
             v[0] = QStringLiteral("100001");
             v[1] = QStringLiteral("2612001");
+            v[3] = QStringLiteral("1001");
             v[17] = automatic ? QStringLiteral("3") : value.toString();
             v[30] = 0;
             v[35] = QStringLiteral("X1");

@@ -442,8 +442,8 @@ private Q_SLOTS:
         QVERIFY(setting(QStringLiteral("ORShowSignature")));
         const qint64 n = savedRecord();
         QVERIFY(n > 0);
-        QCOMPARE(signRecord(m_db.conn(), n, SigningRole::Surgeon, QStringLiteral("D1")), 1);
-        QCOMPARE(signRecord(m_db.conn(), n, SigningRole::CirculatingNurse, QStringLiteral("1001")), 1);
+        QVERIFY(storeSignature(m_db, n, SigningRole::Surgeon, QStringLiteral("D1")));
+        QVERIFY(storeSignature(m_db, n, SigningRole::CirculatingNurse, QStringLiteral("1001")));
         auto form = load(QString::number(n));
         QVERIFY(form);
         QPushButton *surgeon = child<QPushButton>(*form, "cmdSignature0");
@@ -523,6 +523,33 @@ private Q_SLOTS:
     }
 
     // Every role's signature goes with the save that changes its person, logged under the role's remark.
+    // The screen opened with the surgeon unsigned; the surgeon signs at another workstation; this screen
+    // then picks another surgeon without a question (its button is red) and saves: the signature goes
+    // with the old surgeon, logged under the user who saved.
+    void aSurgeonSignedElsewhereLosesTheSignatureToTheNewSurgeonsSave()
+    {
+        QVERIFY(setting(QStringLiteral("ORShowSignature")));
+        const qint64 n = savedRecord();
+        QVERIFY(n > 0);
+        auto form = load(QString::number(n));
+        QVERIFY(form);
+        QVERIFY(!isSignedButton(*child<QPushButton>(*form, "cmdSignature0")));
+        QVERIFY(storeSignature(m_db, n, SigningRole::Surgeon, QStringLiteral("DR1")));
+
+        MessageScript script;
+        pick(script, QStringLiteral("D3"));
+        validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+        script.expectMessage(Saved, Notification, ui::Icon::Information);
+        pressEnter(*form, QStringLiteral("txtSurgeon0"));
+        save(*form);
+        QVERIFY(script.done());
+        QCOMPARE(column("SurgeonID1").toString(), QStringLiteral("D3"));
+        QVERIFY(column("SurgeonSignID").isNull());
+        QVERIFY(column("SurgeonDateSign").isNull());
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT Remarks || '|' || UserID FROM STATION..tbStationLogs")).toString(),
+                 QStringLiteral("Edit Surgeon Signatory|RN100"));
+    }
+
     void eachRoleWithdrawsItsSignatureWithTheSave_data()
     {
         QTest::addColumn<int>("role");
@@ -559,7 +586,7 @@ private Q_SLOTS:
         const qint64 n = savedRecord();
         QVERIFY(n > 0);
         const SigningRoleColumns &columns = signingRole(SigningRole(role));
-        QCOMPARE(signRecord(m_db.conn(), n, SigningRole(role), QStringLiteral("RN100")), 1);
+        QVERIFY(storeSignature(m_db, n, SigningRole(role), QStringLiteral("RN100")));
         auto form = load(QString::number(n));
         QVERIFY(form);
 

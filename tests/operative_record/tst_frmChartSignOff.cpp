@@ -16,6 +16,7 @@
 #include "clsPatientSearch.h"
 #include "frmChart.h"
 #include "frmReportMedicationsheet.h"
+#include "modEncryption.h"
 #include "operative_record_queries.h"
 
 #include <QLineEdit>
@@ -128,9 +129,11 @@ class tst_frmChartSignOff : public QObject
         return rows;
     }
 
+    QString enciphered(const char *typed) { return components::EncipherAccessCode(m_db.conn(), QLatin1String(typed)); }
+
     bool signedBy(SigningRole role, const QString &user)
     {
-        return signRecord(m_db.conn(), m_record, role, user) == 1;
+        return storeSignature(m_db, m_record, role, user);
     }
 
 private Q_SLOTS:
@@ -328,7 +331,7 @@ private Q_SLOTS:
     // Whichever statement of a sign-off fails, the record is signed with its log row or not at all.
     void aSignOffIsWrittenWhollyOrNotAtAll()
     {
-        const SignOff signOff{m_record, SigningRole::Surgeon, QStringLiteral("DR1"), QStringLiteral("D1"),
+        const SignOff signOff{m_record, SigningRole::Surgeon, QStringLiteral("DR1"), enciphered("one"), QStringLiteral("D1"),
                               QStringLiteral("2612001"), QStringLiteral("OR")};
         const int before = m_db.conn().statementCount();
         QCOMPARE(writeSignOff(m_db.conn(), signOff), SignOffResult::Signed);
@@ -373,6 +376,7 @@ private Q_SLOTS:
     // in either order the record never ends up with the new surgeon signed by the old one.
     void aSignOffAndAChangeOfTheSignerAtOnceStayConsistent()
     {
+        const QString code = enciphered("one");
         for (int round = 0; round < 8; ++round) {
             QVERIFY(m_db.exec(QStringLiteral("UPDATE STATION..tbORMasterFile SET SurgeonID1 = 'D1', SurgeonSignID = NULL, "
                                              "SurgeonDateSign = NULL WHERE OperatingNum = ?"),
@@ -380,7 +384,7 @@ private Q_SLOTS:
             QList<SignOffResult> results;
             const QStringList errors = runWorkstations(m_db, 2, [&](db::Connection &c, int workstation) {
                 if (workstation == 0) {
-                    results << writeSignOff(c, {m_record, SigningRole::Surgeon, QStringLiteral("DR1"), QStringLiteral("D1"),
+                    results << writeSignOff(c, {m_record, SigningRole::Surgeon, QStringLiteral("DR1"), code, QStringLiteral("D1"),
                                                 QStringLiteral("2612001"), QStringLiteral("OR")});
                     return;
                 }
