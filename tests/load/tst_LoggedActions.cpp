@@ -10,6 +10,7 @@
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "edit_schedule_queries.h"
+#include "modEncryption.h"
 #include "operative_record_queries.h"
 #include "schedule_queries.h"
 
@@ -23,7 +24,8 @@ namespace {
 const char *const Watched[] = {"STATION..tbORMasterFile", "SCHEDULE..tbORScheduleDetails", "STATION..tbStationLogs"};
 
 const QString Admission = QStringLiteral("2612001");
-const QString Nurse = QStringLiteral("1003");
+// The demo nurse who may save and reset operative records.
+const QString Nurse = QStringLiteral("1001");
 constexpr qint64 Booking = 9001;
 
 struct Action
@@ -47,8 +49,9 @@ QList<Action> actions()
     return {
         {"surgeon's sign-off", signOffRemark(SigningRole::Surgeon), QStringLiteral("3001"),
          [](db::Connection &c, qint64 record) {
-             if (writeSignOff(c, {record, SigningRole::Surgeon, QStringLiteral("3001"), QStringLiteral("D001"), Admission,
-                                  QStringLiteral("OR")})
+             if (writeSignOff(c, {record, SigningRole::Surgeon, QStringLiteral("3001"),
+                                  components::EncipherAccessCode(c, QStringLiteral("castillo")), QStringLiteral("D001"),
+                                  Admission, QStringLiteral("OR")})
                  != SignOffResult::Signed)
                  throw db::DbError(QStringLiteral("The demo surgeon was not let sign."), QStringLiteral("TEST"));
          },

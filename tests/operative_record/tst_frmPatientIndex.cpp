@@ -99,6 +99,9 @@ class tst_frmPatientIndex : public QObject
         r.RevenueID = QStringLiteral("OR");
         r.UserID = QStringLiteral("1001");
         r.ChargeSlip = refNum;
+        // The revocation's procedure checks the user's right to revoke.
+        QVERIFY(m_db.insert(QStringLiteral("STATION..tbNurseUserRights"),
+                            {{QStringLiteral("EmployeeID"), r.UserID}, {QStringLiteral("EmployeeRights"), QStringLiteral("|22")}}));
         charges::updateCharging(m_db.conn(), r);
     }
     // Billing takes a posted line up: it leaves the log book's waiting lines for the bill.
