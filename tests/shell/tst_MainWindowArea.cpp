@@ -111,7 +111,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         // The list opens from the toolbar, its grid holding the focus.
         m_window->findChild<QToolButton *>(QStringLiteral("Open"))->click();
-        QVERIFY(m_window->findChild<shell::frmSearch *>());
+        const shell::frmSearch *list = m_window->findChild<shell::frmSearch *>();
+        QVERIFY(list && list->isAncestorOf(QApplication::focusWidget()));
     }
 
     void cleanup()
@@ -137,6 +138,52 @@ private Q_SLOTS:
 
         verifyInFront(QStringLiteral("Operating Room Census Report"));
         QCOMPARE(windowMenu(), (QStringList{QStringLiteral("&1 Patient List"), QStringLiteral("&2 Operating Room Census Report *")}));
+    }
+
+    // A patient clicked, then a search that finds nobody: no link, item or button acts on a patient any
+    // more, and the empty row is no record to count or to open.
+    void afterASearchThatFindsNobodyNothingOpensForAPatient()
+    {
+        shell::frmSearch *list = m_window->findChild<shell::frmSearch *>();
+        controls::FlexGrid &grid = list->grid();
+        const auto clickRow = [&grid] {
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 3)).center());
+        };
+        const auto link = [list](int i) { return list->findChild<QLabel *>(QStringLiteral("lblProcedures%1").arg(i)); };
+        auto *recNum = list->findChild<QLabel *>(QStringLiteral("lblRecNum"));
+        clickRow();
+        QVERIFY(link(2)->isEnabled() && m_window->menuItem(QStringLiteral("mnuInfo"))->isEnabled());
+
+        auto *lastName = list->findChild<QLineEdit *>(QStringLiteral("txtSearch0"));
+        QTest::mouseClick(lastName, Qt::LeftButton);
+        QTest::keyClicks(lastName, QStringLiteral("ZZZ"));
+        QTest::keyClick(lastName, Qt::Key_Return);
+        QCOMPARE(grid.Rows(), 2);
+        QCOMPARE(recNum->text(), QString());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(!link(i)->isEnabled(), qPrintable(link(i)->text()));
+        for (const char *item : {"mnuInfo", "mnuRS", "mnuLedger"})
+            QVERIFY2(!m_window->menuItem(QString::fromLatin1(item))->isEnabled(), item);
+        QTest::mouseClick(link(2), Qt::LeftButton);
+
+        // The empty row answers that there is no record, and stays no patient.
+        MessageScript script;
+        script.expectMessage(QStringLiteral("No records found."), QStringLiteral("Notification"), ui::Icon::Information);
+        clickRow();
+        QVERIFY(script.done());
+        QCOMPARE(recNum->text(), QString());
+        QVERIFY(!link(2)->isEnabled());
+        QTest::mouseClick(link(2), Qt::LeftButton);
+        script.expectMessage(QStringLiteral("No records found."), QStringLiteral("Notification"), ui::Icon::Information);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QVERIFY(script.done());
+
+        // "Clinical Operation" opens the operations index without the patient clicked before.
+        m_window->findChild<QToolButton *>(QStringLiteral("Operation"))->click();
+        QVERIFY(script.done());
+        QCOMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first().first, QStringLiteral("frmPatientIndex"));
+        QVERIFY(m_opened.first().second.isEmpty());
     }
 
     // A patient clicked in the list, then Inquiry, "Request Status": the list of requests opens in front,
