@@ -1,5 +1,6 @@
 #include "ScreenRegistry.h"
 
+#include "ChildWindows.h"
 #include "MessageBox.h"
 #include "ScreenOpeners.h"
 
@@ -161,19 +162,14 @@ QWidget *openChild(QWidget *parent, const QString &objectName)
 
 void activateChild(QWidget *form)
 {
-    auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
-    if (!sub)
-        return;
-    sub->showMaximized();
-    sub->mdiArea()->setActiveSubWindow(sub);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        ui::bringToFront(*sub);
 }
 
 void showChild(QWidget *parent, QWidget *form)
 {
     if (QMdiArea *area = areaOf(parent)) {
-        QMdiSubWindow *sub = area->addSubWindow(form);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->showMaximized();
+        ui::addChildWindow(*area, form);
         return;
     }
     form->setParent(parent, Qt::Window);

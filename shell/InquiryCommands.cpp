@@ -111,7 +111,8 @@ QList<InquiryReport> reportTable()
         row("mnuCountingSheet", "SpongeInstrumentNeedle.rpt", V::Admission, "Sponge, Instrument and Needle Counting Sheet"),
         row("mnuWHOSurgicalSafety", "WHOSurgicalSafety.rpt", V::Admission, "WHO Surgical Safety Checklist"),
         row("mnuDischargeNoticeStatus", "PatientDischargeNoticeStatus.RPT", V::EmptyText, "Patient Discharge Notice Status"),
-        row("mnuRS", "List_of_RequestOrders.Rpt", V::TrimmedAdmission, "", reports::GroupTree::Shown),
+        // Listed in the Window menu by this caption; without one it would show there as a bare number.
+        row("mnuRS", "List_of_RequestOrders.Rpt", V::TrimmedAdmission, "Request Status", reports::GroupTree::Shown),
     };
 }
 

@@ -113,7 +113,7 @@ QHash<QString, MenuCommand> table()
         {"mnuPreAnesFirst", checked("frmPreAnesthetic")},
         {"mnuReprintLab", checked("frmReprintLabForm")},
         {"mnuRS", checked()},
-        {"mnuResultDischarge", nothing},
+        {"mnuResultDischarge", notBuilt("frmUpdateORRecord")},
         {"mnuCountingSheet", notBuilt()},
         {"mnuSSC", checked("frmSSC")},
         {"mnuCVOR", checked()},

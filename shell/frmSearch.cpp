@@ -430,6 +430,7 @@ void frmSearch::Load_PatientList()
         if (MSHFlexList->Rows() < 2) {
             // Nobody found: the empty grid stays as it was set up.
             MSHFlexList->setRows(2);
+            forgetChosenPatient();
         } else if (MSHFlexList->Rows() > 2 || !MSHFlexList->TextMatrix(1, colHospNum).isEmpty()) {
             MSHFlexList->setEnabled(true);
             {
@@ -443,6 +444,7 @@ void frmSearch::Load_PatientList()
         } else {
             MSHFlexList->setRows(2);
             MSHFlexList->setEnabled(false);
+            forgetChosenPatient();
         }
         MSHFlexList->setUpdatesEnabled(true);
     } catch (const std::exception &e) {
@@ -554,10 +556,26 @@ int frmSearch::patientType() const
     return 0;
 }
 
+bool frmSearch::holdsPatient(int row) const
+{
+    return row >= 1 && row < MSHFlexList->Rows()
+           && !(MSHFlexList->TextMatrix(row, colHospNum).isEmpty() && MSHFlexList->TextMatrix(row, colIdNum).isEmpty());
+}
+
+void frmSearch::forgetChosenPatient()
+{
+    for (QLabel *link : lblProcedures)
+        link->setEnabled(false);
+    setPatientItemsEnabled(false);
+    if (auto *mainWindow = qobject_cast<mdiORMenu *>(window()))
+        mainWindow->setPatientListRow(0, {}, {});
+}
+
 void frmSearch::MSHFlexList_EnterCell()
 {
     const int row = MSHFlexList->Row();
-    if (m_enteringCell || row < 1)
+    // The empty row of a search that found nobody is no patient to count or to act on.
+    if (m_enteringCell || !holdsPatient(row))
         return;
     const QScopedValueRollback guard(m_enteringCell, true);
 
@@ -595,9 +613,9 @@ void frmSearch::MSHFlexList_EnterCell()
 
 void frmSearch::MSHFlexList_Click()
 {
-    for (QLabel *link : lblProcedures)
-        link->setEnabled(true);
     const int row = MSHFlexList->Row();
+    for (QLabel *link : lblProcedures)
+        link->setEnabled(holdsPatient(row));
 
     // The clicked row replaces the whole record, so that a field the component leaves unset cannot
     // still describe the patient clicked before.
@@ -664,9 +682,7 @@ void frmSearch::MSHFlexList_Click()
         }
         if (isZova())
             core::LoadPayServiceType(patient.IdNum);
-        setMainItemEnabled("mnuInfo", true);
-        setMainItemEnabled("mnuLedger", true);
-        setMainItemEnabled("mnuRS", true);
+        setPatientItemsEnabled(true);
         m_validatedRow = row;
     });
 }
@@ -684,6 +700,8 @@ void frmSearch::lblProcedures_Click(int index)
 {
     static constexpr int tabs[] = {0, 2, 6};
     const int row = MSHFlexList->Row();
+    if (!holdsPatient(row))
+        return;
     openChart(MSHFlexList->TextMatrix(row, colHospNum), MSHFlexList->TextMatrix(row, colIdNum), tabs[index], false);
 }
 
@@ -735,6 +753,12 @@ void frmSearch::setMainItemEnabled(const char *name, bool enabled)
 {
     if (QAction *action = mainAction(name))
         action->setEnabled(enabled);
+}
+
+void frmSearch::setPatientItemsEnabled(bool enabled)
+{
+    for (const char *name : {"mnuInfo", "mnuLedger", "mnuRS"})
+        setMainItemEnabled(name, enabled);
 }
 
 PatientInfo frmSearch::selectedPatientInfo()
@@ -803,9 +827,7 @@ void frmSearch::showEvent(QShowEvent *event)
 
 void frmSearch::closeEvent(QCloseEvent *event)
 {
-    setMainItemEnabled("mnuInfo", false);
-    setMainItemEnabled("mnuLedger", false);
-    setMainItemEnabled("mnuRS", false);
+    setPatientItemsEnabled(false);
     QWidget::closeEvent(event);
 }
 

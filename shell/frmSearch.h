@@ -89,6 +89,11 @@ private:
     // Gives the list the number of its rows once its first screen shows, unless another search came since.
     void CountPatientList(int search, const hospital_db::PatientListStatement &statement);
     double textColumnScale(const int (&widths)[9]) const;
+    // A data row of the grid with a patient's numbers, not a heading or the empty row of a search that found nobody.
+    bool holdsPatient(int row) const;
+    // After a search that found nobody nothing may act on the patient chosen before: the links, the
+    // main window's patient items and its remembered row are off until a patient is chosen again.
+    void forgetChosenPatient();
     void MSHFlexList_EnterCell();
     void MSHFlexList_Click();
     void MSHFlexList_DblClick();
@@ -97,6 +102,8 @@ private:
     void lblProcedures_Click(int index);
     void openChart(const QString &hospNum, const QString &idNum, int tab, bool reloadNeuroResults);
     void setMainItemEnabled(const char *name, bool enabled);
+    // "Personal Info", "Patient's Ledger" and "Request Status".
+    void setPatientItemsEnabled(bool enabled);
     QAction *mainAction(const char *name) const;
     components::clsPatientSearch &patientSearch();
     components::KeyPress &keyPress();

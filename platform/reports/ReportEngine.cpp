@@ -1,5 +1,6 @@
 #include "ReportEngine.h"
 
+#include "ChildWindows.h"
 #include "MessageBox.h"
 #include "PageOutput.h"
 #include "Report.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace reports {
@@ -109,9 +109,7 @@ void ShowReport(GroupTree groupTree, const QString &caption, Output output, Prin
     viewer->setDisablePrintExport(printExport == PrintExport::Disabled);
     viewer->setReport(pages);
     if (QMdiArea *area = findMdiArea()) {
-        QMdiSubWindow *window = area->addSubWindow(viewer);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->showMaximized();
+        ui::addChildWindow(*area, viewer);
     } else {
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         viewer->showMaximized();

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QMainWindow>
 
 namespace ui {
 
@@ -28,6 +29,26 @@ QMessageBox::Icon qtIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The window a box stands over. The dialog the user is in takes it, whoever asks: a box under a modal
+// dialog could not be seen or answered. Without one, the asker's window does, or, while that is not on
+// screen yet (a dialog still loading before it opens), the nearest window on screen it belongs to: a
+// window not shown has no place yet, and the box would land at the screen's top left. Just after a
+// dialog has closed no window may be active, so the main window stands in last.
+QWidget *boxParent(QWidget *requested)
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget *w = requested; w; w = w->window()->parentWidget())
+        if (w->window()->isVisible())
+            return w->window();
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible())
+            return w;
+    return requested;
+}
+
 } // namespace
 
 QMessageBox::StandardButton showMessage(QWidget *parent, const QString &text, const QString &title, Icon icon,
@@ -35,6 +56,7 @@ QMessageBox::StandardButton showMessage(QWidget *parent, const QString &text, co
                                         QMessageBox::StandardButton defaultButton)
 {
     const MessageRequest request{text, title, icon, buttons, defaultButton};
+    parent = boxParent(parent);
     if (currentSeam)
         return currentSeam->message(parent, request);
     QMessageBox box(qtIcon(icon), title, text, buttons, parent);

@@ -20,7 +20,9 @@ struct MessageRequest
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
-// Shows a message box and gives the button the user pressed.
+// Shows a message box and gives the button the user pressed. The box stands over the active modal
+// dialog; without one over the nearest window on screen of `parent` and its parents, else over the
+// active window, else over the main window.
 QMessageBox::StandardButton showMessage(QWidget *parent, const QString &text, const QString &title,
                                         Icon icon = Icon::Information,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -38,6 +40,7 @@ class Seam
 {
 public:
     virtual ~Seam() = default;
+    // `parent` is the window the box stands over, as showMessage chose it.
     virtual QMessageBox::StandardButton message(QWidget *parent, const MessageRequest &request) = 0;
     virtual int modal(QDialog &dialog) = 0;
 };

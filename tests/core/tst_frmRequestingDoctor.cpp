@@ -6,8 +6,15 @@
 #include "TestMain.h"
 #include "frmRequestingDoctor.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace core;
 
@@ -137,6 +144,44 @@ private Q_SLOTS:
         QCOMPARE(showDialog(), int(QDialog::Accepted));
         QVERIFY(script.done());
         QCOMPARE(session().RequestingDoctorName, QStringLiteral("Lim, Ana"));
+    }
+
+    // The box of that check comes before the dialog is on screen, while the main window is not active
+    // again yet after the dialog before it: it stands over the window the dialog opens from (the charge
+    // screen in the main window's area), not at the screen's top left.
+    void anUnknownDefaultIsSaidOverTheWindowTheDialogOpensFrom()
+    {
+        session().CurrentPatient.AttendingDoctorCode = QStringLiteral("X999");
+        QMainWindow main;
+        auto *area = new QMdiArea;
+        main.setCentralWidget(area);
+        auto *charges = new QWidget;
+        area->addSubWindow(charges)->showMaximized();
+        main.setGeometry(300, 200, 900, 560);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QWidget closing;
+        closing.show();
+        closing.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&closing));
+
+        QPointer<QWidget> over;
+        QRect box;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                over = shown->parentWidget();
+                box = shown->frameGeometry();
+                shown->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start(10);
+        frmRequestingDoctor doctor(charges);
+        answer.stop();
+
+        QCOMPARE(over.data(), &main);
+        QVERIFY2(main.frameGeometry().contains(box),
+                 qPrintable(QStringLiteral("box at %1,%2, %3 by %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
     }
 
     void codeZeroNeedsATypedName()

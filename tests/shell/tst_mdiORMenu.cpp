@@ -975,17 +975,25 @@ private Q_SLOTS:
         QCOMPARE(dialog.count, 1);
     }
 
-    void toolbarButtonsWithoutCommandsDoNothing()
+    // A button or item that has no screen in this version says so; only the drop-down's own button and
+    // "OR Stockcard" stay silent.
+    void toolbarButtonsAndResultEntryAnswerWhenClicked()
     {
         mdiORMenu window(environment());
         MessageScript script;
-        for (const char *key : {"Report", "Build"})
-            window.Toolbar1_ButtonClick(QString::fromLatin1(key));
-        window.Toolbar1_ButtonMenuClick(QStringLiteral("Stockcard"));
+        window.findChild<QToolButton *>(QStringLiteral("Report"))->click();
+        window.findChild<QAction *>(QStringLiteral("Stockcard"))->trigger();
+        QVERIFY(script.done());
+
+        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+        window.findChild<QToolButton *>(QStringLiteral("Build"))->click();
+        QVERIFY(script.done());
+        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+        window.menuItem(QStringLiteral("mnuResultDischarge"))->trigger();
         QVERIFY(script.done());
         // A drop-down item runs its Reports command, which answers until the reports are built.
         script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
-        window.Toolbar1_ButtonMenuClick(QStringLiteral("Audit"));
+        window.findChild<QAction *>(QStringLiteral("Audit"))->trigger();
         QVERIFY(script.done());
     }
 
