@@ -56,6 +56,8 @@ void ScheduleEntryPanel::createControls()
 {
     setObjectName(QStringLiteral("pictSched"));
     setTitle(QStringLiteral("Schedule Admitted Patient"));
+    // The panel lies over the day's bookings and paints its own background.
+    setAutoFillBackground(true);
     for (int i = 0; i < int(lblRequest.size()); ++i) {
         lblRequest[i] = label(this, QString(), QStringLiteral("lblRequest_%1").arg(i));
         lblRequest[i]->setFrameShape(QFrame::StyledPanel);

@@ -71,6 +71,8 @@ void ToBeAdmittedPanel::createControls()
 {
     setObjectName(QStringLiteral("pctAdmitted"));
     setTitle(QStringLiteral("OR Schedule Entry"));
+    // The panel lies over the day's bookings and paints its own background.
+    setAutoFillBackground(true);
     for (int i = 0; i < 7; ++i) {
         txtAdmitted[i] = new QLineEdit(this);
         txtAdmitted[i]->setObjectName(QStringLiteral("txtAdmitted_%1").arg(i));

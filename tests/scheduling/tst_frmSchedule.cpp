@@ -498,6 +498,57 @@ private Q_SLOTS:
         pickTheEightOClockBooking(day(board));
         QVERIFY(!options[0]->isChecked());
     }
+    void eachPanelHidesTheBookingsBehindIt_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QStringList>("opening"); // the buttons clicked, on a board opened for a patient
+        QTest::newRow("Schedule Admitted Patient") << "pictSched" << QStringList();
+        QTest::newRow("OR Schedule Entry") << "pctAdmitted" << QStringList{"cmdRequestPatient"};
+        QTest::newRow("List of OR Rooms") << "pictRoom" << QStringList{"cmdSaveSchedule_2"};
+        QTest::newRow("Add Room") << "pictAddRoom" << QStringList{"cmdSaveSchedule_2", "cmdAction_0"};
+        QTest::newRow("Set Schedule Parameters") << "pictParameter" << QStringList{"cmdSaveSchedule_3"};
+    }
+    void eachPanelHidesTheBookingsBehindIt()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QStringList, opening);
+        // Every room is booked all day, so whatever a panel covers is a booking.
+        const QString text = QStringLiteral("Patient Name :UY, LEA\r\nProcedure :APPENDECTOMY\r\nSurgeon:Ramos, Jose");
+        for (int room = 1; room <= 4; ++room)
+            QVERIFY(addEntry(room, QDateTime(Today, QTime(7, 0)), 12 * 60, QStringLiteral("C"), text));
+        core::session().HospitalInfo.ClientCode = QStringLiteral("XZ");
+        frmSchedule board;
+        board.SetHospNum(QStringLiteral("100001"));
+        board.SetIDNum(QStringLiteral("2606001"));
+        board.SetPatientName(QStringLiteral("Dela Cruz, Juan"));
+        board.resize(1366, 740);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+        // The admitted patient's panel opens with the board; the user leaves it to open another.
+        if (!opening.isEmpty())
+            press(board, QStringLiteral("cmdRequestOption_1"));
+        for (const QString &button : opening)
+            press(board, button);
+        QWidget *shown = child<QWidget>(board, panel);
+        QVERIFY(shown->isVisible());
+
+        const QColor booking(198, 226, 255); // an admitted patient's booking
+        auto *viewport = child<controls::DaySchedule>(board, QStringLiteral("Schedule1"))->viewport();
+        const QRect behind = QRect(shown->mapTo(&board, QPoint()), shown->size())
+                                 .intersected(QRect(viewport->mapTo(&board, QPoint()), viewport->size()));
+        QVERIFY(behind.width() * behind.height() > 10000);
+        const auto bookingPixels = [&] {
+            const QImage shot = board.grab().toImage();
+            int n = 0;
+            for (int y = behind.top(); y <= behind.bottom(); ++y)
+                for (int x = behind.left(); x <= behind.right(); ++x)
+                    n += QColor(shot.pixel(x, y)) == booking;
+            return n;
+        };
+        QCOMPARE(bookingPixels(), 0);
+        shown->hide();
+        QVERIFY(bookingPixels() > behind.width() * behind.height() / 2);
+    }
 };
 
 SURGIVANT_TEST_MAIN(tst_frmSchedule)
