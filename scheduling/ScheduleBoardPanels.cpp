@@ -39,6 +39,8 @@ QGroupBox *panel(QWidget *parent, const char *name, const QString &heading)
 {
     auto *p = new QGroupBox(heading, parent);
     p->setObjectName(QString::fromLatin1(name));
+    // Each panel lies over the day's bookings and paints its own background.
+    p->setAutoFillBackground(true);
     p->setVisible(false);
     return p;
 }

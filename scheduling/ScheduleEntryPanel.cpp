@@ -56,6 +56,8 @@ void ScheduleEntryPanel::createControls()
 {
     setObjectName(QStringLiteral("pictSched"));
     setTitle(QStringLiteral("Schedule Admitted Patient"));
+    // The panel lies over the day's bookings and paints its own background.
+    setAutoFillBackground(true);
     for (int i = 0; i < int(lblRequest.size()); ++i) {
         lblRequest[i] = label(this, QString(), QStringLiteral("lblRequest_%1").arg(i));
         lblRequest[i]->setFrameShape(QFrame::StyledPanel);
@@ -202,17 +204,20 @@ void ScheduleEntryPanel::dtpScheduleDate_Change()
         core::GetServerDate();
         const core::Session &s = core::session();
         const QDate day = dtpScheduleDate->date();
+        // The operation keeps its clock times, and its end the same distance from its start, on the day
+        // chosen; both are read before a new earliest start can move the pickers.
+        const QTime startTime = dtpTime[0]->time();
+        const qint64 span = dtpTime[0]->dateTime().secsTo(dtpTime[1]->dateTime());
         QScopedValueRollback quiet(m_filling, true);
         if (day > s.ServerDate.date())
             dtpTime[0]->setMinimumDateTime(day.startOfDay());
         else if (!s.SystemSettings.AllowLateSchedule())
             dtpTime[0]->setMinimumDateTime(QDateTime(s.ServerDate.date(), QTime(s.ServerDate.time().hour(), 0)));
         dtpTime[1]->clearMinimumDateTime();
-        // The operation keeps its clock times and its length on the day chosen.
-        const int minutes = panelMinutes();
-        const QDateTime start(day, dtpTime[0]->time());
-        dtpTime[0]->setDateTime(start);
-        dtpTime[1]->setDateTime(start.addSecs(qint64(qMax(minutes, 0)) * 60));
+        dtpTime[0]->setDateTime(QDateTime(day, startTime));
+        dtpTime[1]->setDateTime(dtpTime[0]->dateTime().addSecs(span));
+        if (const int minutes = panelMinutes(); minutes >= 1)
+            lblRequest[1]->setText(QString::number(minutes));
     });
 }
 

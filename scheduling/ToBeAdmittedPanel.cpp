@@ -71,6 +71,8 @@ void ToBeAdmittedPanel::createControls()
 {
     setObjectName(QStringLiteral("pctAdmitted"));
     setTitle(QStringLiteral("OR Schedule Entry"));
+    // The panel lies over the day's bookings and paints its own background.
+    setAutoFillBackground(true);
     for (int i = 0; i < 7; ++i) {
         txtAdmitted[i] = new QLineEdit(this);
         txtAdmitted[i]->setObjectName(QStringLiteral("txtAdmitted_%1").arg(i));
@@ -171,8 +173,11 @@ void ToBeAdmittedPanel::connectSignals()
     for (int i : {2, 4, 6})
         connect(txtAdmitted[i], &QLineEdit::textEdited, this, [this, i] { txtAdmitted[i - 1]->clear(); });
     for (int i = 0; i < 2; ++i) {
-        connect(cboStartTime[i]->lineEdit(), &QLineEdit::editingFinished, this, [this, i] { cboStartTime_Validate(i); });
-        connect(cboStartTime[i], &QComboBox::textActivated, this, [this, i] { cboStartTime_Validate(i); });
+        // A time is checked as its box is left (Enter leaves the focus where it is, and checks nothing).
+        connect(cboStartTime[i]->lineEdit(), &QLineEdit::editingFinished, this, [this, i] {
+            if (!cboStartTime[i]->lineEdit()->hasFocus())
+                cboStartTime_Validate(i);
+        });
         connect(cmdAdmittedOption[i], &QPushButton::clicked, this, [this, i] { cmdAdmittedOption_Click(i); });
     }
 }
@@ -228,11 +233,9 @@ int ToBeAdmittedPanel::minutes() const
 {
     const QTime start = readTime(cboStartTime[0]->currentText());
     const QTime end = readTime(cboStartTime[1]->currentText());
-    int m = start.secsTo(end) / 60;
-    // An end before the start is on the next day: an operation may run past midnight.
-    if (m < 0)
-        m += 24 * 60;
-    return m;
+    // Both times fall on the schedule date: an end at or before the start is refused, not taken for the
+    // next day, which would book the room for most of a day.
+    return start.secsTo(end) / 60;
 }
 
 void ToBeAdmittedPanel::cboStartTime_Validate(int index)

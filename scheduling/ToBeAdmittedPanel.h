@@ -44,7 +44,7 @@ private:
     void buildLayout();
     void connectSignals();
     int defaultHours() const;
-    // Minutes from start to end; an end earlier than the start is on the next day. Throws on unreadable text.
+    // Minutes from start to end on the schedule date, negative for an earlier end. Throws on unreadable text.
     int minutes() const;
     void save();
 

@@ -29,9 +29,12 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace scheduling {
 
@@ -122,6 +125,9 @@ void frmSchedule::createControls()
     for (QLineEdit *b : {txtScheduleRoom, txtDuration[0], txtDuration[1], txtDuration[2]})
         b->setReadOnly(true);
     txtDetails->setReadOnly(true);
+    for (int i = 0; i < 2; ++i)
+        optDetails[i] = named(new QRadioButton(i == 0 ? QStringLiteral("Confirm") : QStringLiteral("Revoke"), pictSchedule),
+                              QStringLiteral("optDetails_%1").arg(i));
     cmdOK = named(new QPushButton(QStringLiteral("OK"), pictSchedule), QStringLiteral("cmdOK"));
 
     panels = new ScheduleBoardPanels(fraSchedule);
@@ -129,6 +135,9 @@ void frmSchedule::createControls()
     pctAdmitted = new ToBeAdmittedPanel(this);
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
     Timer1->setInterval(500);
+    // Enter in a box does what that box does, a look-up or nothing: no button of the board is its default.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
 }
 
 void frmSchedule::buildLayout()
@@ -170,6 +179,11 @@ void frmSchedule::buildLayout()
         details->addWidget(new QLabel(QString::fromLatin1(label), pictSchedule), r, 0, Qt::AlignTop);
         details->addWidget(widget, r++, 1);
     }
+    auto *confirmOrRevoke = new QHBoxLayout;
+    confirmOrRevoke->addWidget(optDetails[0]);
+    confirmOrRevoke->addWidget(optDetails[1]);
+    confirmOrRevoke->addStretch(1);
+    details->addLayout(confirmOrRevoke, r++, 1);
     details->addWidget(cmdOK, r, 1, Qt::AlignRight);
     pictSchedule->resize(360, 260);
 
@@ -301,6 +315,11 @@ void frmSchedule::Schedule1_Click(int slot, int button, int)
 void frmSchedule::cmdOK_Click()
 {
     pictSchedule->setVisible(false);
+    for (QRadioButton *option : optDetails) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
     LoadDayBookings(0);
 }
 
@@ -443,15 +462,26 @@ void frmSchedule::resizeEvent(QResizeEvent *event)
 void frmSchedule::placePanels()
 {
     pictSchedule->move(std::max(0, (fraSchedule->width() - pictSchedule->width()) / 2), 40);
+    // The holder of the rooms' and parameters' panels takes room over the day only while one of them is
+    // open; a hidden holder lays nothing out, so it is asked which panels are open, not how large they are.
+    const QList<QGroupBox *> boxes = panels->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
+    const bool open = std::any_of(boxes.begin(), boxes.end(), [](const QGroupBox *box) { return !box->isHidden(); });
+    panels->setVisible(open);
+    if (!open)
+        return;
     panels->adjustSize();
     panels->move(40, 40);
-    panels->setVisible(!panels->childrenRect().isEmpty() && panels->sizeHint().width() > 0);
     panels->raise();
 }
 
 bool frmSchedule::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // The main window's request button opens the pending requests on its next mouse release once the
+    // calendar has had the focus (the calendar's own parts take it for the calendar).
+    if (type == QEvent::FocusIn && watched->isWidgetType()
+        && (watched == MonthView1 || MonthView1->isAncestorOf(static_cast<QWidget *>(watched))))
+        core::session().ScheduleCalendarFocused = true;
     if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) && watched->parent() == panels)
         QTimer::singleShot(0, this, &frmSchedule::placePanels);
     for (int i = 0; i < 4; ++i)

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 class QToolButton;
 
@@ -109,6 +110,9 @@ private:
     QLineEdit *txtScheduleRoom = nullptr;
     std::array<QLineEdit *, 4> txtDuration{}; // 0 date, 1 start, 2 length
     QPlainTextEdit *txtDetails = nullptr;
+    // "Confirm" and "Revoke": offered with the details, cleared by OK; confirming and revoking are done in
+    // the pending requests and the list of confirmed schedules.
+    std::array<QRadioButton *, 2> optDetails{};
     QPushButton *cmdOK = nullptr;
     ScheduleBoardPanels *panels = nullptr;
     ScheduleEntryPanel *pictSched = nullptr;

@@ -3,6 +3,7 @@
 #include "ComponentFactory.h"
 #include "FlexGrid.h"
 #include "MessageScript.h"
+#include "ProcessState.h"
 #include "SharedComponents.h"
 #include "TestDatabase.h"
 #include "clsCodeSearch.h"

@@ -32,7 +32,7 @@ QLineEdit &field(QWidget &w, int index) { return *child<QLineEdit>(w, QStringLit
 } // namespace
 
 // The day board's entry for a patient not admitted yet: typed or looked up, each refusal before the save,
-// an operation past midnight, and the booking as stored.
+// a start off the hour, and the booking as stored.
 class tst_ToBeAdmittedPanel : public QObject
 {
     Q_OBJECT
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE..tbORScheduleDetails")).toInt(), 0);
     }
 
-    void anOperationPastMidnightEndsOnTheNextDay()
+    void aStartOffTheHourEndsOnTheNextWholeHour()
     {
         MessageScript script;
         ToBeAdmittedPanel panel;
@@ -208,13 +208,13 @@ private Q_SLOTS:
         fill(script, panel);
         field(panel, 0).setText(QStringLiteral("SANTOS, ANA"));
         auto *start = child<QComboBox>(panel, QStringLiteral("cboStartTime_0"));
-        start->setEditText(QStringLiteral("11:30 PM"));
+        start->setEditText(QStringLiteral("10:30 AM"));
         QMetaObject::invokeMethod(start->lineEdit(), "editingFinished");
-        QCOMPARE(child<QComboBox>(panel, QStringLiteral("cboStartTime_1"))->currentText(), QStringLiteral("12:00:00 AM"));
+        QCOMPARE(child<QComboBox>(panel, QStringLiteral("cboStartTime_1"))->currentText(), QStringLiteral("11:00:00 AM"));
         QCOMPARE(child<QLabel>(panel, QStringLiteral("lblSchedule_35"))->text(), QStringLiteral("30"));
         save(script, panel);
         QVERIFY(script.done());
-        QCOMPARE(m_db.scalar(QStringLiteral("SELECT StartTime FROM SCHEDULE..tbORScheduleDetails")).toDateTime(), QDateTime(m_day, QTime(23, 30)));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT StartTime FROM SCHEDULE..tbORScheduleDetails")).toDateTime(), QDateTime(m_day, QTime(10, 30)));
         QCOMPARE(stored().section(u'|', 3, 3), QStringLiteral("30"));
     }
 };

@@ -2,6 +2,7 @@
 #include "MessageScript.h"
 #include "PageDocument.h"
 #include "ScopedScreen.h"
+#include "ScreenDriving.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
 #include "SessionDatabase.h"
@@ -16,15 +17,21 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
 using namespace scheduling;
+using screen_driving::child;
+using screen_driving::pick;
 
 namespace {
 
@@ -32,15 +39,6 @@ const QString Notification = QStringLiteral("Notification");
 const QString User = QStringLiteral("1003");
 const QString Code = QStringLiteral("sched3");
 const QDate Today(2026, 6, 15);
-
-template<class W>
-W *child(QWidget &form, const QString &name)
-{
-    W *w = form.findChild<W *>(name);
-    if (!w)
-        qFatal("No control %s", qPrintable(name));
-    return w;
-}
 
 controls::DaySchedule &day(QWidget &form) { return *child<controls::DaySchedule>(form, QStringLiteral("Schedule1")); }
 
@@ -50,15 +48,51 @@ void pickDay(frmSchedule &board, const QDate &d)
     board.MonthView1_DateClick();
 }
 
+// A user's click: the control takes the focus as the mouse is pressed on it.
+void press(QWidget &form, const QString &name) { QTest::mouseClick(child<QWidget>(form, name), Qt::LeftButton); }
+
+// Typed over what the box holds, then left with Tab.
+void typeOver(QLineEdit &box, const QString &text)
+{
+    box.setFocus(Qt::MouseFocusReason);
+    box.selectAll();
+    QTest::keyClicks(&box, text);
+    QTest::keyClick(&box, Qt::Key_Tab);
+}
+
+QLineEdit &timeBox(QWidget &form, int index) { return *child<QComboBox>(form, QStringLiteral("cboStartTime_%1").arg(index))->lineEdit(); }
+
+// The details of OR 2's booking at 8:00, picked with the keys.
+void pickTheEightOClockBooking(controls::DaySchedule &schedule)
+{
+    schedule.setFocus();
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        QTest::keyClick(&schedule, key);
+}
+
 } // namespace
 
 // The day board: what it opens on, the day picked and printed, the pending requests' button, the
-// details of a booking, the full-screen view, and its reading the day again after the screens it opens.
+// details of a booking, the full-screen view, its reading the day again after the screens it opens, and
+// its entry panels' times and keys as a user works them.
 class tst_frmSchedule : public QObject
 {
     Q_OBJECT
 
     SessionDatabase m_db;
+    std::optional<screen_driving::SearchComponents> m_components;
+
+    // The procedure, surgeon and anesthesiologist chosen with the panel's picker buttons.
+    void pickTeam(MessageScript &script, QWidget &panel, const char *procedure, const char *surgeon, const char *anesthesiologist)
+    {
+        pick(script, QStringLiteral("OR001"));
+        press(panel, QString::fromLatin1(procedure));
+        pick(script, QStringLiteral("D1"));
+        press(panel, QString::fromLatin1(surgeon));
+        pick(script, QStringLiteral("D2"));
+        press(panel, QString::fromLatin1(anesthesiologist));
+    }
+    int bookings() { return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE..tbORScheduleDetails")).toInt(); }
 
     bool addRoom(qint64 id, const QString &name)
     {
@@ -87,9 +121,17 @@ private Q_SLOTS:
                                                                           {QStringLiteral("DayLength"), 12},
                                                                           {QStringLiteral("ScheduleIncrement"), 30}}));
         QVERIFY(addEntry(2, QDateTime(Today, QTime(8, 0)), 60, QStringLiteral("C"), QStringLiteral("Patient Name :UY, LEA")));
+        QVERIFY(screen_driving::addAppendectomy(m_db));
+        QVERIFY(screen_driving::addDoctors(m_db, {{"D1", "Ramos", "Jose"}, {"D2", "Uy", "Grace"}}));
+        QVERIFY(m_components.emplace(m_db, false).ok());
+        m_db.conn().setFixedServerTime(QDateTime(Today, QTime(6, 40)));
         core::session().ServerDate = QDateTime(Today, QTime(6, 40));
     }
-    void cleanup() { m_db.close(); }
+    void cleanup()
+    {
+        m_components.reset();
+        m_db.close();
+    }
 
     void opensOnTheServersDayWithItsRoomsAndNothingToPrint_data()
     {
@@ -279,6 +321,233 @@ private Q_SLOTS:
         child<QPushButton>(board, QStringLiteral("cmdSchedAdmitted"))->click();
         QVERIFY(script.done());
         QVERIFY(!child<QGroupBox>(board, QStringLiteral("pictSched"))->isVisible());
+    }
+
+    void aToBeAdmittedOperationEndingBeforeItStartsIsRefused_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end"); // empty: the end that the start sets
+        QTest::addColumn<QString>("length");
+        QTest::newRow("end typed before the start") << "10:00:00 AM" << "09:00:00 AM" << "120";
+        // The end box, where Tab left the focus, is checked again as Save is clicked.
+        QTest::newRow("a start at 11 PM would end past midnight") << "11:00:00 PM" << "" << "";
+    }
+    void aToBeAdmittedOperationEndingBeforeItStartsIsRefused()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, length);
+        const QString invalidEnd = QStringLiteral("Invalid Ending Time! Ending Time must not be equal or earlier than the Starting Time. ");
+        core::session().HospitalInfo.ClientCode = QStringLiteral("XZ");
+        frmSchedule board;
+        board.show();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+        MessageScript script;
+        press(board, QStringLiteral("cmdRequestPatient"));
+        auto &panel = *child<QGroupBox>(board, QStringLiteral("pctAdmitted"));
+        QVERIFY(panel.isVisible());
+        typeOver(*child<QLineEdit>(panel, QStringLiteral("txtAdmitted_0")), QStringLiteral("SANTOS, ANA"));
+        auto *room = child<QComboBox>(panel, QStringLiteral("cboAdmitted"));
+        room->setCurrentIndex(room->findText(QStringLiteral("OR 1")));
+        child<QDateEdit>(panel, QStringLiteral("dtpAdmitted_0"))->setDate(Today.addDays(1));
+        pickTeam(script, panel, "cmdProc", "cmdDoctor1", "cmdDoctor2");
+        QVERIFY(script.done());
+
+        if (end.isEmpty())
+            script.expectMessage(invalidEnd, Notification, ui::Icon::Critical);
+        typeOver(timeBox(panel, 0), start);
+        if (!end.isEmpty()) {
+            script.expectMessage(invalidEnd, Notification, ui::Icon::Critical);
+            typeOver(timeBox(panel, 1), end);
+        }
+        QVERIFY(script.done());
+        QCOMPARE(child<QLabel>(panel, QStringLiteral("lblSchedule_35"))->text(), length);
+
+        if (end.isEmpty())
+            script.expectMessage(invalidEnd, Notification, ui::Icon::Critical);
+        script.expectMessage(invalidEnd, Notification, ui::Icon::Critical);
+        press(panel, QStringLiteral("cmdAdmittedOption_0"));
+        QVERIFY(script.done());
+        QVERIFY(panel.isVisible());
+        QCOMPARE(bookings(), 1);
+    }
+
+    void aLaterScheduleDateKeepsTheTimesAndTheirLength()
+    {
+        frmSchedule board;
+        board.SetHospNum(QStringLiteral("100001"));
+        board.SetIDNum(QStringLiteral("2606001"));
+        board.SetPatientName(QStringLiteral("Dela Cruz, Juan"));
+        board.show();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+        auto &panel = *child<QGroupBox>(board, QStringLiteral("pictSched"));
+        QVERIFY(panel.isVisible());
+        auto *start = child<QDateTimeEdit>(panel, QStringLiteral("dtpTime_0"));
+        auto *end = child<QDateTimeEdit>(panel, QStringLiteral("dtpTime_1"));
+        auto *length = child<QLabel>(panel, QStringLiteral("lblRequest_1"));
+        QCOMPARE(start->dateTime(), QDateTime(Today, QTime(7, 0)));
+        end->setDateTime(QDateTime(Today, QTime(9, 30)));
+        QCOMPARE(length->text(), QStringLiteral("150"));
+
+        const QDate later = Today.addDays(3);
+        child<QDateEdit>(panel, QStringLiteral("dtpScheduleDate"))->setDate(later);
+        QCOMPARE(start->dateTime(), QDateTime(later, QTime(7, 0)));
+        QCOMPARE(end->dateTime(), QDateTime(later, QTime(9, 30)));
+        QCOMPARE(length->text(), QStringLiteral("150"));
+        // On a later day any start may be chosen, earlier than today's first hour too.
+        start->setDateTime(QDateTime(later, QTime(5, 0)));
+        QCOMPARE(start->dateTime(), QDateTime(later, QTime(5, 0)));
+        QCOMPARE(length->text(), QStringLiteral("60"));
+
+        MessageScript script;
+        auto *room = child<QComboBox>(panel, QStringLiteral("cboRequestRoom"));
+        room->setCurrentIndex(room->findText(QStringLiteral("OR 1")));
+        pickTeam(script, panel, "cmdProcedure", "cmdSurgeon", "cmdAnesthesiologist");
+        validation::expectValidation(script, User, Code);
+        script.expectMessage(QStringLiteral("Operation successfully scheduled."), Notification, ui::Icon::Warning);
+        press(panel, QStringLiteral("cmdRequestOption_0"));
+        QVERIFY(script.done());
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT StartTime FROM SCHEDULE..tbORScheduleDetails WHERE IdNum = '2606001'")).toDateTime(),
+                 QDateTime(later, QTime(5, 0)));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT Length FROM SCHEDULE..tbORScheduleDetails WHERE IdNum = '2606001'")).toInt(), 60);
+    }
+
+    void enterInABoxOfTheBoardDoesOnlyWhatTheBoxDoes_data()
+    {
+        QTest::addColumn<QStringList>("opening"); // the buttons clicked to show the box
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("looksUp");
+        const QStringList toBeAdmitted{QStringLiteral("cmdRequestPatient")};
+        QTest::newRow("name of a patient to be admitted") << toBeAdmitted << "txtAdmitted_0" << "SANTOS" << false;
+        QTest::newRow("age") << toBeAdmitted << "txtAge" << "40" << false;
+        QTest::newRow("starting time") << toBeAdmitted << "cboStartTime_0" << "" << false;
+        QTest::newRow("procedure, which looks it up") << toBeAdmitted << "txtAdmitted_2" << "APPEND" << true;
+        QTest::newRow("surgeon, which looks the doctor up") << toBeAdmitted << "txtAdmitted_4" << "RAMOS" << true;
+        QTest::newRow("name of a new room") << QStringList{"cmdSaveSchedule_2", "cmdAction_0"} << "txtAddRoom" << "OR 9" << false;
+        QTest::newRow("day length") << QStringList{"cmdSaveSchedule_3"} << "cboDaylength_0" << "" << false;
+    }
+    void enterInABoxOfTheBoardDoesOnlyWhatTheBoxDoes()
+    {
+        QFETCH(QStringList, opening);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, looksUp);
+        core::session().HospitalInfo.ClientCode = QStringLiteral("XZ");
+        frmSchedule board;
+        board.show();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+        for (const QString &button : opening)
+            press(board, button);
+        QWidget *field = child<QWidget>(board, box);
+        if (auto *combo = qobject_cast<QComboBox *>(field))
+            field = combo->lineEdit();
+        QVERIFY(field->isVisible());
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, typed);
+        MessageScript script;
+        if (looksUp)
+            script.expectDialog<components::frmPickList>([](components::frmPickList &list) { list.reject(); });
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(script.done());
+        QVERIFY(field->isVisible());
+        QCOMPARE(m_db.count(QStringLiteral("SCHEDULE..tbORRoom")), 5);
+    }
+
+    void theCalendarTakingTheFocusIsLeftForTheRequestButton()
+    {
+        frmSchedule board;
+        board.show();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+        // The main window's button has since opened the requests and cleared the flag; the user is on the day.
+        child<controls::DaySchedule>(board, QStringLiteral("Schedule1"))->setFocus();
+        core::session().ScheduleCalendarFocused = false;
+        // A click on the weekdays' heading: the calendar takes the focus, no day is picked.
+        auto *days = child<QCalendarWidget>(board, QStringLiteral("MonthView1"))->findChild<QTableView *>();
+        QVERIFY(days);
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->model()->index(0, 2)).center());
+        QVERIFY(core::session().ScheduleCalendarFocused);
+        QCOMPARE(day(board).day(), Today);
+    }
+
+    void theDetailsOptionsChangeNothingAndOkClearsThem()
+    {
+        frmSchedule board;
+        board.show();
+        auto *details = child<QGroupBox>(board, QStringLiteral("pictSchedule"));
+        pickTheEightOClockBooking(day(board));
+        QVERIFY(!details->isHidden());
+        QList<QRadioButton *> options = details->findChildren<QRadioButton *>();
+        QCOMPARE(options.size(), 2);
+        QCOMPARE(options[0]->text(), QStringLiteral("Confirm"));
+        QCOMPARE(options[1]->text(), QStringLiteral("Revoke"));
+        QVERIFY(options[0]->isVisible());
+        MessageScript script;
+        QTest::mouseClick(options[1], Qt::LeftButton);
+        QVERIFY(options[1]->isChecked());
+        QTest::mouseClick(options[0], Qt::LeftButton);
+        QVERIFY(options[0]->isChecked());
+        QVERIFY(!options[1]->isChecked());
+        QVERIFY(script.done());
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT RecordStatus FROM SCHEDULE..tbORScheduleDetails")).toString(), QStringLiteral("C"));
+
+        child<QPushButton>(board, QStringLiteral("cmdOK"))->click();
+        QVERIFY(details->isHidden());
+        QVERIFY(!options[0]->isChecked());
+        QVERIFY(!options[1]->isChecked());
+        pickTheEightOClockBooking(day(board));
+        QVERIFY(!options[0]->isChecked());
+    }
+    void eachPanelHidesTheBookingsBehindIt_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QStringList>("opening"); // the buttons clicked, on a board opened for a patient
+        QTest::newRow("Schedule Admitted Patient") << "pictSched" << QStringList();
+        QTest::newRow("OR Schedule Entry") << "pctAdmitted" << QStringList{"cmdRequestPatient"};
+        QTest::newRow("List of OR Rooms") << "pictRoom" << QStringList{"cmdSaveSchedule_2"};
+        QTest::newRow("Add Room") << "pictAddRoom" << QStringList{"cmdSaveSchedule_2", "cmdAction_0"};
+        QTest::newRow("Set Schedule Parameters") << "pictParameter" << QStringList{"cmdSaveSchedule_3"};
+    }
+    void eachPanelHidesTheBookingsBehindIt()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QStringList, opening);
+        // Every room is booked all day, so whatever a panel covers is a booking.
+        const QString text = QStringLiteral("Patient Name :UY, LEA\r\nProcedure :APPENDECTOMY\r\nSurgeon:Ramos, Jose");
+        for (int room = 1; room <= 4; ++room)
+            QVERIFY(addEntry(room, QDateTime(Today, QTime(7, 0)), 12 * 60, QStringLiteral("C"), text));
+        core::session().HospitalInfo.ClientCode = QStringLiteral("XZ");
+        frmSchedule board;
+        board.SetHospNum(QStringLiteral("100001"));
+        board.SetIDNum(QStringLiteral("2606001"));
+        board.SetPatientName(QStringLiteral("Dela Cruz, Juan"));
+        board.resize(1366, 740);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+        // The admitted patient's panel opens with the board; the user leaves it to open another.
+        if (!opening.isEmpty())
+            press(board, QStringLiteral("cmdRequestOption_1"));
+        for (const QString &button : opening)
+            press(board, button);
+        QWidget *shown = child<QWidget>(board, panel);
+        QVERIFY(shown->isVisible());
+
+        const QColor booking(198, 226, 255); // an admitted patient's booking
+        auto *viewport = child<controls::DaySchedule>(board, QStringLiteral("Schedule1"))->viewport();
+        const QRect behind = QRect(shown->mapTo(&board, QPoint()), shown->size())
+                                 .intersected(QRect(viewport->mapTo(&board, QPoint()), viewport->size()));
+        QVERIFY(behind.width() * behind.height() > 10000);
+        const auto bookingPixels = [&] {
+            const QImage shot = board.grab().toImage();
+            int n = 0;
+            for (int y = behind.top(); y <= behind.bottom(); ++y)
+                for (int x = behind.left(); x <= behind.right(); ++x)
+                    n += QColor(shot.pixel(x, y)) == booking;
+            return n;
+        };
+        QCOMPARE(bookingPixels(), 0);
+        shown->hide();
+        QVERIFY(bookingPixels() > behind.width() * behind.height() / 2);
     }
 };
 
