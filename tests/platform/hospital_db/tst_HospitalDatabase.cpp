@@ -182,7 +182,9 @@ private Q_SLOTS:
                      qPrintable(step.name));
             numbers.append(step.number);
         }
-        for (const DatabaseFunction &f : hospital_db::procedures()->functions())
+        // The registry outlives the loop: the list is its member, not a copy.
+        const auto registry = hospital_db::procedures();
+        for (const DatabaseFunction &f : registry->functions())
             QVERIFY2(numbers.contains(f.step), qPrintable(f.name));
     }
 
