@@ -4,12 +4,12 @@
 #include "GridCells.h"
 #include "LookupFailure.h"
 #include "MessageBox.h"
+#include "NumberReading.h"
 #include "NumberText.h"
 #include "Session.h"
 #include "ValueConversion.h"
 #include "credit_queries.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -65,12 +65,6 @@ AccountAmounts accountAmounts(const QString &idNum)
     return amounts;
 }
 
-bool isCellNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
-    return number.match(text).hasMatch();
-}
-
 } // namespace
 
 int EntryAmountColumn(int mode)
@@ -85,13 +79,15 @@ double SumEntryAmounts(const QStringList &amountCells, bool *ok)
         const QString text = cell.trimmed();
         if (text.isEmpty())
             continue;
-        if (!isCellNumber(text)) {
+        // Read as the save reads it, so that the check and the posting agree on every cell.
+        const std::optional<double> amount = db::number::whole(text);
+        if (!amount) {
             ShowErrorMessage(QStringLiteral("The amount \"%1\" is not a number.").arg(cell));
             if (ok)
                 *ok = false;
             return sum;
         }
-        sum += text.toDouble();
+        sum += *amount;
     }
     if (ok)
         *ok = true;

@@ -1,9 +1,9 @@
 #include "ChargeLine.h"
 
 #include "FlexGrid.h"
+#include "NumberReading.h"
 
 #include <array>
-#include <cmath>
 
 namespace charges {
 
@@ -38,37 +38,12 @@ void ChargeLine::toGrid(controls::FlexGrid &grid, int row) const
 
 double cellNumber(const QString &text)
 {
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    const int start = i;
-    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
-        ++i;
-    bool digits = false;
-    while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128) {
-        ++i;
-        digits = true;
-    }
-    if (i < text.size() && text.at(i) == u'.') {
-        ++i;
-        while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128) {
-            ++i;
-            digits = true;
-        }
-    }
-    if (!digits)
-        return 0;
-    return text.mid(start, i - start).toDouble();
+    return db::number::leading(text);
 }
 
 std::optional<double> strictNumber(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return db::number::whole(text);
 }
 
 } // namespace charges

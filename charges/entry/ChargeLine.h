@@ -86,10 +86,10 @@ struct PackageItemLine
 };
 
 // The leading number of a cell's text (blanks before it allowed), 0 when it starts with none: "12.5 kg"
-// is 12.5, "" and "abc" are 0.
+// is 12.5, "1,000" is 1000, "" and "abc" are 0. The database's procedures read numbers the same way.
 double cellNumber(const QString &text);
 // The cell's whole text as a number (blanks around it allowed); nothing when it is empty or holds
-// anything else: "12.5" is 12.5, "12.5 kg" and "" are nothing.
+// anything else: "12.5" is 12.5, "12.5 kg", "1e5" and "" are nothing.
 std::optional<double> strictNumber(const QString &text);
 
 } // namespace charges

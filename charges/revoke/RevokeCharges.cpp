@@ -232,9 +232,13 @@ bool nothingLeft(const std::optional<PostedLineBalance> &balance)
 
 RevocationOutcome revokeChargeLine(db::Connection &c, const LineRevocation &r)
 {
+    // The line's own rows are held, not the tables: revocations of other patients' lines go on beside
+    // this one. A deadlock (two package revocations taking the same stock rows in another order) is
+    // run again.
     return db::retryOnConflict(c, [&] {
-        db::Transaction tx(c, db::Isolation::Serializable);
+        db::Transaction tx(c);
         const ChargeRevocation &rec = r.Record;
+        lockPostedLine(c, rec.IDNum, rec.ItemID, rec.ChargeSlip, rec.RevenueID);
         if (nothingLeft(postedLineBalance(c, rec.IDNum.trimmed(), rec.ItemID, rec.ChargeSlip, rec.RevenueID)))
             return RevocationOutcome::NothingLeft;
         if (!r.LocationID.trimmed().isEmpty())

@@ -34,6 +34,20 @@ void updateCharging(db::Connection &c, const ChargeRevocation &r)
         .execute();
 }
 
+void lockPostedLine(db::Connection &c, const QString &idNum, const QString &itemId, const QString &slip,
+                    const QString &departmentCode)
+{
+    const QString lock = c.dialect().lockRows();
+    c.query(QStringLiteral("SELECT LogBookID FROM STATION..tbNurseLogBook WHERE IDNum = ? AND ItemID = ? AND Refnum = ? "
+                           "AND RevenueID = ?")
+                + lock,
+            {idNum.trimmed(), itemId.trimmed(), slip.trimmed(), departmentCode.trimmed()});
+    c.query(QStringLiteral("SELECT SequenceNumber FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemId = ? AND RefNum = ? "
+                           "AND MovementType = 1")
+                + lock,
+            {idNum.trimmed(), itemId.trimmed(), slip.trimmed()});
+}
+
 void appendBillAdjustInfo(db::Connection &c, const BillAdjustment &a)
 {
     c.call(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),

@@ -45,6 +45,11 @@ struct BillAdjustment
 };
 
 void updateCharging(db::Connection &c, const ChargeRevocation &r);
+// Holds the posted rows of one line (its log-book rows and its stock issues) until the caller's
+// transaction ends, so that a second revocation of the same line waits here and then reads what the
+// first one left. Lines of other patients are not held.
+void lockPostedLine(db::Connection &c, const QString &idNum, const QString &itemId, const QString &slip,
+                    const QString &departmentCode);
 void appendBillAdjustInfo(db::Connection &c, const BillAdjustment &a);
 
 } // namespace charges

@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "NumberReading.h"
 #include "Transaction.h"
 #include "drug_queries.h"
 
@@ -47,6 +48,11 @@ qint64 clsDrugItem::AppendStockCard(const StockCardPosting &posting)
 qint64 appendStockCard(db::Connection &c, const StockCardPosting &posting)
 {
     const QDateTime when = postingDate(posting.TransDate);
+    // A movement the stock card cannot carry is refused before anything is written; a reversal moves
+    // back with a negative quantity.
+    db::number::argument(posting.Quantity, QStringLiteral("stock quantity"), db::number::SignedQuantity);
+    db::number::argument(posting.QuantityIssued, QStringLiteral("quantity issued"), db::number::SignedQuantity);
+    db::number::argument(posting.Amount, QStringLiteral("stock amount"), db::number::Money);
     db::Transaction tx(c);
     insertStockCard(c, posting, when);
     const qint64 sequenceNumber = c.lastIdentity();

@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "DbError.h"
+#include "NumberReading.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
 #include "UserChecks.h"
@@ -10,22 +11,18 @@ namespace hospital_db {
 
 namespace {
 
+using db::number::Money;
+using db::number::Quantity;
+using db::number::SignedQuantity;
 using db::value::text;
 
 const QString StationDateFormat = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
 
-// A number the station sends as text; empty is 0, anything else that is not a number the database refuses.
-double numberOf(const QVariant &typed, const char *what)
+// A number the station sends, as text or number: empty is 0; anything that is not a number in the
+// column's range the database refuses.
+double numberOf(const QVariant &typed, const char *what, const db::number::Range &range)
 {
-    const QString t = text(typed).trimmed();
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(QString(t).remove(u','), &ok);
-    if (!ok)
-        throw db::DbError(QStringLiteral("The %1 \"%2\" is not a number.").arg(QLatin1String(what), t),
-                          QStringLiteral("22018"));
-    return value;
+    return db::number::argument(typed, QLatin1String(what), range).value_or(0);
 }
 
 QString plain(double value)
@@ -47,11 +44,11 @@ db::ResultSet appendCharging(db::Connection &c, const db::Params &a)
                              "RevenueID, TransCode, UserID, Description, PatientType, ChargeType, RoomID, StationID, "
                              "RequestDocID, Refnum, ARCode, RequestDocName, PackageID, MarkUp, RecordStatus) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), numberOf(a[3], "amount"),
-               numberOf(a[4], "quantity"), stationDateTime(a[5]), text(a[6]).trimmed(), text(a[7]), text(a[8]).trimmed(),
-               text(a[9]), text(a[10]).trimmed(), text(a[11]), text(a[12]).trimmed(), text(a[13]).trimmed(),
+              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), numberOf(a[3], "amount", Money),
+               numberOf(a[4], "quantity", Quantity), stationDateTime(a[5]), text(a[6]).trimmed(), text(a[7]),
+               text(a[8]).trimmed(), text(a[9]), text(a[10]).trimmed(), text(a[11]), text(a[12]).trimmed(), text(a[13]).trimmed(),
                text(a[14]).trimmed(), text(a[15]).trimmed(), text(a[16]).trimmed(), text(a[17]), text(a[18]).trimmed(),
-               numberOf(a[20], "mark-up")});
+               numberOf(a[20], "mark-up", Money)});
     return {};
 }
 
@@ -60,8 +57,8 @@ db::ResultSet appendCharging(db::Connection &c, const db::Params &a)
 db::ResultSet saveOxygenMonitoring(db::Connection &c, const db::Params &a)
 {
     const QDateTime now = c.serverNow();
-    const double initial = numberOf(a[3], "initial reading");
-    const double last = numberOf(a[4], "last reading");
+    const double initial = numberOf(a[3], "initial reading", Quantity);
+    const double last = numberOf(a[4], "last reading", Quantity);
     c.execute(QStringLiteral("INSERT INTO STATION..tbNurseOxygenMonitoring (IDNum, RefNum, ItemID, InitialR, LastR, "
                              "Quantity, Amount, TankNum, UserID, StationID, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), initial, last, text(a[5]).trimmed(),
@@ -104,8 +101,8 @@ void insertPrintLine(db::Connection &c, const db::Params &line)
 
 db::ResultSet saveChargePrint(db::Connection &c, const db::Params &a)
 {
-    insertPrintLine(c, {text(a[0]).trimmed(), numberOf(a[1], "amount"), numberOf(a[2], "quantity"), text(a[3]).trimmed(),
-                        text(a[4]), text(a.value(5)).trimmed(), text(a.value(6)).trimmed()});
+    insertPrintLine(c, {text(a[0]).trimmed(), numberOf(a[1], "amount", Money), numberOf(a[2], "quantity", Quantity),
+                        text(a[3]).trimmed(), text(a[4]), text(a.value(5)).trimmed(), text(a.value(6)).trimmed()});
     return {};
 }
 
@@ -214,6 +211,8 @@ db::ResultSet updateCharging(db::Connection &c, const db::Params &a)
     const QString item = text(a[2]).trimmed();
     const QString revenue = text(a[6]).trimmed();
     const QString slip = text(a[11]).trimmed();
+    const double amount = numberOf(a[3], "amount", Money);
+    const double quantity = numberOf(a[4], "quantity", Quantity);
     db::ResultSet line = c.query(QStringLiteral("SELECT Description, StationID, PackageID FROM STATION..tbNurseLogBook "
                                                 "WHERE IDNum = ? AND ItemID = ? AND Refnum = ? AND RevenueID = ? "
                                                 "ORDER BY LogBookID"),
@@ -227,7 +226,7 @@ db::ResultSet updateCharging(db::Connection &c, const db::Params &a)
                              "RevenueID, UserID, PatientType, TransCode, RoomID, Refnum, ARCode, SupervisorID, Remarks, "
                              "Description, StationID, PackageID, RecordStatus) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'R')"),
-              {text(a[0]).trimmed(), idNum, item, -numberOf(a[3], "amount"), -numberOf(a[4], "quantity"),
+              {text(a[0]).trimmed(), idNum, item, -amount, -quantity,
                stationDateTime(a[5]), revenue, text(a[7]).trimmed(), text(a[8]).trimmed(), text(a[9]).trimmed(),
                text(a[10]).trimmed(), slip, text(a[12]).trimmed(), text(a[13]).trimmed(), text(a[14]).trimmed(),
                line.text(QStringLiteral("Description")), line.text(QStringLiteral("StationID")),
@@ -241,8 +240,9 @@ db::ResultSet appendBillAdjustInfo(db::Connection &c, const db::Params &a)
     requireRight(c, text(a[8]), RevocationRight, RevocationRefusal);
     c.execute(QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
                              "Quantity, RefNum, Remarks, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), numberOf(a[3], "amount"),
-               text(a[4]).trimmed(), numberOf(a[5], "quantity"), text(a[6]).trimmed(), text(a[7]), c.serverNow()});
+              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), numberOf(a[3], "amount", Money),
+               text(a[4]).trimmed(), numberOf(a[5], "quantity", SignedQuantity), text(a[6]).trimmed(), text(a[7]),
+               c.serverNow()});
     return {};
 }
 

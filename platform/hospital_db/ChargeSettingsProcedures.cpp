@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "Counter.h"
+#include "NumberReading.h"
 #include "ORBooking.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
@@ -17,17 +18,12 @@ QString textArg(const db::Params &args, int i)
     return db::value::text(args.at(i));
 }
 
-// A text for a float column, converted as the server converts it: a non-number fails the call.
-QVariant floatArg(const db::Params &args, int i)
+// A number for a float or money column, as text or number: empty is Null; anything else that is not a
+// number in the column's range fails the call.
+QVariant numberArg(const db::Params &args, int i, const char *what)
 {
-    const QString text = textArg(args, i).trimmed();
-    if (text.isEmpty())
-        return QVariant();
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
-        throw db::DbError(QStringLiteral("Error converting data type varchar to float."), QStringLiteral("8114"));
-    return value;
+    const std::optional<double> value = db::number::argument(args.at(i), QLatin1String(what), db::number::Money);
+    return value ? QVariant(*value) : QVariant();
 }
 
 db::ResultSet markUpSetting(db::Connection &c, const db::Params &args)
@@ -42,7 +38,7 @@ db::ResultSet markUpSetting(db::Connection &c, const db::Params &args)
 db::ResultSet saveMarkUpSetting(db::Connection &c, const db::Params &args)
 {
     const QString code = textArg(args, 0).trimmed();
-    const QVariant markUp = floatArg(args, 1);
+    const QVariant markUp = numberArg(args, 1, "mark-up");
     const QString description = textArg(args, 2);
     const QString status = textArg(args, 3).trimmed();
     const QString operation = textArg(args, 4).trimmed();
@@ -94,7 +90,7 @@ db::ResultSet openCloseTank(db::Connection &c, const db::Params &args)
     }
     c.execute(QStringLiteral("UPDATE STATION..tbopenclosetank SET STATUS = 0, closingtime = GETDATE(), Amount = ?, "
                              "ClosedBy = ? WHERE IDNUM = ? AND STATUS = 1"),
-              {floatArg(args, 7), user, idNum});
+              {numberArg(args, 7, "amount"), user, idNum});
     return {};
 }
 

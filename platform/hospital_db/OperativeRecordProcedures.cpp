@@ -1,11 +1,13 @@
 #include "Connection.h"
 #include "Dialect.h"
+#include "NumberReading.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
 #include "UserChecks.h"
 
 #include <QDateTime>
 #include <QStringList>
+#include <limits>
 
 namespace hospital_db {
 
@@ -55,7 +57,7 @@ Moment moment(const QVariant &v)
     case QMetaType::QDateTime:
         return {v.toDateTime().date(), v.toDateTime().time()};
     case QMetaType::QDate:
-        return {v.toDate(), QTime(0, 0)};
+        return {v.toDate(), QTime()};
     case QMetaType::QTime:
         return {QDate(), v.toTime()};
     default:
@@ -73,7 +75,7 @@ Moment moment(const QVariant &v)
     for (const char *format : {"MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd"}) {
         const QDate d = QDate::fromString(text, QLatin1String(format));
         if (d.isValid())
-            return {d, QTime(0, 0)};
+            return {d, QTime()};
     }
     for (const char *format : {"hh:mm:ss AP", "h:mm:ss AP", "HH:mm:ss", "H:mm:ss"}) {
         const QTime t = QTime::fromString(text, QLatin1String(format));
@@ -85,21 +87,41 @@ Moment moment(const QVariant &v)
                       QStringLiteral("241"));
 }
 
-QVariant stored(const QVariant &v, Kind kind)
+bool isEmpty(const QVariant &v)
 {
-    switch (kind) {
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+}
+
+// A value of one kind given where the column holds another (a date alone in a time column): refused,
+// rather than stored as midnight or as nothing.
+[[noreturn]] void wrongKind(const char *column, const QVariant &v, const char *kind)
+{
+    throw db::DbError(QStringLiteral("%1 takes %2; \"%3\" is not one.").arg(QLatin1String(column), QLatin1String(kind),
+                                                                            db::value::text(v).trimmed()),
+                      QStringLiteral("241"));
+}
+
+QVariant stored(const QVariant &v, const SaveArgument &a)
+{
+    switch (a.kind) {
     case Kind::Text:
         return v.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(db::value::text(v));
     case Kind::Date: {
         const QDate d = moment(v).date;
+        if (!d.isValid() && !isEmpty(v))
+            wrongKind(a.column, v, "a date");
         return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
     }
     case Kind::Time: {
         const QTime t = moment(v).time;
+        if (!t.isValid() && !isEmpty(v))
+            wrongKind(a.column, v, "a time of day");
         return t.isValid() ? QVariant(t.toString(QStringLiteral("HH:mm:ss"))) : QVariant(QMetaType(QMetaType::QString));
     }
     case Kind::DateTime: {
         const Moment m = moment(v);
+        if (!m.date.isValid() && !isEmpty(v))
+            wrongKind(a.column, v, "a date and time");
         if (!m.date.isValid())
             return QVariant(QMetaType(QMetaType::QDateTime));
         return QVariant(QDateTime(m.date, m.time.isValid() ? m.time : QTime(0, 0)));
@@ -108,6 +130,13 @@ QVariant stored(const QVariant &v, Kind kind)
         break;
     }
     return v;
+}
+
+// The record's operating number; 0 (a new record) when empty.
+qint64 operatingNumber(const QVariant &v)
+{
+    return db::number::wholeArgument(v, QStringLiteral("operating number"), 0, std::numeric_limits<qint64>::max())
+        .value_or(0);
 }
 
 // "last, first" of a doctor, or "last, first middle" of a user, as the pickers show them; empty without one.
@@ -212,11 +241,11 @@ db::ResultSet saveRecord(db::Connection &c, const db::Params &args)
     for (int i = 0; i < int(std::size(saveArguments)); ++i) {
         const SaveArgument &a = saveArguments[i];
         if (a.kind == Kind::Key) {
-            operatingNum = db::value::integer64(args.at(i));
+            operatingNum = operatingNumber(args.at(i));
             continue;
         }
         columns << QLatin1String(a.column);
-        values << stored(args.at(i), a.kind);
+        values << stored(args.at(i), a);
     }
     QStringList withdrawn;
     if (operatingNum == 0) {
@@ -257,7 +286,7 @@ db::ResultSet saveRecord(db::Connection &c, const db::Params &args)
 // SIGNER" or "NO SIGNATURE"; only "SIGNED" writes. Refuses a user whose code is not the user's.
 db::ResultSet signRecord(db::Connection &c, const db::Params &args)
 {
-    const qint64 operatingNum = db::value::integer64(args.at(0));
+    const qint64 operatingNum = operatingNumber(args.at(0));
     const QString column = db::value::text(args.at(1)).trimmed();
     const QString user = db::value::text(args.at(2)).trimmed();
     const QString shown = db::value::text(args.at(4));
@@ -304,7 +333,7 @@ db::ResultSet resetRecord(db::Connection &c, const db::Params &args)
 {
     requireRight(c, db::value::text(args.at(1)), QStringLiteral("37"), ResetRefusal);
     const int deleted = c.execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile WHERE OperatingNum = ?"),
-                                  {db::value::integer64(args.at(0))});
+                                  {operatingNumber(args.at(0))});
     return db::ResultSet::fromRows({QStringLiteral("Deleted")}, {{deleted}});
 }
 

@@ -1,12 +1,14 @@
 #include "Connection.h"
 #include "Counter.h"
 #include "DbError.h"
+#include "NumberReading.h"
 #include "ORBooking.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <limits>
 #include <optional>
 
 namespace hospital_db {
@@ -39,23 +41,21 @@ QDateTime requiredDateTime(const QVariant &v)
     return t;
 }
 
-// A length or id as the screens send it, as text or number; an empty text is Null.
-QVariant wholeNumber(const QVariant &v)
+// A length or id as the screens send it, as text or number, within its column's range; an empty text is
+// Null.
+QVariant wholeNumber(const QVariant &v, const char *what, qint64 lowest = db::number::IntegerLowest,
+                     qint64 highest = db::number::IntegerHighest)
 {
-    const QString t = text(v).trimmed();
-    if (t.isEmpty())
-        return {};
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (!ok)
-        throw db::DbError(QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(t),
-                          QStringLiteral("245"));
-    return n;
+    const std::optional<qint64> n = db::number::wholeArgument(v, QLatin1String(what), lowest, highest);
+    return n ? QVariant(*n) : QVariant();
 }
+
+QVariant roomIdOf(const QVariant &v) { return wholeNumber(v, "operating room"); }
+QVariant lengthOf(const QVariant &v) { return wholeNumber(v, "length of the operation", 0); }
 
 qint64 transNumOf(const QVariant &v)
 {
-    const QVariant n = wholeNumber(v);
+    const QVariant n = wholeNumber(v, "schedule number", 0, std::numeric_limits<qint64>::max());
     return n.isNull() ? 0 : n.toLongLong();
 }
 
@@ -122,8 +122,8 @@ db::ResultSet insertBooking(db::Connection &c, const QVariant &roomId, const QDa
 // status, both inside the procedure's one transaction.
 db::ResultSet confirmRequest(db::Connection &c, const db::Params &a, bool linked)
 {
-    const QVariant roomId = wholeNumber(a[0]);
-    const QVariant length = wholeNumber(a[1]);
+    const QVariant roomId = roomIdOf(a[0]);
+    const QVariant length = lengthOf(a[1]);
     const qint64 transNum = transNumOf(a[8]);
     const bool erCase = a.last().toBool();
     if (roomId.isNull())
@@ -309,7 +309,7 @@ db::ResultSet addRoom(db::Connection &c, const db::Params &a)
 db::ResultSet updateRoom(db::Connection &c, const db::Params &a)
 {
     const QString name = text(a[0]);
-    const QVariant id = wholeNumber(a[1]);
+    const QVariant id = roomIdOf(a[1]);
     if (name.trimmed().isEmpty())
         throw db::DbError(QStringLiteral("A room needs a name."), QStringLiteral("515"), {}, db::ErrorKind::NotNull);
     refuseTakenRoomName(c, name, id);
@@ -324,8 +324,8 @@ db::ResultSet updateRoom(db::Connection &c, const db::Params &a)
 
 db::ResultSet updateScheduleParameters(db::Connection &c, const db::Params &a)
 {
-    const QVariant hours = wholeNumber(a[0]);
-    const QVariant minutes = wholeNumber(a[1]);
+    const QVariant hours = wholeNumber(a[0], "day length");
+    const QVariant minutes = wholeNumber(a[1], "schedule increment");
     if (hours.isNull() || hours.toInt() < 1 || hours.toInt() > 24)
         throw db::DbError(QStringLiteral("The day length must be 1 to 24 hours."), QStringLiteral("547"));
     if (minutes.isNull() || minutes.toInt() < 1 || minutes.toInt() > 60)
@@ -372,7 +372,7 @@ db::ResultSet bookRoom(db::Connection &c, const QVariantList &args)
     const QString transNumText = db::value::text(args.at(0)).trimmed();
     const std::optional<int> room = roomNumber(args.at(1));
     const QVariant start = wholeSeconds(args.at(2));
-    const int length = db::value::integer(args.at(3));
+    const qint64 length = lengthOf(args.at(3)).toLongLong();
     const bool erCase = db::value::flag(args.at(7));
     const QStringList columns = {QStringLiteral("Result"), QStringLiteral("TransNum"), QStringLiteral("StartTime"),
                                  QStringLiteral("EndTime")};
@@ -382,8 +382,6 @@ db::ResultSet bookRoom(db::Connection &c, const QVariantList &args)
                       .next())
         throw db::DbError(QStringLiteral("There is no operating room '%1'.").arg(db::value::text(args.at(1)).trimmed()),
                           QStringLiteral("50000"));
-    if (length < 0)
-        throw db::DbError(QStringLiteral("The length of an operation cannot be negative."), QStringLiteral("50000"));
     QVariant transNum;
     if (!transNumText.isEmpty()) {
         bool ok = false;
@@ -392,7 +390,7 @@ db::ResultSet bookRoom(db::Connection &c, const QVariantList &args)
                         .next())
             throw db::DbError(QStringLiteral("There is no operating-room booking %1.").arg(transNumText), QStringLiteral("50000"));
     }
-    const QVariant end = QDateTime(start.toDateTime()).addSecs(qint64(length) * 60);
+    const QVariant end = QDateTime(start.toDateTime()).addSecs(length * 60);
 
     if (!erCase) {
         db::ResultSet clash = roomClashes(c, *room, start, end, transNum);
@@ -503,7 +501,7 @@ void registerSchedulingProcedures(db::ProcedureRegistry &registry)
                      + QList<db::ProcedureParam>{optionalParam(QStringLiteral("ERCase"), 0)},
                  ProcAccess::Writes, [](db::Connection &c, const db::Params &a) {
                      const QString hospNum = text(a[14]).trimmed();
-                     return insertBooking(c, wholeNumber(a[0]), requiredDateTime(a[1]), wholeNumber(a[3]), a[15].toBool(),
+                     return insertBooking(c, roomIdOf(a[0]), requiredDateTime(a[1]), lengthOf(a[3]), a[15].toBool(),
                                           {{"Description", text(a[4])},
                                            {"IdNum", text(a[5]).trimmed()},
                                            {"ProcedureCode", text(a[6])},
@@ -527,7 +525,7 @@ void registerSchedulingProcedures(db::ProcedureRegistry &registry)
                      QString name = masterName(c, hospNum);
                      if (name.isEmpty())
                          name = nameInDescription(text(a[1]));
-                     return insertBooking(c, wholeNumber(a[10]), requiredDateTime(a[0]), wholeNumber(a[11]), a[16].toBool(),
+                     return insertBooking(c, roomIdOf(a[10]), requiredDateTime(a[0]), lengthOf(a[11]), a[16].toBool(),
                                           {{"Description", text(a[1])},
                                            {"IdNum", text(a[3]).trimmed()},
                                            {"RequestedBy", text(a[4])},

@@ -1,5 +1,6 @@
 #include "ValueConversion.h"
 
+#include "NumberReading.h"
 #include "ResultSet.h"
 
 #include <cmath>
@@ -10,19 +11,7 @@ namespace convert {
 
 bool isNumeric(const QVariant &v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
+    return db::number::isNumberType(v);
 }
 
 std::optional<bool> boolean(const QVariant &v)

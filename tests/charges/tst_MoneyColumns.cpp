@@ -176,6 +176,7 @@ private Q_SLOTS:
         QTest::newRow("quantity empty") << "LB" << "L1" << "2" << "100" << "100" << q << "" << none << QStringList{zero} << refuse << "2" << "100" << "200" << "";
         QTest::newRow("quantity 1.5, whole numbers") << "LB" << "L1" << "2" << "100" << "100" << q << "1.5" << none << QStringList{whole} << refuse << "2" << "100" << "200" << "";
         QTest::newRow("quantity 1.5, decimals") << "LB" << "L1" << "1" << "100" << "100" << q << "1.5" << QStringList{"decimals"} << none << accept << "1.5" << "100" << "150" << "";
+        QTest::newRow("quantity 1,000, decimals") << "PH" << "D1" << "1" << "50" << "50" << q << "1,000" << QStringList{"decimals"} << none << accept << "1,000" << "50" << "50000" << "";
         QTest::newRow("12/5 reads 12") << "LB" << "L1" << "1" << "100" << "100" << q << "12/5" << QStringList{"decimals"} << none << accept << "12/5" << "100" << "1200" << "";
         QTest::newRow("unit price no number") << "LB" << "L1" << "1" << "abc" << "100" << q << "2" << none
                                               << QStringList{"info:Unit price is not a valid number."} << refuse << "1" << "abc" << "" << "";

@@ -187,21 +187,31 @@ private Q_SLOTS:
     }
 
     // Two workstations revoking one line at once: one counter-entry, the other finds nothing left.
+    void twoWorkstationsRevokeALineOnce_data()
+    {
+        QTest::addColumn<LineRevocation>("line");
+        QTest::addColumn<QString>("counterEntries");
+        QTest::newRow("service") << revocation(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                               QStringLiteral("15000"))
+                                 << "SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE ItemID = 'P100' AND Quantity < 0";
+        QTest::newRow("stock") << revocation(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("2"),
+                                             QStringLiteral("700"), QStringLiteral("PHOR"))
+                               << "SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE ItemId = 'D001' AND Quantity < 0";
+    }
     void twoWorkstationsRevokeALineOnce()
     {
+        QFETCH(LineRevocation, line);
+        QFETCH(QString, counterEntries);
         QList<RevocationOutcome> outcomes;
         QMutex mutex;
         const QStringList errors = runWorkstations(m_db, 2, [&](db::Connection &c, int) {
-            const RevocationOutcome outcome = revokeChargeLine(
-                c, revocation(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"), QStringLiteral("15000")));
+            const RevocationOutcome outcome = revokeChargeLine(c, line);
             QMutexLocker lock(&mutex);
             outcomes.append(outcome);
         });
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         QCOMPARE(outcomes.count(RevocationOutcome::Revoked), 1);
-        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE ItemID = 'P100' AND Quantity < 0"))
-                     .toInt(),
-                 1);
+        QCOMPARE(m_db.scalar(counterEntries).toInt(), 1);
     }
 };
 

@@ -102,7 +102,8 @@ private Q_SLOTS:
         QTest::newRow("one empty row") << QStringList{QString()} << 0.0 << true;
         QTest::newRow("empty and blank cells skipped") << QStringList{"100", "", " ", "2.5"} << 102.5 << true;
         QTest::newRow("point without decimals, minus") << QStringList{"5.", "-3", ".5"} << 2.5 << true;
-        QTest::newRow("not a number ends the sum") << QStringList{"10", "1,000", "20"} << 10.0 << false;
+        QTest::newRow("grouped") << QStringList{"1,000", "20"} << 1020.0 << true;
+        QTest::newRow("not a number ends the sum") << QStringList{"10", "1e3", "20"} << 10.0 << false;
         QTest::newRow("two points") << QStringList{"1.2.3"} << 0.0 << false;
     }
     void entryAmountsOfTheGrid()
@@ -154,7 +155,7 @@ private Q_SLOTS:
         QVERIFY(!core::CreditLimitAllowsSave(QStringLiteral("A1"), QStringList{"1000.01"}));
         // A cell that is not a number refuses after its error box alone.
         script.expectErrorBox();
-        QVERIFY(!core::CreditLimitAllowsSave(QStringLiteral("A1"), QStringList{"10", "1,000"}));
+        QVERIFY(!core::CreditLimitAllowsSave(QStringLiteral("A1"), QStringList{"10", "1e3"}));
         QVERIFY(script.done());
     }
 
