@@ -1,6 +1,7 @@
 #include "ProcessState.h"
 #include "ComponentFactory.h"
 #include "FlexGrid.h"
+#include "GridMouse.h"
 #include "MessageScript.h"
 #include "PageDocument.h"
 #include "ReportPreview.h"
@@ -65,13 +66,6 @@ QStringList items(QComboBox &box)
     for (int i = 0; i < box.count(); ++i)
         texts << box.itemText(i);
     return texts;
-}
-
-void doubleClickRow(controls::FlexGrid &grid, int row)
-{
-    const QPoint cell = grid.visualRect(grid.model()->index(row - 1, 1)).center(); // the heading is the header
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
 }
 
 void chooseRoom(QComboBox &box, const QString &name)

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "FlexGrid.h"
+#include "GridMouse.h"
 #include "MessageScript.h"
 #include "ReportEngine.h"
 #include "Session.h"
@@ -241,7 +242,7 @@ class tst_LongSession : public QObject
             {QStringLiteral("mnuCF4"), notAvailable},
             {QStringLiteral("mnuReprintLab"), notAvailable},
             {QStringLiteral("mnuRS"), nothing, 1},
-            {QStringLiteral("mnuResultDischarge"), nothing},
+            {QStringLiteral("mnuResultDischarge"), notAvailable},
             {QStringLiteral("mnuSchedule"), left.operator()<scheduling::frmSchedule>()},
             {QStringLiteral("mnuRecvbles"), notAvailable},
             {QStringLiteral("mnuListDischargeNotice"), notAvailable},
@@ -327,10 +328,10 @@ class tst_LongSession : public QObject
         sideButton(5)->click();
         QTRY_VERIFY(child<charges::frmCharge>());
         QVERIFY(script().done());
-        // The statement of account's template is not shipped in this version.
-        script().expectErrorBox();
         QTest::keyClick(chart()->findChild<QTabWidget *>(QStringLiteral("tabSSTab1")), Qt::Key_F11);
         QVERIFY(script().done());
+        QMdiSubWindow *statement = area().activeSubWindow();
+        QVERIFY(statement && statement->widget()->windowTitle() == QStringLiteral("Statement Of Accounts"));
     }
 
     // The chart's keys from any field, and its Precautions.
@@ -551,7 +552,7 @@ class tst_LongSession : public QObject
             auto *list = index.findChild<controls::FlexGrid *>(QStringLiteral("grdAdmissionList"));
             if (list && list->isEnabled() && list->Rows() > 1) {
                 expectLeft<operative_record::frmChart>();
-                index.grdAdmissionList_DblClick(1);
+                doubleClickRow(*list, 1);
             }
             index.reject();
         });
