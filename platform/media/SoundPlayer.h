@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -23,7 +24,9 @@ Q_SIGNALS:
     void started(const QString &path);
 
 private:
-    QSoundEffect *m_effect = nullptr;
+    // One effect per file, kept for the player's life: giving a loaded effect another source leaves the
+    // audio back end's loaders of the old one pending on its own thread.
+    QHash<QString, QSoundEffect *> m_effects;
 };
 
 } // namespace media
