@@ -284,14 +284,10 @@ void ConsentForm::deleteRecord()
     const QString user = core::validateTransactionUser(this);
     if (user.isEmpty())
         return;
-    const auto deleted = [this] { notify(m_screen.deletedMessage); };
-    const QString station = core::session().StationCode;
-    if (m_screen.deletedMessageAt == ConsentScreen::DeletedMessage::BeforeLogRow) {
-        deleteConsent(core::connection(), *m_screen.table, m_idNum, m_screen.deleteRemark, user, station, deleted);
-    } else {
-        deleteConsent(core::connection(), *m_screen.table, m_idNum, m_screen.deleteRemark, user, station);
-        deleted();
-    }
+    // The message follows the commit: a log row that fails takes the delete back with it, and the box
+    // never stands over an open transaction.
+    deleteConsent(core::connection(), *m_screen.table, m_idNum, m_screen.deleteRemark, user, core::session().StationCode);
+    notify(m_screen.deletedMessage);
     accept();
 }
 

@@ -29,8 +29,6 @@ struct ConsentScreen
     QString deleteQuestion;
     QString deletedMessage;
     QString deleteRemark; // of the station-log row
-    // Where the "deleted" message stands: after the log row, or between the delete and its log row.
-    enum class DeletedMessage { AfterLogRow, BeforeLogRow } deletedMessageAt = DeletedMessage::AfterLogRow;
     // An error while the record is read: ends the opening (the opener shows it), or is shown and the
     // form opens with what it holds.
     enum class OpeningErrors { EndOpening, ShownAndOpen } openingErrors = OpeningErrors::EndOpening;

@@ -116,12 +116,10 @@ void saveConsent(db::Connection &c, const ConsentTable &table, const QString &id
 }
 
 void deleteConsent(db::Connection &c, const ConsentTable &table, const QString &idNum, const QString &remark,
-                   const QString &userId, const QString &station, const std::function<void()> &beforeLogRow)
+                   const QString &userId, const QString &station)
 {
     db::Transaction tx(c);
     c.execute(deleteStatement(table), {idNum});
-    if (beforeLogRow)
-        beforeLogRow();
     core::WriteStationLog(c, idNum, remark, userId, station);
     tx.commit();
 }

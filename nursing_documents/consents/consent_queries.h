@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QString>
 #include <QVariantHash>
-#include <functional>
 #include <optional>
 
 namespace db {
@@ -39,8 +38,8 @@ void saveConsent(db::Connection &c, const ConsentTable &table, const QString &id
                  const QString &userId);
 
 // Deletes the admission's consent (there may be none) and writes its station-log row, both or
-// neither. `beforeLogRow` runs between the two, inside the transaction.
+// neither.
 void deleteConsent(db::Connection &c, const ConsentTable &table, const QString &idNum, const QString &remark,
-                   const QString &userId, const QString &station, const std::function<void()> &beforeLogRow = {});
+                   const QString &userId, const QString &station);
 
 } // namespace nursing_documents

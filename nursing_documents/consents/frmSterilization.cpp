@@ -21,7 +21,6 @@ ConsentScreen thisConsent()
     s.deleteQuestion = QStringLiteral("Are you sure you want to delete consent record for this patient?");
     s.deletedMessage = QStringLiteral("Consent for Sterilization Procedure record deleted.");
     s.deleteRemark = QStringLiteral("Deleted Sterilization Consent");
-    s.deletedMessageAt = ConsentScreen::DeletedMessage::BeforeLogRow;
     s.openingErrors = ConsentScreen::OpeningErrors::ShownAndOpen;
     return s;
 }

@@ -73,7 +73,6 @@ struct FormCase
     const char *remark;
     bool dated = false;
     bool aged = false;
-    bool messageBeforeLog = false;
 };
 
 const Box Witness{"txtWitness", "Witness", "  maria santos "};
@@ -118,7 +117,7 @@ const QList<FormCase> &formCases()
          QStringList{"txtOperation", "txtSpouse", "txtAuthorized", "txtWitness"} + ButtonTabs,
          "Consent for Sterilization Procedure", "SterilizationConsent",
          "Are you sure you want to delete consent record for this patient?",
-         "Consent for Sterilization Procedure record deleted.", "Deleted Sterilization Consent", false, false, true},
+         "Consent for Sterilization Procedure record deleted.", "Deleted Sterilization Consent", false, false},
     };
     return cases;
 }
@@ -515,7 +514,7 @@ private Q_SLOTS:
 
     // "Delete": No stops; a cancelled validation stops silently; then the record goes with its log
     // row, the message comes and the form closes. Without a record the log row and message come all
-    // the same. The sterilization consent says it before its log row is written.
+    // the same. The message follows the commit of the delete with its log row, for every consent.
     void deleteRemovesTheRecordWithItsLogRow_data() { formsWithAndWithoutRecord(); }
     void deleteRemovesTheRecordWithItsLogRow()
     {
@@ -549,7 +548,7 @@ private Q_SLOTS:
         });
         QVERIFY(script.done());
         QVERIFY(closed);
-        QCOMPARE(logRowsWhenSaid, c.messageBeforeLog ? 0 : 1);
+        QCOMPARE(logRowsWhenSaid, 1);
         QCOMPARE(rows(c), 0);
         QCOMPARE(logs(), QStringList{Admission + u'|' + QLatin1String(c.remark) + QStringLiteral("|RN200|OR")});
         // The other consents of the admission stay.
