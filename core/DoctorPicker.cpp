@@ -8,13 +8,13 @@
 
 namespace core {
 
-std::optional<components::DoctorItem> pickDoctor()
+std::optional<components::DoctorItem> pickDoctor(const QString &criteria)
 {
     components::clsCodeSearch *search = sharedComponents().CodeSearch.get();
     if (!search)
         throw std::runtime_error("The code-search component has not been created.");
     search->setSearchMode(true);
-    if (!search->SearchListing(QString(), components::Doctors))
+    if (!search->SearchListing(criteria, components::Doctors))
         return std::nullopt;
     return search->DoctorRecord();
 }

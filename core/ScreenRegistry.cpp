@@ -92,8 +92,7 @@ const QStringList &formsNotInThisVersion()
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
         // nursing and consent documents
-        QStringLiteral("frmCSFDoctors"), QStringLiteral("frmSpecialTreatment"), QStringLiteral("frmSterilization"),
-        QStringLiteral("frmSurgicalTreatment"), QStringLiteral("frmTreatment"), QStringLiteral("frmFluid"),
+        QStringLiteral("frmCSFDoctors"), QStringLiteral("frmFluid"),
         QStringLiteral("frmHourlyMonitor"), QStringLiteral("frmLRForm"), QStringLiteral("frmNursePreopChecklist"),
         QStringLiteral("frmPreAnesthetic"), QStringLiteral("frmSSC"),
     };

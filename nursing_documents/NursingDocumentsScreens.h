@@ -1,0 +1,11 @@
+#pragma once
+
+namespace nursing_documents {
+
+// Registers the nursing and consent documents with the screen registry, each a modal form whose
+// properties arrive in the menu's order: "frmSurgicalTreatment" and "frmTreatment" (PName, Sex, IdNum,
+// HospNo), "frmSpecialTreatment" (PName, IdNum, HospNo) and "frmSterilization" (PName, Address, IdNum,
+// HospNo). Each loads its admission's record when IdNum arrives.
+void registerNursingDocumentsScreens();
+
+} // namespace nursing_documents
