@@ -1,6 +1,8 @@
 #include "room_queries.h"
 
+#include "CommitOutcome.h"
 #include "Connection.h"
+#include "DbError.h"
 #include "Session.h"
 #include "Transaction.h"
 
@@ -14,6 +16,12 @@ QString statusLetter(bool active) { return active ? QStringLiteral("Y") : QStrin
 void writeLog(db::Connection &c, const QString &remarks, const QString &userId)
 {
     c.call(QStringLiteral("STATION..sp_Save_Station_Logs"), {QString(), remarks, userId, core::session().StationCode});
+}
+
+bool roomStands(db::Connection &c, const QString &id, const QString &name)
+{
+    return !c.scalar(QStringLiteral("SELECT 1 FROM SCHEDULE..tbORRoom WHERE RoomID = ? AND RoomName = ?"), {id.toLongLong(), name})
+                .isNull();
 }
 
 QString addRoomRow(db::Connection &c, const QString &name, const QString &status)
@@ -89,7 +97,19 @@ QString addRoom(db::Connection &c, const QString &name, bool active, const QStri
     const QString id = addRoomRow(c, name, statusLetter(active));
     writeLog(c, QStringLiteral("ADD ROOM: ") + name + QStringLiteral(" ROOM ID: ") + id + QStringLiteral(" STATUS: ") + statusDigit(active),
              userId);
-    tx.commit();
+    const db::CommitResult commit =
+        db::commitOrLookUp(tx, c, [&](db::Connection &fresh) { return roomStands(fresh, id, name); });
+    // A room that stands refuses a second add by its name, so the screens need no more than the error box.
+    if (commit.outcome == db::CommitOutcome::RolledBack)
+        throw db::DbError(QStringLiteral("The database stopped answering while the room was being added. Once it answered "
+                                         "again, the room was found not added. Please add it again."),
+                          QStringLiteral("08006"), {}, db::ErrorKind::LostConnection);
+    if (commit.outcome == db::CommitOutcome::Unknown)
+        throw db::DbError(QStringLiteral("The database stopped answering while the room was being added, and it cannot be "
+                                         "found out whether it was added as room %1. The list of rooms shows it once the "
+                                         "database answers again.")
+                              .arg(id),
+                          QStringLiteral("08006"), {}, db::ErrorKind::LostConnection);
     return id;
 }
 

@@ -34,7 +34,8 @@ std::optional<QString> assignedRoomName(db::Connection &c, const QString &code);
 // The procedures of one room: "Code" and "Procedure".
 db::ResultSet roomProcedures(db::Connection &c, const QString &roomId);
 
-// Adds a room (the database draws its id), logged in the user's name; gives the new id.
+// Adds a room (the database draws its id), logged in the user's name; gives the new id. A commit left
+// unanswered is settled by looking for the room; one found not added, or not to be found out, throws.
 QString addRoom(db::Connection &c, const QString &name, bool active, const QString &userId);
 // Renames a room and sets whether it is active, logged in the user's name.
 void saveRoom(db::Connection &c, const QString &roomId, const QString &name, bool active, const QString &userId);

@@ -29,17 +29,24 @@ QDateTime parsePipeTime(const QString &text)
     return QLocale::c().toDateTime(text.trimmed(), TimeFormat);
 }
 
-QString recordPipedSupply(db::Connection &c, OpenCloseTankCall call)
+PipedSupplyRecord recordPipedSupply(db::Connection &c, OpenCloseTankCall call)
 {
     return db::retryOnConflict(c, [&] {
         db::Transaction tx(c);
-        if (call.Flag == u"0") {
+        const bool switchingOn = call.Flag == u"0";
+        if (switchingOn) {
             const std::optional<qint64> n = drawChargeSlipSeries(c, ChargeSlipSeries::ChargeSlip);
             call.ChargeSlip = n ? QStringLiteral("C%1O").arg(*n) : QString();
         }
         openCloseTank(c, call);
-        tx.commit();
-        return call.ChargeSlip;
+        PipedSupplyRecord record{call.ChargeSlip, {}};
+        if (switchingOn)
+            record.Commit = db::commitOrLookUp(tx, c, [&](db::Connection &fresh) {
+                return pipedSupplyUnderSlip(fresh, call.IdNum.trimmed(), call.ChargeSlip.trimmed());
+            });
+        else
+            tx.commit();
+        return record;
     });
 }
 

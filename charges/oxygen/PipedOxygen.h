@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommitOutcome.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -20,9 +22,15 @@ qint64 hourBoundaries(const QDateTime &start, const QDateTime &end);
 QString pipeTimeText(const QDateTime &t);
 QDateTime parsePipeTime(const QString &text);
 
+struct PipedSupplyRecord
+{
+    QString ChargeSlip; // empty when switching off
+    // Whether switching on stands: a commit left unanswered is settled by looking for the slip's row.
+    db::CommitResult Commit;
+};
+
 // Records switching the supply on or off. Switching on draws the slip number "C" + n + "O" from the
-// plain charge-slip series for the call, in one transaction with it, so a failed call draws nothing;
-// gives the slip number (empty when switching off).
-QString recordPipedSupply(db::Connection &c, OpenCloseTankCall call);
+// plain charge-slip series for the call, in one transaction with it, so a failed call draws nothing.
+PipedSupplyRecord recordPipedSupply(db::Connection &c, OpenCloseTankCall call);
 
 } // namespace charges

@@ -22,6 +22,10 @@
 
 namespace charges {
 
+namespace {
+const QString Notification = QStringLiteral("Notification");
+}
+
 frmPipe::frmPipe(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -168,11 +172,38 @@ void frmPipe::lblSave_Click()
 
 bool frmPipe::record(const QString &flag)
 {
-    return ui::attempt(this, [&] {
-        const core::Session &s = core::session();
-        recordPipedSupply(core::connection(), {s.StationCode, m_hospNum, m_idNum, m_code, txtStart->text(),
-                                               s.CurrentUser.EmployeeCode, QString(), lblConsumed->text(), flag});
-    });
+    PipedSupplyRecord record;
+    if (!ui::attempt(this, [&] {
+            const core::Session &s = core::session();
+            record = recordPipedSupply(core::connection(), {s.StationCode, m_hospNum, m_idNum, m_code, txtStart->text(),
+                                                            s.CurrentUser.EmployeeCode, QString(), lblConsumed->text(), flag});
+        }))
+        return false;
+    const QString unanswered = QStringLiteral("The database stopped answering while the piped oxygen was being switched on.");
+    switch (record.Commit.outcome) {
+    case db::CommitOutcome::RolledBack:
+        ui::showMessage(this, unanswered + QStringLiteral(" Once it answered again, it was found not switched on. Please save again."),
+                        Notification, ui::Icon::Warning);
+        return false;
+    case db::CommitOutcome::Unknown:
+        // Another Save could switch on a second supply.
+        lblSave->setEnabled(false);
+        ui::showMessage(this,
+                        QStringLiteral("The database stopped answering while the piped oxygen was being switched on, and it "
+                                       "cannot be found out whether it was switched on under charge slip ")
+                            + record.ChargeSlip
+                            + QStringLiteral(". Close this window and open it again to see whether the supply is on."),
+                        Notification, ui::Icon::Critical);
+        return false;
+    case db::CommitOutcome::Committed:
+        if (record.Commit.lookedUp)
+            ui::showMessage(this,
+                            unanswered + QStringLiteral(" Once it answered again, it was found switched on under charge slip ")
+                                + record.ChargeSlip + QStringLiteral("."),
+                            Notification, ui::Icon::Information);
+        break;
+    }
+    return true;
 }
 
 } // namespace charges

@@ -24,6 +24,12 @@ std::optional<PipedSupply> pipedSupplyOn(db::Connection &c, const QString &idNum
     return PipedSupply{rs.text(QStringLiteral("IDNUM")), rs.dateTime(QStringLiteral("openingtime"))};
 }
 
+bool pipedSupplyUnderSlip(db::Connection &c, const QString &idNum, const QString &slip)
+{
+    return c.query(QStringLiteral("SELECT 1 FROM STATION..tbopenclosetank WHERE IDNUM = ? AND ChargeSlip = ?"), {idNum, slip})
+        .next();
+}
+
 void openCloseTank(db::Connection &c, const OpenCloseTankCall &call)
 {
     c.call(QStringLiteral("STATION..sp_OpenCloseTank"),

@@ -36,5 +36,7 @@ struct OpenCloseTankCall
     QString Flag; // "0" switches on, "1" off
 };
 void openCloseTank(db::Connection &c, const OpenCloseTankCall &call);
+// True when the admission's supply was switched on under that charge slip.
+bool pipedSupplyUnderSlip(db::Connection &c, const QString &idNum, const QString &slip);
 
 } // namespace charges

@@ -137,7 +137,9 @@ std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const 
                                                    item.SummaryCode.trimmed(), item.Quantity.trimmed(),
                                                    item.Amount.trimmed(), item.LocationID.trimmed(),
                                                    save.ValidatedUserID, saved.SlipNumber});
-        tx.commit();
+        saved.Commit = db::commitOrLookUp(tx, connection, [&](db::Connection &c) {
+            return slipLinesStand(c, save.IdNum.trimmed(), saved.SlipNumber.trimmed(), save.ValidatedUserID.trimmed());
+        });
         return saved;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "ChargeLine.h"
 #include "ChargeSlipCounter.h"
+#include "CommitOutcome.h"
 
 #include <QDateTime>
 #include <QList>
@@ -49,13 +50,16 @@ struct DoctorMeal
 struct SavedChargeSlip
 {
     QString SlipNumber;
+    // Whether the slip stands: only a commit left unanswered can end other than Committed.
+    db::CommitResult Commit;
     // The meal log rows, written once the slip stands.
     QList<DoctorMeal> Meals;
 };
 
 // Draws the slip number and posts every line, the unused package items and the print lines in one
 // transaction: either all of it stands or nothing does, the drawn number included. nullopt (nothing
-// written) without a counter row; a database failure throws after the roll-back.
+// written) without a counter row; a database failure throws after the roll-back. A commit left
+// unanswered is settled by looking for the slip's lines, and `Commit` tells what was found.
 std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const ChargeSlipSave &save);
 
 // "DOCTOR MEAL:" + slip + ":" + item + ":" + amount + ":" + remarks.

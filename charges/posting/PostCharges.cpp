@@ -47,6 +47,29 @@ void hideEntry(frmCharge &form)
     form.entryGrid().grid().editor()->clear();
 }
 
+// A save whose commit the database left unanswered, told once the slip was looked up.
+const QString Unanswered = QStringLiteral("The database stopped answering while the charges were being saved.");
+
+QString foundPostedText(const QString &slip)
+{
+    return Unanswered + QStringLiteral(" Once it answered again, the charges were found posted under charge slip ") + slip
+           + QStringLiteral(".");
+}
+
+QString foundNotPostedText()
+{
+    return Unanswered + QStringLiteral(" Once it answered again, the charges were found not posted. Please save them again.");
+}
+
+QString outcomeUnknownText(const QString &slip)
+{
+    return QStringLiteral("The database stopped answering while the charges were being saved, and it cannot be found out "
+                          "whether they were posted under charge slip ")
+           + slip
+           + QStringLiteral(". Before you post them again, close Post Charges, open it again and look for that slip in the "
+                            "list of charges entered.");
+}
+
 // A line that the row validation would pass over but that holds an item is not dropped unseen; a
 // package item of zero amount is left out when the setting says so.
 bool isZeroAmountPackageItem(const ChargeLine &line)
@@ -197,6 +220,22 @@ void PostCharges(frmCharge &form)
         say(form, NoCounterRowText());
         form.setSaveEnabled(true);
         return;
+    }
+    // Save stays off while the slip may stand: a second press would post the lines again.
+    switch (saved->Commit.outcome) {
+    case db::CommitOutcome::RolledBack:
+        s.SlipNumberDrawn = false;
+        say(form, foundNotPostedText(), ui::Icon::Warning);
+        form.setSaveEnabled(true);
+        return;
+    case db::CommitOutcome::Unknown:
+        s.SlipNumberDrawn = false;
+        say(form, outcomeUnknownText(saved->SlipNumber), ui::Icon::Critical);
+        return;
+    case db::CommitOutcome::Committed:
+        if (saved->Commit.lookedUp)
+            say(form, foundPostedText(saved->SlipNumber));
+        break;
     }
     form.CurrentSlipNumber = saved->SlipNumber;
     for (const DoctorMeal &meal : saved->Meals)

@@ -96,4 +96,12 @@ void reprintChargeSlip(db::Connection &c, const QString &slip)
     c.call(QStringLiteral("STATION..sp_OR_ReprintChargeSlip"), {slip});
 }
 
+bool slipLinesStand(db::Connection &c, const QString &idNum, const QString &slip, const QString &userId)
+{
+    return c.query(QStringLiteral("SELECT 1 FROM STATION..tbNurseLogBook WHERE Refnum = ? AND IDNum = ? AND UserID = ? "
+                                  "UNION ALL SELECT 1 FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND RefNum = ? AND UserID = ?"),
+                   {slip, idNum, userId, idNum, slip, userId})
+        .next();
+}
+
 } // namespace charges

@@ -70,5 +70,8 @@ void saveChargePrint(db::Connection &c, const QString &itemId, const QString &am
 // Empties the print lines of one slip.
 void clearChargePrint(db::Connection &c, const QString &slip);
 void reprintChargeSlip(db::Connection &c, const QString &slip);
+// True when lines of the slip stand on the admission's account in the user's name: a log-book line or a
+// stock-card movement. A number rolled back and drawn again by another save names that save's lines.
+bool slipLinesStand(db::Connection &c, const QString &idNum, const QString &slip, const QString &userId);
 
 } // namespace charges

@@ -1,6 +1,7 @@
 #include "frmMarkupSettings.h"
 
 #include "ChargeLine.h"
+#include "CommitOutcome.h"
 #include "Connection.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
@@ -308,21 +309,50 @@ void frmMarkupSettings::cmdSave_Click()
 
 bool frmMarkupSettings::save(const MarkUpSetting &setting, const QString &user)
 {
-    return ui::attempt(this, [&] {
-        db::Connection &c = core::connection();
-        db::retryOnConflict(c, [&] {
-            db::Transaction tx(c);
-            const bool adding = setting.MarkupID.trimmed().compare(NewCode, Qt::CaseInsensitive) == 0;
-            const std::optional<MarkUpSetting> before = adding ? std::nullopt : markUpSetting(c, setting.MarkupID);
-            const QString code = saveMarkUpSetting(c, setting);
-            const QString remark = before ? QStringLiteral("EDITED MARK UP SETTING ") + code + QStringLiteral(": ")
-                                                + logText(*before) + QStringLiteral(" TO ") + logText(setting)
-                                          : QStringLiteral("ADDED MARK UP SETTING ") + code + QStringLiteral(": ")
-                                                + logText(setting);
-            core::WriteStationLog(c, code, remark, user, core::session().StationCode);
-            tx.commit();
-        });
-    });
+    QString code;
+    db::CommitResult commit;
+    if (!ui::attempt(this, [&] {
+            db::Connection &c = core::connection();
+            db::retryOnConflict(c, [&] {
+                db::Transaction tx(c);
+                const bool adding = setting.MarkupID.trimmed().compare(NewCode, Qt::CaseInsensitive) == 0;
+                const std::optional<MarkUpSetting> before = adding ? std::nullopt : markUpSetting(c, setting.MarkupID);
+                code = saveMarkUpSetting(c, setting);
+                const QString remark = before ? QStringLiteral("EDITED MARK UP SETTING ") + code + QStringLiteral(": ")
+                                                    + logText(*before) + QStringLiteral(" TO ") + logText(setting)
+                                              : QStringLiteral("ADDED MARK UP SETTING ") + code + QStringLiteral(": ")
+                                                    + logText(setting);
+                core::WriteStationLog(c, code, remark, user, core::session().StationCode);
+                if (adding)
+                    commit = db::commitOrLookUp(tx, c, [&](db::Connection &fresh) {
+                        return markUpSettingStands(fresh, code, setting.Description);
+                    });
+                else
+                    tx.commit();
+            });
+        }))
+        return false;
+    switch (commit.outcome) {
+    case db::CommitOutcome::Committed:
+        return true;
+    case db::CommitOutcome::RolledBack:
+        ui::showMessage(this,
+                        QStringLiteral("The database stopped answering while the mark-up setting was being saved. Once it "
+                                       "answered again, it was found not saved. Please save it again."),
+                        Notification, ui::Icon::Warning);
+        return false;
+    case db::CommitOutcome::Unknown:
+        // Another Save would add the setting a second time under the next code.
+        cmdSave->setEnabled(false);
+        ui::showMessage(this,
+                        QStringLiteral("The database stopped answering while the mark-up setting was being saved, and it "
+                                       "cannot be found out whether it was saved as ")
+                            + code
+                            + QStringLiteral(". Close Mark-up Settings and open it again to see whether it is listed."),
+                        Notification, ui::Icon::Critical);
+        return false;
+    }
+    return false;
 }
 
 void frmMarkupSettings::LockEntry()

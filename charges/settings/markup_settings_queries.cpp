@@ -51,4 +51,10 @@ QString saveMarkUpSetting(db::Connection &c, const MarkUpSetting &setting)
     return rs.next() ? rs.text(QStringLiteral("MarkupID")) : setting.MarkupID;
 }
 
+bool markUpSettingStands(db::Connection &c, const QString &code, const QString &description)
+{
+    return c.query(QStringLiteral("SELECT 1 FROM STATION..tbORMarkUp WHERE MarkupID = ? AND Description = ?"), {code, description})
+        .next();
+}
+
 } // namespace charges

@@ -30,5 +30,7 @@ std::optional<MarkUpSetting> markUpSetting(db::Connection &c, const QString &cod
 // STATION..SaveORMarkupValues: adds the setting (code "NEW") or updates the one of its code; gives the
 // code saved.
 QString saveMarkUpSetting(db::Connection &c, const MarkUpSetting &setting);
+// True when a setting of that code holds that description.
+bool markUpSettingStands(db::Connection &c, const QString &code, const QString &description);
 
 } // namespace charges

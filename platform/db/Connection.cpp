@@ -18,9 +18,11 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <optional>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace db {
@@ -169,8 +171,19 @@ struct Connection::Impl
 
     int statements = 0;
     int faultAt = 0; // the statement number that fails; 0: none
+    QString faultText; // or the text of the statement that fails; empty: none
     Fault fault = Fault::Once;
     ErrorKind faultKind = ErrorKind::Other;
+    FaultPoint faultPoint = FaultPoint::BeforeEngine;
+    // A fault that strikes once the engine has run the statement now under way.
+    std::optional<DbError> faultAfter;
+
+    // The server's process of this session and the name the session goes by there (PostgreSQL), so
+    // that a later session can find that very process and no other that took its number since.
+    qint64 sessionProcess = 0;
+    QString sessionName;
+    qint64 abandonedProcess = 0;
+    QString abandonedName;
 
     // Set when the engine reports the link gone (or a hung statement was given up): the next
     // statement outside a transaction opens a new session first.
@@ -178,6 +191,16 @@ struct Connection::Impl
     int commandTimeoutMs = Connection::DefaultCommandTimeoutSeconds * 1000;
     StatementWatch watch;
     StatementWatch::Outcome lastOutcome = StatementWatch::Outcome::InTime;
+
+    // True when the fault seam fails statement `n`; a statement named by its text fixes the count there.
+    bool faultStrikes(int n, const QString &statement)
+    {
+        if (!faultText.isEmpty() && statement.compare(faultText, Qt::CaseInsensitive) == 0) {
+            faultText.clear();
+            faultAt = n;
+        }
+        return faultAt > 0 && (n == faultAt || (fault == Fault::FromThenOn && n > faultAt));
+    }
 
     // Opens the engine's session; false with the engine's error when it cannot.
     bool openEngine(QSqlError *error);
@@ -201,9 +224,16 @@ struct Connection::Impl
             ok = call();
         } catch (const DbError &e) {
             finish();
+            faultAfter.reset();
             throw classify(e);
         }
         finish();
+        const std::optional<DbError> after = std::exchange(faultAfter, std::nullopt);
+        if (ok && after) {
+            if (after->kind() == ErrorKind::LostConnection)
+                lost = true;
+            throw *after;
+        }
         return ok;
     }
 
@@ -250,10 +280,12 @@ bool Connection::Impl::openEngine(QSqlError *error)
         db.setPort(settings.port);
         db.setDatabaseName(settings.database);
         db.setUserName(settings.user);
+        sessionName = QStringLiteral("surgivant-") + QUuid::createUuid().toString(QUuid::Id128);
         // Keep-alives and a user time-out notice a server or network that went away while idle or
         // mid-statement; the statement watch bounds a server that is there but does not answer.
         db.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=30;keepalives_interval=10;"
-                                            "keepalives_count=3;tcp_user_timeout=30000"));
+                                            "keepalives_count=3;tcp_user_timeout=30000;application_name=")
+                             + sessionName);
     }
     if (!db.open()) {
         if (error)
@@ -273,7 +305,9 @@ bool Connection::Impl::openEngine(QSqlError *error)
         }
     }
     const QVariant handle = db.driver()->handle();
-    watch.attach(settings.engine, handle.isValid() ? *static_cast<void *const *>(handle.constData()) : nullptr);
+    void *engineHandle = handle.isValid() ? *static_cast<void *const *>(handle.constData()) : nullptr;
+    watch.attach(settings.engine, engineHandle);
+    sessionProcess = settings.engine == Engine::PostgreSQL && engineHandle ? PQbackendPID(static_cast<PGconn *>(engineHandle)) : 0;
     return true;
 }
 
@@ -421,6 +455,32 @@ void Connection::reconnect()
     d->lost = false;
 }
 
+void Connection::abandonSession()
+{
+    d->abandonedProcess = d->sessionProcess;
+    d->abandonedName = d->sessionName;
+    d->lost = true;
+}
+
+void Connection::settleAbandonedSession()
+{
+    // Closing the old session from this side ends its transaction unless the server is already
+    // committing it; a server process that is still at work is ended, and waited for, from the new one.
+    reconnect();
+    const qint64 process = std::exchange(d->abandonedProcess, 0);
+    const QString name = std::exchange(d->abandonedName, QString());
+    if (engine() != Engine::PostgreSQL || process == 0)
+        return;
+    const int waitMs = d->commandTimeoutMs > 0 ? d->commandTimeoutMs / 2 : 10000;
+    ResultSet rs = query(QStringLiteral("SELECT pg_terminate_backend(pid, ?) FROM pg_stat_activity "
+                                        "WHERE pid = ? AND application_name = ?"),
+                         {waitMs, process, name});
+    if (rs.next() && !value::flag(rs.value(0)))
+        throw DbError(QStringLiteral("The database's process of the lost session did not end within %1 seconds.")
+                          .arg(waitMs / 1000.0),
+                      QStringLiteral("57014"), QStringLiteral("pg_terminate_backend"), ErrorKind::Timeout);
+}
+
 bool Connection::isLost() const
 {
     return d->lost;
@@ -452,13 +512,25 @@ int Connection::statementCount() const { return d->statements; }
 void Connection::failStatement(int k, Fault fault, ErrorKind kind)
 {
     d->faultAt = k > 0 ? d->statements + k : 0;
+    d->faultText.clear();
     d->fault = fault;
     d->faultKind = kind;
+    d->faultPoint = FaultPoint::BeforeEngine;
+}
+
+void Connection::failStatement(const QString &statement, ErrorKind kind, FaultPoint point, Fault fault)
+{
+    d->faultAt = 0;
+    d->faultText = statement;
+    d->fault = fault;
+    d->faultKind = kind;
+    d->faultPoint = point;
 }
 
 void Connection::clearFault()
 {
     d->faultAt = 0;
+    d->faultText.clear();
 }
 
 void Connection::setTransactionDepth(int depth)
@@ -474,11 +546,17 @@ void Connection::beforeStatement(const QString &statement, Recovery recovery)
     if (recovery == Recovery::Yes)
         return;
     const int n = ++d->statements;
-    if (d->faultAt > 0 && (n == d->faultAt || (d->fault == Fault::FromThenOn && n > d->faultAt))) {
-        if (d->faultKind == ErrorKind::LostConnection)
-            d->lost = true;
-        throw DbError(QStringLiteral("Injected fault at statement %1.").arg(n), QStringLiteral("FAULT"), statement,
-                      d->faultKind);
+    std::optional<DbError> after;
+    if (d->faultStrikes(n, statement)) {
+        if (d->faultPoint == FaultPoint::AfterEngine && n == d->faultAt) {
+            after = DbError(QStringLiteral("Injected fault after statement %1.").arg(n), QStringLiteral("FAULT"), statement,
+                            d->faultKind);
+        } else {
+            if (d->faultKind == ErrorKind::LostConnection)
+                d->lost = true;
+            throw DbError(QStringLiteral("Injected fault at statement %1.").arg(n), QStringLiteral("FAULT"), statement,
+                          d->faultKind);
+        }
     }
     if (d->lost) {
         // Work begun in the lost session cannot go on in a new one.
@@ -487,6 +565,7 @@ void Connection::beforeStatement(const QString &statement, Recovery recovery)
                           QStringLiteral("08006"), statement, ErrorKind::LostConnection);
         reconnect();
     }
+    d->faultAfter = std::move(after);
 }
 
 void Connection::exec(const QString &plainSql, Recovery recovery)

@@ -29,6 +29,12 @@ void setServerAnswerObserver(std::function<void(bool answering)> observer);
 
 // How the fault seam fails statements: the k-th only, or the k-th and every one after it.
 enum class Fault { Once, FromThenOn };
+// Where the fault seam fails a statement: before it reaches the engine, so nothing of it is done, or
+// once the engine has carried it out, as when the answer to a COMMIT the server made is lost.
+enum class FaultPoint { BeforeEngine, AfterEngine };
+
+class Transaction;
+struct CommitResult;
 
 // The one connection to the hospital database. Statements are written with the hospital's qualified
 // names and `?` placeholders; every value travels bound, never inside the text. Each call runs one
@@ -110,6 +116,9 @@ public:
     // Test seam: the k-th statement from now (1 = the next) fails with a database error of `kind`
     // before it reaches the engine; with Fault::FromThenOn every later statement fails as well.
     void failStatement(int k, Fault fault = Fault::Once, ErrorKind kind = ErrorKind::Other);
+    // The next statement whose text is `statement` (for example "COMMIT"), however many come before
+    // it, fails with `kind` at `point`; with Fault::FromThenOn every later one fails before the engine.
+    void failStatement(const QString &statement, ErrorKind kind, FaultPoint point, Fault fault = Fault::Once);
     void clearFault();
     // Statements sent since the connection opened (transaction statements included, roll-backs not).
     int statementCount() const;
@@ -117,6 +126,8 @@ public:
 private:
     friend class Transaction;
     friend class detail::OpenStream;
+    friend CommitResult commitOrLookUp(Transaction &tx, Connection &connection,
+                                       const std::function<bool(Connection &)> &lookUp);
     // Rolling back is how a failure is undone: the fault seam never fails it, nor counts it.
     enum class Recovery { No, Yes };
     void exec(const QString &plainSql, Recovery recovery = Recovery::No); // no parameters, no mapping
@@ -125,6 +136,11 @@ private:
     void installSqliteFunctions();
     void reconnect();
     void openSession();
+    // After a commit left unanswered: forgets the session at once (its transaction with it), and later
+    // opens a new one and waits until the server's process of the old one has ended, so that what the
+    // new session reads is final.
+    void abandonSession();
+    void settleAbandonedSession();
     std::unique_ptr<QSqlQuery> prepare(const QString &sql, const Params &params, QString &mapped);
 
     struct Impl;

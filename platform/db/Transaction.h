@@ -31,6 +31,8 @@ public:
     void commit();
     void rollback();
     bool isActive() const { return m_active; }
+    // Opened inside another transaction: its commit is a release, decided with the outer one.
+    bool isSavepoint() const { return m_level > 0; }
 
 private:
     Connection &m_connection;

@@ -151,6 +151,37 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseLogBook")), 4);
     }
 
+    // The COMMIT goes unanswered while the drawn number already names another save's line (another
+    // workstation drew it again once this save rolled back): only this save's own lines say it stands.
+    void anUnansweredCommitIsSettledByThisSavesOwnLines_data()
+    {
+        QTest::addColumn<QString>("otherAdmission");
+        QTest::addColumn<QString>("otherUser");
+        QTest::addColumn<int>("point");
+        QTest::addColumn<int>("outcome");
+        const int before = int(db::FaultPoint::BeforeEngine);
+        const int after = int(db::FaultPoint::AfterEngine);
+        QTest::newRow("another admission's line, not made") << "2612099" << "RN100" << before << int(db::CommitOutcome::RolledBack);
+        QTest::newRow("another user's line, not made") << "2612001" << "RN200" << before << int(db::CommitOutcome::RolledBack);
+        QTest::newRow("another admission's line, made") << "2612099" << "RN100" << after << int(db::CommitOutcome::Committed);
+    }
+    void anUnansweredCommitIsSettledByThisSavesOwnLines()
+    {
+        QFETCH(QString, otherAdmission);
+        QFETCH(QString, otherUser);
+        QFETCH(int, point);
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, RevenueID, ItemID, Quantity, Amount, Refnum, "
+                                         "UserID, RecordStatus) VALUES (?, 'LB', 'CBC', 1, 300, 'C100O', ?, '')"),
+                          {otherAdmission, otherUser}));
+        m_db.conn().failStatement(QStringLiteral("COMMIT"), db::ErrorKind::LostConnection, db::FaultPoint(point));
+        const std::optional<charges::SavedChargeSlip> saved = saveChargeSlip(m_db.conn(), slipSave(everyLineKind()));
+        QVERIFY(saved);
+        QCOMPARE(saved->SlipNumber, QStringLiteral("C100O"));
+        QVERIFY(saved->Commit.lookedUp);
+        QTEST(int(saved->Commit.outcome), "outcome");
+        QCOMPARE(counter(), point == int(db::FaultPoint::AfterEngine) ? 101 : 100);
+    }
+
     void twentyWorkstationsPostAtOnce()
     {
         constexpr int Workstations = 20;

@@ -2,6 +2,7 @@
 #include "ChargeSlipFixture.h"
 #include "ChargesEnteredList.h"
 #include "ChargesScreens.h"
+#include "DbError.h"
 #include "EntryLines.h"
 #include "FlexGrid.h"
 #include "MessageScript.h"
@@ -27,6 +28,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <csignal>
 
 using charges::ChargeLine;
 using charges::frmCharge;
@@ -49,6 +52,25 @@ core::ScreenProperties admission()
             {QStringLiteral("AccountHolder"), QStringLiteral("PERSONAL")},
             {QStringLiteral("ADMType"), QStringLiteral("ELECTIVE")},
             {QStringLiteral("PatientClassLabel"), QStringLiteral("PAY PATIENT")}};
+}
+
+// What the user is told of a save whose COMMIT went unanswered, once its slip was looked up.
+enum class Told { Posted, NotPosted, Unknown };
+const QString Unanswered = QStringLiteral("The database stopped answering while the charges were being saved.");
+const QString NotPostedText = Unanswered + QStringLiteral(" Once it answered again, the charges were found not posted. "
+                                                          "Please save them again.");
+QString postedText(const QString &slip)
+{
+    return Unanswered + QStringLiteral(" Once it answered again, the charges were found posted under charge slip ") + slip
+           + QStringLiteral(".");
+}
+QString unknownText(const QString &slip)
+{
+    return QStringLiteral("The database stopped answering while the charges were being saved, and it cannot be found out "
+                          "whether they were posted under charge slip ")
+           + slip
+           + QStringLiteral(". Before you post them again, close Post Charges, open it again and look for that slip in the "
+                            "list of charges entered.");
 }
 
 ChargeLine service(const QString &item, const QString &amount)
@@ -78,6 +100,11 @@ private:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Told)
+Q_DECLARE_METATYPE(db::FaultPoint)
+Q_DECLARE_METATYPE(db::ErrorKind)
+Q_DECLARE_METATYPE(db::Fault)
 
 class tst_PostCharges : public QObject
 {
@@ -112,6 +139,49 @@ class tst_PostCharges : public QObject
     {
         script.expectMessage(Verify, Confirmation, ui::Icon::Information, QMessageBox::Yes);
         validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+    }
+    // The slip's lines as the server holds them, read on another workstation's connection.
+    int standingLines(const QString &slip)
+    {
+        const std::unique_ptr<db::Connection> other = m_db.connect();
+        return other ? db::value::integer(other->scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM STATION..tbNurseLogBook "
+                                                                       "WHERE Refnum = ?) + (SELECT COUNT(*) FROM "
+                                                                       "INVENTORY..tbInvStockcard WHERE RefNum = ?)"),
+                                                        {slip, slip}))
+                     : -1;
+    }
+    // The screen open with a service and a medicine typed, and the slip printed on blank paper.
+    bool openWithTwoLines()
+    {
+        if (!hospital(QStringLiteral("H"))
+            || !m_db.exec(QStringLiteral("INSERT INTO STATION..tbNursing_Settings (ORNoPreprinted) VALUES (1)"))
+            || !addSetting(m_db, QStringLiteral("OREnableChargeSlipPrinting")) || !open())
+            return false;
+        lines({service(QStringLiteral("CBC"), QStringLiteral("300")),
+               stockLine(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("PHOR"), QStringLiteral("2"),
+                         QStringLiteral("700"))});
+        return true;
+    }
+    // A deferred trigger on the log book: its body runs inside the save's COMMIT.
+    void atTheCommit(const QString &body)
+    {
+        m_db.conn().executeScript(
+            QStringLiteral("CREATE FUNCTION STATION..surgivant_at_commit() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN %1 "
+                           "RETURN NULL; END $body$;"
+                           "CREATE CONSTRAINT TRIGGER surgivant_at_commit AFTER INSERT ON STATION..tbNurseLogBook "
+                           "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION STATION..surgivant_at_commit()")
+                .arg(body));
+    }
+    // Saves again what the screen still holds: the lines stand once, under the slip the counter gives again.
+    void savingAgainPostsOnce(const QString &slip)
+    {
+        MessageScript again;
+        expectSigning(again);
+        save()->click();
+        QVERIFY(again.done());
+        QCOMPARE(standingLines(slip), 2);
+        QCOMPARE(counter(), 101);
+        QCOMPARE(entry().Rows(), 2);
     }
 
 private Q_SLOTS:
@@ -423,6 +493,111 @@ private Q_SLOTS:
                  QVariant(QStringLiteral("D100/Dela Cruz, Jose/RN100")));
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT Idnum || '/' || Remarks || '/' || UserID || '/' || StationID FROM STATION..tbStationLogs")),
                  QVariant(QStringLiteral("2612001/DOCTOR MEAL:C100O:P100:0:/RN100/OR")));
+    }
+
+    // The save's COMMIT goes unanswered, before or after the server made it: the slip is looked up on a
+    // new session and the user told what stands. Save comes back only when the lines are known not
+    // posted, and a second press then posts them once.
+    void anUnansweredCommitIsToldAsTheSlipStands_data()
+    {
+        QTest::addColumn<db::FaultPoint>("point");
+        QTest::addColumn<db::ErrorKind>("kind");
+        QTest::addColumn<db::Fault>("fault");
+        QTest::addColumn<Told>("told");
+        const auto Before = db::FaultPoint::BeforeEngine;
+        const auto After = db::FaultPoint::AfterEngine;
+        QTest::newRow("link lost before the commit") << Before << db::ErrorKind::LostConnection << db::Fault::Once
+                                                     << Told::NotPosted;
+        QTest::newRow("link lost after the commit") << After << db::ErrorKind::LostConnection << db::Fault::Once << Told::Posted;
+        QTest::newRow("time-out before the commit") << Before << db::ErrorKind::Timeout << db::Fault::Once << Told::NotPosted;
+        QTest::newRow("time-out after the commit") << After << db::ErrorKind::Timeout << db::Fault::Once << Told::Posted;
+        QTest::newRow("away before the commit") << Before << db::ErrorKind::LostConnection << db::Fault::FromThenOn
+                                                << Told::Unknown;
+        QTest::newRow("away after the commit") << After << db::ErrorKind::LostConnection << db::Fault::FromThenOn
+                                               << Told::Unknown;
+    }
+    void anUnansweredCommitIsToldAsTheSlipStands()
+    {
+        QFETCH(db::FaultPoint, point);
+        QFETCH(db::ErrorKind, kind);
+        QFETCH(db::Fault, fault);
+        QFETCH(Told, told);
+        const QString slip = QStringLiteral("C100O");
+        QVERIFY(openWithTwoLines());
+        MessageScript script;
+        script.expectMessage(Verify, Confirmation, ui::Icon::Information, QMessageBox::Yes);
+        validation::expectValidationThen(script, QStringLiteral("RN100"), QStringLiteral("secret"),
+                                         [&] { m_db.conn().failStatement(QStringLiteral("COMMIT"), kind, point, fault); });
+        if (told == Told::Posted)
+            script.expectMessage(postedText(slip), Notification, ui::Icon::Information);
+        else if (told == Told::NotPosted)
+            script.expectMessage(NotPostedText, Notification, ui::Icon::Warning);
+        else
+            script.expectMessage(unknownText(slip), Notification, ui::Icon::Critical);
+        save()->click();
+        QVERIFY(script.done());
+        m_db.conn().clearFault();
+
+        QCOMPARE(standingLines(slip), point == db::FaultPoint::AfterEngine ? 2 : 0);
+        QCOMPARE(save()->isEnabled(), told != Told::Unknown);
+        QCOMPARE(entry().Rows(), told == Told::Posted ? 2 : 4);
+        QCOMPARE(viewer() != nullptr, told == Told::Posted);
+        if (told == Told::Posted) {
+            QCOMPARE(screen()->CurrentSlipNumber, slip);
+            QCOMPARE(list().TextMatrix(1, 6), slip);
+        }
+        if (told == Told::NotPosted)
+            savingAgainPostsOnce(slip);
+    }
+
+    // The server's process of the session ends itself inside the save's COMMIT: the user is told the
+    // charges were not posted, as they were not, and they post once when saved again.
+    void aSaveWhoseSessionEndsAtTheCommitIsToldNotPosted()
+    {
+        if (TestDatabase::engineName() != QLatin1String("postgresql"))
+            return; // an embedded file has no server session to end
+        QVERIFY(openWithTwoLines());
+        atTheCommit(QStringLiteral("PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(10);"));
+        MessageScript script;
+        expectSigning(script);
+        script.expectMessage(NotPostedText, Notification, ui::Icon::Warning);
+        save()->click();
+        QVERIFY(script.done());
+        QCOMPARE(standingLines(QStringLiteral("C100O")), 0);
+        QVERIFY(save()->isEnabled());
+        QCOMPARE(entry().Rows(), 4);
+
+        m_db.conn().executeScript(QStringLiteral("DROP TRIGGER surgivant_at_commit ON STATION..tbNurseLogBook"));
+        savingAgainPostsOnce(QStringLiteral("C100O"));
+    }
+
+    // The server's process of the session stops inside the save's COMMIT: while it is stopped nothing can
+    // tell whether the slip will stand, the user is told so within a bounded wait and Save stays off.
+    // Resumed, the process finds itself ended and the slip does not stand.
+    void aSaveWhoseServerProcessStopsAtTheCommitLeavesSaveOff()
+    {
+        if (TestDatabase::engineName() != QLatin1String("postgresql"))
+            return; // only a server process can be stopped
+        QVERIFY(openWithTwoLines());
+        m_db.conn().setCommandTimeout(1);
+        const qint64 process = db::value::integer64(m_db.scalar(QStringLiteral("SELECT pg_backend_pid()")));
+        atTheCommit(QStringLiteral("EXECUTE format('COPY (SELECT 1) TO PROGRAM %L', 'kill -STOP ' || pg_backend_pid());"));
+        auto resume = qScopeGuard([process] { ::kill(pid_t(process), SIGCONT); });
+        MessageScript script;
+        expectSigning(script);
+        script.expectMessage(unknownText(QStringLiteral("C100O")), Notification, ui::Icon::Critical);
+        save()->click();
+        QVERIFY(script.done());
+        QVERIFY(!save()->isEnabled());
+        QCOMPARE(entry().Rows(), 4);
+        QVERIFY(!viewer());
+
+        resume.dismiss();
+        QCOMPARE(::kill(pid_t(process), SIGCONT), 0);
+        const std::unique_ptr<db::Connection> other = m_db.connect();
+        QTRY_VERIFY_WITH_TIMEOUT(!other->query(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ?"), {process}).next(),
+                                 5000);
+        QCOMPARE(standingLines(QStringLiteral("C100O")), 0);
     }
 };
 

@@ -25,6 +25,9 @@ const QString Saved = QStringLiteral("Mark up successfully saved.");
 
 } // namespace
 
+Q_DECLARE_METATYPE(db::FaultPoint)
+Q_DECLARE_METATYPE(db::Fault)
+
 class tst_frmMarkupSettings : public QObject
 {
     Q_OBJECT
@@ -217,6 +220,51 @@ private Q_SLOTS:
         QCOMPARE(row(QStringLiteral("M01")), QStringLiteral("0.3 * A SCHEDULED, 30%"));
         QCOMPARE(count(QStringLiteral("STATION..tbStationLogs")), 0);
         QCOMPARE(field<QLineEdit>(form, "txtMarkup")->text(), QStringLiteral("0.9"));
+    }
+
+    // An added setting whose COMMIT goes unanswered is looked up by its drawn code: found, it is saved as
+    // ever; not found, the user saves again; while that cannot be found out, Save stays off, since a
+    // second press would add the setting again under the next code.
+    void anAddWhoseCommitGoesUnansweredIsLookedUp_data()
+    {
+        QTest::addColumn<db::FaultPoint>("point");
+        QTest::addColumn<db::Fault>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("stored");
+        const QString unanswered = QStringLiteral("The database stopped answering while the mark-up setting was being saved.");
+        QTest::newRow("made") << db::FaultPoint::AfterEngine << db::Fault::Once << Saved << "25 + I NEW FEE";
+        QTest::newRow("not made") << db::FaultPoint::BeforeEngine << db::Fault::Once
+                                  << unanswered + " Once it answered again, it was found not saved. Please save it again." << "";
+        QTest::newRow("cannot be asked") << db::FaultPoint::BeforeEngine << db::Fault::FromThenOn
+                                         << "The database stopped answering while the mark-up setting was being saved, and "
+                                            "it cannot be found out whether it was saved as M03. Close Mark-up Settings and "
+                                            "open it again to see whether it is listed."
+                                         << "";
+    }
+    void anAddWhoseCommitGoesUnansweredIsLookedUp()
+    {
+        QFETCH(db::FaultPoint, point);
+        QFETCH(db::Fault, fault);
+        QFETCH(QString, told);
+        MessageScript script;
+        charges::frmMarkupSettings form;
+        form.cmdAdd_Click();
+        field<QLineEdit>(form, "txtMarkup")->setText(QStringLiteral("25"));
+        field<QLineEdit>(form, "txtDesc")->setText(QStringLiteral("NEW FEE"));
+        script.expectMessage(Confirm, Notification, ui::Icon::Question, QMessageBox::Yes);
+        validation::expectValidationThen(script, QStringLiteral("RN100"), QStringLiteral("secret"), [&] {
+            m_db.conn().failStatement(QStringLiteral("COMMIT"), db::ErrorKind::LostConnection, point, fault);
+        });
+        const bool found = told == Saved;
+        const bool unknown = fault == db::Fault::FromThenOn;
+        script.expectMessage(told, Notification,
+                             found ? ui::Icon::Information : unknown ? ui::Icon::Critical : ui::Icon::Warning);
+        form.cmdSave_Click();
+        m_db.conn().clearFault();
+        QVERIFY(script.done());
+        QTEST(row(QStringLiteral("M03")), "stored");
+        QCOMPARE(field<QPushButton>(form, "cmdSave")->isEnabled(), !unknown);
+        QCOMPARE(field<QLineEdit>(form, "txtDesc")->text(), found ? QString() : QStringLiteral("NEW FEE"));
     }
 
     void aClickShowsTheRowAndAVanishedOneSaysSo()

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -26,6 +27,9 @@ QDateTime at(int hour, int minute, int dayOffset = 0)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(db::FaultPoint)
+Q_DECLARE_METATYPE(db::Fault)
 
 class tst_frmPipe : public QObject
 {
@@ -126,6 +130,49 @@ private Q_SLOTS:
         QCOMPARE(counter(), 101);
     }
 
+    // Switching on whose COMMIT goes unanswered is looked up by its slip: found, the screen says so and
+    // closes; not found, it stays for another Save; while that cannot be found out, Save is off, since
+    // a second press would switch on a second supply.
+    void switchingOnWhoseCommitGoesUnansweredIsLookedUp_data()
+    {
+        QTest::addColumn<db::FaultPoint>("point");
+        QTest::addColumn<db::Fault>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("stored");
+        const QString unanswered = QStringLiteral("The database stopped answering while the piped oxygen was being switched on.");
+        QTest::newRow("made") << db::FaultPoint::AfterEngine << db::Fault::Once
+                              << unanswered + " Once it answered again, it was found switched on under charge slip C100O."
+                              << "1 C100O - ";
+        QTest::newRow("not made") << db::FaultPoint::BeforeEngine << db::Fault::Once
+                                  << unanswered + " Once it answered again, it was found not switched on. Please save again."
+                                  << "";
+        QTest::newRow("cannot be asked") << db::FaultPoint::BeforeEngine << db::Fault::FromThenOn
+                                         << "The database stopped answering while the piped oxygen was being switched on, "
+                                            "and it cannot be found out whether it was switched on under charge slip C100O. "
+                                            "Close this window and open it again to see whether the supply is on."
+                                         << "";
+    }
+    void switchingOnWhoseCommitGoesUnansweredIsLookedUp()
+    {
+        QFETCH(db::FaultPoint, point);
+        QFETCH(db::Fault, fault);
+        QFETCH(QString, told);
+        MessageScript script;
+        auto form = openScreen(QStringLiteral("A1"), at(10, 0));
+        option(*form, 0)->setChecked(true);
+        m_db.conn().failStatement(QStringLiteral("COMMIT"), db::ErrorKind::LostConnection, point, fault);
+        const bool found = point == db::FaultPoint::AfterEngine;
+        const bool unknown = fault == db::Fault::FromThenOn;
+        script.expectMessage(told, QStringLiteral("Notification"),
+                             found ? ui::Icon::Information : unknown ? ui::Icon::Critical : ui::Icon::Warning);
+        form->lblSave_Click();
+        m_db.conn().clearFault();
+        QVERIFY(script.done());
+        QTEST(record(QStringLiteral("A1")), "stored");
+        QCOMPARE(form->result(), found ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(field<QToolButton>(*form, "lblSave")->isEnabled(), !unknown);
+    }
+
     // Switching off records the closing with the total; a total of nothing is refused and leaves the
     // supply on.
     void supplyOnIsChargedByTheHourAndSwitchedOff_data()
@@ -202,7 +249,8 @@ private Q_SLOTS:
         const QStringList errors = runWorkstations(m_db, 2, [&](db::Connection &c, int w) {
             const QString slip = charges::recordPipedSupply(
                 c, {QStringLiteral("OR"), QStringLiteral("H"), QStringLiteral("A%1").arg(w), QStringLiteral("OX010"),
-                    QStringLiteral("12/26/2026 10:00:00 AM"), QStringLiteral("1001"), QString(), QString(), QStringLiteral("0")});
+                    QStringLiteral("12/26/2026 10:00:00 AM"), QStringLiteral("1001"), QString(), QString(), QStringLiteral("0")})
+                                     .ChargeSlip;
             QMutexLocker lock(&mutex);
             slips.append(slip);
         });

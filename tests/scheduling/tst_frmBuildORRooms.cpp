@@ -88,6 +88,9 @@ void pickProcedure(MessageScript &script, const QString &code)
 
 // The rooms screen as the operating room uses it: rooms added, renamed and taken out of use, procedures
 // assigned, removed and printed, each change signed and logged together with it.
+Q_DECLARE_METATYPE(db::FaultPoint)
+Q_DECLARE_METATYPE(db::Fault)
+
 class tst_frmBuildORRooms : public QObject
 {
     Q_OBJECT
@@ -234,6 +237,47 @@ private Q_SLOTS:
             QCOMPARE(m_db.count(QStringLiteral("SCHEDULE..tbORRoom")), 4);
             QVERIFY(logs().isEmpty());
         }
+    }
+
+    // An add whose COMMIT goes unanswered is looked up by its drawn id: found, it is added as ever;
+    // otherwise the error box says what became of it.
+    void anAddWhoseCommitGoesUnansweredIsLookedUp_data()
+    {
+        QTest::addColumn<db::FaultPoint>("point");
+        QTest::addColumn<db::Fault>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("stored");
+        const QString box = QStringLiteral("\r\n\r\nPlease notify your IT department.");
+        QTest::newRow("made") << db::FaultPoint::AfterEngine << db::Fault::Once << "Room successfully added." << "OR 5|Y";
+        QTest::newRow("not made") << db::FaultPoint::BeforeEngine << db::Fault::Once
+                                  << "The database stopped answering while the room was being added. Once it answered "
+                                     "again, the room was found not added. Please add it again."
+                                         + box
+                                  << "";
+        QTest::newRow("cannot be asked") << db::FaultPoint::BeforeEngine << db::Fault::FromThenOn
+                                         << "The database stopped answering while the room was being added, and it cannot "
+                                            "be found out whether it was added as room 151. The list of rooms shows it once "
+                                            "the database answers again."
+                                                + box
+                                         << "";
+    }
+    void anAddWhoseCommitGoesUnansweredIsLookedUp()
+    {
+        QFETCH(db::FaultPoint, point);
+        QFETCH(db::Fault, fault);
+        QFETCH(QString, told);
+        frmBuildORRooms form;
+        type(form, "txtRoomName", QStringLiteral("OR 5"));
+        child<QCheckBox>(form, "chkActive")->setChecked(true);
+        MessageScript script;
+        validation::expectValidationThen(script, User, Code, [&] {
+            m_db.conn().failStatement(QStringLiteral("COMMIT"), db::ErrorKind::LostConnection, point, fault);
+        });
+        script.expectMessage(told, Notification, ui::Icon::Information);
+        click(form, "cmdAdd");
+        m_db.conn().clearFault();
+        QVERIFY(script.done());
+        QTEST(room(151), "stored");
     }
 
     void aValidationGivenUpWritesNothingAndYesAsksAgain()
