@@ -4,6 +4,7 @@
 #include "ChartScreens.h"
 #include "CoreScreens.h"
 #include "OperativeRecordScreens.h"
+#include "OrdersScreens.h"
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
 
@@ -17,6 +18,7 @@ void registerAllScreens()
     scheduling::registerSchedulingScreens();
     operative_record::registerOperativeRecordScreens();
     charges::registerChargesScreens();
+    orders::registerOrdersScreens();
 }
 
 } // namespace app
