@@ -5,6 +5,7 @@
 #include "CoreScreens.h"
 #include "NursingDocumentsScreens.h"
 #include "OperativeRecordScreens.h"
+#include "OrdersScreens.h"
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
 
@@ -18,6 +19,7 @@ void registerAllScreens()
     scheduling::registerSchedulingScreens();
     operative_record::registerOperativeRecordScreens();
     charges::registerChargesScreens();
+    orders::registerOrdersScreens();
     nursing_documents::registerNursingDocumentsScreens();
 }
 

@@ -12,7 +12,12 @@
 #include "modGlobals.h"
 #include "station_report_queries.h"
 
+#include <QBitmap>
+#include <QHeaderView>
 #include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace chart {
@@ -36,7 +41,116 @@ QString reformatted(const QString &day)
     return d.isValid() ? QLocale::c().toString(d, QStringLiteral("MM/dd/yyyy")) : day.trimmed();
 }
 
+constexpr int RowHeightTwips = 280;
+constexpr int PictureColumn = 2;
+constexpr int PictureSize = 16;
+constexpr int ImageCount = 16;
+
+// A sheet in the colour of its kind of report; images 4 and 5 are marks only (a pen and a tick), drawn
+// over the sheets of rows 3 and 4.
+QPixmap drawImage(int index)
+{
+    QPixmap image(PictureSize, PictureSize);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (index == 4) {
+        p.setPen(QPen(QColor(0x80, 0x40, 0x00), 2));
+        p.drawLine(QPoint(8, 14), QPoint(14, 8));
+        p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
+        p.drawPoint(QPoint(7, 15));
+        return image;
+    }
+    if (index == 5) {
+        p.setPen(QPen(QColor(0x00, 0x90, 0x30), 2));
+        p.drawLine(QPoint(8, 11), QPoint(10, 14));
+        p.drawLine(QPoint(10, 14), QPoint(15, 7));
+        return image;
+    }
+    static const QColor bands[] = {QColor(0x30, 0x60, 0xC0), QColor(0xC0, 0x30, 0x30), QColor(0x30, 0x90, 0x40),
+                                   QColor(0xD0, 0x90, 0x10), QColor(0x70, 0x40, 0xA0), QColor(0x20, 0x90, 0x90),
+                                   QColor(0x90, 0x60, 0x30), QColor(0x50, 0x50, 0x50)};
+    const QColor band = bands[index % 8];
+    QPainterPath sheet;
+    sheet.moveTo(2, 1);
+    sheet.lineTo(10, 1);
+    sheet.lineTo(13, 4);
+    sheet.lineTo(13, 14);
+    sheet.lineTo(2, 14);
+    sheet.closeSubpath();
+    p.fillPath(sheet, QColor(0xF4, 0xF4, 0xEC));
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawPath(sheet);
+    p.fillRect(QRect(3, 2, 7, 2), band);
+    p.setPen(band.darker(120));
+    for (int y = 6; y <= 12; y += 2)
+        p.drawLine(QPoint(4, y), QPoint(11 - (index + y) % 3, y));
+    return image;
+}
+
+// `over` drawn over `base`, its white left out.
+QPixmap drawnOver(const QPixmap &base, QPixmap over)
+{
+    over.setMask(over.createMaskFromColor(Qt::white, Qt::MaskInColor));
+    QPixmap composed = base;
+    QPainter p(&composed);
+    p.drawPixmap(0, 0, over);
+    return composed;
+}
+
+// The picture of data row `row`: it follows the row's place in the list, not its kind of report.
+QPixmap pictureOfRow(int row)
+{
+    switch (row) {
+    case 3:
+        return drawnOver(StationReportsList::imgListReports(3), StationReportsList::imgListReports(4));
+    case 4:
+        return drawnOver(StationReportsList::imgListReports(6), StationReportsList::imgListReports(5));
+    case 1:
+    case 2:
+    case 5:
+        return StationReportsList::imgListReports(row);
+    default:
+        return StationReportsList::imgListReports(row + 1);
+    }
+}
+
+// Paints the row's picture in the middle of its cell.
+class PictureDelegate : public QStyledItemDelegate
+{
+public:
+    PictureDelegate(const QHash<int, QPixmap> &pictures, QObject *parent)
+        : QStyledItemDelegate(parent), m_pictures(pictures)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QPixmap picture = m_pictures.value(index.row() + 1);
+        if (picture.isNull())
+            return;
+        const QSize size = picture.size().boundedTo(option.rect.size());
+        const QRect target(option.rect.center() - QPoint(size.width() / 2, size.height() / 2), size);
+        painter->drawPixmap(target, picture);
+    }
+
+private:
+    const QHash<int, QPixmap> &m_pictures;
+};
+
 } // namespace
+
+QPixmap StationReportsList::imgListReports(int index)
+{
+    static const QList<QPixmap> images = [] {
+        QList<QPixmap> drawn;
+        for (int i = 1; i <= ImageCount; ++i)
+            drawn.append(drawImage(i));
+        return drawn;
+    }();
+    return index >= 1 && index <= images.size() ? images.at(index - 1) : QPixmap();
+}
 
 StationReportsList::StationReportsList(std::function<core::ChartContext()> chart, QWidget *parent)
     : QWidget(parent), m_chart(std::move(chart))
@@ -54,6 +168,7 @@ void StationReportsList::createControls()
     mshflexReports->setObjectName(QStringLiteral("mshflexReports"));
     mshflexReports->setCols(4);
     mshflexReports->setRows(1);
+    mshflexReports->setItemDelegateForColumn(PictureColumn, new PictureDelegate(m_pictures, mshflexReports));
 }
 
 void StationReportsList::buildLayout()
@@ -77,6 +192,9 @@ void StationReportsList::loadLookups()
 
 void StationReportsList::loadList()
 {
+    // A list that cannot be read stays empty, not as the last reading left it.
+    mshflexReports->setRows(1);
+    mshflexReports->setEnabled(false);
     ui::attempt(this, [this] {
         db::ResultSet rs = stationReportList(core::connection());
         mshflexReports->fill(rs, 1);
@@ -84,6 +202,18 @@ void StationReportsList::loadList()
         loadLookups();
         mshflexReports->setEnabled(mshflexReports->Rows() > 1);
     });
+    showRowPictures();
+}
+
+void StationReportsList::showRowPictures()
+{
+    m_pictures.clear();
+    const int height = qRound(double(RowHeightTwips) * mshflexReports->logicalDpiY() / 1440);
+    for (int row = 1; row < mshflexReports->Rows(); ++row) {
+        mshflexReports->setRowHeight(row - 1, height);
+        m_pictures.insert(row, pictureOfRow(row));
+    }
+    mshflexReports->viewport()->update();
 }
 
 void StationReportsList::mshflexReports_DblClick()

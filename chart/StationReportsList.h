@@ -2,6 +2,8 @@
 
 #include "ChartContents.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QVariantList>
 #include <QWidget>
 #include <functional>
@@ -22,8 +24,13 @@ class StationReportsList : public QWidget
 public:
     explicit StationReportsList(std::function<core::ChartContext()> chart, QWidget *parent = nullptr);
 
-    // Fills the list from the listed reports; an empty list disables it.
+    // Fills the list from the listed reports, each row 280 twips high with its picture; an empty list
+    // disables it.
     void loadList();
+    // The picture shown in column 2 of a data row (null when it has none).
+    QPixmap rowPicture(int row) const { return m_pictures.value(row); }
+    // Image `index` (from 1) of the list's pictures, drawn on white.
+    static QPixmap imgListReports(int index);
     // Prints the report of the grid's current row.
     void mshflexReports_DblClick();
 
@@ -38,8 +45,11 @@ private:
     bool askPeriod(const QString &caption);
     bool refusedWithoutRight(const QString &right, const QString &refusal);
 
+    void showRowPictures();
+
     controls::FlexGrid *mshflexReports = nullptr;
     std::function<core::ChartContext()> m_chart;
+    QHash<int, QPixmap> m_pictures;
 };
 
 } // namespace chart

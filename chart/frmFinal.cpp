@@ -331,6 +331,8 @@ void frmFinal::connectSignals()
     connect(tmrBlinkPrecautions, &QTimer::timeout, this, &frmFinal::tmrBlinkPrecautions_Timer);
     connect(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
     connect(m_profileTab, &PatientProfileTab::profileSaved, this, [this] { Load_ChartPatient(); });
+    if (core::ChartPage *orders = m_pages[0])
+        connect(orders, &core::ChartPage::stationReportsStale, m_reportsList, &StationReportsList::loadList);
     connect(cmdPrecautions, &QPushButton::clicked, this, &frmFinal::cmdPrecautions_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmFinal::cmdExit_Click);
     for (int i = 0; i < 12; ++i)

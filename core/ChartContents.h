@@ -77,6 +77,11 @@ public:
     virtual void reloadRequests() {}
     // True while the reloaded lists hold a pending request of the admission.
     virtual bool hasPendingRequests() const { return false; }
+
+Q_SIGNALS:
+    // The page set itself up again (after a save of its orders): the chart reads its station reports
+    // list again as well.
+    void stationReportsStale();
 };
 
 using ChartPageFactory = std::function<ChartPage *(QWidget *parent)>;

@@ -1,5 +1,7 @@
 #include "DoctorPicker.h"
 
+#include "ErrorBox.h"
+#include "MessageBox.h"
 #include "ProcessState.h"
 #include "SharedComponents.h"
 #include "clsCodeSearch.h"
@@ -16,6 +18,26 @@ std::optional<components::DoctorItem> pickDoctor(const QString &criteria)
     search->setSearchMode(true);
     if (!search->SearchListing(criteria, components::Doctors))
         return std::nullopt;
+    return search->DoctorRecord();
+}
+
+std::optional<components::DoctorItem> findDoctorByCode(const QString &code, QWidget *parent)
+{
+    components::clsCodeSearch *search = sharedComponents().CodeSearch.get();
+    bool found = false;
+    try {
+        if (!search)
+            throw std::runtime_error("The code-search component has not been created.");
+        found = search->SearchListing(code, components::Doctors);
+    } catch (const std::exception &e) {
+        ui::ShowErrorMessage(e, parent);
+        return std::nullopt;
+    }
+    if (!found) {
+        ui::showMessage(parent, QStringLiteral("Doctor code does not exist."), QStringLiteral("Notification"),
+                        ui::Icon::Information);
+        return std::nullopt;
+    }
     return search->DoctorRecord();
 }
 

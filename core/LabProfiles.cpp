@@ -6,6 +6,7 @@
 #include "lab_profile_queries.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 
 namespace core {
 
@@ -43,24 +44,32 @@ void warn(const QString &text)
     ui::showMessage(nullptr, text, QStringLiteral("Notification"), ui::Icon::Warning, QMessageBox::Ok);
 }
 
-// The entry is found by its text, not by the index the line was given when it was picked: the list has
-// changed since, and the index may name another exam by now.
-void restorePickListEntry(QListWidget &list, const QString &text)
-{
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    const QList<QListWidgetItem *> found = list.findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!found.isEmpty()) {
-        flags = found.first()->flags();
-        delete list.takeItem(list.row(found.first()));
-    }
-    auto *item = new QListWidgetItem(text);
-    item->setFlags(flags);
-    if (flags & Qt::ItemIsUserCheckable)
-        item->setCheckState(Qt::Unchecked);
-    list.addItem(item);
-}
-
 } // namespace
+
+// The entry is found by its text, not by the index the line was given when it was picked: the list has
+// changed since, and the index may name another exam by now. The entry is put back as a copy of itself,
+// so a list that sorts its own kind of entry keeps sorting it; the list's click does not run for it.
+void PutBackPickListEntry(QListWidget &list, const QString &text)
+{
+    const QSignalBlocker quiet(&list);
+    const QList<QListWidgetItem *> found = list.findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QListWidgetItem *item = nullptr;
+    bool current = false;
+    if (found.isEmpty()) {
+        item = new QListWidgetItem(text);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    } else {
+        current = list.currentItem() == found.first();
+        item = found.first()->clone();
+        delete list.takeItem(list.row(found.first()));
+        if (item->flags() & Qt::ItemIsUserCheckable)
+            item->setCheckState(Qt::Unchecked);
+    }
+    list.addItem(item);
+    // The list's current item stays the entry, not the one that took its row meanwhile.
+    if (current)
+        list.setCurrentItem(item);
+}
 
 bool LoadProfileExams(const QString &examId, controls::FlexGrid &profiles)
 {
@@ -104,7 +113,7 @@ void RemoveProfileExamsFromOrders(const controls::FlexGrid &profiles, controls::
             continue;
         }
         if (codeColumn == 2 && labPickList && !orders.TextMatrix(i, 11).isEmpty())
-            restorePickListEntry(*labPickList, orders.TextMatrix(i, 10));
+            PutBackPickListEntry(*labPickList, orders.TextMatrix(i, 10));
         if (hasOneFilledRow(orders)) {
             blank(orders, 1, 1, 11);
             if (orders.Cols() > 12)

@@ -33,4 +33,8 @@ bool IsExamInLoadedProfile(const QString &examId, const controls::FlexGrid &prof
 // Drops the profile's members from the profile list.
 void RemoveProfileRows(const QString &profileId, controls::FlexGrid &profiles);
 
+// Puts a ticked pick-list entry back unticked, at its sorted place, found by its whole text; the list's
+// signals are held meanwhile, so putting it back starts no second pick.
+void PutBackPickListEntry(QListWidget &list, const QString &text);
+
 } // namespace core

@@ -97,6 +97,26 @@ struct Session
     // The patient's last peritoneal-dialysis transaction, as the Z-package check found it.
     QString LastPDTransaction;
 
+    // What the remarks dialog of an exam leaves for the pick that opened it, copied into the basket line
+    // right after it closes. RemarksCancelled tells an Esc; ExamStat, ExamReason, ExamRequestingDoctor
+    // and ExamOnCall keep the last confirmed values until the next confirmation.
+    QString ExamStat;
+    QString ExamRemarks;
+    QString ExamReason;
+    bool ExamAMPickUp = false;
+    bool ExamPortable = false;
+    bool ExamToInclude = false;
+    QString ExamRequestingDoctor;
+    QString ExamOnCall;
+    bool RemarksCancelled = false;
+    // The department of the exam being ordered through the other-departments list or a search button;
+    // the remarks dialog reads it and empties it when confirmed.
+    QString ExamDept;
+    // The price of the exam being added to the basket, as text.
+    QString ExamAmount;
+    // True while one of the chart's request-status lists is enlarged.
+    bool ListExpanded = false;
+
     // The patient the station works on, chosen in the patient list.
     PatientContext CurrentPatient;
 

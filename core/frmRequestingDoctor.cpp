@@ -1,6 +1,7 @@
 #include "frmRequestingDoctor.h"
 
 #include "CodeRecords.h"
+#include "DoctorPicker.h"
 #include "KeyFilter.h"
 #include "MessageBox.h"
 #include "Session.h"
@@ -119,23 +120,11 @@ void frmRequestingDoctor::showEvent(QShowEvent *event)
 
 bool frmRequestingDoctor::lookUpDoctor(const QString &code)
 {
-    components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
-    bool found = false;
-    try {
-        if (!search)
-            throw std::runtime_error("The code-search component has not been created.");
-        found = search->SearchListing(code, components::Doctors);
-    } catch (const std::exception &e) {
-        ShowErrorMessage(e, this);
+    const std::optional<components::DoctorItem> doctor = findDoctorByCode(code, this);
+    if (!doctor)
         return false;
-    }
-    if (!found) {
-        ui::showMessage(this, QStringLiteral("Doctor code does not exist."), Notification, ui::Icon::Information);
-        return false;
-    }
-    const components::DoctorItem &doctor = search->DoctorRecord();
-    txtRequestingDoctorCode->setText(doctor.ResultCode);
-    txtRequestingDoctorName->setText(doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+    txtRequestingDoctorCode->setText(doctor->ResultCode);
+    txtRequestingDoctorName->setText(doctorListName(*doctor));
     return true;
 }
 

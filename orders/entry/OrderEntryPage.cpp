@@ -1,0 +1,353 @@
+#include "OrderEntryPage.h"
+
+#include "CatalogueItem.h"
+#include "CatalogueList.h"
+#include "ErrorBox.h"
+#include "ExamCatalogues.h"
+#include "ExamPicker.h"
+#include "ExamScreens.h"
+#include "FlexGrid.h"
+#include "OrderBasket.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "catalogue_queries.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace orders {
+
+namespace {
+
+// The eleven lists in the order the set-up empties them.
+const char *const clearingOrder[] = {"lstListAudio",      "lstListHS",   "lstListNuclear", "lstListPT",
+                                     "lstListRTS",        "lstListCT",   "lstListNeuro",   "lstListLaboratory",
+                                     "lstListXray",       "lstListUltra", "lstListOthers"};
+
+const ExamCatalogue &catalogueOfList(const QString &listName)
+{
+    for (const ExamCatalogue &catalogue : examCatalogues())
+        if (catalogue.listName == listName)
+            return catalogue;
+    throw std::logic_error("No catalogue fills " + listName.toStdString() + ".");
+}
+
+bool isListed(const ExamCatalogue &catalogue, const CatalogueRow &row)
+{
+    if (row.status != u"A")
+        return false;
+    return catalogue.listed != ListedRows::ActiveCommon || row.common == u"Y";
+}
+
+// A step of the set-up: its failure is kept and the next step runs.
+template<class Step>
+void runStep(std::exception_ptr &failure, Step &&step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+} // namespace
+
+OrderEntryPage::OrderEntryPage(QWidget *parent) : core::ChartPage(parent)
+{
+    createControls();
+    buildLayout();
+    connectSignals();
+    loadLookups();
+}
+
+void OrderEntryPage::createControls()
+{
+    setObjectName(QStringLiteral("OrderEntryPage"));
+    fraCommonExams = new QGroupBox(QStringLiteral("Common Diagnostic Exams"), this);
+    fraCommonExams->setObjectName(QStringLiteral("fraCommonExams"));
+    const auto list = [this](const char *name) {
+        auto *l = new CatalogueList(fraCommonExams);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    lstListLaboratory = list("lstListLaboratory");
+    lstListXray = list("lstListXray");
+    lstListUltra = list("lstListUltra");
+    lstListOthers = list("lstListOthers");
+    const auto button = [this](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, fraCommonExams);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdLabMore = button("cmdLabMore", QStringLiteral("Search Laboratory Exams"));
+    cmdXrayMore = button("cmdXrayMore", QStringLiteral("Search Xray Exams"));
+    cmdUltraMore = button("cmdUltraMore", QStringLiteral("Search Ultrasound Exams"));
+    lblOrders = caption(QStringLiteral("Orders:            Examination's Name"), fraCommonExams);
+    lblOrders->setObjectName(QStringLiteral("lblOrders"));
+    mshflexOrders = new controls::FlexGrid(fraCommonExams);
+    mshflexOrders->setObjectName(QStringLiteral("mshflexOrders"));
+    mshflexOrders->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mshflexOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mshflexProfileList = new controls::FlexGrid(this);
+    mshflexProfileList->setObjectName(QStringLiteral("mshflexProfileList"));
+    mshflexProfileList->hide();
+    cmdDelete = button("cmdDelete", QStringLiteral("&Delete"));
+    cmdSave = button("cmdSave", QStringLiteral("&Save"));
+    m_basket = new OrderBasket(*mshflexOrders, *mshflexProfileList, this);
+    for (CatalogueList *l : {lstListLaboratory, lstListXray, lstListUltra, lstListOthers}) {
+        m_chartLists.insert(l->objectName(), l);
+        m_basket->setSourceList(l->objectName(), l);
+    }
+}
+
+void OrderEntryPage::buildLayout()
+{
+    auto *lists = new QGridLayout;
+    const std::tuple<const char *, CatalogueList *, QPushButton *> columns[] = {
+        {"Laboratory", lstListLaboratory, cmdLabMore},
+        {"Xray", lstListXray, cmdXrayMore},
+        {"Ultrasound", lstListUltra, cmdUltraMore},
+        {"Other Departments", lstListOthers, nullptr},
+    };
+    int column = 0;
+    for (const auto &[title, list, more] : columns) {
+        lists->addWidget(caption(QString::fromLatin1(title), fraCommonExams), 0, column);
+        lists->addWidget(list, 1, column);
+        if (more)
+            lists->addWidget(more, 2, column);
+        lists->setColumnStretch(column, 1);
+        ++column;
+    }
+    lists->setRowStretch(1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdSave);
+
+    auto *frame = new QVBoxLayout(fraCommonExams);
+    frame->addLayout(lists, 5);
+    frame->addWidget(lblOrders);
+    frame->addWidget(mshflexOrders, 4);
+    frame->addLayout(buttons);
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->addWidget(fraCommonExams);
+}
+
+void OrderEntryPage::connectSignals()
+{
+    connect(lstListLaboratory, &CatalogueList::Click, this, &OrderEntryPage::lstListLaboratory_Click);
+    connect(lstListXray, &CatalogueList::Click, this, &OrderEntryPage::lstListXray_Click);
+    connect(lstListUltra, &CatalogueList::Click, this, &OrderEntryPage::lstListUltra_Click);
+    connect(lstListOthers, &CatalogueList::Click, this, &OrderEntryPage::lstListOthers_Click);
+    connect(cmdLabMore, &QPushButton::clicked, this, &OrderEntryPage::cmdLabMore_Click);
+    connect(cmdXrayMore, &QPushButton::clicked, this, &OrderEntryPage::cmdXrayMore_Click);
+    connect(cmdUltraMore, &QPushButton::clicked, this, &OrderEntryPage::cmdUltraMore_Click);
+    connect(mshflexOrders, &QAbstractItemView::doubleClicked, this, &OrderEntryPage::mshflexOrders_DblClick);
+    connect(cmdDelete, &QPushButton::clicked, this, &OrderEntryPage::cmdDelete_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &OrderEntryPage::cmdSave_Click);
+}
+
+void OrderEntryPage::loadLookups()
+{
+    // The grids take their layout from the set-up; until the chart opens they stand empty.
+    mshflexOrders->setRows(2);
+    mshflexOrders->setCols(OrderColumnCount);
+}
+
+void OrderEntryPage::chartOpened()
+{
+    // The chart reads its station reports itself when it opens.
+    setUp(StationReports::LeftToChart);
+}
+
+void OrderEntryPage::Form_Initialize()
+{
+    setUp(StationReports::Reload);
+}
+
+void OrderEntryPage::setUp(StationReports reports)
+{
+    std::exception_ptr failure;
+    if (reports == StationReports::Reload)
+        Q_EMIT stationReportsStale();
+    runStep(failure, [] {
+        core::Session &s = core::session();
+        s.ExamSpecimen = QStringLiteral("0");
+        s.CurrentPatient.TransplantID = QStringLiteral("0");
+        s.CurrentPatient.DialysisID = QStringLiteral("0");
+    });
+    runStep(failure, [this] { m_basket->setUp(); });
+    runStep(failure, [this] {
+        for (const char *name : clearingOrder)
+            if (CatalogueList *list = catalogueList(catalogueOfList(QString::fromLatin1(name))))
+                list->clear();
+    });
+    runStep(failure, [] {
+        core::Session &s = core::session();
+        s.PendingExamMsgHead = QStringLiteral("The same exam had been requested at ");
+        s.PendingExamMsgTail = QStringLiteral(" and it is pending.");
+    });
+    for (const ExamCatalogue &catalogue : examCatalogues())
+        runStep(failure, [&] {
+            if (CatalogueList *list = catalogueList(catalogue))
+                fillCatalogue(catalogue, *list);
+        });
+    core::session().ListExpanded = false;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &e) {
+            ui::ShowErrorMessage(e, this);
+        }
+    }
+}
+
+CatalogueList *OrderEntryPage::catalogueList(const ExamCatalogue &catalogue)
+{
+    if (catalogue.formName.isEmpty())
+        return m_chartLists.value(catalogue.listName);
+    ExamPicker *picker = m_pickers.value(catalogue.formName);
+    if (!picker) {
+        picker = examScreens().createPicker(catalogue.formName, this);
+        if (!picker)
+            return nullptr;
+        m_pickers.insert(catalogue.formName, picker);
+        m_basket->setSourceList(catalogue.listName, picker->list());
+        picker->setOrderEntry(orderEntry());
+    }
+    return picker->list();
+}
+
+void OrderEntryPage::fillCatalogue(const ExamCatalogue &catalogue, CatalogueList &list)
+{
+    db::Connection &c = core::connection();
+    if (catalogue.listed == ListedRows::Every) {
+        for (const DepartmentRow &row : otherDepartmentRows(c, catalogue))
+            list.addItemText(CatalogueItem::departmentText(row.itemName, row.revenueId));
+        return;
+    }
+    for (const CatalogueRow &row : examCatalogueRows(c, catalogue))
+        if (isListed(catalogue, row))
+            list.addItemText(
+                CatalogueItem{CatalogueItem::listedDescription(row.description), catalogue.department, row.section, row.code}
+                    .text());
+}
+
+void OrderEntryPage::patientLoaded(const core::ChartContext &context, QProgressBar &meter)
+{
+    Q_UNUSED(meter);
+    m_admission = context;
+    for (ExamPicker *picker : std::as_const(m_pickers))
+        if (picker)
+            picker->setOrderEntry(orderEntry());
+}
+
+void OrderEntryPage::applyOrderGate(const core::OrderListGate &gate)
+{
+    lstListLaboratory->setEnabled(gate.laboratory);
+    cmdLabMore->setEnabled(gate.laboratory);
+    lstListXray->setEnabled(gate.xray);
+    cmdXrayMore->setEnabled(gate.xray);
+    lstListUltra->setEnabled(gate.ultrasound);
+    cmdUltraMore->setEnabled(gate.ultrasound);
+    lstListOthers->setEnabled(gate.others);
+}
+
+bool OrderEntryPage::hasUnsentOrders() const
+{
+    return mshflexOrders->Rows() > 2 || !m_basket->isEmpty();
+}
+
+void OrderEntryPage::sendOrders()
+{
+    cmdSave_Click();
+}
+
+OrderEntry OrderEntryPage::orderEntry() const
+{
+    return {m_basket, mshflexProfileList, lstListOthers, m_admission};
+}
+
+ExamPicker *OrderEntryPage::picker(const QString &formName) const
+{
+    return m_pickers.value(formName);
+}
+
+void OrderEntryPage::pickNotAvailable(CatalogueList &list, int row)
+{
+    if (!list.isTicked(row))
+        return;
+    core::showNotAvailable(this);
+    list.untick(row);
+}
+
+void OrderEntryPage::lstListLaboratory_Click(int row)
+{
+    pickNotAvailable(*lstListLaboratory, row);
+}
+
+void OrderEntryPage::lstListXray_Click(int row)
+{
+    pickNotAvailable(*lstListXray, row);
+}
+
+void OrderEntryPage::lstListUltra_Click(int row)
+{
+    pickNotAvailable(*lstListUltra, row);
+}
+
+void OrderEntryPage::lstListOthers_Click(int row)
+{
+    pickNotAvailable(*lstListOthers, row);
+}
+
+void OrderEntryPage::cmdLabMore_Click()
+{
+    core::showNotAvailable(this);
+}
+
+void OrderEntryPage::cmdXrayMore_Click()
+{
+    core::showNotAvailable(this);
+}
+
+void OrderEntryPage::cmdUltraMore_Click()
+{
+    core::showNotAvailable(this);
+}
+
+void OrderEntryPage::mshflexOrders_DblClick()
+{
+    m_basket->removeLine(mshflexOrders->Row());
+}
+
+void OrderEntryPage::cmdDelete_Click()
+{
+    m_basket->removeLine(mshflexOrders->Row());
+}
+
+void OrderEntryPage::cmdSave_Click()
+{
+    core::showNotAvailable(this);
+}
+
+} // namespace orders

@@ -1,0 +1,214 @@
+#include "MessageScript.h"
+#include "OrderTabFixture.h"
+#include "TestMain.h"
+#include "frmMessage.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <string_view>
+
+using orders::CatalogueList;
+using orders::ExamPicker;
+
+namespace {
+
+const QString NotAvailable = QStringLiteral("This screen is not available in this version.");
+
+void clickItem(CatalogueList &list, int row)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+// A click on the item's tick box itself.
+void clickTickBox(CatalogueList &list, int row)
+{
+    const QRect item = list.visualItemRect(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(item.left() + item.height() / 2, item.center().y()));
+}
+
+} // namespace
+
+// The order tab in the chart: its place, the admission's gate over its lists, what it does not do yet,
+// and the department pickers it hands its basket to.
+class tst_OrderEntryPage : public QObject
+{
+    Q_OBJECT
+
+    OrderTabFixture m_tab;
+
+    QWidget *control(const char *name) const { return m_tab.page()->findChild<QWidget *>(QString::fromLatin1(name)); }
+    ExamPicker *picker(const char *form) const { return m_tab.page()->picker(QString::fromLatin1(form)); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_tab.open());
+        QVERIFY(m_tab.addRow(QStringLiteral("BUILD_FILE..tbCoLabExam"),
+                             {{"LabExamID", "L1"}, {"LabExam", "Creatinine"}, {"LabSectionID", "CHM"}, {"Status", "A"}, {"Common", "Y"}}));
+        QVERIFY(m_tab.addRow(QStringLiteral("BUILD_FILE..tbCoOtherDepartment"),
+                             {{"RevenueID", "CT"}, {"ItemName", "CT Scan"}}));
+        for (const char *code : {"C1", "C2"})
+            QVERIFY(m_tab.addRow(QStringLiteral("BUILD_FILE..tbCoCTExam"), {{"CTExamID", code}, {"CTExam", code}, {"Status", "A"}}));
+        QVERIFY(m_tab.addRow(QStringLiteral("BUILD_FILE..tbCoHSExam"), {{"HSExamID", "H1"}, {"HSExam", "ECG"}, {"Status", "A"}}));
+        QVERIFY(m_tab.addPatient(QStringLiteral("A3"), QStringLiteral("H3"), QStringLiteral("Lab"), {{"OkeyLab", 0}}));
+        QVERIFY(m_tab.addPatient(QStringLiteral("A4"), QStringLiteral("H4"), QStringLiteral("Xray"), {{"OkeyXray", 0}}));
+        QVERIFY(m_tab.addPatient(QStringLiteral("A5"), QStringLiteral("H5"), QStringLiteral("Ultra"), {{"OkeyUltra", 0}}));
+    }
+    void cleanup() { m_tab.close(); }
+
+    void orderTabIsTheChartsFirstTab()
+    {
+        QVERIFY(m_tab.openChart());
+        auto *tabs = m_tab.chart()->findChild<QTabWidget *>(QStringLiteral("tabSSTab1"));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("&Send Requests"));
+        QVERIFY(tabs->widget(0)->isAncestorOf(m_tab.page()) || tabs->widget(0) == m_tab.page());
+        QVERIFY(m_tab.page()->isVisible());
+    }
+
+    // The chart's load decides by the admission's charge flags which lists take orders.
+    void admissionGateEnablesListsAndButtons_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("hospNum");
+        QTest::addColumn<QList<bool>>("enabled"); // laboratory, X-ray, ultrasound, others
+        QTest::newRow("every department open") << "A1" << "H1" << QList<bool>{true, true, true, true};
+        QTest::newRow("laboratory on cash basis") << "A3" << "H3" << QList<bool>{false, true, true, true};
+        QTest::newRow("X-ray on cash basis") << "A4" << "H4" << QList<bool>{true, false, true, true};
+        QTest::newRow("ultrasound on cash basis") << "A5" << "H5" << QList<bool>{true, true, false, true};
+    }
+    void admissionGateEnablesListsAndButtons()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, hospNum);
+        QFETCH(QList<bool>, enabled);
+        // Another patient's chart first: the gate follows the patient opened last.
+        QVERIFY(m_tab.openChart(QStringLiteral("A3"), QStringLiteral("H3")));
+        QVERIFY(m_tab.openChart(idNum, hospNum));
+        const std::pair<const char *, const char *> controls[] = {
+            {"lstListLaboratory", "cmdLabMore"}, {"lstListXray", "cmdXrayMore"}, {"lstListUltra", "cmdUltraMore"}, {"lstListOthers", nullptr}};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(control(controls[i].first)->isEnabled(), enabled.at(i));
+            if (controls[i].second)
+                QCOMPARE(control(controls[i].second)->isEnabled(), enabled.at(i));
+        }
+    }
+
+    // Until their own versions, a pick tells so and takes its tick back, once; so do the search buttons
+    // and Save.
+    void picksSearchesAndSaveAreNotAvailable()
+    {
+        QVERIFY(m_tab.openChart());
+        for (const char *name : {"lstListLaboratory", "lstListOthers"})
+            for (const char *how : {"text", "box", "space"}) {
+                CatalogueList &list = *m_tab.list(QString::fromLatin1(name));
+                MessageScript script;
+                script.expectMessage(NotAvailable, QStringLiteral("Notification"), ui::Icon::Information);
+                if (how == std::string_view("box")) {
+                    clickTickBox(list, 0);
+                } else if (how == std::string_view("text")) {
+                    clickItem(list, 0);
+                } else {
+                    list.setFocus();
+                    list.setCurrentRow(0);
+                    QTest::keyClick(&list, Qt::Key_Space);
+                }
+                QVERIFY2(script.done(), how);
+                QCOMPARE(list.tickedRows(), QList<int>{});
+                QCOMPARE(list.count(), 1);
+                // The item taken back stays the list's current one.
+                QCOMPARE(list.currentRow(), 0);
+            }
+        for (const char *name : {"cmdLabMore", "cmdXrayMore", "cmdUltraMore", "cmdSave"}) {
+            MessageScript script;
+            script.expectMessage(NotAvailable, QStringLiteral("Notification"), ui::Icon::Information);
+            QTest::mouseClick(static_cast<QPushButton *>(control(name)), Qt::LeftButton);
+            QVERIFY2(script.done(), name);
+        }
+        QVERIFY(m_tab.page()->basket().isEmpty());
+    }
+
+    // Leaving the chart with lines in the basket offers to send them first.
+    void leavingWithUnsentLinesOffersToSendThem()
+    {
+        QVERIFY(m_tab.openChart());
+        m_tab.page()->basket().AppendOrderLine(pickedLine(*m_tab.list(QStringLiteral("lstListLaboratory")), 0));
+        MessageScript script;
+        script.expectDialog<chart::frmMessage>([](chart::frmMessage &message) {
+            QTest::mouseClick(message.findChild<QPushButton *>(QStringLiteral("cmdOption0")), Qt::LeftButton);
+        });
+        script.expectMessage(NotAvailable, QStringLiteral("Notification"), ui::Icon::Information);
+        script.expectMessage(QStringLiteral("Go back to patient list?"), QStringLiteral("Confirmation"), ui::Icon::Question,
+                             QMessageBox::No);
+        QTest::mouseClick(m_tab.chart()->findChild<QPushButton *>(QStringLiteral("cmdExit")), Qt::LeftButton);
+        QVERIFY(script.done());
+        QVERIFY(m_tab.page()->hasUnsentOrders());
+    }
+
+    // A picker is made and filled by the set-up, holds its list in the fixed-pitch font, and keeps its
+    // ticks and department text when its Close hides it.
+    void pickerKeepsItsListWhenClosed()
+    {
+        QVERIFY(m_tab.openChart());
+        ExamPicker *ct = picker("frmCTfile");
+        QVERIFY(ct);
+        QCOMPARE(ct->windowTitle(), QStringLiteral("CT Scan Examinations"));
+        QCOMPARE(ct->list()->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(ct->list()->font().styleHint(), QFont::TypeWriter);
+        QCOMPARE(codesOf(*ct->list()), (QStringList{"C1", "C2"}));
+        const orders::OrderEntry entry = ct->orderEntry();
+        QCOMPARE(entry.basket, &m_tab.page()->basket());
+        QCOMPARE(entry.profiles, &m_tab.page()->basket().profiles());
+        QCOMPARE(entry.lstListOthers, m_tab.list(QStringLiteral("lstListOthers")));
+        QCOMPARE(entry.admission.IdNum, QStringLiteral("A1"));
+
+        const QString othersItem = m_tab.list(QStringLiteral("lstListOthers"))->item(0)->text();
+        ct->setDepartmentText(othersItem);
+        MessageScript script;
+        script.expectDialog<ExamPicker>([](ExamPicker &shown) {
+            clickItem(*shown.list(), 1);
+            QTest::mouseClick(shown.findChild<QPushButton *>(QStringLiteral("cmdCTExit")), Qt::LeftButton);
+        });
+        ui::execModal(*ct);
+        QVERIFY(script.done());
+        QVERIFY(!ct->isVisible());
+        QCOMPARE(picker("frmCTfile"), ct);
+        QCOMPARE(ct->list()->tickedRows(), QList<int>{1});
+        QCOMPARE(ct->departmentText(), othersItem);
+        QCOMPARE(ct->findChild<QLineEdit *>(QStringLiteral("txtCtdept"))->text(), othersItem);
+
+        // The heart station's picker keeps the text as a value of its own.
+        ExamPicker *heart = picker("frmHeart");
+        heart->SetHSDept(othersItem);
+        QCOMPARE(heart->GetHSDept().toString(), othersItem);
+        QCOMPARE(heart->departmentText(), othersItem);
+
+        // Another patient in the chart: the pickers work for that admission from now on.
+        QVERIFY(m_tab.openChart(QStringLiteral("A2"), QStringLiteral("H2")));
+        QCOMPARE(ct->orderEntry().admission.IdNum, QStringLiteral("A2"));
+        QCOMPARE(ct->list()->tickedRows(), QList<int>{});
+    }
+
+    void requestScreenIsHandedItsCaptionAndDepartment()
+    {
+        QVERIFY(m_tab.openChart());
+        {
+            MessageScript script;
+            script.expectMessage(NotAvailable, QStringLiteral("Notification"), ui::Icon::Information);
+            orders::examScreens().openRequestScreen(m_tab.page(), QStringLiteral("MRI Request Entry"), QStringLiteral("MR"),
+                                                    m_tab.page()->orderEntry());
+            QVERIFY(script.done());
+        }
+        QStringList opened;
+        orders::examScreens().setRequestScreen(
+            [&opened](QWidget *, const QString &caption, const QString &department, const orders::OrderEntry &entry) {
+                opened << caption << department << entry.admission.IdNum;
+            });
+        orders::examScreens().openRequestScreen(m_tab.page(), QStringLiteral("MRI Request Entry"), QStringLiteral("MR"),
+                                                m_tab.page()->orderEntry());
+        QCOMPARE(opened, (QStringList{"MRI Request Entry", "MR", "A1"}));
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_OrderEntryPage)
+#include "tst_OrderEntryPage.moc"
