@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
-#include <utility>
 
 namespace media {
 
@@ -14,16 +13,14 @@ void SoundPlayer::play(const QString &path)
     const QFileInfo file(path);
     if (!file.isFile())
         return;
-    const QString key = file.absoluteFilePath();
-    for (QSoundEffect *effect : std::as_const(m_effects))
-        effect->stop();
-    QSoundEffect *&effect = m_effects[key];
     // Made on first use: a station that never plays a sound never opens the audio output.
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        effect->setSource(QUrl::fromLocalFile(key));
-    }
-    effect->play();
+    if (!m_effect)
+        m_effect = new QSoundEffect(this);
+    m_effect->stop();
+    const QUrl source = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (m_effect->source() != source)
+        m_effect->setSource(source);
+    m_effect->play();
     Q_EMIT started(path);
 }
 

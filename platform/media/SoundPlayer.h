@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -24,9 +23,7 @@ Q_SIGNALS:
     void started(const QString &path);
 
 private:
-    // One effect per file, kept for the player's life: giving a loaded effect another source leaves the
-    // audio back end's loaders of the old one pending on its own thread.
-    QHash<QString, QSoundEffect *> m_effects;
+    QSoundEffect *m_effect = nullptr;
 };
 
 } // namespace media
