@@ -29,6 +29,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerStationReportProcedures(registry);
     registerReportProcedures(registry);
     registerChargeSettingsProcedures(registry);
+    registerDischargeProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

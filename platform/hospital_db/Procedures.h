@@ -33,6 +33,7 @@ void registerNursingProcedures(db::ProcedureRegistry &registry);
 void registerStationReportProcedures(db::ProcedureRegistry &registry);
 void registerReportProcedures(db::ProcedureRegistry &registry);
 void registerChargeSettingsProcedures(db::ProcedureRegistry &registry);
+void registerDischargeProcedures(db::ProcedureRegistry &registry);
 // The two schedule reads that the main window's polls make; the scheduling procedures registered
 // after them take their place.
 
