@@ -3,6 +3,7 @@
 #include "ChargesScreens.h"
 #include "ChartScreens.h"
 #include "CoreScreens.h"
+#include "DischargeScreens.h"
 #include "OperativeRecordScreens.h"
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
@@ -17,6 +18,7 @@ void registerAllScreens()
     scheduling::registerSchedulingScreens();
     operative_record::registerOperativeRecordScreens();
     charges::registerChargesScreens();
+    discharge::registerDischargeScreens();
 }
 
 } // namespace app
