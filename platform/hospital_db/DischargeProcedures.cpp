@@ -70,6 +70,56 @@ db::ResultSet revokeDischargeOrder(db::Connection &c, const db::Params &a)
     return {};
 }
 
+// The notices billing has not forwarded yet, cleared or not, oldest first.
+db::ResultSet operatingRoomNotices(db::Connection &c, const db::Params &)
+{
+    return c.query(QStringLiteral(
+        "SELECT COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '') AS PatientName, "
+        "p.RoomID, n.IDNUM AS IdNum, n.USERID AS DischargeNurse, n.NOTICEDATE AS Noticedate, d.ClearDate "
+        "FROM STATION..TBNURSEDISCHARGENOTICE n "
+        "LEFT JOIN PATIENT_DATA..tbPatient p ON p.IDNum = n.IDNUM "
+        "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = COALESCE(p.HospNum, n.HOSPNUM) "
+        "LEFT JOIN STATION..tbNurseDepartmentClearance d ON d.IDNum = n.IDNUM AND d.DepartmentCode = 'OR' "
+        "WHERE COALESCE(n.RECORDSTATUS, '') <> 'Y' ORDER BY n.NOTICEDATE, n.NoticeID"));
+}
+
+// One notice with its patient, admission and the operating room's clearing.
+db::ResultSet operatingRoomNotice(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral(
+                       "SELECT m.LastName AS Lastname, m.FirstName, m.MiddleName, COALESCE(p.HospNum, n.HOSPNUM) AS HospNum, "
+                       "n.IDNUM AS IdNum, p.AdmDate, "
+                       "CASE WHEN doc.DoctorID IS NULL THEN NULL ELSE doc.LastName || ', ' || COALESCE(doc.FirstName, '') END AS Doctor, "
+                       "p.RoomID, n.NOTICEDATE AS Noticedate, n.OrderedDate, n.USERID AS DischargeNurse, n.Remarks, "
+                       "d.ClearedBy AS UserID, d.ClearDate, d.ClearRemarks "
+                       "FROM STATION..TBNURSEDISCHARGENOTICE n "
+                       "LEFT JOIN PATIENT_DATA..tbPatient p ON p.IDNum = n.IDNUM "
+                       "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = COALESCE(p.HospNum, n.HOSPNUM) "
+                       "LEFT JOIN BUILD_FILE..tbCoDoctor doc ON doc.DoctorID = p.AttendingDoctorID1 "
+                       "LEFT JOIN STATION..tbNurseDepartmentClearance d ON d.IDNum = n.IDNUM AND d.DepartmentCode = 'OR' "
+                       "WHERE n.IDNUM = ?"),
+                   {text(a.at(0)).trimmed()});
+}
+
+// The operating room clears the patient: its clearance row, once; a second workstation clearing the
+// same notice finds it cleared and is refused, as is an admission without a notice.
+db::ResultSet clearForDischarge(db::Connection &c, const db::Params &a)
+{
+    const QString idNum = text(a.at(0)).trimmed();
+    if (c.query(QStringLiteral("SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {idNum}).next() == false)
+        throw db::DbError(QStringLiteral("The admission %1 has no discharge notice to clear.").arg(idNum), QStringLiteral("P0002"));
+    const int cleared = c.execute(QStringLiteral("INSERT INTO STATION..tbNurseDepartmentClearance (IDNum, DepartmentCode, ClearDate, "
+                                                 "ClearedBy, ClearRemarks) VALUES (?, 'OR', ?, ?, ?) "
+                                                 "ON CONFLICT (IDNum, DepartmentCode) DO UPDATE SET ClearDate = excluded.ClearDate, "
+                                                 "ClearedBy = excluded.ClearedBy, ClearRemarks = excluded.ClearRemarks "
+                                                 "WHERE STATION..tbNurseDepartmentClearance.ClearDate IS NULL"),
+                                  {idNum, c.serverNow(), text(a.at(1)).trimmed(), text(a.at(2))});
+    if (cleared == 0)
+        throw db::DbError(QStringLiteral("The patient of admission %1 is already cleared for discharge.").arg(idNum),
+                          QStringLiteral("P0001"));
+    return {};
+}
+
 } // namespace
 
 void registerDischargeProcedures(db::ProcedureRegistry &registry)
@@ -87,6 +137,12 @@ void registerDischargeProcedures(db::ProcedureRegistry &registry)
     registry.add(QStringLiteral("BILLING..sp_Billing_RevokeHBPS"),
                  {param(QStringLiteral("IDNum")), param(QStringLiteral("UserID")), param(QStringLiteral("Reason"))},
                  db::ProcAccess::Writes, revokeDischargeOrder);
+    registry.add(QStringLiteral("STATION..spOR_LoadDischargeNotice"), {}, db::ProcAccess::Reads, operatingRoomNotices);
+    registry.add(QStringLiteral("STATION..spOR_LoadDischargeNoticePatient"), {param(QStringLiteral("IDNum"))}, db::ProcAccess::Reads,
+                 operatingRoomNotice);
+    registry.add(QStringLiteral("STATION..spOR_ClearPatientForDischarge"),
+                 {param(QStringLiteral("IDNum")), param(QStringLiteral("UserID")), param(QStringLiteral("ClearRemarks"))},
+                 db::ProcAccess::Writes, clearForDischarge);
 }
 
 } // namespace hospital_db
