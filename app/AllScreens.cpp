@@ -3,6 +3,7 @@
 #include "ChargesScreens.h"
 #include "ChartScreens.h"
 #include "CoreScreens.h"
+#include "DischargeScreens.h"
 #include "NursingDocumentsScreens.h"
 #include "OperativeRecordScreens.h"
 #include "OrdersScreens.h"
@@ -21,6 +22,7 @@ void registerAllScreens()
     charges::registerChargesScreens();
     orders::registerOrdersScreens();
     nursing_documents::registerNursingDocumentsScreens();
+    discharge::registerDischargeScreens();
 }
 
 } // namespace app

@@ -88,7 +88,7 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmNotificationforHemodialysis"),
         // discharge, the case-rate discharge order
         QStringLiteral("frmDischargeNotice"), QStringLiteral("frmClearPatient"), QStringLiteral("frmDischargeMenu"),
-        QStringLiteral("frmHBPS"), QStringLiteral("frmUpdateORRecord"), QStringLiteral("frmHBPSCaseRate"),
+        QStringLiteral("frmUpdateORRecord"), QStringLiteral("frmHBPSCaseRate"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
         // nursing and consent documents

@@ -30,6 +30,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerReportProcedures(registry);
     registerChargeSettingsProcedures(registry);
     registerOrderProcedures(registry);
+    registerDischargeProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

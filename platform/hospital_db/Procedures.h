@@ -34,6 +34,7 @@ void registerStationReportProcedures(db::ProcedureRegistry &registry);
 void registerReportProcedures(db::ProcedureRegistry &registry);
 void registerChargeSettingsProcedures(db::ProcedureRegistry &registry);
 void registerOrderProcedures(db::ProcedureRegistry &registry);
+void registerDischargeProcedures(db::ProcedureRegistry &registry);
 // The two schedule reads that the main window's polls make; the scheduling procedures registered
 // after them take their place.
 

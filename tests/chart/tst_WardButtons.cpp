@@ -249,7 +249,7 @@ private Q_SLOTS:
         QTest::newRow("5 OR cash basis, client WYR") << 5 << all << "orCash" << "WYR" << L{"K-OR", "frmCharge"};
         QTest::newRow("5 opens post charges") << 5 << all << "" << "" << L{"frmCharge"};
         QTest::newRow("6 without right 6") << 6 << "|1" << "" << "" << L{"R6"};
-        QTest::newRow("6 opens the discharge order") << 6 << all << "" << "" << L{"n/a"};
+        QTest::newRow("6 opens the discharge order") << 6 << all << "" << "" << L{"frmHBPS"};
         QTest::newRow("7 without right 9") << 7 << "|1" << "" << "" << L{"R7"};
         QTest::newRow("7 in-patient not on cash basis") << 7 << all << "" << "" << L{"N-OR"};
         QTest::newRow("7 in-patient on cash basis") << 7 << all << "orCash" << "" << L{"n/a"};
@@ -297,17 +297,21 @@ private Q_SLOTS:
         // The list has moved on to another patient: the buttons still work on the chart's.
         core::session().CurrentPatient.IdNum = QStringLiteral("V1B");
         core::session().CurrentPatient.InOut = QStringLiteral("O");
-        // Post Charges is a screen of a module above the chart: a stand-in tells that it was opened.
-        bool chargesOpened = false;
-        ScopedScreen charges(QStringLiteral("frmCharge"),
-                             [&chargesOpened](QWidget *, const core::ScreenProperties &) { chargesOpened = true; });
+        // Post Charges and the discharge order are screens of modules above the chart: stand-ins tell
+        // that they were opened.
+        QStringList opened;
+        ScopedScreen charges(QStringLiteral("frmCharge"), [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmCharge"; });
+        ScopedScreen order(QStringLiteral("frmHBPS"), [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmHBPS"; });
         MessageScript script;
+        QStringList screens;
         for (const QString &key : shown)
-            if (key != u"frmCharge")
+            if (key.startsWith(u"frm"))
+                screens << key;
+            else
                 expect(script, key);
         click(button);
         QVERIFY(script.done());
-        QCOMPARE(chargesOpened, shown.contains(QStringLiteral("frmCharge")));
+        QCOMPARE(opened, screens);
     }
 
     void outPatientCashAssessmentNeedsASelfPayingVisit()

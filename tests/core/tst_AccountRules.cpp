@@ -110,7 +110,7 @@ private Q_SLOTS:
                                 {{QStringLiteral("IDNum"), QStringLiteral("A1")},
                                  {QStringLiteral("DepartmentCode"), QString::fromLatin1(department)},
                                  {QStringLiteral("ClearDate"), cleared}}));
-        for (const auto &[idNum, status] : {std::pair{"A1", "S"}, std::pair{"A1", "R"}, std::pair{"A2", "P"}})
+        for (const auto &[idNum, status] : {std::pair{"A1", "S"}, std::pair{"A4", "R"}, std::pair{"A2", "P"}})
             QVERIFY(m_db.insert(QStringLiteral("STATION..TBNURSEDISCHARGENOTICE"),
                                 {{QStringLiteral("IDNUM"), QString::fromLatin1(idNum)},
                                  {QStringLiteral("RECORDSTATUS"), QString::fromLatin1(status)}}));
@@ -122,6 +122,7 @@ private Q_SLOTS:
         QVERIFY(!core::IsDepartmentCleared(QStringLiteral("A1"), QStringLiteral("LB")));
         QVERIFY(!core::IsDepartmentCleared(QStringLiteral("A1"), QStringLiteral("XR")));
         QVERIFY(!core::HasDischargeNotice(QStringLiteral("A1")));
+        QVERIFY(!core::HasDischargeNotice(QStringLiteral("A4")));
         QVERIFY(core::HasDischargeNotice(QStringLiteral("A2 ")));
         QVERIFY(core::HasDischargeNotice(QStringLiteral("A3")));
         QVERIFY(core::IsORCashBasis(QStringLiteral(" A1")));

@@ -70,10 +70,10 @@ class tst_Alerts : public QObject
                             {QStringLiteral("ResultDate"), Morning}});
     }
 
-    bool dischargeNotice(const QString &status)
+    bool dischargeNotice(const QString &status, const QString &idNum = QStringLiteral("A1"))
     {
         return m_db.insert(QStringLiteral("STATION..TBNURSEDISCHARGENOTICE"),
-                           {{QStringLiteral("IDNUM"), QStringLiteral("A1")}, {QStringLiteral("RECORDSTATUS"), status}});
+                           {{QStringLiteral("IDNUM"), idNum}, {QStringLiteral("RECORDSTATUS"), status}});
     }
 
     bool loadAgent(mdiORMenu &window)
@@ -283,8 +283,7 @@ private Q_SLOTS:
     {
         QVERIFY(dischargeNotice(QStringLiteral("S")));
         // A notice the operating room has cleared no longer counts.
-        QVERIFY(dischargeNotice(QStringLiteral("F")));
-        QVERIFY(m_db.exec(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET IDNUM = 'A2' WHERE RECORDSTATUS = 'F'")));
+        QVERIFY(dischargeNotice(QStringLiteral("F"), QStringLiteral("A2")));
         QVERIFY(m_db.insert(QStringLiteral("STATION..tbNurseDepartmentClearance"),
                             {{QStringLiteral("IDNum"), QStringLiteral("A2")}, {QStringLiteral("DepartmentCode"), QStringLiteral("OR")},
                              {QStringLiteral("ClearDate"), Morning}}));

@@ -19,6 +19,7 @@
 #include "frmCommunicationSchedule.h"
 #include "frmCVORPatients.h"
 #include "frmFinal.h"
+#include "frmHBPS.h"
 #include "frmHtWt.h"
 #include "frmInfo.h"
 #include "frmListPackage.h"
@@ -318,7 +319,8 @@ class tst_LongSession : public QObject
         sideButton(1)->click();
         expectNotAvailable();
         sideButton(2)->click();
-        expectNotAvailable();
+        script().expectDialog<discharge::frmHBPS>(
+            [](discharge::frmHBPS &order) { order.findChild<QPushButton *>(QStringLiteral("Command1_2"))->click(); });
         sideButton(6)->click();
         script().expectMessage(QStringLiteral("The patient's account has not been placed under cash basis \r\n for ( OR "
                                               "Charges ). Please use Post Charges to enter charges."),

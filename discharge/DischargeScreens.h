@@ -1,0 +1,8 @@
+#pragma once
+
+namespace discharge {
+
+// Registers the discharge screens under their form names.
+void registerDischargeScreens();
+
+} // namespace discharge
