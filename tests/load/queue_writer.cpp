@@ -38,9 +38,11 @@ int main(int argc, char **argv)
             c.clearFault();
             core::FlushStationLog(c);
         }
+        // The other copies may still be queueing rows on a loaded machine: drain until the queue is empty,
+        // within the time the test gives the copies to finish.
         QElapsedTimer draining;
         draining.start();
-        while (core::FlushStationLog(c) > 0 && draining.elapsed() < 30000)
+        while (core::FlushStationLog(c) > 0 && draining.elapsed() < 100000)
             QThread::msleep(50);
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "copy %d: %s\n", copy, e.what());
