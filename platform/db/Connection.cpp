@@ -165,6 +165,29 @@ struct Connection::Impl
     }
 
     int statements = 0;
+    // The answers of RepeatedReads scopes, by statement and values.
+    QList<RepeatedReads *> repeatedReadScopes;
+    std::unordered_map<QString, ResultSet> answered;
+    static QString answerKey(const QString &mapped, const Params &params)
+    {
+        QString key = mapped;
+        for (const QVariant &v : params) {
+            const QVariant b = bindable(v);
+            key += QChar(0) + (b.isNull() ? QStringLiteral("N") : QString::number(b.typeId()) + u':' + b.toString());
+        }
+        return key;
+    }
+    StatementObserver observer;
+    void observe(const QString &mapped, const Params &params)
+    {
+        if (!observer)
+            return;
+        Params bound;
+        bound.reserve(params.size());
+        for (const QVariant &v : params)
+            bound.append(bindable(v));
+        observer({mapped, bound});
+    }
     int faultAt = 0; // the statement number that fails; 0: none
     Fault fault = Fault::Once;
     ErrorKind faultKind = ErrorKind::Other;
@@ -366,6 +389,8 @@ bool Connection::isLost() const
 
 Connection::~Connection()
 {
+    for (RepeatedReads *scope : std::as_const(d->repeatedReadScopes))
+        scope->m_connection = nullptr;
     // Streams still open read what remains while the engine is there to give it.
     for (detail::OpenStream *stream : QList<detail::OpenStream *>(d->streams)) {
         try {
@@ -386,6 +411,13 @@ void Connection::setFixedServerTime(const QDateTime &t) { d->fixedNow = t; }
 QDateTime Connection::fixedServerTime() const { return d->fixedNow; }
 int Connection::transactionDepth() const { return d->transactionDepth; }
 int Connection::statementCount() const { return d->statements; }
+void Connection::setStatementObserver(StatementObserver observer) { d->observer = std::move(observer); }
+
+void *Connection::engineHandle() const
+{
+    const QVariant handle = d->db.driver()->handle();
+    return handle.isValid() ? *static_cast<void *const *>(handle.constData()) : nullptr;
+}
 
 void Connection::failStatement(int k, Fault fault, ErrorKind kind)
 {
@@ -402,6 +434,20 @@ void Connection::clearFault()
 void Connection::setTransactionDepth(int depth)
 {
     d->transactionDepth = depth;
+}
+
+RepeatedReads::RepeatedReads(Connection &connection) : m_connection(&connection)
+{
+    m_connection->d->repeatedReadScopes.append(this);
+}
+
+RepeatedReads::~RepeatedReads()
+{
+    if (!m_connection)
+        return;
+    m_connection->d->repeatedReadScopes.removeOne(this);
+    if (m_connection->d->repeatedReadScopes.isEmpty())
+        m_connection->d->answered.clear();
 }
 
 void Connection::beforeStatement(const QString &statement, Recovery recovery)
@@ -433,6 +479,9 @@ void Connection::exec(const QString &plainSql, Recovery recovery)
     if (recovery == Recovery::Yes && d->lost)
         return;
     beforeStatement(plainSql, recovery);
+    d->answered.clear();
+    if (recovery == Recovery::No)
+        d->observe(plainSql, {});
     QSqlQuery q(d->db);
     if (!d->watched([&] { return q.exec(plainSql); }))
         d->fail(q.lastError(), plainSql);
@@ -452,6 +501,7 @@ void bindAll(QSqlQuery &q, const Params &params)
 std::unique_ptr<QSqlQuery> Connection::prepare(const QString &sql, const Params &params, QString &mapped)
 {
     mapped = d->dialect.mapStatement(sql, d->fixedNow);
+    d->observe(mapped, params);
     std::unique_ptr<QSqlQuery> q = d->takeStatement(mapped);
     if (!q) {
         q = std::make_unique<QSqlQuery>(d->db);
@@ -494,6 +544,17 @@ void checkStatement(const QString &sql, const Params &params)
 ResultSet Connection::query(const QString &sql, const Params &params, Cursor cursor)
 {
     checkStatement(sql, params);
+    // Only a plain SELECT is answered again; anything else may write, and forgets what was answered.
+    const bool remember = !d->repeatedReadScopes.isEmpty() && cursor == Cursor::Client && d->transactionDepth == 0
+                          && sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+    QString key;
+    if (remember) {
+        key = Impl::answerKey(d->dialect.mapStatement(sql, d->fixedNow), params);
+        if (const auto it = d->answered.find(key); it != d->answered.end())
+            return it->second.copy();
+    } else {
+        d->answered.clear();
+    }
     beforeStatement(sql);
     QString mapped;
     std::unique_ptr<QSqlQuery> q;
@@ -506,6 +567,8 @@ ResultSet Connection::query(const QString &sql, const Params &params, Cursor cur
         return ResultSet(std::move(q), cursor, sql, this);
     ResultSet rs = ResultSet::readAll(*q, sql, d->dialect);
     d->keepStatement(mapped, std::move(q));
+    if (remember)
+        d->answered.insert_or_assign(key, rs.copy());
     return rs;
 }
 
@@ -513,6 +576,7 @@ int Connection::execute(const QString &sql, const Params &params)
 {
     checkStatement(sql, params);
     beforeStatement(sql);
+    d->answered.clear();
     QString mapped;
     std::unique_ptr<QSqlQuery> q;
     if (!d->watched([&] {
@@ -600,9 +664,11 @@ void Connection::executeScript(const QString &script, bool schema)
 {
     // A script may change the tables that kept statements were prepared on.
     d->forgetStatements();
+    d->answered.clear();
     for (const QString &statement : sqltext::splitScript(script)) {
         const QString mapped = schema ? d->dialect.mapSchema(statement) : d->dialect.mapStatement(statement);
         beforeStatement(statement);
+        d->observe(mapped, {});
         QSqlQuery q(d->db);
         if (!d->watched([&] { return q.exec(mapped); }))
             d->fail(q.lastError(), statement);

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -21,6 +22,14 @@ class OpenStream;
 }
 
 using Params = QVariantList;
+
+// One statement as the engine received it: its text after the names were mapped, and the values bound.
+struct SentStatement
+{
+    QString sql;
+    Params params;
+};
+using StatementObserver = std::function<void(const SentStatement &)>;
 
 // How the fault seam fails statements: the k-th only, or the k-th and every one after it.
 enum class Fault { Once, FromThenOn };
@@ -106,9 +115,14 @@ public:
     void clearFault();
     // Statements sent since the connection opened (transaction statements included, roll-backs not).
     int statementCount() const;
+    // Sees every counted statement as it goes to the engine (benchmarks replay them on the bare engine).
+    void setStatementObserver(StatementObserver observer);
+    // The engine's own session (sqlite3* or PGconn*), for timing the bare engine on the same session.
+    void *engineHandle() const;
 
 private:
     friend class Transaction;
+    friend class RepeatedReads;
     friend class detail::OpenStream;
     // Rolling back is how a failure is undone: the fault seam never fails it, nor counts it.
     enum class Recovery { No, Yes };
@@ -121,6 +135,24 @@ private:
 
     struct Impl;
     std::unique_ptr<Impl> d;
+};
+
+// While one lives, a read this connection has already answered (the same statement with the same values,
+// no write since) is answered again from memory instead of the engine: a screen that gathers one patient
+// through several components, each reading what it needs, reads each record once. Only for a short,
+// read-only pass on the user's thread; any write, transaction or script on the connection forgets every
+// answer. Scopes nest; the outermost one ends the memory. A scope may outlive its connection.
+class RepeatedReads
+{
+public:
+    explicit RepeatedReads(Connection &connection);
+    ~RepeatedReads();
+    RepeatedReads(const RepeatedReads &) = delete;
+    RepeatedReads &operator=(const RepeatedReads &) = delete;
+
+private:
+    friend class Connection;
+    Connection *m_connection;
 };
 
 } // namespace db

@@ -60,6 +60,51 @@ private Q_SLOTS:
     }
 
     // An apostrophe in a comment hides no placeholder after it, on either engine.
+    // Inside a scope a read already answered is not sent again, until a write on the connection; its
+    // rows come back whole each time. Another value, or the scope's end, goes to the engine again.
+    void repeatedReadsAreSentOnceUntilAWrite()
+    {
+        Connection &c = m_db.conn();
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("A"), QStringLiteral("1"), QString()}));
+        const QString read = QStringLiteral("SELECT value FROM STATION..tbNurseSetup WHERE Field = ?");
+        const auto value = [&](const QString &field) {
+            ResultSet rs = c.query(read, {field});
+            return rs.next() ? rs.text(0) : QStringLiteral("<none>");
+        };
+        {
+            RepeatedReads scope(c);
+            const int before = c.statementCount();
+            QCOMPARE(value(QStringLiteral("A")), QStringLiteral("1"));
+            QCOMPARE(value(QStringLiteral("A")), QStringLiteral("1"));
+            QCOMPARE(c.statementCount(), before + 1);
+            QCOMPARE(value(QStringLiteral("B")), QStringLiteral("<none>"));
+            QCOMPARE(c.statementCount(), before + 2);
+
+            c.execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = '2' WHERE Field = 'A'"));
+            QCOMPARE(value(QStringLiteral("A")), QStringLiteral("2"));
+            {
+                Transaction tx(c);
+                c.execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = '3' WHERE Field = 'A'"));
+                tx.commit();
+            }
+            QCOMPARE(value(QStringLiteral("A")), QStringLiteral("3"));
+            QCOMPARE(c.statementCount(), before + 8);
+        }
+        const int after = c.statementCount();
+        QCOMPARE(value(QStringLiteral("A")), QStringLiteral("3"));
+        QCOMPARE(value(QStringLiteral("A")), QStringLiteral("3"));
+        QCOMPARE(c.statementCount(), after + 2);
+    }
+
+    // A scope may end after its connection closed.
+    void aReadScopeOutlivesItsConnection()
+    {
+        auto scope = std::make_unique<RepeatedReads>(m_db.conn());
+        m_db.close();
+        scope.reset();
+        QVERIFY(m_db.open());
+    }
+
     void commentsInAStatementHideNoPlaceholder()
     {
         QVERIFY(m_db.exec(setupRow, {QStringLiteral("A"), QStringLiteral("1"), QString()}));
