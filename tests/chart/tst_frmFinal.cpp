@@ -80,13 +80,31 @@ class tst_frmFinal : public QObject
     }
 
     frmFinal *chart() const { return m_main->findChild<frmFinal *>(); }
+    // The text of a header box, or of an admission box of the profile tab: the user opens that tab to
+    // read it, and comes back to the tab they were on.
     QString text(const char *name) const
     {
-        if (auto *box = chart()->findChild<QLineEdit *>(QString::fromLatin1(name)))
+        const QString objectName = QString::fromLatin1(name);
+        QWidget *control = chart()->findChild<QWidget *>(objectName);
+        if (!control) {
+            const int was = tabs()->currentIndex();
+            tabs()->setCurrentIndex(5);
+            control = chart()->findChild<QWidget *>(objectName);
+            const QString shown = control ? shownText(control) : QStringLiteral("<no %1>").arg(objectName);
+            tabs()->setCurrentIndex(was);
+            return shown;
+        }
+        return shownText(control);
+    }
+    static QString shownText(QWidget *control)
+    {
+        if (auto *box = qobject_cast<QLineEdit *>(control))
             return box->text();
-        if (auto *label = chart()->findChild<QLabel *>(QString::fromLatin1(name)))
+        if (auto *label = qobject_cast<QLabel *>(control))
             return label->text();
-        return chart()->findChild<QPlainTextEdit *>(QString::fromLatin1(name))->toPlainText();
+        if (auto *box = qobject_cast<QPlainTextEdit *>(control))
+            return box->toPlainText();
+        return QStringLiteral("<not a text control>");
     }
     QPushButton *button(int index) const
     {
