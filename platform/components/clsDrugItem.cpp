@@ -48,8 +48,7 @@ qint64 appendStockCard(db::Connection &c, const StockCardPosting &posting)
 {
     const QDateTime when = postingDate(posting.TransDate);
     db::Transaction tx(c);
-    insertStockCard(c, posting, when);
-    const qint64 sequenceNumber = c.lastIdentity();
+    const qint64 sequenceNumber = insertStockCard(c, posting, when);
     const double change = posting.MovementType == 2 ? posting.Quantity : -posting.Quantity;
     if (changeStockOnHand(c, posting.ItemID.trimmed(), posting.LocationID.trimmed(), change) == 0)
         throw db::DbError(QStringLiteral("Item %1 is not stocked at location %2.")

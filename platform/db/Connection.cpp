@@ -164,7 +164,32 @@ struct Connection::Impl
         statementOrder.clear();
     }
 
+    // What a statement's text holds and how it reads on the engine, by its text: a statement that comes
+    // back is not taken apart again.
+    struct Analysed
+    {
+        int placeholders = 0;
+        bool secondStatement = false;
+        QString mapped; // with the server's own clock
+    };
+    std::unordered_map<QString, Analysed> analysed;
+    const Analysed &analyse(const QString &sql)
+    {
+        if (const auto it = analysed.find(sql); it != analysed.end())
+            return it->second;
+        if (analysed.size() >= 512)
+            analysed.clear();
+        Analysed a{sqltext::placeholderCount(sql), sqltext::hasSecondStatement(sql), dialect.mapStatement(sql)};
+        return analysed.emplace(sql, std::move(a)).first->second;
+    }
+    QString mapStatement(const QString &sql)
+    {
+        return fixedNow.isValid() ? dialect.mapStatement(sql, fixedNow) : analyse(sql).mapped;
+    }
+
     int statements = 0;
+    Steps transactionSteps = Steps::Recoverable;
+    bool transactionFailed = false;
     // The answers of RepeatedReads scopes, by statement and values.
     QList<RepeatedReads *> repeatedReadScopes;
     std::unordered_map<QString, ResultSet> answered;
@@ -436,6 +461,27 @@ void Connection::setTransactionDepth(int depth)
     d->transactionDepth = depth;
 }
 
+void Connection::setTransactionSteps(Steps steps)
+{
+    d->transactionSteps = steps;
+    d->transactionFailed = false;
+}
+
+Steps Connection::transactionSteps() const
+{
+    return d->transactionSteps;
+}
+
+void Connection::markTransactionFailed()
+{
+    d->transactionFailed = true;
+}
+
+bool Connection::transactionFailed() const
+{
+    return d->transactionFailed;
+}
+
 RepeatedReads::RepeatedReads(Connection &connection) : m_connection(&connection)
 {
     m_connection->d->repeatedReadScopes.append(this);
@@ -500,7 +546,7 @@ void bindAll(QSqlQuery &q, const Params &params)
 // The statement `sql` prepared (or taken from the cache) with `params` bound, and its mapped text.
 std::unique_ptr<QSqlQuery> Connection::prepare(const QString &sql, const Params &params, QString &mapped)
 {
-    mapped = d->dialect.mapStatement(sql, d->fixedNow);
+    mapped = d->mapStatement(sql);
     d->observe(mapped, params);
     std::unique_ptr<QSqlQuery> q = d->takeStatement(mapped);
     if (!q) {
@@ -526,11 +572,10 @@ void refuseNulCharacters(const QString &sql, const Params &params)
                           QStringLiteral("22021"), sql);
 }
 
-void checkStatement(const QString &sql, const Params &params)
+void checkStatement(const QString &sql, const Params &params, bool secondStatement, int placeholders)
 {
-    if (sqltext::hasSecondStatement(sql))
+    if (secondStatement)
         throw DbError(QStringLiteral("Only one statement may be executed at a time."), QStringLiteral("S1000"), sql);
-    const int placeholders = sqltext::placeholderCount(sql);
     if (placeholders != params.size())
         throw DbError(QStringLiteral("The statement has %1 parameter markers but %2 values were given.")
                           .arg(placeholders)
@@ -541,15 +586,21 @@ void checkStatement(const QString &sql, const Params &params)
 
 } // namespace
 
+void Connection::check(const QString &sql, const Params &params)
+{
+    const Impl::Analysed &a = d->analyse(sql);
+    checkStatement(sql, params, a.secondStatement, a.placeholders);
+}
+
 ResultSet Connection::query(const QString &sql, const Params &params, Cursor cursor)
 {
-    checkStatement(sql, params);
+    check(sql, params);
     // Only a plain SELECT is answered again; anything else may write, and forgets what was answered.
     const bool remember = !d->repeatedReadScopes.isEmpty() && cursor == Cursor::Client && d->transactionDepth == 0
                           && sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
     QString key;
     if (remember) {
-        key = Impl::answerKey(d->dialect.mapStatement(sql, d->fixedNow), params);
+        key = Impl::answerKey(d->mapStatement(sql), params);
         if (const auto it = d->answered.find(key); it != d->answered.end())
             return it->second.copy();
     } else {
@@ -574,7 +625,7 @@ ResultSet Connection::query(const QString &sql, const Params &params, Cursor cur
 
 int Connection::execute(const QString &sql, const Params &params)
 {
-    checkStatement(sql, params);
+    check(sql, params);
     beforeStatement(sql);
     d->answered.clear();
     QString mapped;
@@ -602,6 +653,12 @@ qint64 Connection::lastIdentity()
     const QString sql = engine() == Engine::SQLite ? QStringLiteral("SELECT last_insert_rowid()")
                                                    : QStringLiteral("SELECT lastval()");
     return value::integer64(scalar(sql));
+}
+
+qint64 Connection::insertReturningKey(const QString &sql, const Params &params, const QString &keyColumn)
+{
+    ResultSet rs = query(sql + d->dialect.returning(keyColumn), params);
+    return rs.next() ? value::integer64(rs.value(0)) : 0;
 }
 
 ResultSet Connection::call(const QString &procedure, const Params &args)

@@ -31,6 +31,8 @@ struct SentStatement
 };
 using StatementObserver = std::function<void(const SentStatement &)>;
 
+enum class Steps;
+
 // How the fault seam fails statements: the k-th only, or the k-th and every one after it.
 enum class Fault { Once, FromThenOn };
 
@@ -65,6 +67,8 @@ public:
     QVariant scalar(const QString &sql, const Params &params = {});
     // The identity the last insert on this connection drew.
     qint64 lastIdentity();
+    // Runs one insert and gives the key the database drew for its row, in the same round trip.
+    qint64 insertReturningKey(const QString &sql, const Params &params, const QString &keyColumn);
 
     // Calls a stored procedure with positional arguments; its rows come back as a client result set
     // (empty when it returns none). An unknown procedure or a wrong number of arguments fails as the
@@ -128,7 +132,14 @@ private:
     enum class Recovery { No, Yes };
     void exec(const QString &plainSql, Recovery recovery = Recovery::No); // no parameters, no mapping
     void beforeStatement(const QString &statement, Recovery recovery = Recovery::No);
+    // Refuses a second statement in the text and a count of values that is not the markers'.
+    void check(const QString &sql, const Params &params);
     void setTransactionDepth(int depth);
+    // How the open transaction treats a failed step, and whether one failed (Steps::AllOrNothing).
+    void setTransactionSteps(Steps steps);
+    Steps transactionSteps() const;
+    void markTransactionFailed();
+    bool transactionFailed() const;
     void installSqliteFunctions();
     void reconnect();
     std::unique_ptr<QSqlQuery> prepare(const QString &sql, const Params &params, QString &mapped);

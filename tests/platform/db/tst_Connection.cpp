@@ -380,6 +380,39 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 1);
     }
 
+    // Steps of an all-or-nothing transaction take no savepoints: one that failed leaves the transaction
+    // able only to roll back, so a caller that caught the failure cannot commit the half that stood.
+    void aFailedStepOfAnAllOrNothingTransactionRefusesItsCommit()
+    {
+        Connection &c = m_db.conn();
+        {
+            Transaction outer(c, Isolation::Default, Steps::AllOrNothing);
+            const int before = c.statementCount();
+            {
+                Transaction step(c);
+                c.execute(setupRow, {QStringLiteral("step"), QStringLiteral("1"), QString()});
+                step.commit();
+            }
+            QCOMPARE(c.statementCount(), before + 1);
+            try {
+                Transaction step(c);
+                c.execute(setupRow, {QStringLiteral("half"), QStringLiteral("1"), QString()});
+                c.execute(QStringLiteral("INSERT INTO STATION..NoSuchTable (x) VALUES (1)"));
+                step.commit();
+            } catch (const DbError &) {
+            }
+            QVERIFY_THROWS_EXCEPTION(DbError, outer.commit());
+        }
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 0);
+        // The next transaction on the connection is an ordinary one again.
+        {
+            Transaction outer(c);
+            c.execute(setupRow, {QStringLiteral("next"), QStringLiteral("1"), QString()});
+            outer.commit();
+        }
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 1);
+    }
+
     void failedStatementCarriesDriverMessageCodeAndStatement()
     {
         const QString sql = QStringLiteral("SELECT * FROM STATION..tbNoSuchTable WHERE a = ?");
