@@ -602,6 +602,23 @@ private Q_SLOTS:
         QVERIFY(!list->findChild<QLabel *>(QStringLiteral("lblProcedures0"))->isEnabled());
     }
 
+    // Opening draws only the tab shown: another tab's page is built when the user first chooses it, and
+    // then holds the patient the chart loaded.
+    void aTabIsBuiltWhenFirstChosen()
+    {
+        QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1")));
+        QVERIFY(chart()->isReady());
+        for (const char *page : {"tabPage1Reports", "tabPage3", "tabPage4", "tabPage5", "tabPage6"})
+            QVERIFY2(!chart()->findChild<QWidget *>(QLatin1String(page)), page);
+        tabs()->setCurrentIndex(5);
+        QWidget *profile = chart()->findChild<QWidget *>(QStringLiteral("tabPage5"));
+        QVERIFY(profile);
+        QVERIFY(profile->isVisible());
+        QCOMPARE(profile->findChild<QPlainTextEdit *>(QStringLiteral("txtChiefComplaints"))->toPlainText(),
+                 QStringLiteral("ABDOMINAL PAIN"));
+        QVERIFY(!chart()->findChild<QWidget *>(QStringLiteral("tabPage4")));
+    }
+
     // The station reports sit under the request status of tab 1, listed when the chart opens, and
     // print for the chart's admission.
     void stationReportsPrintTheChartsAdmission()
