@@ -99,6 +99,8 @@ charges::ChargeSlipSave fiftyLines()
 
 int main(int argc, char **argv)
 {
+    // As the program does at its start.
+    db::value::readTimeZoneOnce();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     BenchDatabase database;

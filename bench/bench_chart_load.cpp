@@ -82,6 +82,8 @@ Opening openChart(const QString &idNum, const QString &hospNum)
 
 int main(int argc, char **argv)
 {
+    // As the program does at its start.
+    db::value::readTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -18,6 +18,7 @@
 
 #include <optional>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace db {
@@ -164,6 +165,35 @@ struct Connection::Impl
         statementOrder.clear();
     }
 
+    // On PostgreSQL a write goes to libpq itself as a prepared statement with its values bound: Qt's
+    // driver would send every run as EXECUTE with the values written into a text the server parses
+    // again. The names belong to the session.
+    QHash<QString, QByteArray> pgPrepared;
+    int pgPreparedCount = 0;
+    static bool isPlainWrite(const QString &mapped)
+    {
+        const QString head = mapped.trimmed().section(u' ', 0, 0);
+        return head.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) == 0
+               || head.compare(QLatin1String("UPDATE"), Qt::CaseInsensitive) == 0
+               || head.compare(QLatin1String("DELETE"), Qt::CaseInsensitive) == 0;
+    }
+    PGconn *pgConnection() const
+    {
+        const QVariant handle = db.driver()->handle();
+        return handle.isValid() ? *static_cast<PGconn *const *>(handle.constData()) : nullptr;
+    }
+    DbError pgError(PGconn *pg, PGresult *result, const QString &statement) const
+    {
+        const QString text = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(pg));
+        const QString code = result ? QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QString();
+        const QSqlError::ErrorType type =
+            PQstatus(pg) == CONNECTION_BAD ? QSqlError::ConnectionError : QSqlError::StatementError;
+        return dialect.error(QSqlError(QStringLiteral("Unable to execute statement"), text, type, code), statement);
+    }
+    // Runs the write `mapped` (values bound) and gives the rows it touched, and the first column of its
+    // first row in `returned` when asked for.
+    int pgWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned);
+
     // What a statement's text holds and how it reads on the engine, by its text: a statement that comes
     // back is not taken apart again.
     struct Analysed
@@ -283,6 +313,64 @@ struct Connection::Impl
     }
 };
 
+int Connection::Impl::pgWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned)
+{
+    PGconn *pg = pgConnection();
+    QByteArray name = pgPrepared.value(mapped);
+    if (name.isEmpty()) {
+        int marker = 0;
+        const QString numbered = sqltext::rewriteCode(mapped, [&marker](const QString &code) {
+            QString out;
+            out.reserve(code.size() + 8);
+            for (const QChar ch : code)
+                out += ch == u'?' ? u'$' + QString::number(++marker) : QString(ch);
+            return out;
+        });
+        name = "surgivant_w" + QByteArray::number(++pgPreparedCount);
+        PGresult *prepared = PQprepare(pg, name.constData(), numbered.toUtf8().constData(), 0, nullptr);
+        const bool ok = prepared && PQresultStatus(prepared) == PGRES_COMMAND_OK;
+        if (!ok) {
+            const DbError e = pgError(pg, prepared, statement);
+            PQclear(prepared);
+            throw e;
+        }
+        PQclear(prepared);
+        pgPrepared.insert(mapped, name);
+    }
+    const qsizetype n = params.size();
+    QList<QByteArray> texts(n);
+    std::vector<const char *> values(n, nullptr);
+    std::vector<int> lengths(n, 0);
+    std::vector<int> formats(n, 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QVariant v = bindable(params.at(i));
+        if (v.isNull())
+            continue;
+        if (v.typeId() == QMetaType::QByteArray) {
+            texts[i] = v.toByteArray();
+            formats[i] = 1;
+        } else {
+            texts[i] = v.toString().toUtf8();
+        }
+        values[i] = texts[i].constData();
+        lengths[i] = int(texts[i].size());
+    }
+    PGresult *result = PQexecPrepared(pg, name.constData(), int(n), values.data(), lengths.data(), formats.data(), 0);
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const DbError e = pgError(pg, result, statement);
+        PQclear(result);
+        throw e;
+    }
+    const int rows = QByteArray(PQcmdTuples(result)).toInt();
+    if (returned)
+        *returned = status == PGRES_TUPLES_OK && PQntuples(result) > 0 && !PQgetisnull(result, 0, 0)
+                        ? QVariant(QString::fromUtf8(PQgetvalue(result, 0, 0)))
+                        : QVariant();
+    PQclear(result);
+    return rows;
+}
+
 bool Connection::Impl::openEngine(QSqlError *error)
 {
     if (settings.engine == Engine::SQLite) {
@@ -326,6 +414,7 @@ void Connection::Impl::closeEngine()
 {
     // Prepared statements belong to the session that prepared them.
     forgetStatements();
+    pgPrepared.clear();
     watch.detach();
     db.close();
     db = QSqlDatabase();
@@ -628,6 +717,18 @@ int Connection::execute(const QString &sql, const Params &params)
     check(sql, params);
     beforeStatement(sql);
     d->answered.clear();
+    if (engine() == Engine::PostgreSQL) {
+        const QString mapped = d->mapStatement(sql);
+        if (Impl::isPlainWrite(mapped)) {
+            d->observe(mapped, params);
+            int rows = 0;
+            d->watched([&] {
+                rows = d->pgWrite(mapped, params, sql, nullptr);
+                return true;
+            });
+            return rows;
+        }
+    }
     QString mapped;
     std::unique_ptr<QSqlQuery> q;
     if (!d->watched([&] {
@@ -657,7 +758,21 @@ qint64 Connection::lastIdentity()
 
 qint64 Connection::insertReturningKey(const QString &sql, const Params &params, const QString &keyColumn)
 {
-    ResultSet rs = query(sql + d->dialect.returning(keyColumn), params);
+    const QString returning = sql + d->dialect.returning(keyColumn);
+    if (engine() == Engine::PostgreSQL) {
+        check(returning, params);
+        beforeStatement(returning);
+        d->answered.clear();
+        const QString mapped = d->mapStatement(returning);
+        d->observe(mapped, params);
+        QVariant key;
+        d->watched([&] {
+            d->pgWrite(mapped, params, returning, &key);
+            return true;
+        });
+        return value::integer64(key);
+    }
+    ResultSet rs = query(returning, params);
     return rs.next() ? value::integer64(rs.value(0)) : 0;
 }
 

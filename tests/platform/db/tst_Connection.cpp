@@ -105,6 +105,38 @@ private Q_SLOTS:
         QVERIFY(m_db.open());
     }
 
+    // A write's values of every kind reach the row as given, bytes with a NUL and quotes among them.
+    void writtenValuesOfEachKindAreStoredAsGiven()
+    {
+        const QByteArray bytes("\x00\x01'\\\xff png", 10);
+        Connection &c = m_db.conn();
+        QCOMPARE(c.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbDBImage (TableName, FieldName, IDKey, Image) "
+                                          "VALUES (?, ?, ?, ?)"),
+                           {QStringLiteral("t'1"), QStringLiteral("f"), QStringLiteral("k"), bytes}),
+                 1);
+        QCOMPARE(c.execute(QStringLiteral("UPDATE BUILD_FILE..tbDBImage SET Image = ? WHERE IDKey = ?"),
+                           {QVariant(), QStringLiteral("other")}),
+                 0);
+        ResultSet rs = c.query(QStringLiteral("SELECT TableName, Image FROM BUILD_FILE..tbDBImage WHERE IDKey = ?"),
+                               {QStringLiteral("k")});
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(QStringLiteral("TableName")), QStringLiteral("t'1"));
+        QCOMPARE(rs.value(QStringLiteral("Image")).toByteArray(), bytes);
+
+        const QDateTime when(QDate(2026, 12, 26), QTime(14, 30, 5));
+        QCOMPARE(c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES (?, ?, ?)"),
+                           {QStringLiteral("kinds"), 2.5, when}),
+                 1);
+        QCOMPARE(c.execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = value || ? WHERE Field = ?"),
+                           {qint64(7), QStringLiteral("kinds")}),
+                 1);
+        rs = c.query(QStringLiteral("SELECT value, Description FROM STATION..tbNurseSetup WHERE Field = ?"),
+                     {QStringLiteral("kinds")});
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(QStringLiteral("value")), QStringLiteral("2.57"));
+        QCOMPARE(value::dateTime(rs.value(QStringLiteral("Description"))), when);
+    }
+
     void commentsInAStatementHideNoPlaceholder()
     {
         QVERIFY(m_db.exec(setupRow, {QStringLiteral("A"), QStringLiteral("1"), QString()}));
