@@ -17,6 +17,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QWindow>
 
 namespace {
 
@@ -48,6 +49,19 @@ void untilIdle()
         QCoreApplication::sendPostedEvents();
 }
 
+// Counts the paints of the watched widget.
+class Paints : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 struct Opening
 {
     double ms = 0;
@@ -60,6 +74,8 @@ Opening openChart(const QString &idNum, const QString &hospNum)
     QElapsedTimer timer;
     timer.start();
     chart::frmFinal chart;
+    Paints paints;
+    chart.installEventFilter(&paints);
     chart.resize(1280, 720);
     core::ScreenProperties properties{{QStringLiteral("txtId"), idNum}, {QStringLiteral("txtPno"), hospNum},
                                       {QStringLiteral("tabSSTab1"), 0}};
@@ -69,12 +85,15 @@ Opening openChart(const QString &idNum, const QString &hospNum)
         properties.insert(QString::fromLatin1(flag), true);
     chart.openFor(properties);
     chart.show();
-    while (!chart.isReady() && timer.elapsed() < 5000)
+    // Loaded, shown by the window system (on a real display the exposure comes back from the server) and
+    // painted, then everything else the showing set off.
+    const auto exposed = [&chart] { return chart.windowHandle() && chart.windowHandle()->isExposed(); };
+    while ((!chart.isReady() || !exposed() || paints.count == 0) && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     untilIdle();
     Opening o;
     o.ms = timer.nsecsElapsed() / 1e6;
-    o.loaded = chart.isReady() && !chart.chartContext().PatientName.trimmed().isEmpty();
+    o.loaded = chart.isReady() && paints.count > 0 && !chart.chartContext().PatientName.trimmed().isEmpty();
     return o;
 }
 
