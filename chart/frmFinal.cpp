@@ -420,6 +420,8 @@ void frmFinal::openFor(const core::ScreenProperties &properties)
         if (it.key().startsWith(u"Reload"))
             m_reloadFlags.insert(it.key(), it.value().toBool());
     if (anotherPatient) {
+        // What an opening before this one read stays with it.
+        m_openingReads.reset();
         if (db::Connection *c = core::session().connection)
             m_openingReads = std::make_unique<db::RepeatedReads>(*c);
         Form_Load();
