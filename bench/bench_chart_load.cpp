@@ -49,22 +49,31 @@ void untilIdle()
         QCoreApplication::sendPostedEvents();
 }
 
-// Counts the paints of the watched widget.
+// Counts the paints of the watched widget, and when the last one began.
 class Paints : public QObject
 {
 public:
+    explicit Paints(const QElapsedTimer &clock) : m_clock(clock) {}
     int count = 0;
+    double lastMs = 0;
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++count;
+            lastMs = m_clock.nsecsElapsed() / 1e6;
+        }
         return false;
     }
+
+private:
+    const QElapsedTimer &m_clock;
 };
 
 struct Opening
 {
     double ms = 0;
+    double readyMs = 0;     // the patient loaded
+    double paintedMs = 0;   // the last paint of the chart began
     bool loaded = false;
 };
 
@@ -74,7 +83,7 @@ Opening openChart(const QString &idNum, const QString &hospNum)
     QElapsedTimer timer;
     timer.start();
     chart::frmFinal chart;
-    Paints paints;
+    Paints paints(timer);
     chart.installEventFilter(&paints);
     chart.resize(1280, 720);
     core::ScreenProperties properties{{QStringLiteral("txtId"), idNum}, {QStringLiteral("txtPno"), hospNum},
@@ -87,13 +96,18 @@ Opening openChart(const QString &idNum, const QString &hospNum)
     chart.show();
     // Loaded, shown by the window system (on a real display the exposure comes back from the server) and
     // painted, then everything else the showing set off.
+    Opening o;
     const auto exposed = [&chart] { return chart.windowHandle() && chart.windowHandle()->isExposed(); };
-    while ((!chart.isReady() || !exposed() || paints.count == 0) && timer.elapsed() < 5000)
+    while (!chart.isReady() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    o.readyMs = timer.nsecsElapsed() / 1e6;
+    // A paint that shows the loaded patient: one that began after the load.
+    while ((!exposed() || paints.lastMs < o.readyMs) && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     untilIdle();
-    Opening o;
+    o.paintedMs = paints.lastMs;
     o.ms = timer.nsecsElapsed() / 1e6;
-    o.loaded = chart.isReady() && paints.count > 0 && !chart.chartContext().PatientName.trimmed().isEmpty();
+    o.loaded = chart.isReady() && paints.lastMs >= o.readyMs && !chart.chartContext().PatientName.trimmed().isEmpty();
     return o;
 }
 
@@ -134,6 +148,8 @@ int main(int argc, char **argv)
     bool allPass = true;
     for (const auto &[name, numbers] : openings) {
         QList<double> program;
+        QList<double> ready;
+        QList<double> painted;
         QList<double> engine;
         bool loaded = true;
         bool replayed = true;
@@ -145,6 +161,8 @@ int main(int argc, char **argv)
                 bench::StatementRecording recording(*connection);
                 const Opening o = openChart(numbers.first, numbers.second);
                 program << o.ms;
+                ready << o.readyMs;
+                painted << o.paintedMs;
                 loaded = loaded && o.loaded;
                 sent = recording.sent();
             }
@@ -164,8 +182,9 @@ int main(int argc, char **argv)
         const bool fast = loaded && p < openTargetMs;
         const bool few = statements <= statementTarget;
         allPass = allPass && fast && few;
-        std::printf("%-12s %10.2f %12.2f %8.1f %11lld  %s\n", name, p, e, e > 0 ? p / e : 0.0, qlonglong(statements),
-                    !loaded ? "NOT LOADED" : fast && few ? "ok" : "over");
+        std::printf("%-12s %10.2f %12.2f %8.1f %11lld  %s   (loaded at %.1f ms, last paint began at %.1f ms)\n", name, p,
+                    e, e > 0 ? p / e : 0.0, qlonglong(statements), !loaded ? "NOT LOADED" : fast && few ? "ok" : "over",
+                    bench::medianOf(ready), bench::medianOf(painted));
         const QString kind = QString::fromLatin1(name);
         bench::printComparedFigure(QStringLiteral("chart opened until idle, ") + kind, database.engineName(), p, e,
                                    QStringLiteral("< %1 ms").arg(openTargetMs), fast);
