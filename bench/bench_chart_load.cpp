@@ -1,59 +1,29 @@
-// Opening the patient's chart on a generated hospital of 1,000,000 patients and 2,000,000 admissions
-// (with their histories, diets and memberships, and 100,000 out-patient visits), beside the reads the
-// patient load runs done directly on the embedded engine. For an in-patient and an out-patient it prints
-// the median of several runs: the reads alone, and the chart from opening to every header field
-// filled. The chart should stay under 300 ms. Run: build/bin/bench_chart_load [patients]
-#include "AccountRules.h"
-#include "Connection.h"
+// Opening the patient's chart on a generated hospital (1,000,000 patients and 2,000,000 admissions by
+// default, with their histories, diets and memberships, and 100,000 out-patient visits). For an in-patient
+// and an out-patient, runs alternate: the chart from its creation until its window is idle (painted, no
+// event or due timer left), then the very statements that opening sent, replayed on the bare engine.
+// Prints the medians, their ratio, and the number of statements an opening sends.
+// Run: build/bin/bench_chart_load [patients]   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
+#include "AllScreens.h"
 #include "BenchDatabase.h"
-#include "HospitalGenerator.h"
-#include "HospitalDatabase.h"
-#include "PatientLookups.h"
-#include "Session.h"
-#include "chart_queries.h"
-#include "frmFinal.h"
 #include "Component.h"
+#include "EngineReplay.h"
+#include "HospitalDatabase.h"
+#include "HospitalGenerator.h"
 #include "MessageBox.h"
-#include "patientsearch_queries.h"
+#include "Session.h"
+#include "frmFinal.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <algorithm>
+#include <QWindow>
 
 namespace {
 
 constexpr int runs = 9;
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-// The reads of the patient load, one after the other, without the chart.
-void readDirectly(db::Connection &c, const QString &idNum, const QString &hospNum)
-{
-    const bool outpatient = core::IsOutpatientId(idNum);
-    if (outpatient) {
-        (void)components::outPatientRecord(c, idNum, hospNum);
-        (void)chart::outpatientHeight(c, idNum);
-        (void)chart::phicFlag(c, hospNum);
-    } else {
-        (void)components::admissionRecord(c, idNum);
-        (void)core::GetAccountCompanies(idNum);
-        (void)chart::admissionDiet(c, idNum);
-    }
-    (void)components::patientRecord(c, hospNum);
-    (void)chart::admissionMembership(c, idNum);
-    (void)core::GetOPDRateType(idNum);
-    core::ChartCaption caption{QStringLiteral("Clinical Procedure"), QStringLiteral("Clinical Procedure")};
-    core::LoadPatientSpecialStatus(idNum, caption);
-    (void)core::GetPatientPackage(idNum, outpatient ? QStringLiteral("O") : QStringLiteral("I"));
-    (void)core::IsOPDStatusOpen(idNum);
-}
-
-} // namespace
+constexpr double openTargetMs = 60;
+constexpr int statementTarget = 12;
 
 // Nobody answers boxes in a benchmark: a box the chart shows is printed and taken as its default answer,
 // and the opening then counts as not loaded.
@@ -70,14 +40,90 @@ public:
     int shown = 0;
 };
 
+// Runs the event loop until nothing is left to do now: no posted event, no paint, no due timer.
+void untilIdle()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QCoreApplication::sendPostedEvents();
+    while (dispatcher->processEvents(QEventLoop::AllEvents))
+        QCoreApplication::sendPostedEvents();
+}
+
+// Counts the paints of the watched widget, and when the last one began.
+class Paints : public QObject
+{
+public:
+    explicit Paints(const QElapsedTimer &clock) : m_clock(clock) {}
+    int count = 0;
+    double lastMs = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            lastMs = m_clock.nsecsElapsed() / 1e6;
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+};
+
+struct Opening
+{
+    double ms = 0;
+    double readyMs = 0;     // the patient loaded
+    double paintedMs = 0;   // the last paint of the chart began
+    bool loaded = false;
+};
+
+// The chart as the patient list opens it, timed from its creation until the window is idle.
+Opening openChart(const QString &idNum, const QString &hospNum)
+{
+    QElapsedTimer timer;
+    timer.start();
+    chart::frmFinal chart;
+    Paints paints(timer);
+    chart.installEventFilter(&paints);
+    chart.resize(1280, 720);
+    core::ScreenProperties properties{{QStringLiteral("txtId"), idNum}, {QStringLiteral("txtPno"), hospNum},
+                                      {QStringLiteral("tabSSTab1"), 0}};
+    for (const char *flag : {"ReloadResultsTab", "ReloadUltrasoundResults", "ReloadCTResults", "ReloadLabResults",
+                             "ReloadHeartResults", "ReloadPTResults", "ReloadNuclearResults", "ReloadPulmoResults",
+                             "ReloadClinicalSummary", "ReloadNeuroResults"})
+        properties.insert(QString::fromLatin1(flag), true);
+    chart.openFor(properties);
+    chart.show();
+    // Loaded, shown by the window system (on a real display the exposure comes back from the server) and
+    // painted, then everything else the showing set off.
+    Opening o;
+    const auto exposed = [&chart] { return chart.windowHandle() && chart.windowHandle()->isExposed(); };
+    while (!chart.isReady() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    o.readyMs = timer.nsecsElapsed() / 1e6;
+    // A paint that shows the loaded patient: one that began after the load.
+    while ((!exposed() || paints.lastMs < o.readyMs) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    untilIdle();
+    o.paintedMs = paints.lastMs;
+    o.ms = timer.nsecsElapsed() / 1e6;
+    o.loaded = chart.isReady() && paints.lastMs >= o.readyMs && !chart.chartContext().PatientName.trimmed().isEmpty();
+    return o;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    // As the program does at its start.
+    db::value::readTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PrintedBoxes boxes;
     ui::installSeam(&boxes);
     const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+    const bool listStatements = !qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS");
 
     BenchDatabase database;
     auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
@@ -85,43 +131,67 @@ int main(int argc, char **argv)
     core::session().connection = connection.get();
     components::setSignedInConnection(connection.get());
     bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+    // The pages other subsystems fill, as the program wires them, and a nurse signed in.
+    app::registerAllScreens();
+    core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
+    core::session().CurrentUser.EmployeeName = QStringLiteral("NURSE, BENCH");
 
     const std::pair<const char *, std::pair<QString, QString>> openings[] = {
-        {"in-patient", {QStringLiteral("A%1").arg(patients + 4242, 8, 10, QLatin1Char('0')), QStringLiteral("H%1").arg(4242, 7, 10, QLatin1Char('0'))}},
-        {"out-patient", {QStringLiteral("O%1B").arg(patients / 20, 7, 10, QLatin1Char('0')), QStringLiteral("H%1").arg(patients / 2, 7, 10, QLatin1Char('0'))}},
+        {"in-patient", {bench::idNum(patients + qMin(4242, patients / 2)), bench::hospNum(qMin(4242, patients / 2))}},
+        {"out-patient", {QStringLiteral("O%1B").arg(patients / 20, 7, 10, QLatin1Char('0')), bench::hospNum(patients / 2)}},
     };
-    std::printf("\n%-12s %12s %12s  %s\n", "patient", "direct ms", "chart ms", "verdict");
+    // A first opening of each kind outside the figures: the look-ups' catalogues and the style are warm.
+    for (const auto &[name, numbers] : openings)
+        (void)openChart(numbers.first, numbers.second);
+
+    std::printf("\n%-12s %10s %12s %8s %11s  %s\n", "patient", "chart ms", "engine ms", "ratio", "statements", "verdict");
     bool allPass = true;
     for (const auto &[name, numbers] : openings) {
-        QList<double> direct;
-        QList<double> opened;
-        bool filled = true;
+        QList<double> program;
+        QList<double> ready;
+        QList<double> painted;
+        QList<double> engine;
+        bool loaded = true;
+        bool replayed = true;
+        qsizetype statements = 0;
         const int boxesBefore = boxes.shown;
         for (int run = 0; run < runs; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            readDirectly(*connection, numbers.first, numbers.second);
-            direct.append(timer.nsecsElapsed() / 1e6);
-
-            chart::frmFinal chart;
-            chart.resize(1280, 800);
-            chart.show();
-            timer.restart();
-            chart.openFor({{QStringLiteral("txtId"), numbers.first}, {QStringLiteral("txtPno"), numbers.second}});
-            while (!chart.isReady() && timer.elapsed() < 5000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            chart.repaint();
-            opened.append(timer.nsecsElapsed() / 1e6);
-            filled = filled && chart.isReady() && !chart.chartContext().PatientName.trimmed().isEmpty();
+            QList<db::SentStatement> sent;
+            {
+                bench::StatementRecording recording(*connection);
+                const Opening o = openChart(numbers.first, numbers.second);
+                program << o.ms;
+                ready << o.readyMs;
+                painted << o.paintedMs;
+                loaded = loaded && o.loaded;
+                sent = recording.sent();
+            }
+            statements = sent.size();
+            if (run == 0 && listStatements) {
+                std::fprintf(stderr, "%s: %lld statements\n", name, qlonglong(sent.size()));
+                bench::printStatements(sent);
+            }
+            bool ok = false;
+            bench::EngineReplay replay(*connection);
+            engine << replay.run(sent, &ok);
+            replayed = replayed && ok;
         }
-        filled = filled && boxes.shown == boxesBefore;
-        const double d = median(direct);
-        const double o = median(opened);
-        const bool pass = filled && o < 300;
-        allPass = allPass && pass;
-        std::printf("%-12s %12.2f %12.2f  %s\n", name, d, o, !filled ? "NOT LOADED" : pass ? "ok" : "TOO SLOW");
-        printFigure(qPrintable(QStringLiteral("chart opened, %1").arg(QLatin1String(name))), database.engineName(),
-                    QStringLiteral("%1 ms").arg(o, 0, 'f', 1), QStringLiteral("< 300 ms"), pass);
+        loaded = loaded && replayed && boxes.shown == boxesBefore;
+        const double p = bench::medianOf(program);
+        const double e = bench::medianOf(engine);
+        const bool fast = loaded && p < openTargetMs;
+        const bool few = statements <= statementTarget;
+        allPass = allPass && fast && few;
+        std::printf("%-12s %10.2f %12.2f %8.1f %11lld  %s   (loaded at %.1f ms, last paint began at %.1f ms)\n", name, p,
+                    e, e > 0 ? p / e : 0.0, qlonglong(statements), !loaded ? "NOT LOADED" : fast && few ? "ok" : "over",
+                    bench::medianOf(ready), bench::medianOf(painted));
+        const QString kind = QString::fromLatin1(name);
+        bench::printComparedFigure(QStringLiteral("chart opened until idle, ") + kind, database.engineName(), p, e,
+                                   QStringLiteral("< %1 ms").arg(openTargetMs), fast);
+        bench::printComparedFigure(QStringLiteral("statements the chart sends to open, ") + kind,
+                                   database.engineName(), double(statements), double(statementTarget),
+                                   QStringLiteral("<= %1 statements").arg(statementTarget), few);
     }
+    core::session().connection = nullptr;
     return allPass ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "frmFinal.h"
 
 #include "ClientCodes.h"
+#include "Connection.h"
 #include "ComponentFactory.h"
 #include "FlexGrid.h"
 #include "ICDCodeSearch.h"
@@ -40,6 +41,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 #include <utility>
 
 namespace chart {
@@ -201,38 +203,11 @@ void frmFinal::createControls()
     tabSSTab1 = new QTabWidget(this);
     tabSSTab1->setObjectName(QStringLiteral("tabSSTab1"));
     for (int tab = 0; tab < 8; ++tab) {
-        const TabDesign &design = tabDesign()[tab];
-        QWidget *content = nullptr;
-        if (!design.content.isEmpty()) {
-            m_pages[tab] = core::chartContents().create(design.content, tabSSTab1);
-            content = m_pages[tab];
-        }
-        if (tab == 3)
-            content = m_pages[tab] = new VitalSignsTab(tabSSTab1);
-        if (tab == 4)
-            content = m_pages[tab] = new NurseNotesTab(tabSSTab1);
-        if (tab == 5 && !content) {
-            m_profileTab = new PatientProfileTab(tabSSTab1);
-            content = m_pages[5] = m_profileTab;
-        }
-        if (tab == 6 && !content)
-            content = m_pages[6] = new ClinicalSummaryTab([this]() -> components::clsPatientSearch & { return patientSearch(); }, tabSSTab1);
-        if (!content)
-            content = notAvailablePage(tabSSTab1);
-        content->setObjectName(QStringLiteral("tabPage%1").arg(tab));
-        if (tab == 1) {
-            // The request status is the orders' page; the station reports below it are the chart's own.
-            auto *holder = new QWidget(tabSSTab1);
-            holder->setObjectName(QStringLiteral("tabPage1Reports"));
-            auto *column = new QVBoxLayout(holder);
-            column->addWidget(content, 1);
-            m_reportsList = new StationReportsList([this] { return chartContext(); }, holder);
-            column->addWidget(m_reportsList, 1);
-            content = holder;
-        }
-        tabSSTab1->addTab(content, QString::fromLatin1(design.caption));
+        m_holders[tab] = new QWidget(tabSSTab1);
+        auto *holder = new QVBoxLayout(m_holders[tab]);
+        holder->setContentsMargins(0, 0, 0, 0);
+        tabSSTab1->addTab(m_holders[tab], QString::fromLatin1(tabDesign()[tab].caption));
     }
-
     pctMeter = new QFrame(this);
     pctMeter->setObjectName(QStringLiteral("pctMeter"));
     pctMeter->setFrameShape(QFrame::Box);
@@ -252,6 +227,74 @@ void frmFinal::createControls()
     tmrBlinkPrecautions = new QTimer(this);
     tmrBlinkPrecautions->setObjectName(QStringLiteral("tmrBlinkPrecautions"));
     tmrBlinkPrecautions->setInterval(50);
+}
+
+QWidget *frmFinal::createPage(int tab)
+{
+    const TabDesign &design = tabDesign()[tab];
+    QWidget *parent = m_holders[tab];
+    QWidget *content = nullptr;
+    if (!design.content.isEmpty()) {
+        m_pages[tab] = core::chartContents().create(design.content, parent);
+        content = m_pages[tab];
+        // The orders' page asks for the station reports again after a save; they may not be built yet.
+        if (m_pages[tab])
+            connect(m_pages[tab], &core::ChartPage::stationReportsStale, this, [this] {
+                if (m_reportsList)
+                    m_reportsList->loadList();
+            });
+    }
+    if (tab == 3)
+        content = m_pages[tab] = new VitalSignsTab(parent);
+    if (tab == 4)
+        content = m_pages[tab] = new NurseNotesTab(parent);
+    if (tab == 5 && !content) {
+        m_profileTab = new PatientProfileTab(parent);
+        content = m_pages[5] = m_profileTab;
+        connect(m_profileTab, &PatientProfileTab::profileSaved, this, [this] { Load_ChartPatient(); });
+    }
+    if (tab == 6 && !content)
+        content = m_pages[6] = new ClinicalSummaryTab([this]() -> components::clsPatientSearch & { return patientSearch(); }, parent);
+    if (!content)
+        content = notAvailablePage(parent);
+    content->setObjectName(QStringLiteral("tabPage%1").arg(tab));
+    if (tab == 1) {
+        // The request status is the orders' page; the station reports below it are the chart's own.
+        auto *holder = new QWidget(parent);
+        holder->setObjectName(QStringLiteral("tabPage1Reports"));
+        auto *column = new QVBoxLayout(holder);
+        column->addWidget(content, 1);
+        m_reportsList = new StationReportsList([this] { return chartContext(); }, holder);
+        column->addWidget(m_reportsList, 1);
+        content = holder;
+    }
+    return content;
+}
+
+void frmFinal::ensurePage(int tab)
+{
+    if (tab < 0 || tab >= 8 || m_built[tab])
+        return;
+    m_built[tab] = true;
+    QWidget *content = createPage(tab);
+    m_holders[tab]->layout()->addWidget(content);
+    content->show();
+    // What the page would have been told since the chart opened, in the same order.
+    core::ChartPage *p = m_pages[tab];
+    if (m_opened) {
+        if (p)
+            p->chartOpened();
+        if (tab == 1)
+            m_reportsList->loadList();
+    }
+    if (tab == 5)
+        m_profileTab->showAdmission(m_loaded.header.txtChiefComplaints, m_loaded.header.txtADMDiagnosis,
+                                    m_loaded.header.txtMannerOfAdmission, m_loaded.header.txtImpression);
+    if (p && m_loaded.found && tabSSTab1->isEnabled()) {
+        p->patientLoaded(chartContext(), *ProgressBarMeter);
+        if (tab == 0)
+            p->applyOrderGate(m_gate.orders);
+    }
 }
 
 void frmFinal::buildLayout()
@@ -330,9 +373,6 @@ void frmFinal::connectSignals()
     connect(tmrPrecautions, &QTimer::timeout, this, &frmFinal::tmrPrecautions_Timer);
     connect(tmrBlinkPrecautions, &QTimer::timeout, this, &frmFinal::tmrBlinkPrecautions_Timer);
     connect(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
-    connect(m_profileTab, &PatientProfileTab::profileSaved, this, [this] { Load_ChartPatient(); });
-    if (core::ChartPage *orders = m_pages[0])
-        connect(orders, &core::ChartPage::stationReportsStale, m_reportsList, &StationReportsList::loadList);
     connect(cmdPrecautions, &QPushButton::clicked, this, &frmFinal::cmdPrecautions_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmFinal::cmdExit_Click);
     for (int i = 0; i < 12; ++i)
@@ -386,12 +426,17 @@ void frmFinal::openFor(const core::ScreenProperties &properties)
         if (it.key().startsWith(u"Reload"))
             m_reloadFlags.insert(it.key(), it.value().toBool());
     if (anotherPatient) {
+        // What an opening before this one read stays with it.
+        m_openingReads.reset();
+        if (db::Connection *c = core::session().connection)
+            m_openingReads = std::make_unique<db::RepeatedReads>(*c);
         Form_Load();
         m_opened = true;
     }
     const int tab = properties.value(QStringLiteral("tabSSTab1")).toInt();
     if (tab != tabSSTab1->currentIndex())
         tabSSTab1->setCurrentIndex(tab);
+    ensurePage(tabSSTab1->currentIndex());
 }
 
 void frmFinal::Form_Load()
@@ -399,7 +444,8 @@ void frmFinal::Form_Load()
     for (core::ChartPage *p : m_pages)
         if (p)
             p->chartOpened();
-    m_reportsList->loadList();
+    if (m_reportsList)
+        m_reportsList->loadList();
     Timer1->start();
     for (const char *flag : openingFlags)
         m_reloadFlags.insert(QString::fromLatin1(flag), true);
@@ -438,6 +484,7 @@ void frmFinal::Form_Activate()
 void frmFinal::Timer1_Timer()
 {
     Timer1->stop();
+    const std::unique_ptr<db::RepeatedReads> openingReads = std::move(m_openingReads);
     if (!Load_ChartPatient())
         return;
     const int pending = std::exchange(m_pendingPage, -1);
@@ -463,6 +510,9 @@ void frmFinal::afterLoad()
 
 bool frmFinal::Load_ChartPatient()
 {
+    std::optional<db::RepeatedReads> reads;
+    if (db::Connection *c = core::session().connection)
+        reads.emplace(*c);
     const core::PatientContext before = core::session().CurrentPatient;
     tabSSTab1->setEnabled(false);
     try {
@@ -527,7 +577,8 @@ void frmFinal::showHeader(const ChartHeader &h)
     for (const auto &[box, text] : boxes)
         if (box)
             box->setText(*text);
-    m_profileTab->showAdmission(h.txtChiefComplaints, h.txtADMDiagnosis, h.txtMannerOfAdmission, h.txtImpression);
+    if (m_profileTab)
+        m_profileTab->showAdmission(h.txtChiefComplaints, h.txtADMDiagnosis, h.txtMannerOfAdmission, h.txtImpression);
     lblPhilhealth[1]->setText(h.phicBanner);
 }
 
@@ -564,6 +615,12 @@ bool frmFinal::isReady() const
     return m_loaded.found && tabSSTab1->isEnabled();
 }
 
+core::ChartPage *frmFinal::chartPage(int tab)
+{
+    ensurePage(tab);
+    return page(tab);
+}
+
 core::ChartPage *frmFinal::page(int tab) const
 {
     return tab >= 0 && tab < 8 ? m_pages[tab] : nullptr;
@@ -596,6 +653,7 @@ void frmFinal::tabSSTab1_Click(int tab)
         tabSSTab1->setCurrentIndex(0);
         return;
     }
+    ensurePage(tab);
     // The opener chooses the tab before the patient is loaded: the page waits for the patient, so it
     // never shows the one the chart held before.
     if (Timer1->isActive()) {

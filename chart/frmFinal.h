@@ -17,6 +17,10 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 
+namespace db {
+class RepeatedReads;
+}
+
 namespace components {
 class clsPatientSearch;
 class Component;
@@ -54,6 +58,8 @@ public:
     core::ChartContext chartContext() const;
     const DepartmentGate &departmentGate() const { return m_gate; }
     bool CaseRateMode() const { return m_caseRateMode; }
+    // The page of a tab (nullptr where it is not available), built now when it was not shown yet.
+    core::ChartPage *chartPage(int tab);
     // True once the patient of the header is loaded and the tabs are open to the user.
     bool isReady() const;
     components::clsPatientSearch &patientSearch();
@@ -94,6 +100,9 @@ private:
     bool refusedWithoutRight(const QString &right, const QString &refusal);
     void afterLoad();
     core::ChartPage *page(int tab) const;
+    // Builds the tab's page on its first showing and brings it up to the chart's state.
+    void ensurePage(int tab);
+    QWidget *createPage(int tab);
 
     QLineEdit *txtId = nullptr;
     QLineEdit *txtPno = nullptr;
@@ -128,8 +137,14 @@ private:
     QPushButton *cmdExit = nullptr;
 
     QTabWidget *tabSSTab1 = nullptr;
-    // The filled pages of the tabs; nullptr where the page says it is not available.
+    // The filled pages of the tabs; nullptr where the page says it is not available or is not built yet.
     std::array<core::ChartPage *, 8> m_pages{};
+    // A tab's widgets are built when it is first shown, into the tab's holder.
+    std::array<QWidget *, 8> m_holders{};
+    std::array<bool, 8> m_built{};
+    // From the chart's opening until its first patient load is over: a record the opening reads through
+    // several components is read once.
+    std::unique_ptr<db::RepeatedReads> m_openingReads;
 
     QFrame *pctMeter = nullptr;
     QProgressBar *ProgressBarMeter = nullptr;

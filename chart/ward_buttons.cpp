@@ -186,7 +186,7 @@ void WardButtons::open(const QString &form, const core::ScreenProperties &proper
 
 void WardButtons::reloadRequests()
 {
-    if (auto *requests = m_chart.findChild<core::ChartPage *>(QStringLiteral("tabPage1")))
+    if (core::ChartPage *requests = m_chart.chartPage(1))
         requests->reloadRequests();
 }
 
@@ -256,8 +256,7 @@ void WardButtons::run(int index)
         if (refused(QStringLiteral("6"), QStringLiteral("Sorry, you don't have access right to Send Clearance/Discharge Order.")))
             return;
         reloadRequests();
-        if (auto *requests = m_chart.findChild<core::ChartPage *>(QStringLiteral("tabPage1"));
-            requests && requests->hasPendingRequests()) {
+        if (core::ChartPage *requests = m_chart.chartPage(1); requests && requests->hasPendingRequests()) {
             inform(QStringLiteral("You can`t send discharge order at this time.There are still pending requests."));
         } else if (core::IsOPDStatusOpen(header("txtId"))) {
             open(QStringLiteral("frmUpdateORRecord"), admission());

@@ -7,6 +7,7 @@
 #include "inventory_queries.h"
 #include "posting_queries.h"
 
+#include <QHash>
 #include <QLocale>
 
 namespace charges {
@@ -18,7 +19,25 @@ QString stationDate(const QDateTime &t)
     return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
 }
 
-void postStockLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip, const ChargeLine &line)
+// The stock revenue of each location the save issues from, looked up once per save.
+class LocationRevenues
+{
+public:
+    QString of(db::Connection &c, const QString &locationId)
+    {
+        const QString key = locationId.trimmed();
+        auto it = m_revenues.find(key);
+        if (it == m_revenues.end())
+            it = m_revenues.insert(key, core::stockRevenueOfLocation(c, locationId));
+        return *it;
+    }
+
+private:
+    QHash<QString, QString> m_revenues;
+};
+
+void postStockLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip, const ChargeLine &line,
+                   LocationRevenues &revenues)
 {
     components::StockCardPosting p;
     p.HospNum = save.HospNum;
@@ -32,8 +51,8 @@ void postStockLine(db::Connection &c, const ChargeSlipSave &save, const QString 
     p.DosageID = line.DosageID;
     p.LocationID = line.LocationID;
     p.RoomID = save.Room;
-    p.RevenueID = core::stockRevenueOfLocation(c, line.LocationID);
-    p.SummaryCode = core::stockRevenueOfLocation(c, line.LocationID);
+    p.RevenueID = revenues.of(c, line.LocationID);
+    p.SummaryCode = p.RevenueID;
     p.TransType = QStringLiteral("C");
     p.PatientType = save.InOut;
     const qint64 row = components::appendStockCard(c, p);
@@ -77,10 +96,10 @@ void postLogBookLine(db::Connection &c, const ChargeSlipSave &save, const QStrin
 }
 
 void postLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip, const ChargeLine &line,
-              SavedChargeSlip &saved)
+              SavedChargeSlip &saved, LocationRevenues &revenues)
 {
     if (!line.LocationID.trimmed().isEmpty())
-        postStockLine(c, save, slip, line);
+        postStockLine(c, save, slip, line, revenues);
     else
         postLogBookLine(c, save, slip, line, saved);
     if (cellNumber(line.IsPSIOxygen.trimmed()) > 0 && line.DeptCode.trimmed() == u"OX")
@@ -121,15 +140,17 @@ QString doctorMealRemark(const QString &slip, const DoctorMeal &meal)
 std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const ChargeSlipSave &save)
 {
     return db::retryOnConflict(connection, [&]() -> std::optional<SavedChargeSlip> {
-        db::Transaction tx(connection);
+        // Nothing of a save is recovered: a failed step rolls all of it back, so its steps need no savepoints.
+        db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
         const std::optional<QString> number = drawUnusedSlipNumber(connection, save.Shape, save.CashAssessments);
         if (!number)
             return std::nullopt;
         SavedChargeSlip saved;
         saved.SlipNumber = *number;
         clearChargePrint(connection, saved.SlipNumber);
+        LocationRevenues revenues;
         for (const ChargeLine &line : save.Lines)
-            postLine(connection, save, saved.SlipNumber, line, saved);
+            postLine(connection, save, saved.SlipNumber, line, saved, revenues);
         if (hasPackageLines(save.Lines) && !save.PackageItems.isEmpty()
             && !save.PackageItems.first().RevenueID.trimmed().isEmpty())
             for (const PackageItemLine &item : save.PackageItems)

@@ -54,8 +54,7 @@ qint64 appendStockCard(db::Connection &c, const StockCardPosting &posting)
     db::number::argument(posting.QuantityIssued, QStringLiteral("quantity issued"), db::number::SignedQuantity);
     db::number::argument(posting.Amount, QStringLiteral("stock amount"), db::number::Money);
     db::Transaction tx(c);
-    insertStockCard(c, posting, when);
-    const qint64 sequenceNumber = c.lastIdentity();
+    const qint64 sequenceNumber = insertStockCard(c, posting, when);
     const double change = posting.MovementType == 2 ? posting.Quantity : -posting.Quantity;
     if (changeStockOnHand(c, posting.ItemID.trimmed(), posting.LocationID.trimmed(), change) == 0)
         throw db::DbError(QStringLiteral("Item %1 is not stocked at location %2.")

@@ -95,9 +95,9 @@ qint64 drawCounterValue(db::Connection &c, const QString &counter)
     return *drawn;
 }
 
-void insertStockCard(db::Connection &c, const StockCardPosting &p, const QDateTime &transDate)
+qint64 insertStockCard(db::Connection &c, const StockCardPosting &p, const QDateTime &transDate)
 {
-    c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, TransDate, RefNum, "
+    return c.insertReturningKey(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, TransDate, RefNum, "
                              "Quantity, QuantityIssued, Amount, UserID, DosageID, DoctorID, LocationID, RoomID, "
                              "RevenueID, SummaryCode, PackageID, TransType, PatientType, MovementType, CreditMemoNum, "
                              "ReturnedBy) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -105,7 +105,8 @@ void insertStockCard(db::Connection &c, const StockCardPosting &p, const QDateTi
                p.QuantityIssued, p.Amount, p.UserID.trimmed(), p.DosageID.trimmed(), p.DoctorID.trimmed(),
                p.LocationID.trimmed(), p.RoomID.trimmed(), p.RevenueID.trimmed(), p.SummaryCode.trimmed(),
                p.PackageID.trimmed(), p.TransType.trimmed(), p.PatientType.trimmed(), p.MovementType,
-               p.CreditMemoNum.trimmed(), p.ReturnedBy.trimmed()});
+               p.CreditMemoNum.trimmed(), p.ReturnedBy.trimmed()},
+        QStringLiteral("SequenceNumber"));
 }
 
 int changeStockOnHand(db::Connection &c, const QString &itemId, const QString &locationId, double change)

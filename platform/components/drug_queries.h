@@ -26,7 +26,8 @@ qint64 counterValue(db::Connection &c, const QString &counter);
 // Draws the counter's current value and moves it on, in one step: the number drawn is the caller's.
 qint64 drawCounterValue(db::Connection &c, const QString &counter);
 
-void insertStockCard(db::Connection &c, const StockCardPosting &posting, const QDateTime &transDate);
+// The key (SequenceNumber) of the stock-card row it wrote.
+qint64 insertStockCard(db::Connection &c, const StockCardPosting &posting, const QDateTime &transDate);
 // Changes what the location holds of the item; gives the rows changed (0 when it does not stock it).
 int changeStockOnHand(db::Connection &c, const QString &itemId, const QString &locationId, double change);
 

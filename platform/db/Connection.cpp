@@ -169,7 +169,84 @@ struct Connection::Impl
         statementOrder.clear();
     }
 
+    // On PostgreSQL a write goes to libpq itself as a prepared statement with its values bound: Qt's
+    // driver would send every run as EXECUTE with the values written into a text the server parses
+    // again. The names belong to the session.
+    QHash<QString, QByteArray> pgPrepared;
+    int pgPreparedCount = 0;
+    static bool isPlainWrite(const QString &mapped)
+    {
+        const QString head = mapped.trimmed().section(u' ', 0, 0);
+        return head.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) == 0
+               || head.compare(QLatin1String("UPDATE"), Qt::CaseInsensitive) == 0
+               || head.compare(QLatin1String("DELETE"), Qt::CaseInsensitive) == 0;
+    }
+    PGconn *pgConnection() const
+    {
+        const QVariant handle = db.driver()->handle();
+        return handle.isValid() ? *static_cast<PGconn *const *>(handle.constData()) : nullptr;
+    }
+    DbError pgError(PGconn *pg, PGresult *result, const QString &statement) const
+    {
+        const QString text = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(pg));
+        const QString code = result ? QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QString();
+        const QSqlError::ErrorType type =
+            PQstatus(pg) == CONNECTION_BAD ? QSqlError::ConnectionError : QSqlError::StatementError;
+        return dialect.error(QSqlError(QStringLiteral("Unable to execute statement"), text, type, code), statement);
+    }
+    // Runs the write `mapped` (values bound) and gives the rows it touched, and the first column of its
+    // first row in `returned` when asked for.
+    int pgWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned);
+
+    // What a statement's text holds and how it reads on the engine, by its text: a statement that comes
+    // back is not taken apart again.
+    struct Analysed
+    {
+        int placeholders = 0;
+        bool secondStatement = false;
+        QString mapped; // with the server's own clock
+    };
+    std::unordered_map<QString, Analysed> analysed;
+    const Analysed &analyse(const QString &sql)
+    {
+        if (const auto it = analysed.find(sql); it != analysed.end())
+            return it->second;
+        if (analysed.size() >= 512)
+            analysed.clear();
+        Analysed a{sqltext::placeholderCount(sql), sqltext::hasSecondStatement(sql), dialect.mapStatement(sql)};
+        return analysed.emplace(sql, std::move(a)).first->second;
+    }
+    QString mapStatement(const QString &sql)
+    {
+        return fixedNow.isValid() ? dialect.mapStatement(sql, fixedNow) : analyse(sql).mapped;
+    }
+
     int statements = 0;
+    Steps transactionSteps = Steps::Recoverable;
+    bool transactionFailed = false;
+    // The answers of RepeatedReads scopes, by statement and values.
+    QList<RepeatedReads *> repeatedReadScopes;
+    std::unordered_map<QString, ResultSet> answered;
+    static QString answerKey(const QString &mapped, const Params &params)
+    {
+        QString key = mapped;
+        for (const QVariant &v : params) {
+            const QVariant b = bindable(v);
+            key += QChar(0) + (b.isNull() ? QStringLiteral("N") : QString::number(b.typeId()) + u':' + b.toString());
+        }
+        return key;
+    }
+    StatementObserver observer;
+    void observe(const QString &mapped, const Params &params)
+    {
+        if (!observer)
+            return;
+        Params bound;
+        bound.reserve(params.size());
+        for (const QVariant &v : params)
+            bound.append(bindable(v));
+        observer({mapped, bound});
+    }
     int faultAt = 0; // the statement number that fails; 0: none
     QString faultText; // or the text of the statement that fails; empty: none
     Fault fault = Fault::Once;
@@ -268,6 +345,64 @@ struct Connection::Impl
     }
 };
 
+int Connection::Impl::pgWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned)
+{
+    PGconn *pg = pgConnection();
+    QByteArray name = pgPrepared.value(mapped);
+    if (name.isEmpty()) {
+        int marker = 0;
+        const QString numbered = sqltext::rewriteCode(mapped, [&marker](const QString &code) {
+            QString out;
+            out.reserve(code.size() + 8);
+            for (const QChar ch : code)
+                out += ch == u'?' ? u'$' + QString::number(++marker) : QString(ch);
+            return out;
+        });
+        name = "surgivant_w" + QByteArray::number(++pgPreparedCount);
+        PGresult *prepared = PQprepare(pg, name.constData(), numbered.toUtf8().constData(), 0, nullptr);
+        const bool ok = prepared && PQresultStatus(prepared) == PGRES_COMMAND_OK;
+        if (!ok) {
+            const DbError e = pgError(pg, prepared, statement);
+            PQclear(prepared);
+            throw e;
+        }
+        PQclear(prepared);
+        pgPrepared.insert(mapped, name);
+    }
+    const qsizetype n = params.size();
+    QList<QByteArray> texts(n);
+    std::vector<const char *> values(n, nullptr);
+    std::vector<int> lengths(n, 0);
+    std::vector<int> formats(n, 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QVariant v = bindable(params.at(i));
+        if (v.isNull())
+            continue;
+        if (v.typeId() == QMetaType::QByteArray) {
+            texts[i] = v.toByteArray();
+            formats[i] = 1;
+        } else {
+            texts[i] = v.toString().toUtf8();
+        }
+        values[i] = texts[i].constData();
+        lengths[i] = int(texts[i].size());
+    }
+    PGresult *result = PQexecPrepared(pg, name.constData(), int(n), values.data(), lengths.data(), formats.data(), 0);
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const DbError e = pgError(pg, result, statement);
+        PQclear(result);
+        throw e;
+    }
+    const int rows = QByteArray(PQcmdTuples(result)).toInt();
+    if (returned)
+        *returned = status == PGRES_TUPLES_OK && PQntuples(result) > 0 && !PQgetisnull(result, 0, 0)
+                        ? QVariant(QString::fromUtf8(PQgetvalue(result, 0, 0)))
+                        : QVariant();
+    PQclear(result);
+    return rows;
+}
+
 bool Connection::Impl::openEngine(QSqlError *error)
 {
     if (settings.engine == Engine::SQLite) {
@@ -315,6 +450,7 @@ void Connection::Impl::closeEngine()
 {
     // Prepared statements belong to the session that prepared them.
     forgetStatements();
+    pgPrepared.clear();
     watch.detach();
     db.close();
     db = QSqlDatabase();
@@ -488,6 +624,8 @@ bool Connection::isLost() const
 
 Connection::~Connection()
 {
+    for (RepeatedReads *scope : std::as_const(d->repeatedReadScopes))
+        scope->m_connection = nullptr;
     // Streams still open read what remains while the engine is there to give it.
     for (detail::OpenStream *stream : QList<detail::OpenStream *>(d->streams)) {
         try {
@@ -508,6 +646,13 @@ void Connection::setFixedServerTime(const QDateTime &t) { d->fixedNow = t; }
 QDateTime Connection::fixedServerTime() const { return d->fixedNow; }
 int Connection::transactionDepth() const { return d->transactionDepth; }
 int Connection::statementCount() const { return d->statements; }
+void Connection::setStatementObserver(StatementObserver observer) { d->observer = std::move(observer); }
+
+void *Connection::engineHandle() const
+{
+    const QVariant handle = d->db.driver()->handle();
+    return handle.isValid() ? *static_cast<void *const *>(handle.constData()) : nullptr;
+}
 
 void Connection::failStatement(int k, Fault fault, ErrorKind kind)
 {
@@ -536,6 +681,41 @@ void Connection::clearFault()
 void Connection::setTransactionDepth(int depth)
 {
     d->transactionDepth = depth;
+}
+
+void Connection::setTransactionSteps(Steps steps)
+{
+    d->transactionSteps = steps;
+    d->transactionFailed = false;
+}
+
+Steps Connection::transactionSteps() const
+{
+    return d->transactionSteps;
+}
+
+void Connection::markTransactionFailed()
+{
+    d->transactionFailed = true;
+}
+
+bool Connection::transactionFailed() const
+{
+    return d->transactionFailed;
+}
+
+RepeatedReads::RepeatedReads(Connection &connection) : m_connection(&connection)
+{
+    m_connection->d->repeatedReadScopes.append(this);
+}
+
+RepeatedReads::~RepeatedReads()
+{
+    if (!m_connection)
+        return;
+    m_connection->d->repeatedReadScopes.removeOne(this);
+    if (m_connection->d->repeatedReadScopes.isEmpty())
+        m_connection->d->answered.clear();
 }
 
 void Connection::beforeStatement(const QString &statement, Recovery recovery)
@@ -574,6 +754,9 @@ void Connection::exec(const QString &plainSql, Recovery recovery)
     if (recovery == Recovery::Yes && d->lost)
         return;
     beforeStatement(plainSql, recovery);
+    d->answered.clear();
+    if (recovery == Recovery::No)
+        d->observe(plainSql, {});
     QSqlQuery q(d->db);
     if (!d->watched([&] { return q.exec(plainSql); }))
         d->fail(q.lastError(), plainSql);
@@ -592,7 +775,8 @@ void bindAll(QSqlQuery &q, const Params &params)
 // The statement `sql` prepared (or taken from the cache) with `params` bound, and its mapped text.
 std::unique_ptr<QSqlQuery> Connection::prepare(const QString &sql, const Params &params, QString &mapped)
 {
-    mapped = d->dialect.mapStatement(sql, d->fixedNow);
+    mapped = d->mapStatement(sql);
+    d->observe(mapped, params);
     std::unique_ptr<QSqlQuery> q = d->takeStatement(mapped);
     if (!q) {
         q = std::make_unique<QSqlQuery>(d->db);
@@ -617,11 +801,10 @@ void refuseNulCharacters(const QString &sql, const Params &params)
                           QStringLiteral("22021"), sql);
 }
 
-void checkStatement(const QString &sql, const Params &params)
+void checkStatement(const QString &sql, const Params &params, bool secondStatement, int placeholders)
 {
-    if (sqltext::hasSecondStatement(sql))
+    if (secondStatement)
         throw DbError(QStringLiteral("Only one statement may be executed at a time."), QStringLiteral("S1000"), sql);
-    const int placeholders = sqltext::placeholderCount(sql);
     if (placeholders != params.size())
         throw DbError(QStringLiteral("The statement has %1 parameter markers but %2 values were given.")
                           .arg(placeholders)
@@ -632,9 +815,26 @@ void checkStatement(const QString &sql, const Params &params)
 
 } // namespace
 
+void Connection::check(const QString &sql, const Params &params)
+{
+    const Impl::Analysed &a = d->analyse(sql);
+    checkStatement(sql, params, a.secondStatement, a.placeholders);
+}
+
 ResultSet Connection::query(const QString &sql, const Params &params, Cursor cursor)
 {
-    checkStatement(sql, params);
+    check(sql, params);
+    // Only a plain SELECT is answered again; anything else may write, and forgets what was answered.
+    const bool remember = !d->repeatedReadScopes.isEmpty() && cursor == Cursor::Client && d->transactionDepth == 0
+                          && sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+    QString key;
+    if (remember) {
+        key = Impl::answerKey(d->mapStatement(sql), params);
+        if (const auto it = d->answered.find(key); it != d->answered.end())
+            return it->second.copy();
+    } else {
+        d->answered.clear();
+    }
     beforeStatement(sql);
     QString mapped;
     std::unique_ptr<QSqlQuery> q;
@@ -647,13 +847,28 @@ ResultSet Connection::query(const QString &sql, const Params &params, Cursor cur
         return ResultSet(std::move(q), cursor, sql, this);
     ResultSet rs = ResultSet::readAll(*q, sql, d->dialect);
     d->keepStatement(mapped, std::move(q));
+    if (remember)
+        d->answered.insert_or_assign(key, rs.copy());
     return rs;
 }
 
 int Connection::execute(const QString &sql, const Params &params)
 {
-    checkStatement(sql, params);
+    check(sql, params);
     beforeStatement(sql);
+    d->answered.clear();
+    if (engine() == Engine::PostgreSQL) {
+        const QString mapped = d->mapStatement(sql);
+        if (Impl::isPlainWrite(mapped)) {
+            d->observe(mapped, params);
+            int rows = 0;
+            d->watched([&] {
+                rows = d->pgWrite(mapped, params, sql, nullptr);
+                return true;
+            });
+            return rows;
+        }
+    }
     QString mapped;
     std::unique_ptr<QSqlQuery> q;
     if (!d->watched([&] {
@@ -679,6 +894,26 @@ qint64 Connection::lastIdentity()
     const QString sql = engine() == Engine::SQLite ? QStringLiteral("SELECT last_insert_rowid()")
                                                    : QStringLiteral("SELECT lastval()");
     return value::integer64(scalar(sql));
+}
+
+qint64 Connection::insertReturningKey(const QString &sql, const Params &params, const QString &keyColumn)
+{
+    const QString returning = sql + d->dialect.returning(keyColumn);
+    if (engine() == Engine::PostgreSQL) {
+        check(returning, params);
+        beforeStatement(returning);
+        d->answered.clear();
+        const QString mapped = d->mapStatement(returning);
+        d->observe(mapped, params);
+        QVariant key;
+        d->watched([&] {
+            d->pgWrite(mapped, params, returning, &key);
+            return true;
+        });
+        return value::integer64(key);
+    }
+    ResultSet rs = query(returning, params);
+    return rs.next() ? value::integer64(rs.value(0)) : 0;
 }
 
 ResultSet Connection::call(const QString &procedure, const Params &args)
@@ -741,9 +976,11 @@ void Connection::executeScript(const QString &script, bool schema)
 {
     // A script may change the tables that kept statements were prepared on.
     d->forgetStatements();
+    d->answered.clear();
     for (const QString &statement : sqltext::splitScript(script)) {
         const QString mapped = schema ? d->dialect.mapSchema(statement) : d->dialect.mapStatement(statement);
         beforeStatement(statement);
+        d->observe(mapped, {});
         QSqlQuery q(d->db);
         if (!d->watched([&] { return q.exec(mapped); }))
             d->fail(q.lastError(), statement);

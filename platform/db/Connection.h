@@ -27,6 +27,16 @@ using Params = QVariantList;
 // says so); nullptr: nobody. Called on the thread that connected.
 void setServerAnswerObserver(std::function<void(bool answering)> observer);
 
+// One statement as the engine received it: its text after the names were mapped, and the values bound.
+struct SentStatement
+{
+    QString sql;
+    Params params;
+};
+using StatementObserver = std::function<void(const SentStatement &)>;
+
+enum class Steps;
+
 // How the fault seam fails statements: the k-th only, or the k-th and every one after it.
 enum class Fault { Once, FromThenOn };
 // Where the fault seam fails a statement: before it reaches the engine, so nothing of it is done, or
@@ -69,6 +79,8 @@ public:
     QVariant scalar(const QString &sql, const Params &params = {});
     // The identity the last insert on this connection drew.
     qint64 lastIdentity();
+    // Runs one insert and gives the key the database drew for its row, in the same round trip.
+    qint64 insertReturningKey(const QString &sql, const Params &params, const QString &keyColumn);
 
     // Calls a stored procedure with positional arguments; its rows come back as a client result set
     // (empty when it returns none). An unknown procedure or a wrong number of arguments fails as the
@@ -122,9 +134,14 @@ public:
     void clearFault();
     // Statements sent since the connection opened (transaction statements included, roll-backs not).
     int statementCount() const;
+    // Sees every counted statement as it goes to the engine (benchmarks replay them on the bare engine).
+    void setStatementObserver(StatementObserver observer);
+    // The engine's own session (sqlite3* or PGconn*), for timing the bare engine on the same session.
+    void *engineHandle() const;
 
 private:
     friend class Transaction;
+    friend class RepeatedReads;
     friend class detail::OpenStream;
     friend CommitResult commitOrLookUp(Transaction &tx, Connection &connection,
                                        const std::function<bool(Connection &)> &lookUp);
@@ -132,7 +149,14 @@ private:
     enum class Recovery { No, Yes };
     void exec(const QString &plainSql, Recovery recovery = Recovery::No); // no parameters, no mapping
     void beforeStatement(const QString &statement, Recovery recovery = Recovery::No);
+    // Refuses a second statement in the text and a count of values that is not the markers'.
+    void check(const QString &sql, const Params &params);
     void setTransactionDepth(int depth);
+    // How the open transaction treats a failed step, and whether one failed (Steps::AllOrNothing).
+    void setTransactionSteps(Steps steps);
+    Steps transactionSteps() const;
+    void markTransactionFailed();
+    bool transactionFailed() const;
     void installSqliteFunctions();
     void reconnect();
     void openSession();
@@ -145,6 +169,24 @@ private:
 
     struct Impl;
     std::unique_ptr<Impl> d;
+};
+
+// While one lives, a read this connection has already answered (the same statement with the same values,
+// no write since) is answered again from memory instead of the engine: a screen that gathers one patient
+// through several components, each reading what it needs, reads each record once. Only for a short,
+// read-only pass on the user's thread; any write, transaction or script on the connection forgets every
+// answer. Scopes nest; the outermost one ends the memory. A scope may outlive its connection.
+class RepeatedReads
+{
+public:
+    explicit RepeatedReads(Connection &connection);
+    ~RepeatedReads();
+    RepeatedReads(const RepeatedReads &) = delete;
+    RepeatedReads &operator=(const RepeatedReads &) = delete;
+
+private:
+    friend class Connection;
+    Connection *m_connection;
 };
 
 } // namespace db

@@ -168,6 +168,11 @@ QString Dialect::timestampLiteral(const QDateTime &t) const
     return m_engine == Engine::PostgreSQL ? QStringLiteral("CAST(%1 AS TIMESTAMP(3))").arg(text) : text;
 }
 
+QString Dialect::returning(const QString &column) const
+{
+    return QStringLiteral(" RETURNING ") + column;
+}
+
 QString Dialect::limit(int rows) const
 {
     return QStringLiteral(" LIMIT %1").arg(qMax(0, rows));

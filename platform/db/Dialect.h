@@ -59,6 +59,9 @@ public:
     QString timestampLiteral(const QDateTime &t) const;
     // " LIMIT n" clause for the end of a query.
     QString limit(int rows) const;
+    // " RETURNING column" for the end of an insert or update: the statement answers with that column of
+    // the rows it wrote (both engines; SQLite from 3.35 on).
+    QString returning(const QString &column) const;
     // The date-time expression `dateExpr` moved by `daysExpr` days (both SQL expressions).
     QString addDays(const QString &dateExpr, const QString &daysExpr) const;
     // The date-time expression `dateExpr` moved by `minutesExpr` whole minutes (both SQL expressions).

@@ -353,4 +353,12 @@ ResultSet ResultSet::toClient()
     return fromRows(d->columns, rows);
 }
 
+ResultSet ResultSet::copy() const
+{
+    ResultSet rs = fromRows(d->columns, d->rows);
+    rs.d->statement = d->statement;
+    rs.d->dialect = d->dialect;
+    return rs;
+}
+
 } // namespace db

@@ -68,6 +68,8 @@ public:
 
     // Reads what remains into a client cursor positioned before its first row.
     ResultSet toClient();
+    // Client cursors only: the same rows again, positioned before the first.
+    ResultSet copy() const;
 
 private:
     struct Impl;

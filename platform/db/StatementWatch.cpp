@@ -64,10 +64,14 @@ void StatementWatch::detach()
     attach(m_engine, nullptr);
 }
 
+// The watch sleeps until the running statement's deadline and is woken only when it sleeps with no
+// statement to watch, or waits for a cancelled one to end: a statement that ends in time costs no
+// switch to the watch's thread.
 void StatementWatch::begin(int timeoutMs)
 {
     if (timeoutMs <= 0 || !m_handle)
         return;
+    bool wake = false;
     {
         std::lock_guard lock(m_mutex);
         // The cancel key is read on the connection's own thread; the request goes from the watch.
@@ -76,11 +80,15 @@ void StatementWatch::begin(int timeoutMs)
         ++m_statement;
         m_armed = true;
         m_timeoutMs = timeoutMs;
+        m_deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
         m_outcome = Outcome::InTime;
         if (!m_thread.joinable())
             m_thread = std::thread(&StatementWatch::run, this);
+        // Asleep with nothing to watch, or toward a later deadline than this statement's.
+        wake = m_idle || m_deadline < m_sleepingUntil;
     }
-    m_wake.notify_all();
+    if (wake)
+        m_wake.notify_all();
 }
 
 StatementWatch::Outcome StatementWatch::end()
@@ -94,7 +102,8 @@ StatementWatch::Outcome StatementWatch::end()
         outcome = m_outcome;
         m_outcome = Outcome::InTime;
     }
-    m_wake.notify_all();
+    if (outcome != Outcome::InTime)
+        m_wake.notify_all();
     return outcome;
 }
 
@@ -103,13 +112,21 @@ void StatementWatch::run()
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {
         if (!m_armed) {
-            m_wake.wait(lock);
+            m_idle = true;
+            m_wake.wait(lock, [this] { return m_stopping || m_armed; });
+            m_idle = false;
             continue;
         }
+        // Sleeps to the deadline of the statement running now; one begun since has a later one, or wakes
+        // the watch.
+        const Clock::time_point target = m_deadline;
+        m_sleepingUntil = target;
+        const bool woken = m_wake.wait_until(lock, target, [&] { return m_stopping || (m_armed && m_deadline < target); });
+        m_sleepingUntil = Clock::time_point::max();
+        if (woken || !m_armed || Clock::now() < m_deadline)
+            continue;
         const std::uint64_t statement = m_statement;
         const auto over = [&] { return m_stopping || !m_armed || m_statement != statement; };
-        if (m_wake.wait_until(lock, Clock::now() + std::chrono::milliseconds(m_timeoutMs), over))
-            continue;
         m_outcome = Outcome::Cancelled;
         if (m_engine == Engine::SQLite) {
             sqlite3_interrupt(static_cast<sqlite3 *>(m_handle));

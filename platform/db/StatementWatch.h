@@ -2,6 +2,7 @@
 
 #include "Dialect.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -46,6 +47,9 @@ private:
     void *m_cancel = nullptr; // PGcancel*, taken from the connection on its own thread
     int m_socket = -1;
     bool m_armed = false;
+    bool m_idle = false; // the watch sleeps with no statement to watch
+    std::chrono::steady_clock::time_point m_deadline;
+    std::chrono::steady_clock::time_point m_sleepingUntil = std::chrono::steady_clock::time_point::max();
     std::uint64_t m_statement = 0;
     int m_timeoutMs = 0;
     Outcome m_outcome = Outcome::InTime;

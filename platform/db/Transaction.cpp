@@ -15,7 +15,7 @@ int detail::transactionDepth(const Connection &connection)
     return connection.transactionDepth();
 }
 
-Transaction::Transaction(Connection &connection, Isolation isolation)
+Transaction::Transaction(Connection &connection, Isolation isolation, Steps steps)
     : m_connection(connection), m_level(connection.transactionDepth())
 {
     if (m_level == 0) {
@@ -24,8 +24,10 @@ Transaction::Transaction(Connection &connection, Isolation isolation)
         else
             m_connection.exec(isolation == Isolation::Serializable ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE")
                                                                    : QStringLiteral("BEGIN"));
-    } else {
+        m_connection.setTransactionSteps(steps);
+    } else if (m_connection.transactionSteps() == Steps::Recoverable) {
         m_connection.exec(QStringLiteral("SAVEPOINT ") + savepoint(m_level));
+        m_savepoint = true;
     }
     m_connection.setTransactionDepth(m_level + 1);
 }
@@ -45,12 +47,18 @@ void Transaction::commit()
 {
     if (!m_active)
         throw DbError(QStringLiteral("The transaction has already ended."), QStringLiteral("3902"));
-    if (m_level == 0)
+    if (m_level == 0) {
+        if (m_connection.transactionFailed())
+            throw DbError(QStringLiteral("A step of the transaction failed; nothing of it can be saved."),
+                          QStringLiteral("3902"), QStringLiteral("COMMIT"));
         m_connection.exec(QStringLiteral("COMMIT"));
-    else
+    } else if (m_savepoint) {
         m_connection.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint(m_level));
+    }
     m_active = false;
     m_connection.setTransactionDepth(m_level);
+    if (m_level == 0)
+        m_connection.setTransactionSteps(Steps::Recoverable);
 }
 
 void Transaction::rollback()
@@ -63,9 +71,13 @@ void Transaction::rollback()
     m_connection.setTransactionDepth(m_level);
     if (m_level == 0) {
         m_connection.exec(QStringLiteral("ROLLBACK"), Connection::Recovery::Yes);
-    } else {
+        m_connection.setTransactionSteps(Steps::Recoverable);
+    } else if (m_savepoint) {
         m_connection.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint(m_level), Connection::Recovery::Yes);
         m_connection.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint(m_level), Connection::Recovery::Yes);
+    } else {
+        // The step's writes stay in the transaction: only rolling the whole of it back undoes them.
+        m_connection.markTransactionFailed();
     }
 }
 

@@ -15,13 +15,20 @@ class Connection;
 // retryOnConflict runs again.
 enum class Isolation { Default, Serializable };
 
+// What a failed step inside the transaction leaves. Recoverable: every transaction opened inside it
+// (each writing procedure's) is a savepoint, so a caller may catch a step's failure and go on.
+// AllOrNothing: no step is recovered, so steps take no savepoints; once one has failed the transaction
+// can only roll back, and a commit is refused.
+enum class Steps { Recoverable, AllOrNothing };
+
 // A scoped transaction: rolls back unless committed, and never throws from its destructor. On SQLite
 // a write transaction begins IMMEDIATE, so a second workstation waits at the start, not halfway. A
 // transaction opened inside another becomes a savepoint of it and shares its isolation.
 class Transaction
 {
 public:
-    explicit Transaction(Connection &connection, Isolation isolation = Isolation::Default);
+    explicit Transaction(Connection &connection, Isolation isolation = Isolation::Default,
+                         Steps steps = Steps::Recoverable);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -38,6 +45,7 @@ private:
     Connection &m_connection;
     int m_level;
     bool m_active = true;
+    bool m_savepoint = false; // a step of an outer transaction, with its own savepoint
 };
 
 namespace detail {

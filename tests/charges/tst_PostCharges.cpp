@@ -396,7 +396,7 @@ private Q_SLOTS:
         MessageScript script;
         script.expectMessage(Verify, Confirmation, ui::Icon::Information, QMessageBox::Yes);
         validation::expectValidationThen(script, QStringLiteral("RN100"), QStringLiteral("secret"),
-                                         [this] { m_db.conn().failStatement(12, db::Fault::Once); });
+                                         [this] { m_db.conn().failStatement(8, db::Fault::Once); });
         script.expectErrorBox();
         save()->click();
         QVERIFY(script.done());

@@ -80,13 +80,31 @@ class tst_frmFinal : public QObject
     }
 
     frmFinal *chart() const { return m_main->findChild<frmFinal *>(); }
+    // The text of a header box, or of an admission box of the profile tab: the user opens that tab to
+    // read it, and comes back to the tab they were on.
     QString text(const char *name) const
     {
-        if (auto *box = chart()->findChild<QLineEdit *>(QString::fromLatin1(name)))
+        const QString objectName = QString::fromLatin1(name);
+        QWidget *control = chart()->findChild<QWidget *>(objectName);
+        if (!control) {
+            const int was = tabs()->currentIndex();
+            tabs()->setCurrentIndex(5);
+            control = chart()->findChild<QWidget *>(objectName);
+            const QString shown = control ? shownText(control) : QStringLiteral("<no %1>").arg(objectName);
+            tabs()->setCurrentIndex(was);
+            return shown;
+        }
+        return shownText(control);
+    }
+    static QString shownText(QWidget *control)
+    {
+        if (auto *box = qobject_cast<QLineEdit *>(control))
             return box->text();
-        if (auto *label = chart()->findChild<QLabel *>(QString::fromLatin1(name)))
+        if (auto *label = qobject_cast<QLabel *>(control))
             return label->text();
-        return chart()->findChild<QPlainTextEdit *>(QString::fromLatin1(name))->toPlainText();
+        if (auto *box = qobject_cast<QPlainTextEdit *>(control))
+            return box->toPlainText();
+        return QStringLiteral("<not a text control>");
     }
     QPushButton *button(int index) const
     {
@@ -582,6 +600,23 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QTRY_VERIFY(!chart());
         QVERIFY(!list->findChild<QLabel *>(QStringLiteral("lblProcedures0"))->isEnabled());
+    }
+
+    // Opening draws only the tab shown: another tab's page is built when the user first chooses it, and
+    // then holds the patient the chart loaded.
+    void aTabIsBuiltWhenFirstChosen()
+    {
+        QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1")));
+        QVERIFY(chart()->isReady());
+        for (const char *page : {"tabPage1Reports", "tabPage3", "tabPage4", "tabPage5", "tabPage6"})
+            QVERIFY2(!chart()->findChild<QWidget *>(QLatin1String(page)), page);
+        tabs()->setCurrentIndex(5);
+        QWidget *profile = chart()->findChild<QWidget *>(QStringLiteral("tabPage5"));
+        QVERIFY(profile);
+        QVERIFY(profile->isVisible());
+        QCOMPARE(profile->findChild<QPlainTextEdit *>(QStringLiteral("txtChiefComplaints"))->toPlainText(),
+                 QStringLiteral("ABDOMINAL PAIN"));
+        QVERIFY(!chart()->findChild<QWidget *>(QStringLiteral("tabPage4")));
     }
 
     // The station reports sit under the request status of tab 1, listed when the chart opens, and

@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTest>
+#include <QTabWidget>
 #include <QTimer>
 #include <initializer_list>
 #include <memory>
@@ -104,9 +105,15 @@ public:
         core::screens().open(QStringLiteral("frmFinal"), main.get(),
                              {{QStringLiteral("txtPno"), hospNum}, {QStringLiteral("txtId"), idNum},
                               {QStringLiteral("tabSSTab1"), 0}, {QStringLiteral("PatientType"), 0}});
-        return chart()
-               && QTest::qWaitFor([this] { return !chart()->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); })
-               && chart()->isReady();
+        if (!chart() || !QTest::qWaitFor([this] { return !chart()->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); })
+            || !chart()->isReady())
+            return false;
+        // A glance at the request status tab, as a user does: the chart builds a tab when it is first
+        // shown, and the station reports list below the request status is one the set-up reloads.
+        auto *tabs = chart()->findChild<QTabWidget *>(QStringLiteral("tabSSTab1"));
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(0);
+        return grid("mshflexReports") != nullptr;
     }
 
     chart::frmFinal *chart() const { return main->findChild<chart::frmFinal *>(); }

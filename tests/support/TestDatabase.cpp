@@ -2,8 +2,10 @@
 
 #include "DbError.h"
 #include "HospitalDatabase.h"
+#include "Transaction.h"
 
 #include <QAtomicInt>
+#include <QHash>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMutex>
@@ -31,7 +33,9 @@ db::ConnectionSettings postgresServer()
 // The schema is built once per test process. On SQLite every test copies the file; on PostgreSQL the
 // process keeps one database made from the template and empties it between tests (making a database
 // costs more than most tests), making it again from the template only when a test changed its schema.
-// Both are dropped when the process ends.
+// The emptying goes through one connection kept for it, whose catalogue cache stays warm, and deletes
+// rows rather than truncating (a truncated table costs the server new files). Both databases are
+// dropped when the process ends.
 struct Template
 {
     QTemporaryDir dir;
@@ -43,6 +47,8 @@ struct Template
     bool workUsed = false; // a test had it since it was made
     QStringList tables;    // the hospital's tables in the work database, schema steps' own table aside
     QStringList seeded;    // those whose rows the schema steps wrote, kept in surgivant_seed
+    QHash<QString, QStringList> sequences; // what restarts each table's identities, when it is emptied
+    std::unique_ptr<db::Connection> maintenance; // on the work database, for emptying it
 };
 
 QString schemaList()
@@ -74,6 +80,7 @@ Template &schemaTemplate();
 void dropProcessDatabases()
 {
     Template &t = schemaTemplate();
+    t.maintenance.reset();
     for (QString *name : {&t.pgWork, &t.pgDatabase}) {
         if (name->isEmpty())
             continue;
@@ -89,23 +96,24 @@ void dropProcessDatabases()
 // The work database made anew from the template.
 void makeWorkDatabase(Template &t)
 {
+    t.maintenance.reset();
     db::Connection admin(postgresServer());
     admin.executeScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(t.pgWork));
     admin.executeScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(t.pgWork, t.pgDatabase));
 }
 
 // Every table as the schema made it: the rows of the schema steps themselves are kept aside once and put
-// back after the tables are emptied. Connections a test left open are ended first.
-void emptyWorkDatabase(Template &t, const db::ConnectionSettings &settings)
+// back after the tables are emptied, and the emptied tables' identities start again. Connections a test
+// left open are ended first.
+void emptyWith(Template &t, db::Connection &c)
 {
-    db::Connection c(settings);
     c.executeScript(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                                    "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
     if (schemaFingerprint(c) != t.fingerprint) {
         makeWorkDatabase(t);
         return;
     }
-    // Only the tables that hold rows are emptied: emptying a table costs the server new files.
+    // Only the tables that hold rows are emptied.
     QStringList probes;
     for (const QString &table : std::as_const(t.tables))
         probes.append(QStringLiteral("SELECT '%1' WHERE EXISTS (SELECT 1 FROM %1)").arg(table));
@@ -113,15 +121,39 @@ void emptyWorkDatabase(Template &t, const db::ConnectionSettings &settings)
     db::ResultSet rs = c.query(probes.join(QStringLiteral(" UNION ALL ")));
     while (rs.next())
         filled.append(rs.text(0));
-    QStringList script;
-    if (!filled.isEmpty())
-        script << QStringLiteral("TRUNCATE %1 RESTART IDENTITY CASCADE").arg(filled.join(QStringLiteral(", ")));
+    if (filled.isEmpty())
+        return;
+    // Foreign keys are not checked while the rows go, so the tables may be emptied in any order.
+    QStringList script{QStringLiteral("SET session_replication_role = replica")};
+    for (const QString &table : std::as_const(filled)) {
+        script << QStringLiteral("DELETE FROM ") + table;
+        script << t.sequences.value(table);
+    }
     for (const QString &seed : std::as_const(t.seeded))
         if (filled.contains(QString(seed).replace(QStringLiteral("__"), QStringLiteral("."))))
             script << QStringLiteral("INSERT INTO %1 SELECT * FROM surgivant_seed.%2")
                           .arg(QString(seed).replace(QStringLiteral("__"), QStringLiteral(".")), seed);
-    if (!script.isEmpty())
-        c.executeScript(script.join(QStringLiteral(";\n")));
+    script << QStringLiteral("SET session_replication_role = origin");
+    db::Transaction tx(c);
+    c.executeScript(script.join(QStringLiteral(";\n")));
+    tx.commit();
+}
+
+void emptyWorkDatabase(Template &t, const db::ConnectionSettings &settings)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (!t.maintenance)
+                t.maintenance = std::make_unique<db::Connection>(settings);
+            emptyWith(t, *t.maintenance);
+            return;
+        } catch (const db::DbError &) {
+            // The kept connection may have been ended (a test dropped it); once more on a new one.
+            t.maintenance.reset();
+            if (attempt == 2)
+                throw;
+        }
+    }
 }
 
 // Keeps aside the rows that the schema steps wrote, for emptyWorkDatabase to put back, and notes every
@@ -135,6 +167,15 @@ void keepSeedRows(Template &t, const db::ConnectionSettings &settings)
                                    .arg(schemaList()));
     while (rs.next())
         t.tables.append(rs.text(0));
+    db::ResultSet owned = c.query(QStringLiteral(
+        "SELECT n.nspname || '.' || tb.relname AS tbl, quote_ident(sn.nspname) || '.' || quote_ident(s.relname) AS seq, "
+        "ps.seqstart AS start FROM pg_depend d JOIN pg_class s ON s.oid = d.objid AND s.relkind = 'S' "
+        "JOIN pg_sequence ps ON ps.seqrelid = s.oid "
+        "JOIN pg_namespace sn ON sn.oid = s.relnamespace JOIN pg_class tb ON tb.oid = d.refobjid "
+        "JOIN pg_namespace n ON n.oid = tb.relnamespace WHERE d.deptype IN ('a', 'i')"));
+    while (owned.next())
+        t.sequences[owned.text(0)].append(
+            QStringLiteral("SELECT setval('%1', %2, false)").arg(owned.text(1)).arg(owned.integer64(QStringLiteral("start"))));
     QStringList script{QStringLiteral("CREATE SCHEMA surgivant_seed"),
                        QStringLiteral("CREATE TABLE surgivant_seed.changes (tag TEXT)"),
                        QStringLiteral("CREATE FUNCTION surgivant_seed.note_change() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER AS "

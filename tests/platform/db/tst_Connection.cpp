@@ -60,6 +60,83 @@ private Q_SLOTS:
     }
 
     // An apostrophe in a comment hides no placeholder after it, on either engine.
+    // Inside a scope a read already answered is not sent again, until a write on the connection; its
+    // rows come back whole each time. Another value, or the scope's end, goes to the engine again.
+    void repeatedReadsAreSentOnceUntilAWrite()
+    {
+        Connection &c = m_db.conn();
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("A"), QStringLiteral("1"), QString()}));
+        const QString read = QStringLiteral("SELECT value FROM STATION..tbNurseSetup WHERE Field = ?");
+        const auto value = [&](const QString &field) {
+            ResultSet rs = c.query(read, {field});
+            return rs.next() ? rs.text(0) : QStringLiteral("<none>");
+        };
+        {
+            RepeatedReads scope(c);
+            const int before = c.statementCount();
+            QCOMPARE(value(QStringLiteral("A")), QStringLiteral("1"));
+            QCOMPARE(value(QStringLiteral("A")), QStringLiteral("1"));
+            QCOMPARE(c.statementCount(), before + 1);
+            QCOMPARE(value(QStringLiteral("B")), QStringLiteral("<none>"));
+            QCOMPARE(c.statementCount(), before + 2);
+
+            c.execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = '2' WHERE Field = 'A'"));
+            QCOMPARE(value(QStringLiteral("A")), QStringLiteral("2"));
+            {
+                Transaction tx(c);
+                c.execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = '3' WHERE Field = 'A'"));
+                tx.commit();
+            }
+            QCOMPARE(value(QStringLiteral("A")), QStringLiteral("3"));
+            QCOMPARE(c.statementCount(), before + 8);
+        }
+        const int after = c.statementCount();
+        QCOMPARE(value(QStringLiteral("A")), QStringLiteral("3"));
+        QCOMPARE(value(QStringLiteral("A")), QStringLiteral("3"));
+        QCOMPARE(c.statementCount(), after + 2);
+    }
+
+    // A scope may end after its connection closed.
+    void aReadScopeOutlivesItsConnection()
+    {
+        auto scope = std::make_unique<RepeatedReads>(m_db.conn());
+        m_db.close();
+        scope.reset();
+        QVERIFY(m_db.open());
+    }
+
+    // A write's values of every kind reach the row as given, bytes with a NUL and quotes among them.
+    void writtenValuesOfEachKindAreStoredAsGiven()
+    {
+        const QByteArray bytes("\x00\x01'\\\xff png", 10);
+        Connection &c = m_db.conn();
+        QCOMPARE(c.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbDBImage (TableName, FieldName, IDKey, Image) "
+                                          "VALUES (?, ?, ?, ?)"),
+                           {QStringLiteral("t'1"), QStringLiteral("f"), QStringLiteral("k"), bytes}),
+                 1);
+        QCOMPARE(c.execute(QStringLiteral("UPDATE BUILD_FILE..tbDBImage SET Image = ? WHERE IDKey = ?"),
+                           {QVariant(), QStringLiteral("other")}),
+                 0);
+        ResultSet rs = c.query(QStringLiteral("SELECT TableName, Image FROM BUILD_FILE..tbDBImage WHERE IDKey = ?"),
+                               {QStringLiteral("k")});
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(QStringLiteral("TableName")), QStringLiteral("t'1"));
+        QCOMPARE(rs.value(QStringLiteral("Image")).toByteArray(), bytes);
+
+        const QDateTime when(QDate(2026, 12, 26), QTime(14, 30, 5));
+        QCOMPARE(c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES (?, ?, ?)"),
+                           {QStringLiteral("kinds"), 2.5, when}),
+                 1);
+        QCOMPARE(c.execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = value || ? WHERE Field = ?"),
+                           {qint64(7), QStringLiteral("kinds")}),
+                 1);
+        rs = c.query(QStringLiteral("SELECT value, Description FROM STATION..tbNurseSetup WHERE Field = ?"),
+                     {QStringLiteral("kinds")});
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(QStringLiteral("value")), QStringLiteral("2.57"));
+        QCOMPARE(value::dateTime(rs.value(QStringLiteral("Description"))), when);
+    }
+
     void commentsInAStatementHideNoPlaceholder()
     {
         QVERIFY(m_db.exec(setupRow, {QStringLiteral("A"), QStringLiteral("1"), QString()}));
@@ -333,6 +410,39 @@ private Q_SLOTS:
             m_db.conn().execute(setupRow, {QStringLiteral("inner"), QStringLiteral("1"), QString()});
         }
         outer.commit();
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 1);
+    }
+
+    // Steps of an all-or-nothing transaction take no savepoints: one that failed leaves the transaction
+    // able only to roll back, so a caller that caught the failure cannot commit the half that stood.
+    void aFailedStepOfAnAllOrNothingTransactionRefusesItsCommit()
+    {
+        Connection &c = m_db.conn();
+        {
+            Transaction outer(c, Isolation::Default, Steps::AllOrNothing);
+            const int before = c.statementCount();
+            {
+                Transaction step(c);
+                c.execute(setupRow, {QStringLiteral("step"), QStringLiteral("1"), QString()});
+                step.commit();
+            }
+            QCOMPARE(c.statementCount(), before + 1);
+            try {
+                Transaction step(c);
+                c.execute(setupRow, {QStringLiteral("half"), QStringLiteral("1"), QString()});
+                c.execute(QStringLiteral("INSERT INTO STATION..NoSuchTable (x) VALUES (1)"));
+                step.commit();
+            } catch (const DbError &) {
+            }
+            QVERIFY_THROWS_EXCEPTION(DbError, outer.commit());
+        }
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 0);
+        // The next transaction on the connection is an ordinary one again.
+        {
+            Transaction outer(c);
+            c.execute(setupRow, {QStringLiteral("next"), QStringLiteral("1"), QString()});
+            outer.commit();
+        }
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 1);
     }
 
