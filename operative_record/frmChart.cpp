@@ -56,8 +56,6 @@ const QColor Black(0, 0, 0);
 
 const int FullNotebookHeight = 700;
 
-enum MainPage { OperationDetails, Others, CompleteIncomplete, AnesthesiaRecordEntry };
-
 // "L", "R", "B" for the option chosen of a laterality group, empty for none.
 QString lateralityCode(const QRadioButton *left, const QRadioButton *right, const QRadioButton *both)
 {
@@ -80,7 +78,8 @@ QString plainText(const QPlainTextEdit *field)
 
 } // namespace
 
-frmChart::frmChart(QWidget *parent) : QDialog(parent)
+frmChart::frmChart(QWidget *parent)
+    : RecordScreen(parent, QStringLiteral("frmChart"), QStringLiteral("Operation Procedures Entry"))
 {
     createControls();
     buildLayout();
@@ -92,35 +91,10 @@ frmChart::~frmChart() = default;
 
 void frmChart::createControls()
 {
-    setObjectName(QStringLiteral("frmChart"));
-    setWindowTitle(QStringLiteral("Operation Procedures Entry"));
-
-    frame3 = new RecordHeader(this);
-    CommandColumn commands(this);
-    cmdOption = commands.cmdOption;
-    cmdReset = commands.cmdReset;
-    m_commandLayout = commands.layout();
-
-    SSTab2 = new QTabWidget(this);
-    SSTab2->setObjectName(QStringLiteral("SSTab2"));
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-
-    m_keys = new FieldKeys(this);
-    lblInfo = nameLabels(this);
-    m_signatures = std::make_unique<SignatureButtons>(this);
-    m_team = new OperatingTeam(this, lblInfo, *m_keys, m_signatures.get());
-    m_times = new OperationTimes(this);
-    m_procedure = new ProcedureRoom(this, lblInfo, m_team->txtSNurse[2], *m_keys,
-                                    {RoomEntry::List, false, RvsCaptionNames{"lblRVSCode", "lblRVSDescription", "lblRVSPoints"}});
+    createRecordPieces({RoomEntry::List, false, RvsCaptionNames{"lblRVSCode", "lblRVSDescription", "lblRVSPoints"}});
     Frame5 = groupBox(this, QStringLiteral("Frame5"), QStringLiteral("Antibiotic Prophylaxis Given"));
     fraRemarks = groupBox(this, QStringLiteral("fraRemarks"), QStringLiteral("Remarks"));
-    fraAROD = groupBox(this, QStringLiteral("fraAROD"), QStringLiteral("AROD"));
-    txtAROD = lineField(this, QStringLiteral("txtAROD"));
     txtAROD->hide();
-    cmdAROD = new QPushButton(QStringLiteral("..."), this);
-    cmdAROD->setObjectName(QStringLiteral("cmdAROD"));
-    cmdAROD->setAutoDefault(false);
     txtProphylaxis = lineField(this, QStringLiteral("txtProphylaxis"));
     txtRemarks = textField(this, QStringLiteral("txtRemarks"));
 
@@ -162,11 +136,6 @@ void frmChart::buildLayout()
 {
     (new QVBoxLayout(Frame5))->addWidget(txtProphylaxis);
     (new QVBoxLayout(fraRemarks))->addWidget(txtRemarks);
-    auto *arod = new QHBoxLayout(fraAROD);
-    arod->addWidget(txtAROD);
-    arod->addWidget(cmdAROD);
-    arod->addWidget(lblInfo[8], 1);
-    fraAROD->hide();
 
     auto *details = new QWidget;
     auto *columns = new QHBoxLayout(details);
@@ -267,11 +236,6 @@ int frmChart::compactNotebookHeight() const
     return FullNotebookHeight * 4 / 5;
 }
 
-bool frmChart::anesthesiaRecordShown() const
-{
-    return SSTab2->isTabVisible(AnesthesiaRecordEntry);
-}
-
 bool frmChart::Form_Load()
 {
     try {
@@ -285,25 +249,9 @@ bool frmChart::Form_Load()
         m_procedure->setProcedure(m_procedureId, m_procedureName);
         readRecord();
 
+        finishLayout(Frame5, lblWarningORTech);
         const core::Session &s = core::session();
         const core::clsSettings &settings = s.SystemSettings;
-        if (settings.DontRequirePHICCOde())
-            m_procedure->unmarkRvsCaptions();
-        const bool isNew = operatingNumber(s.CurrentOperatingNum) == 0;
-        showSignatureButtons(isNew);
-        cmdReset->setVisible(!isNew);
-        m_times->showAnesthesiaDone(settings.ShowAnesthesiaDone());
-        if (settings.RequireChartCategory())
-            setCaptionColour(m_procedure->lblCategory, Red);
-        if (settings.RequireAntibioticGiven())
-            setCaptionColour(Frame5, Red);
-        if (settings.DontAllowDischargedClinicalOperation())
-            cmdOption[0]->setEnabled(!core::IsPatientDischarged(s.CurrentPatient.IdNum));
-        // Without a setting no client is meant, not the one without a code.
-        if (!settings.ClientRUVtext().isEmpty() && settings.ClientRUVtext() == s.HospitalInfo.ClientCode)
-            m_procedure->useRuvCaptions();
-        if (!settings.EnableORPrcAsstNurse())
-            ApplyCompactLayout();
         for (QGroupBox *group : fraLaterality1)
             group->setVisible(settings.EnableLateralCheckBox());
         if (s.HospitalInfo.ClientCode == QLatin1String("JOLRE")) {
@@ -315,7 +263,6 @@ bool frmChart::Form_Load()
             SSTab1->setTabText(8, QStringLiteral("Findings"));
             SSTab1->setTabText(9, QStringLiteral("Immediate Post of Condition"));
         }
-        lblWarningORTech->setVisible(settings.ShowORTechWarning());
         m_storedEntries = entrySnapshot();
         return true;
     } catch (const std::exception &e) {
@@ -324,76 +271,17 @@ bool frmChart::Form_Load()
     }
 }
 
-void frmChart::layOutBySettings()
-{
-    const core::Session &s = core::session();
-    const core::clsSettings &settings = s.SystemSettings;
-    const QString &client = s.HospitalInfo.ClientCode;
-
-    m_procedure->setUpCategoryList(s.NursingSettings.ORCategoryAuto, settings.HideOpenHeartCategory(),
-                                   settings.HideMediumCategory());
-    cmdOption[2]->setVisible(s.HospitalInfo.isORTechPrint);
-    if (client == QLatin1String("TQB")) {
-        for (int page : {6, 2, 3})
-            SSTab1->setTabVisible(page, false);
-        m_procedure->optSponge[0]->setText(QStringLiteral("Complete"));
-        m_procedure->optSponge[1]->setText(QStringLiteral("Incomplete"));
-    }
-    SSTab1->setTabVisible(9, settings.ShowOperationDone());
-    const bool zova = client == QLatin1String("ZOVA");
-    if (zova) {
-        SSTab1->setTabVisible(2, false);
-        SSTab1->setTabVisible(3, false);
-        m_team->unmarkNursesAndAnesthesia();
-    }
-    SSTab2->setTabVisible(AnesthesiaRecordEntry, zova);
-    cmdOption[3]->setVisible(zova);
-    if (settings.ShowCompleteInc()) {
-        m_procedure->lblSponge->hide();
-        m_procedure->optSponge[0]->hide();
-        m_procedure->optSponge[1]->hide();
-        SSTab2->setTabVisible(CompleteIncomplete, true);
-        SSTab2->setTabVisible(AnesthesiaRecordEntry, true);
-        cmdOption[3]->setVisible(true);
-    } else {
-        SSTab2->setTabVisible(CompleteIncomplete, false);
-    }
-    // Qt draws one row of tabs however many there are; the specimen page is what the setting changes.
-    SSTab1->setTabVisible(10, settings.ShowSpecimen());
-    m_procedure->txtOPerformed->setReadOnly(!settings.ClinicalOperationWithNoPostCharge());
-}
-
 void frmChart::SetEntryDefaults()
 {
-    LoadPatientHeader();
+    setEntryDefaults();
     const QDateTime now = core::session().ServerDate;
-    m_times->setDefaults(now, frame3->txtDateAdmitted->text(), core::session().SystemSettings.ShowAnesthesiaDone());
     for (QDateEdit *picker : {dateSpecimenIn, dateSpecimenOut})
         picker->setDate(now.date());
     if (anesthesiaRecordShown())
         m_anesthesia->setDefaults(now);
-    m_team->clear();
-    m_procedure->clear();
-    txtAROD->clear();
     txtRemarks->clear();
     for (int i = 0; i <= 7; ++i)
         txtEntry[i]->clear();
-    m_procedure->LoadOperatingRooms();
-}
-
-void frmChart::LoadPatientHeader()
-{
-    core::Session &s = core::session();
-    s.CurrentPatient.InOut = frame3->load(patientSearch(), s.CurrentPatient.IdNum, s.CurrentPatient.HospNum);
-}
-
-void frmChart::readRecord()
-{
-    const core::Session &s = core::session();
-    db::ResultSet record = operativeRecord(core::connection(), s.CurrentPatient.HospNum, s.CurrentPatient.IdNum,
-                                           operatingNumber(s.CurrentOperatingNum));
-    if (record.next())
-        showRecord(record, recordFields());
 }
 
 QList<RecordField> frmChart::recordFields()
@@ -456,9 +344,9 @@ QList<RecordField> frmChart::recordFields()
     return fields;
 }
 
-void frmChart::showSignatureButtons(bool isNew)
+void frmChart::hideAssistantNurses()
 {
-    m_signatures->setVisible(!isNew && core::session().SystemSettings.ShowSignature());
+    ApplyCompactLayout();
 }
 
 void frmChart::ApplyCompactLayout()
@@ -488,10 +376,7 @@ void frmChart::SSTab2_Click(int previousTab)
 
 void frmChart::done(int result)
 {
-    m_refNum.clear();
-    m_procedureId.clear();
-    m_procedureName.clear();
-    m_operatingNum = 0;
+    clearProperties();
     QDialog::done(result);
 }
 
