@@ -6,6 +6,7 @@
 #include "OperativeRecordScreens.h"
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
+#include "SurgicalMemoScreens.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void registerAllScreens()
     chart::registerChartScreens();
     scheduling::registerSchedulingScreens();
     operative_record::registerOperativeRecordScreens();
+    surgical_memo::registerSurgicalMemoScreens();
     charges::registerChargesScreens();
 }
 
