@@ -68,6 +68,12 @@ void OptionalPicker::startFromReference()
     setCurrentSectionIndex(0);
 }
 
+// A blank picker steps either way: to the reference moment.
+QAbstractSpinBox::StepEnabled OptionalPicker::stepEnabled() const
+{
+    return isEntered() ? QDateTimeEdit::stepEnabled() : StepEnabled(StepUpEnabled | StepDownEnabled);
+}
+
 void OptionalPicker::stepBy(int steps)
 {
     if (!isEntered()) {

@@ -28,6 +28,7 @@ public:
     QTime enteredTime() const;
 
 protected:
+    StepEnabled stepEnabled() const override;
     void stepBy(int steps) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

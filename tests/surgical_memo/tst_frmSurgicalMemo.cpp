@@ -249,6 +249,26 @@ private Q_SLOTS:
         }));
     }
 
+    // A blank moment is entered from the server's clock by its first step, and made blank again with Delete.
+    void aBlankMomentIsEnteredFromTheClock()
+    {
+        QVERIFY(openFromIndex(QString(), [](frmSurgicalMemo &form) {
+            auto *babyOut = child<OptionalPicker>(form, "dtpBabyOutTime");
+            auto *menarche = child<OptionalPicker>(form, "dtpMenarche");
+            babyOut->setFocus();
+            QTest::keyClick(babyOut, Qt::Key_Up);
+            QCOMPARE(babyOut->enteredTime(), QTime(9, 30, 15));
+            QTest::keyClick(babyOut, Qt::Key_Up);
+            QCOMPARE(babyOut->enteredTime(), QTime(10, 30, 15));
+            babyOut->selectAll();
+            QTest::keyClick(babyOut, Qt::Key_Delete);
+            QVERIFY(!babyOut->isEntered());
+            menarche->setFocus();
+            QTest::keyClick(menarche, Qt::Key_Down);
+            QCOMPARE(menarche->enteredDate(), QDate(2026, 12, 20));
+        }));
+    }
+
     void aRecordWhoseRowIsGoneOpensOnTheDefaultsWithItsButtons()
     {
         QVERIFY(settings({"ORShowSignature"}));
