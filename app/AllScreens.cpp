@@ -9,6 +9,7 @@
 #include "OrdersScreens.h"
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
+#include "SurgicalMemoScreens.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void registerAllScreens()
     chart::registerChartScreens();
     scheduling::registerSchedulingScreens();
     operative_record::registerOperativeRecordScreens();
+    surgical_memo::registerSurgicalMemoScreens();
     charges::registerChargesScreens();
     orders::registerOrdersScreens();
     nursing_documents::registerNursingDocumentsScreens();

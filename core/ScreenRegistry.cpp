@@ -75,7 +75,7 @@ const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
         // operative record
-        QStringLiteral("frmSurgicalMemo"), QStringLiteral("frmChart_XZ"),
+        QStringLiteral("frmChart_XZ"),
         // cashier assessments, receivable update
         QStringLiteral("frmCashAssessment"), QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
         QStringLiteral("frmCdfViewing"), QStringLiteral("frmRecievable"),

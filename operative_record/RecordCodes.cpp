@@ -59,6 +59,14 @@ QString categoryForUnit(const QString &unit)
     return {};
 }
 
+QString techniqueWarning(const QString &technique)
+{
+    if (technique.trimmed().size() < 2000)
+        return {};
+    return QStringLiteral("WARNING: Daily course in the ward limit of 2000 characters in OPERATION TECHNIQUES has "
+                          "been reached. This will not be saved into courses.");
+}
+
 QString storedText(const QString &text)
 {
     QString stored = text;

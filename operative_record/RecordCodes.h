@@ -19,6 +19,10 @@ QString categoryCode(const QString &name);
 // "Major"; empty for a unit that is not a number or falls between those steps.
 QString categoryForUnit(const QString &unit);
 
+// The warning of a detailed surgical technique that reaches 2000 characters once trimmed, which the
+// ward's daily course cannot take; empty below that.
+QString techniqueWarning(const QString &technique);
+
 // The stored form of a free text: every apostrophe becomes a backtick.
 QString storedText(const QString &text);
 

@@ -33,6 +33,20 @@ QString readResource(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
+// Where a demo file stands among the others: by the number it is named with, a step's number, or a
+// part's (four digits, "5107" for part 5.107), which comes before that part's steps. The subsystems from
+// 10 on have six-digit numbers, and so follow every lower one rather than sort in among them by name.
+std::pair<qint64, QString> demoOrder(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString number = name.section(u'_', 0, 0);
+    bool isNumber = false;
+    qint64 order = number.toLongLong(&isNumber);
+    if (isNumber && number.size() == 4)
+        order *= 10;
+    return {isNumber ? order : 0, name};
+}
+
 QString stepList(const QList<int> &steps)
 {
     QStringList numbers;
@@ -221,7 +235,7 @@ void loadDemoData(db::Connection &connection, int accessCodeIterations)
     QDirIterator it(QStringLiteral(":/hospital_db/demo"), QDir::Files);
     while (it.hasNext())
         files.append(it.next());
-    files.sort();
+    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) { return demoOrder(a) < demoOrder(b); });
     db::Transaction tx(connection);
     for (const QString &file : files)
         connection.executeScript(readResource(file));

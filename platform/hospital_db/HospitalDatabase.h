@@ -75,8 +75,9 @@ int upgrade(db::Connection &connection, Demo demo = Demo::Never);
 // All stored procedures and functions of the hospital database.
 std::shared_ptr<db::ProcedureRegistry> procedures();
 
-// Fills a new database with the demo hospital. Its users' access codes are hashed at the program's
-// default strength; a test fixture may ask for a cheaper work factor.
+// Fills a new database with the demo hospital, its files in the order of the step or part numbers they
+// are named with. Its users' access codes are hashed at the program's default strength; a test fixture
+// may ask for a cheaper work factor.
 void loadDemoData(db::Connection &connection, int accessCodeIterations = DefaultAccessCodeIterations);
 
 enum class Upgrade { WhenBehind, Never };

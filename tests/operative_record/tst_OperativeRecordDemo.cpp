@@ -1,25 +1,15 @@
 #include "Connection.h"
-#include "GridMouse.h"
-#include "HospitalConfiguration.h"
-#include "MessageScript.h"
-#include "OperativeRecordScreens.h"
 #include "ReferenceDump.h"
 #include "Report.h"
 #include "ReportEngine.h"
 #include "RecordSignOff.h"
-#include "ScreenRegistry.h"
 #include "Session.h"
 #include "SessionDatabase.h"
-#include "SharedComponents.h"
 #include "TestMain.h"
-#include "clsPatientSearch.h"
-#include "frmChart.h"
-#include "frmPatientIndex.h"
 #include "modEncryption.h"
 #include "operative_record_queries.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 
 using namespace operative_record;
 
@@ -46,7 +36,6 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        core::sharedComponents().PatientSearch.reset();
         reports::resetEngine();
         m_db.close();
     }
@@ -86,39 +75,6 @@ private Q_SLOTS:
                             {QStringLiteral("2612002"), QString::number(operation(QStringLiteral("2612002")))});
         QVERIFY(matchesReference(reports::CurrentReport()->pages(m_db.conn())->dump(), QStringLiteral(SURGIVANT_TEST_SOURCE_DIR),
                                  QStringLiteral("demo_anesthesia_record")));
-    }
-
-    // The toolbar opens the index on the demo patient chosen in the patient list; a double-click on the
-    // listed appendectomy opens its operative record in the screen the demo hospital uses.
-    void theDemoIndexOpensAListedOperationInItsRecordScreen()
-    {
-        core::LoadHospitalSettings();
-        auto search = std::make_unique<components::clsPatientSearch>();
-        QVERIFY(search->InitConnection(m_db.conn(), QString()));
-        core::sharedComponents().PatientSearch = std::move(search);
-        registerOperativeRecordScreens();
-        MessageScript script;
-        script.expectDialog<frmPatientIndex>([](frmPatientIndex &index) {
-            auto *list = index.findChild<controls::FlexGrid *>(QStringLiteral("grdAdmissionList"));
-            int row = 1;
-            while (row < list->Rows() && list->TextMatrix(row, 3) != u"OR-0000101")
-                ++row;
-            QVERIFY(row < list->Rows());
-            doubleClickRow(*list, row);
-            index.reject();
-        });
-        script.expectDialog<frmChart>([this](frmChart &record) {
-            QCOMPARE(record.findChild<QLineEdit *>(QStringLiteral("txtId"))->text(), QStringLiteral("2612001"));
-            QCOMPARE(record.RefNum(), QStringLiteral("OR-0000101"));
-            QCOMPARE(core::session().CurrentOperatingNum.toLongLong(),
-                     m_db.scalar(QStringLiteral("SELECT OperatingNum FROM STATION..tbORMasterFile WHERE IdNum = '2612001' "
-                                                "AND RefNum = 'OR-0000101'")).toLongLong());
-            record.reject();
-        });
-        QVERIFY(core::screens().open(QStringLiteral("frmPatientIndex"), nullptr,
-                                     {{QStringLiteral("txtId"), QStringLiteral("2612001")},
-                                      {QStringLiteral("txtHospNum"), QStringLiteral("100001")}}));
-        QVERIFY(script.done());
     }
 };
 

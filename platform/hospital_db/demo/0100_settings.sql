@@ -20,5 +20,5 @@ INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORInstrum
 INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('OREnableChargeSlipPrinting', '1', 'Post Charges may print charge slips');
 INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORComputeTotalPostCharges', '1', 'Show the gross amount of posted charges');
 INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ExpandPostChargeList', '1', 'Open the posted-charges list expanded');
-INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('EnableSurgicalMemoForm', '0', 'Operative records in the surgical memorandum form');
+INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('EnableSurgicalMemoForm', '1', 'Operative records in the surgical memorandum form');
 INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES ('ORShowDosagePostMedicines', '1', 'Post Charges asks the dosage of a medicine');

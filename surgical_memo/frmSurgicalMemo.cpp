@@ -1,0 +1,478 @@
+#include "frmSurgicalMemo.h"
+
+#include "AnesthesiaRecord.h"
+#include "ApostropheRule.h"
+#include "CommandColumn.h"
+#include "CompletionCounts.h"
+#include "ErrorBox.h"
+#include "FieldKeys.h"
+#include "HospitalConfiguration.h"
+#include "OperatingTeam.h"
+#include "OperationTimes.h"
+#include "OptionalPicker.h"
+#include "PatientLookups.h"
+#include "ProcedureRoom.h"
+#include "RecordCodes.h"
+#include "RecordHeader.h"
+#include "ScreenCaptions.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "SignatureButtons.h"
+#include "modGlobals.h"
+#include "operative_record_queries.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <exception>
+
+using namespace operative_record;
+
+namespace surgical_memo {
+
+namespace {
+
+enum NarrativePage { BloodAndFluids = 2, SuturesAndInstruments = 3, PreOpVitalSigns = 5, CesarianSection = 6,
+                     OperativeFindings = 8, SpecimenInAndOut = 10 };
+
+// The screen was designed in twips, 15 to a pixel on the workstations' screens.
+int twips(int value)
+{
+    return value / 15;
+}
+
+// Caption and field pairs in the rows of a grid, `perRow` pairs to a row.
+void pairs(QGridLayout *grid, const QList<std::pair<const char *, QWidget *>> &fields, int perRow = 3)
+{
+    int i = 0;
+    for (const auto &[caption, field] : fields) {
+        grid->addWidget(new QLabel(QLatin1String(caption)), i / perRow, (i % perRow) * 2);
+        grid->addWidget(field, i / perRow, (i % perRow) * 2 + 1);
+        ++i;
+    }
+}
+
+} // namespace
+
+frmSurgicalMemo::frmSurgicalMemo(QWidget *parent)
+    : RecordScreen(parent, QStringLiteral("frmSurgicalMemo"), QStringLiteral("Surgical Procedures Entry"))
+{
+    createControls();
+    buildLayout();
+    connectSignals();
+    loadLookups();
+}
+
+frmSurgicalMemo::~frmSurgicalMemo() = default;
+
+void frmSurgicalMemo::createControls()
+{
+    createRecordPieces({RoomEntry::List, true, RvsCaptionNames{"Label10", "Label11", "Label12"}});
+    Frame5 = groupBox(this, QStringLiteral("Frame5"), QStringLiteral("Antibiotic Prophylaxis Given"));
+    txtProphylaxis = lineField(this, QStringLiteral("txtProphylaxis"));
+    Frame8 = groupBox(this, QStringLiteral("Frame8"), QStringLiteral("Specimen Out"));
+    dtpTimeOfInduction = new OptionalPicker(OptionalPicker::Kind::Time, QStringLiteral("dtpTimeOfInduction"), this);
+    Frame9 = groupBox(this, QStringLiteral("Frame9"), QStringLiteral("Anesthetic Agent"));
+    txtAnestheticAgent = lineField(this, QStringLiteral("txtAnestheticAgent"));
+    fraRemarks = groupBox(this, QStringLiteral("fraRemarks"), QStringLiteral("Remarks"));
+    txtRemarks = textField(this, QStringLiteral("txtRemarks"));
+
+    lblWarningORTech = caption(this, QStringLiteral("lblWarningORTech"), QString());
+    lblWarningORTech->setWordWrap(true);
+    setCaptionColour(lblWarningORTech, Qt::red);
+    for (int i = 0; i < 11; ++i)
+        txtEntry[i] = textField(this, indexed("txtEntry", i));
+    const auto line = [this](const char *name) { return lineField(this, QLatin1String(name)); };
+    const auto picker = [this](OptionalPicker::Kind kind, const char *name) {
+        return new OptionalPicker(kind, QLatin1String(name), this);
+    };
+    txtFluids = line("txtFluids");
+    txtBloodLoss = line("txtBloodLoss");
+    txtBloodProd = line("txtBloodProd");
+    txtSutures = line("txtSutures");
+    txtInstrumentInitial = line("txtInstrumentInitial");
+    txtInstrumentFinal = line("txtInstrumentFinal");
+    txtSponge4Initial = line("txtSponge4Initial");
+    txtSponge4Final = line("txtSponge4Final");
+    txtSponge8Initial = line("txtSponge8Initial");
+    txtSponge8Final = line("txtSponge8Final");
+    txtPeanutsInitial = line("txtPeanutsInitial");
+    txtPeanutsFinal = line("txtPeanutsFinal");
+    txtVisceralPackInitial = line("txtVisceralPackInitial");
+    txtVisceralPackFinal = line("txtVisceralPackFinal");
+    txtNeedlesInitial = line("txtNeedlesInitial");
+    txtNeedlesFinal = line("txtNeedlesFinal");
+    txtVSBP = line("txtVSBP");
+    txtVSHR = line("txtVSHR");
+    txtVSRR = line("txtVSRR");
+    txtVSTemp = line("txtVSTemp");
+    txtVSO2Sat = line("txtVSO2Sat");
+    txtVSWT = line("txtVSWT");
+    dtpMenarche = picker(OptionalPicker::Kind::Date, "dtpMenarche");
+    dtpLMP = picker(OptionalPicker::Kind::Date, "dtpLMP");
+    txtGravida = line("txtGravida");
+    txtPara = line("txtPara");
+    txtAbortion = line("txtAbortion");
+    txtLiving = line("txtLiving");
+    txtFDIU = line("txtFDIU");
+    txtStillBirth = line("txtStillBirth");
+    dtpBabyOutTime = picker(OptionalPicker::Kind::Time, "dtpBabyOutTime");
+    dtpPlacentaOutTime = picker(OptionalPicker::Kind::Time, "dtpPlacentaOutTime");
+    txtGender = line("txtGender");
+    txtBirthWt = line("txtBirthWt");
+    txtBodyLt = line("txtBodyLt");
+    txtAPGARScore = line("txtAPGARScore");
+    txtAnd = line("txtAnd");
+    frmP1 = groupBox(this, QStringLiteral("frmP1"), QStringLiteral("Presentation"));
+    const char *presentations[] = {"Cephalic", "Breech", "Footling"};
+    for (int i = 0; i < 3; ++i)
+        optP1[i] = option(this, indexed("optP1", i), QLatin1String(presentations[i]));
+    optionGroup(this, {optP1[0], optP1[1], optP1[2]});
+    frmP2 = groupBox(this, QStringLiteral("frmP20"), QStringLiteral("Presentation"));
+    optP2[0] = option(this, QStringLiteral("optP20"), QStringLiteral("Duncan"));
+    optP2[1] = option(this, QStringLiteral("optP21"), QStringLiteral("Schultz"));
+    optionGroup(this, {optP2[0], optP2[1]});
+    dateSpecimenIn = picker(OptionalPicker::Kind::Date, "dateSpecimenIn");
+    dtpSpecimenIn = picker(OptionalPicker::Kind::Time, "dtpSpecimenIn");
+    dateSpecimenOut = picker(OptionalPicker::Kind::Date, "dateSpecimenOut");
+    dtpSpecimenOut = picker(OptionalPicker::Kind::Time, "dtpSpecimenOut");
+
+    m_counts = std::make_unique<CompletionCounts>(this);
+    m_anesthesia = std::make_unique<AnesthesiaRecord>(this);
+}
+
+QWidget *frmSurgicalMemo::operationDetailsPage()
+{
+    (new QVBoxLayout(Frame5))->addWidget(txtProphylaxis);
+    (new QVBoxLayout(Frame8))->addWidget(dtpTimeOfInduction);
+    (new QVBoxLayout(Frame9))->addWidget(txtAnestheticAgent);
+    (new QVBoxLayout(fraRemarks))->addWidget(txtRemarks);
+
+    auto *page = new QWidget;
+    auto *columns = new QHBoxLayout(page);
+    auto *left = new QVBoxLayout;
+    for (QGroupBox *box : {m_team->Frame1, m_team->fraCirculating, m_times->Frame6, fraRemarks})
+        left->addWidget(box);
+    auto *right = new QVBoxLayout;
+    for (QGroupBox *box : {m_team->fraAnesthesiologists, m_team->fraScrub, m_team->fraAssistNurse, m_procedure->Frame7, Frame5})
+        right->addWidget(box);
+    auto *specimenAndAgent = new QHBoxLayout;
+    specimenAndAgent->addWidget(Frame8);
+    specimenAndAgent->addWidget(Frame9, 1);
+    right->addLayout(specimenAndAgent);
+    right->addWidget(fraAROD);
+    left->addStretch();
+    right->addStretch();
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    // The groups stand close, so that the page keeps to its height without the assistant nurses.
+    for (QGroupBox *box : page->findChildren<QGroupBox *>())
+        if (box->layout()) {
+            box->layout()->setContentsMargins(6, 2, 6, 2);
+            box->layout()->setSpacing(2);
+        }
+    for (QLayout *column : {static_cast<QLayout *>(left), static_cast<QLayout *>(right)})
+        column->setSpacing(2);
+    return page;
+}
+
+QWidget *frmSurgicalMemo::narrativePage(int index)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *grid = new QGridLayout;
+    switch (index) {
+    case BloodAndFluids:
+        pairs(grid, {{"Fluids", txtFluids}, {"Calculated Blood Loss", txtBloodLoss}, {"Blood Replacment", txtBloodProd}});
+        break;
+    case SuturesAndInstruments: {
+        grid->addWidget(new QLabel(QStringLiteral("Sutures")), 0, 0);
+        grid->addWidget(txtSutures, 0, 1, 1, 2);
+        grid->addWidget(new QLabel(QStringLiteral("INITIAL                           FINAL")), 1, 1, 1, 2);
+        const std::pair<const char *, std::pair<QLineEdit *, QLineEdit *>> counts[] = {
+            {"Instruments", {txtInstrumentInitial, txtInstrumentFinal}}, {"Sponge 4x4", {txtSponge4Initial, txtSponge4Final}},
+            {"8x8", {txtSponge8Initial, txtSponge8Final}},              {"Peanuts", {txtPeanutsInitial, txtPeanutsFinal}},
+            {"Visceral Pack", {txtVisceralPackInitial, txtVisceralPackFinal}}, {"Needles", {txtNeedlesInitial, txtNeedlesFinal}},
+        };
+        int row = 2;
+        for (const auto &[caption, initialAndFinal] : counts) {
+            grid->addWidget(new QLabel(QLatin1String(caption)), row, 0);
+            grid->addWidget(initialAndFinal.first, row, 1);
+            grid->addWidget(initialAndFinal.second, row++, 2);
+        }
+        break;
+    }
+    case PreOpVitalSigns:
+        pairs(grid, {{"BP", txtVSBP}, {"HR", txtVSHR}, {"RR", txtVSRR}, {"Temperature", txtVSTemp}, {"O2 Sat.", txtVSO2Sat},
+                     {"Weight", txtVSWT}});
+        break;
+    case CesarianSection: {
+        pairs(grid, {{"Menarche", dtpMenarche}, {"LMP", dtpLMP}, {"Gravida", txtGravida}, {"Para", txtPara},
+                     {"Abortion", txtAbortion}, {"Living", txtLiving}, {"FDIU", txtFDIU}, {"Still Birth", txtStillBirth},
+                     {"Baby Out Time", dtpBabyOutTime}, {"Placenta Out", dtpPlacentaOutTime}, {"Gender", txtGender},
+                     {"Birth Weight", txtBirthWt}, {"Body Length", txtBodyLt}, {"APGAR Score", txtAPGARScore}, {"And", txtAnd}});
+        auto *p1 = new QHBoxLayout(frmP1);
+        for (QRadioButton *b : optP1)
+            p1->addWidget(b);
+        auto *p2 = new QHBoxLayout(frmP2);
+        for (QRadioButton *b : optP2)
+            p2->addWidget(b);
+        grid->addWidget(frmP1, 5, 0, 1, 3);
+        grid->addWidget(frmP2, 5, 3, 1, 3);
+        break;
+    }
+    case SpecimenInAndOut:
+        pairs(grid, {{"Specimen In Date", dateSpecimenIn}, {"Time Started", dtpSpecimenIn}, {"Specimen Out Date", dateSpecimenOut},
+                     {"Time Finished", dtpSpecimenOut}},
+              2);
+        break;
+    default:
+        break;
+    }
+    if (!grid->isEmpty())
+        layout->addLayout(grid);
+    else
+        delete grid;
+    layout->addWidget(txtEntry[index], 1);
+    return page;
+}
+
+void frmSurgicalMemo::buildLayout()
+{
+    SSTab2->addTab(operationDetailsPage(), QStringLiteral("Operation Details"));
+    const char *narratives[] = {"Pre-Op Diagnosis", "Post-Op Diagnosis", "Blood And Fluids", "Sutures And Instruments",
+                                "Medication Given", "Pre-OP Vital Signs", "For Cesarian Section",
+                                "Detailed Surgical Techniques", "Operative Findings", "Operation Performed",
+                                "Specimen In and Out"};
+    for (int i = 0; i < 11; ++i) {
+        SSTab1->addTab(narrativePage(i), QLatin1String(narratives[i]));
+        SSTab1->setTabToolTip(i, QLatin1String(narratives[i]));
+    }
+    SSTab1->setUsesScrollButtons(false);
+    SSTab1->setElideMode(Qt::ElideRight);
+    SSTab2->addTab(m_procedure->othersPage(lblWarningORTech, SSTab1), QStringLiteral("Others"));
+    SSTab2->addTab(m_counts->page(), QStringLiteral("Complete/Incomplete"));
+    SSTab2->addTab(m_anesthesia->page(), QStringLiteral("Anesthesia Record Entry"));
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(SSTab2, 1);
+    body->addLayout(m_commandLayout);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame3);
+    layout->addLayout(body, 1);
+    setMinimumWidth(1180);
+}
+
+void frmSurgicalMemo::connectSignals()
+{
+    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int tab) {
+        const int left = m_mainTab;
+        m_mainTab = tab;
+        SSTab2_Click(left);
+    });
+    for (int i = 0; i < int(cmdOption.size()); ++i)
+        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    // Resetting and signing the memorandum come with its save, in a later version.
+    connect(cmdReset, &QPushButton::clicked, this, [this] { core::showNotAvailable(this); });
+    for (const SigningRoleColumns &role : signingRoles)
+        connect(m_signatures->button(role.role), &QPushButton::clicked, this, [this] { core::showNotAvailable(this); });
+    m_times->link(m_anesthesia->dtpTimeStart, m_anesthesia->dtpTimeEnd);
+    for (int i = 0; i < int(txtEntry.size()); ++i)
+        connect(txtEntry[i], &QPlainTextEdit::textChanged, this, [this, i] { txtEntry_Change(i); });
+    installApostropheRule(*this);
+}
+
+void frmSurgicalMemo::loadLookups()
+{
+    m_procedure->loadCategoryList();
+}
+
+bool frmSurgicalMemo::Form_Load()
+{
+    try {
+        core::LoadHospitalSettings();
+        layOutBySettings();
+        SSTab1->setTabVisible(OperativeFindings, false);
+        core::GetServerDate();
+        ClearAndSetDefaults();
+        SSTab2->setCurrentIndex(OperationDetails);
+        SSTab1->setCurrentIndex(0);
+        m_anesthesia->SSTab3->setCurrentIndex(0);
+        m_procedure->setProcedure(m_procedureId, m_procedureName);
+        readRecord();
+        finishLayout(Frame5, lblWarningORTech);
+        return true;
+    } catch (const std::exception &e) {
+        core::ShowErrorMessage(e, this);
+        return false;
+    }
+}
+
+void frmSurgicalMemo::hideAssistantNurses()
+{
+    HideAssistantNurse();
+}
+
+void frmSurgicalMemo::HideAssistantNurse()
+{
+    SSTab2->setFixedHeight(twips(7065));
+    fraRemarks->setFixedHeight(twips(840));
+    txtRemarks->setFixedHeight(twips(510));
+    // The groups below the assistant nurses move up in their column.
+    m_team->fraAssistNurse->hide();
+}
+
+void frmSurgicalMemo::ClearAndSetDefaults()
+{
+    setEntryDefaults();
+    const QDateTime now = core::session().ServerDate;
+    // Moments the operation may not have: nobody entered them until the record or the user does.
+    for (OptionalPicker *optional : {dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut, dtpSpecimenOut, dtpMenarche, dtpLMP,
+                                     dtpBabyOutTime, dtpPlacentaOutTime, dtpTimeOfInduction})
+        optional->clear(now);
+    if (anesthesiaRecordShown())
+        m_anesthesia->setDefaults(now);
+    txtRemarks->clear();
+    for (int i = 0; i <= 7; ++i)
+        txtEntry[i]->clear();
+}
+
+QList<RecordField> frmSurgicalMemo::recordFields()
+{
+    const core::clsSettings &settings = core::session().SystemSettings;
+    const bool anesthesiaRecord = anesthesiaRecordShown();
+    const bool specimen = settings.ShowSpecimen();
+    const AnesthesiaRecord &a = *m_anesthesia;
+    const auto text = [](const char *column, QWidget *control, bool when = true) {
+        return RecordField{QLatin1String(column), {control}, Conversion::Text, when};
+    };
+    const auto moment = [](const char *column, Conversion conversion, QWidget *picker, bool when = true) {
+        return RecordField{QLatin1String(column), {picker}, conversion, when};
+    };
+    const auto options = [](const char *column, QList<QWidget *> controls, QStringList codes) {
+        return RecordField{QLatin1String(column), controls, Conversion::Option, true, Presence::Required, codes, QString()};
+    };
+    const auto optional = [](RecordField field) {
+        field.presence = Presence::Optional;
+        return field;
+    };
+    // The assistant nurses are read whether or not their group is shown.
+    QList<RecordField> fields = m_team->recordFields(true);
+    fields << m_times->recordFields(anesthesiaRecord ? a.dtpTimeStart : nullptr, anesthesiaRecord ? a.dtpTimeEnd : nullptr,
+                                    settings.ShowAnesthesiaDone());
+    fields << QList<RecordField>{
+        moment("SpecimenInDate", Conversion::Date, dateSpecimenIn, specimen),
+        moment("SpecimenInTime", Conversion::Time, dtpSpecimenIn, specimen),
+        moment("SpecimenOutDate", Conversion::Date, dateSpecimenOut, specimen),
+        moment("SpecimenOutTime", Conversion::Time, dtpSpecimenOut, specimen),
+        text("SpecimenText", txtEntry[SpecimenInAndOut], specimen),
+        moment("Menarche", Conversion::Date, dtpMenarche), moment("LMP", Conversion::Date, dtpLMP),
+        moment("PlacentaOut", Conversion::Time, dtpPlacentaOutTime), moment("Babyout", Conversion::Time, dtpBabyOutTime),
+        moment("TimeOfInduction", Conversion::Time, dtpTimeOfInduction),
+    };
+    fields << m_signatures->recordFields(settings.ShowSignature());
+    fields << QList<RecordField>{
+        text("AROD", txtAROD), text("Remarks", txtRemarks), text("ARODoctor", lblInfo[8]),
+        text("Procedures", lblInfo[9]), text("ORNumber", m_procedure->cboORRoom),
+        text("SuturesText", txtSutures), text("InstrumentsInitial", txtInstrumentInitial),
+        text("InstrumentsFinal", txtInstrumentFinal), text("Sponge4", txtSponge4Initial), text("Sponge4Final", txtSponge4Final),
+        text("Sponge8", txtSponge8Initial), text("Sponge8Final", txtSponge8Final), text("Peanuts", txtPeanutsInitial),
+        text("PeanutsFinal", txtPeanutsFinal), text("VisceralPack", txtVisceralPackInitial),
+        text("VisceralPackFinal", txtVisceralPackFinal), text("Needles", txtNeedlesInitial), text("NeedlesFinal", txtNeedlesFinal),
+        text("TotalFluids", txtFluids), text("BloodLoss", txtBloodLoss), text("BloodProducts", txtBloodProd),
+        text("PreOPBP", a.txtPreop[0]), text("PreOPTemp", a.txtPreop[1]), text("PreOPPR", a.txtPreop[2]),
+        text("PreOPRR", a.txtPreop[3]), text("Inductions", a.txtInductions), text("AnestheticAgent", txtAnestheticAgent),
+        // The vital-signs tab shows three of the anaesthesia record's columns again.
+        text("PreOPBP", txtVSBP), text("PreOPHR", txtVSHR), text("PreOPRR", txtVSRR), text("PreOPTemp", txtVSTemp),
+        text("PreOPO2Sat", txtVSO2Sat), text("PreOPWt", txtVSWT),
+        text("Gravida", txtGravida), text("Para", txtPara), text("Abortion", txtAbortion), text("Living", txtLiving),
+        text("FDIU", txtFDIU), text("StillBirth", txtStillBirth), text("Gender", txtGender), text("BirthWeight", txtBirthWt),
+        text("BodyLength", txtBodyLt), text("ApgarScore", txtAPGARScore), text("SMAnd", txtAnd),
+        options("PresentationCBF", {optP1[0], optP1[1], optP1[2]}, {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("F")}),
+        options("PresentationDS", {optP2[0], optP2[1]}, {QStringLiteral("D"), QStringLiteral("S")}),
+        optional(text("Prophylaxis", txtProphylaxis)),
+        m_procedure->rvsField(m_procedureId, m_procedureName),
+        text("prod", txtEntry[0]), text("psod", txtEntry[1]), text("procnd", txtEntry[2]), text("psoc", txtEntry[3]),
+        text("meds", txtEntry[4]), text("drains", txtEntry[5]), text("PF", txtEntry[6]), text("ot", txtEntry[7]),
+        text("Opfindings", txtEntry[8]), optional(text("SpecificDesc", txtEntry[9])),
+        m_procedure->categoryField(),
+    };
+    const bool completeInc = settings.ShowCompleteInc();
+    fields << m_counts->recordFields(completeInc) << m_procedure->spongeField(!completeInc);
+    fields << QList<RecordField>{
+        text("OperationProposed", a.txtProposed, anesthesiaRecord), text("FoodIntake", a.txtFoodIntake, anesthesiaRecord),
+        text("ManualORNo", a.txtORNo, anesthesiaRecord), text("PostOPRR", a.txtPreop[4], anesthesiaRecord),
+        text("PostOPPR", a.txtPreop[5], anesthesiaRecord), text("PostOPO2Sat", a.txtPreop[6], anesthesiaRecord),
+        text("PostOPBP", a.txtPreop[7], anesthesiaRecord), text("PostOPStatus", a.txtStatus, anesthesiaRecord),
+        text("SystemReview", a.txtSystemReview, anesthesiaRecord), text("Premedication", a.txtPremedication, anesthesiaRecord),
+        text("Maintenance", a.txtMaintenance, anesthesiaRecord), a.transferField(anesthesiaRecord),
+    };
+    return fields;
+}
+
+bool frmSurgicalMemo::ValidateSurgeons()
+{
+    return m_team->HasValidSurgeon();
+}
+
+bool frmSurgicalMemo::ValidateAnesthesiologist()
+{
+    return m_team->IsAnesthesiologistValid();
+}
+
+bool frmSurgicalMemo::ValidateAnesthesiaType()
+{
+    return m_team->HasAnesthesiaType();
+}
+
+bool frmSurgicalMemo::ValidateProcedure()
+{
+    return m_procedure->IsProcedureValid();
+}
+
+const std::vector<SigningRole> &frmSurgicalMemo::withdrawnSignatures() const
+{
+    return m_team->withdrawnSignatures();
+}
+
+// Leaving "Operation Details" shows the caesarean page for the caesarean's code only.
+void frmSurgicalMemo::SSTab2_Click(int previousTab)
+{
+    if (previousTab == OperationDetails)
+        SSTab1->setTabVisible(CesarianSection, m_procedure->txtOPerformed->text() == QLatin1String("428"));
+}
+
+void frmSurgicalMemo::cmdOption_Click(int Index)
+{
+    if (Index == 1) {
+        if (CommandColumn::confirmsClose(this))
+            reject();
+        return;
+    }
+    // Saving and printing the memorandum come in a later version.
+    core::showNotAvailable(this);
+}
+
+void frmSurgicalMemo::txtEntry_Change(int)
+{
+    if (core::session().SystemSettings.ShowORTechWarning())
+        lblWarningORTech->setText(techniqueWarning(txtEntry[7]->toPlainText()));
+}
+
+void frmSurgicalMemo::done(int result)
+{
+    clearProperties();
+    QDialog::done(result);
+}
+
+} // namespace surgical_memo
