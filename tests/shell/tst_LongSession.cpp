@@ -15,7 +15,7 @@
 #include "UserValidationScript.h"
 #include "frmBuildORRooms.h"
 #include "frmCharge.h"
-#include "frmChart.h"
+#include "frmSurgicalMemo.h"
 #include "frmCommunicationSchedule.h"
 #include "frmCVORPatients.h"
 #include "frmFinal.h"
@@ -553,7 +553,8 @@ class tst_LongSession : public QObject
             QTest::qWait(10);
             auto *list = index.findChild<controls::FlexGrid *>(QStringLiteral("grdAdmissionList"));
             if (list && list->isEnabled() && list->Rows() > 1) {
-                expectLeft<operative_record::frmChart>();
+                // The demo hospital keeps its operative records in the surgical memorandum.
+                expectLeft<surgical_memo::frmSurgicalMemo>();
                 doubleClickRow(*list, 1);
             }
             index.reject();
