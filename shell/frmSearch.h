@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace components {
 class KeyPress;
@@ -86,8 +87,10 @@ private:
     void loadLookups();
 
     void setUpGrid();
-    // Gives the list the number of its rows once its first screen shows, unless another search came since.
-    void CountPatientList(int search, const hospital_db::PatientListStatement &statement);
+    // Gives the list the number of its rows once its first screen shows; a new search drops a count
+    // still waiting.
+    void CountPatientList();
+    void releaseScrollBar();
     double textColumnScale(const int (&widths)[9]) const;
     // A data row of the grid with a patient's numbers, not a heading or the empty row of a search that found nobody.
     bool holdsPatient(int row) const;
@@ -127,7 +130,8 @@ private:
     int m_enteredRow = 0;
     bool m_enteringCell = false;
     bool m_loaded = false;
-    int m_search = 0; // searches run, so that a late count knows whether its list is still shown
+    QTimer *m_countTimer = nullptr;
+    std::unique_ptr<hospital_db::PatientListStatement> m_counted; // the search the timer counts
     QHash<QString, std::optional<QColor>> m_buildColours;
 };
 
