@@ -347,8 +347,14 @@ void frmSearch::setUpGrid()
     }
 }
 
-double frmSearch::textColumnScale(const int (&widths)[9]) const
+double frmSearch::textColumnScale(const int (&widths)[9])
 {
+    // Measured again only when a font changes: the list is set up before every search.
+    const QString fonts = MSHFlexList->font().key() + u'|' + MSHFlexList->horizontalHeader()->font().key() + u'|'
+                          + QString::number(MSHFlexList->logicalDpiX());
+    if (fonts == m_textScaleFonts)
+        return m_textScale;
+    m_textScaleFonts = fonts;
     // These widths suit a small screen font. In the grid's own font the text columns widen by one
     // factor, the smallest at which every heading and a date and time "mm/dd/yyyy hh:mm:ss AM/PM" fit;
     // the precaution stripe and the hidden data columns keep theirs.
@@ -370,6 +376,7 @@ double frmSearch::textColumnScale(const int (&widths)[9]) const
         const double available = double(widths[col]) * MSHFlexList->logicalDpiX() / 1440;
         scale = qMax(scale, (needed + slack) / available);
     }
+    m_textScale = scale;
     return scale;
 }
 

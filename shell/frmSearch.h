@@ -91,7 +91,7 @@ private:
     // still waiting.
     void CountPatientList();
     void releaseScrollBar();
-    double textColumnScale(const int (&widths)[9]) const;
+    double textColumnScale(const int (&widths)[9]);
     // A data row of the grid with a patient's numbers, not a heading or the empty row of a search that found nobody.
     bool holdsPatient(int row) const;
     // After a search that found nobody nothing may act on the patient chosen before: the links, the
@@ -130,6 +130,8 @@ private:
     int m_enteredRow = 0;
     bool m_enteringCell = false;
     bool m_loaded = false;
+    QString m_textScaleFonts; // the fonts m_textScale was measured in
+    double m_textScale = 1.0;
     QTimer *m_countTimer = nullptr;
     std::unique_ptr<hospital_db::PatientListStatement> m_counted; // the search the timer counts
     QHash<QString, std::optional<QColor>> m_buildColours;

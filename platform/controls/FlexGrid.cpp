@@ -124,6 +124,21 @@ private:
     mutable QColor m_grid;
 };
 
+// The heading row. It does not highlight the current cell's column, so a move of the current cell
+// leaves it as drawn (the view's own header repaints the two columns every time).
+class HeadingRow : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &old) override
+    {
+        if (highlightSections())
+            QHeaderView::currentChanged(current, old);
+    }
+};
+
 EditorReply defaultReply(const EditorKey &key)
 {
     if (key.key == Qt::Key_Return || key.key == Qt::Key_Enter)
@@ -140,6 +155,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     , m_model(new FlexGridModel(this))
     , m_editor(new QLineEdit(viewport()))
 {
+    setHorizontalHeader(new HeadingRow(Qt::Horizontal, this));
     setModel(m_model);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
