@@ -17,16 +17,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace bench {
 
 namespace {
 
-// The engine handles ("sqlite3*" or "PGconn*") of the program's open connections to the database of
+// The engine handles (sqlite3* or PGconn*) of the program's open connections to the database of
 // `settings`, found through the driver as the program itself finds them.
 QList<void *> engineHandles(const db::ConnectionSettings &settings)
 {
-    const char *typeName = settings.engine == db::Engine::SQLite ? "sqlite3*" : "PGconn*";
+    // Qt's PostgreSQL driver names the handle by libpq's struct.
+    const QList<QByteArray> typeNames = settings.engine == db::Engine::SQLite ? QList<QByteArray>{"sqlite3*"}
+                                                                            : QList<QByteArray>{"PGconn*", "pg_conn*"};
     QList<void *> handles;
     for (const QString &name : QSqlDatabase::connectionNames()) {
         const QSqlDatabase database = QSqlDatabase::database(name, false);
@@ -36,7 +39,7 @@ QList<void *> engineHandles(const db::ConnectionSettings &settings)
                               ? database.databaseName() == settings.sqlitePath
                               : database.databaseName() == settings.database && database.hostName() == settings.host;
         const QVariant handle = database.driver()->handle();
-        if (same && handle.isValid() && qstrcmp(handle.typeName(), typeName) == 0)
+        if (same && handle.isValid() && typeNames.contains(QByteArray(handle.typeName())))
             handles.append(*static_cast<void *const *>(handle.constData()));
     }
     return handles;
@@ -253,15 +256,15 @@ struct StatementRecorder::Impl
     bool recording = false;
     QList<SentStatement> sent;
     QStringList failures;
-    // PostgreSQL: one trace stream per connection.
+    // PostgreSQL: one trace stream per connection, written into memory that the stream keeps moving.
     struct Trace
     {
-        PGconn *conn;
-        FILE *stream;
-        char *buffer;
-        size_t size;
+        PGconn *conn = nullptr;
+        FILE *stream = nullptr;
+        char *buffer = nullptr;
+        size_t size = 0;
     };
-    QList<Trace> traces;
+    std::vector<std::unique_ptr<Trace>> traces;
 
     static int onSqliteTrace(unsigned type, void *context, void *p, void *x)
     {
@@ -332,9 +335,9 @@ struct StatementRecorder::Impl
             return int(sent.size());
         QList<std::pair<QByteArray, QByteArray>> executed;
         QHash<QByteArray, QByteArray> preparedTexts;
-        for (Trace &t : traces) {
-            std::fflush(t.stream);
-            readTrace(QByteArray(t.buffer, qsizetype(t.size)), executed, preparedTexts);
+        for (const std::unique_ptr<Trace> &t : traces) {
+            std::fflush(t->stream);
+            readTrace(QByteArray(t->buffer, qsizetype(t->size)), executed, preparedTexts);
         }
         return int(executed.size());
     }
@@ -343,11 +346,11 @@ struct StatementRecorder::Impl
     {
         QHash<QByteArray, QByteArray> preparedTexts;
         QList<std::pair<QByteArray, QByteArray>> executed;
-        for (Trace &t : traces) {
-            PQuntrace(t.conn);
-            std::fclose(t.stream);
-            readTrace(QByteArray(t.buffer, qsizetype(t.size)), executed, preparedTexts);
-            std::free(t.buffer);
+        for (const std::unique_ptr<Trace> &t : traces) {
+            PQuntrace(t->conn);
+            std::fclose(t->stream);
+            readTrace(QByteArray(t->buffer, qsizetype(t->size)), executed, preparedTexts);
+            std::free(t->buffer);
         }
         traces.clear();
         // Statements the program prepared before recording began are still prepared in its session.
@@ -397,11 +400,12 @@ void StatementRecorder::start()
         if (d->engine == db::Engine::SQLite) {
             sqlite3_trace_v2(static_cast<sqlite3 *>(handle), SQLITE_TRACE_STMT, &Impl::onSqliteTrace, d.get());
         } else {
-            Impl::Trace t{static_cast<PGconn *>(handle), nullptr, nullptr, 0};
-            t.stream = open_memstream(&t.buffer, &t.size);
-            PQtrace(t.conn, t.stream);
-            PQsetTraceFlags(t.conn, PQTRACE_SUPPRESS_TIMESTAMPS);
-            d->traces.append(t);
+            auto t = std::make_unique<Impl::Trace>();
+            t->conn = static_cast<PGconn *>(handle);
+            t->stream = open_memstream(&t->buffer, &t->size);
+            PQtrace(t->conn, t->stream);
+            PQsetTraceFlags(t->conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+            d->traces.push_back(std::move(t));
         }
     }
 }
