@@ -40,6 +40,14 @@ inline void printEngineFigure(const QString &what, const char *engine, double pr
     std::fflush(stdout);
 }
 
+// A figure that is a count or a rate, with nothing of the engine's to compare it with.
+inline void printCountFigure(const QString &what, const char *engine, const QString &value, const QString &target, bool ok)
+{
+    std::printf("FIGURE\t%s\t%s\t%s\t-\t-\t%s\t%s\n", qPrintable(what), engine, qPrintable(value), qPrintable(target),
+                ok ? "ok" : "over");
+    std::fflush(stdout);
+}
+
 // Why the figure of the same `what` and engine is over, printed beside it by bench/run.sh.
 inline void printReason(const QString &what, const char *engine, const QString &reason)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QWidget>
 #include <functional>
@@ -16,6 +17,7 @@ public:
 
     std::function<void()> onPainted;
     int paints = 0;
+    double paintMs = 0; // the time of all of them
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -23,7 +25,10 @@ protected:
         if (event->type() != QEvent::Paint || m_inside)
             return false;
         m_inside = true;
+        QElapsedTimer timer;
+        timer.start();
         QCoreApplication::sendEvent(watched, event);
+        paintMs += timer.nsecsElapsed() / 1e6;
         m_inside = false;
         ++paints;
         if (onPainted)

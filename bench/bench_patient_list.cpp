@@ -115,11 +115,13 @@ int main(int argc, char **argv)
             return 0;
         }
         rowsPainted.paints = 0;
+        rowsPainted.paintMs = 0;
         const QList<bench::Timing> laps =
             bench::timeLaps(*connection, engine, runs, [&](bench::Laps &l) { search(&l); });
         const bench::Timing &first = laps.at(0);
         const bench::Timing &idle = laps.at(1);
         const double paintsPerSearch = rowsPainted.paints / double(runs + 1);
+        const double paintMs = rowsPainted.paintMs / qMax(1, rowsPainted.paints);
         const int rows = list.grid().Rows() - 1;
         std::printf("%-18s %8d %11.3f %11.3f %7.2f %11.3f %11.3f %7.2f %7.1f %s\n", qPrintable(s.name), rows,
                     first.programMs, first.baselineMs, first.programMs / first.baselineMs, idle.programMs,
@@ -135,10 +137,12 @@ int main(int argc, char **argv)
                                  QStringLiteral("<= %1x engine").arg(idleRatioTarget), idleOk);
         if (!idleOk)
             bench::printReason(what + QStringLiteral(", until idle"), engineName,
-                               QStringLiteral("%1 statements, %2 rows for the engine; %3 paintings of the rows a search")
-                                   .arg(idle.statements)
+                               QStringLiteral("the engine reads %1 rows in %2 statement(s); the list paints its rows "
+                                              "%3 time(s) a search, %4 ms each, and its window's labels and scroll bar")
                                    .arg(idle.rows)
-                                   .arg(paintsPerSearch, 0, 'f', 1));
+                                   .arg(idle.statements)
+                                   .arg(paintsPerSearch, 0, 'f', 1)
+                                   .arg(paintMs, 0, 'f', 2));
         allPass = allPass && firstOk && idleOk;
         // Every row stays reachable: the last one reads like the statement's last.
         if (rows > 1 && list.grid().TextMatrix(rows, 1).isEmpty()) {
@@ -165,7 +169,9 @@ int main(int argc, char **argv)
                              QStringLiteral("<= %1x engine").arg(lookupRatioTarget), lookupOk);
     if (!lookupOk)
         bench::printReason(QStringLiteral("point lookup of a patient by hospital number"), engineName,
-                           found == lookups ? QStringLiteral("the program's layer over one indexed row")
+                           found == lookups ? QStringLiteral("the database layer's work per call: the statement's names "
+                                                             "mapped and its text scanned again, the time-out watch "
+                                                             "armed, the row copied into variants")
                                             : QStringLiteral("%1 of %2 patients not found").arg(lookups - found).arg(lookups));
     core::session().connection = nullptr;
     return allPass && lookupOk ? 0 : 1;
