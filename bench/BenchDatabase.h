@@ -11,13 +11,30 @@
 // The database a benchmark runs on: a new embedded file, or with SURGIVANT_BENCH_PG naming a PostgreSQL
 // server (postgresql://user@host:port/database or ?host=/socket/folder) a new database on it, dropped
 // again by the destructor unless SURGIVANT_BENCH_KEEP names it (for pgbench or EXPLAIN afterwards). On
-// the embedded engine SURGIVANT_BENCH_KEEP names a new file to keep.
+// the embedded engine SURGIVANT_BENCH_KEEP names a new file to keep. SURGIVANT_BENCH_REUSE names such a
+// kept file or database instead, generated before with the same size, for profiling: reused() is then
+// true and the benchmark generates nothing.
 class BenchDatabase
 {
 public:
     BenchDatabase()
     {
         const QString server = qEnvironmentVariable("SURGIVANT_BENCH_PG");
+        const QString reuse = qEnvironmentVariable("SURGIVANT_BENCH_REUSE");
+        if (!reuse.isEmpty()) {
+            m_reused = true;
+            if (server.isEmpty()) {
+                m_settings.sqlitePath = reuse;
+                return;
+            }
+            QString error;
+            const auto parsed = db::ConnectionSettings::parse(server, &error);
+            if (!parsed)
+                throw db::DbError(error, QStringLiteral("S1000"), server);
+            m_settings = *parsed;
+            m_settings.database = reuse;
+            return;
+        }
         if (server.isEmpty()) {
             const QString kept = qEnvironmentVariable("SURGIVANT_BENCH_KEEP");
             m_settings.sqlitePath = kept.isEmpty() ? m_dir.filePath(QStringLiteral("bench.db")) : kept;
@@ -57,6 +74,7 @@ public:
 
     const db::ConnectionSettings &settings() const { return m_settings; }
     const char *engineName() const { return m_settings.engine == db::Engine::PostgreSQL ? "postgresql" : "sqlite"; }
+    bool reused() const { return m_reused; }
 
 private:
     QTemporaryDir m_dir;
@@ -64,6 +82,7 @@ private:
     db::ConnectionSettings m_settings;
     QString m_name;
     bool m_keep = false;
+    bool m_reused = false;
 };
 
 // One figure for bench/run.sh: what, engine, value, target, and whether the value holds it.

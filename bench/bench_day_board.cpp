@@ -1,91 +1,84 @@
-// The day board's day on a generated schedule of 30 rooms and 150 confirmed operations: the raw read of
-// the day beside the board's read and lay-out of it into the day-schedule control. Prints the medians;
-// the board should stay within twice the raw read and under 50 ms. Run: build/bin/bench_day_board
+// The day board on the generated year of bookings (30 rooms, 150 operations a day, 1,000,000 patients
+// by default), on the embedded engine or (SURGIVANT_BENCH_PG) on PostgreSQL: a day picked on the board's
+// calendar, until the board is idle (read, laid out, painted), against the engine itself running the
+// statements the pick sent. Medians of several runs alternating with the engine; the board should show
+// the day within 50 ms. Run: build/bin/bench_day_board [patients]
 #include "BenchDatabase.h"
+#include "BenchFigures.h"
 #include "Connection.h"
-#include "DayBoardSource.h"
 #include "DaySchedule.h"
+#include "EngineBaseline.h"
 #include "HospitalDatabase.h"
-#include "Transaction.h"
+#include "HospitalGenerator.h"
+#include "PaintWatch.h"
+#include "PrintedBoxes.h"
+#include "Session.h"
+#include "frmSchedule.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <algorithm>
+#include <QCalendarWidget>
+#include <cstdio>
 
 namespace {
 
 constexpr int runs = 15;
-constexpr int rooms = 30;
-constexpr int bookings = 150;
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-void generate(db::Connection &c, const QDate &day)
-{
-    db::Transaction tx(c);
-    for (int r = 1; r <= rooms; ++r)
-        c.execute(QStringLiteral("INSERT INTO SCHEDULE..tbORRoom (RoomID, RoomName, SortOrder) VALUES (?, ?, ?)"),
-                  {r, QStringLiteral("OR %1").arg(r, 2, 10, QLatin1Char('0')), r});
-    for (int b = 0; b < bookings; ++b) {
-        const QDateTime start(day, QTime(7 + (b / rooms) * 2, (b % 4) * 15));
-        c.execute(QStringLiteral("INSERT INTO SCHEDULE..tbORScheduleDetails (RoomID, StartTime, ScheduleDate, Length, Description, "
-                                 "RecordStatus) VALUES (?, ?, ?, ?, ?, 'C')"),
-                  {b % rooms + 1, start, start, 60 + (b % 3) * 30, QStringLiteral("Patient Name :PATIENT %1 Procedure :PROCEDURE").arg(b)});
-    }
-    tx.commit();
-}
+constexpr double targetMs = 50;
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    db::value::readTimeZoneOnce();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::PrintedBoxes boxes;
+    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+
     BenchDatabase database;
-    std::unique_ptr<db::Connection> c = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+    const char *engineName = database.engineName();
+    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+    core::session().connection = connection.get();
+    const bench::HospitalSize size = bench::HospitalSize::ofPatients(patients);
+    if (!database.reused())
+        bench::generateHospital(*connection, size);
+    bench::RawEngine engine(database.settings(), *connection);
+
+    // The board opens on the server's day; the benchmark picks a day in the middle of the year.
     const QDate day(2026, 6, 15);
-    generate(*c, day);
+    core::session().ServerDate = QDateTime(day.addDays(-7), QTime(8, 0));
+    scheduling::frmSchedule board;
+    board.resize(1366, 768);
+    board.show();
+    bench::settle();
+    auto *calendar = board.findChild<QCalendarWidget *>(QStringLiteral("MonthView1"));
+    auto *schedule = board.findChild<controls::DaySchedule *>();
+    bench::PaintWatch dayPainted(schedule->viewport());
+    const int boxesBefore = boxes.shown;
 
-    QList<double> raw, board;
-    controls::DaySchedule schedule;
-    schedule.resize(1200, 700);
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        // The same three reads the board makes, read straight through.
-        int rows = 0;
-        db::ResultSet roomRows = c->call(QStringLiteral("SCHEDULE..sp_List_ORRooms"));
-        while (roomRows.next())
-            roomRows.text(QStringLiteral("Room Name"));
-        db::ResultSet parameters = c->query(QStringLiteral("SELECT StartTime, DayLength, ScheduleIncrement FROM SCHEDULE..tbORApplication"));
-        parameters.next();
-        db::ResultSet rs = c->call(QStringLiteral("SCHEDULE..sp_Get_ORSCHEDULE"), {day.toString(QStringLiteral("MM/dd/yyyy "))});
-        while (rs.next()) {
-            rs.text(QStringLiteral("RoomName"));
-            rs.dateTime(QStringLiteral("StartTime"));
-            rs.text(QStringLiteral("Description"));
-            rs.text(QStringLiteral("CategoryName"));
-            rows += rs.integer(QStringLiteral("Length")) > 0;
-        }
-        raw << t.nsecsElapsed() / 1e6;
-
-        t.restart();
-        scheduling::showDayRooms(schedule, *c);
-        scheduling::showDayParameters(schedule, *c);
-        scheduling::showDayBookings(schedule, *c, day);
-        const qsizetype placed = schedule.placedBookings().size();
-        board << t.nsecsElapsed() / 1e6;
-        if (rows != bookings || schedule.bookingCount() != bookings || placed != bookings)
-            std::fprintf(stderr, "expected %d bookings, read %d, shown %d\n", bookings, rows, schedule.bookingCount());
-    }
-    std::printf("raw day read             %8.2f ms\n", median(raw));
-    std::printf("board read and layout    %8.2f ms (%.2fx)\n", median(board), median(board) / median(raw));
-    const double ratio = median(board) / median(raw);
-    printFigure("day board, 30 rooms x 150 bookings", database.engineName(), QStringLiteral("%1 ms").arg(median(board), 0, 'f', 2),
-                QStringLiteral("under 50 ms, within 2x of the raw read"), median(board) < 50 && ratio <= 2);
-    return 0;
+    const bench::Timing t = bench::timeAgainstEngine(*connection, engine, runs, [&] {
+        calendar->setSelectedDate(day);
+        board.MonthView1_DateClick();
+        bench::settle();
+    });
+    const int bookings = schedule->bookingCount();
+    const double paints = dayPainted.paints / double(runs + 1);
+    std::printf("\nday picked, %d bookings: %.2f ms until idle (%.1f paintings), the engine %.3f ms on %d statements, %d rows\n",
+                bookings, t.programMs, paints, t.baselineMs, t.statements, t.rows);
+    const QString what = QStringLiteral("day board, a day of %1 bookings in %2 rooms picked, until idle")
+                             .arg(bookings)
+                             .arg(size.rooms);
+    // Every booking the day's statement read is on the board, and no box interrupted the pick.
+    const bool shownAll = bookings == t.rows && bookings > 0 && boxes.shown == boxesBefore;
+    const bool pass = shownAll && t.programMs < targetMs;
+    bench::printEngineFigure(what, engineName, t.programMs, t.baselineMs, QStringLiteral("< %1 ms").arg(targetMs), pass);
+    if (!pass)
+        bench::printReason(what, engineName,
+                           !shownAll ? QStringLiteral("the board showed %1 of %2 bookings and %3 boxes")
+                                           .arg(bookings)
+                                           .arg(t.rows)
+                                           .arg(boxes.shown - boxesBefore)
+                                     : QStringLiteral("%1 paintings of the day a pick").arg(paints, 0, 'f', 1));
+    core::session().connection = nullptr;
+    return pass ? 0 : 1;
 }

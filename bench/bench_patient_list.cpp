@@ -1,42 +1,43 @@
-// The patient list's search on a generated hospital of 1,000,000 patients and 2,000,000 admissions, on
-// the embedded engine or (SURGIVANT_BENCH_PG) on PostgreSQL. For each search it gives the median of
-// several runs of the direct statement reading every row, and of the list showing its first screen
-// (count, first page, colours, first row entered, painted): the list should stay under 100 ms, and
-// within twice the direct query for a narrow search. Then the mean of a point lookup by hospital number.
+// The patient list's search on a generated hospital (1,000,000 patients and 2,000,000 admissions by
+// default), on the embedded engine or (SURGIVANT_BENCH_PG) on PostgreSQL, against the engine itself
+// running the statements the list sent. For each search, medians of several runs alternating with the
+// engine: the first screen (the click, the first page read and the list painted) against the page's
+// statements, and the list until its window is idle (counted, painted) against all of its statements;
+// then the point lookup of a patient that the row click and every chart make. Until idle the list
+// should stay within three times the engine; the first screen under 100 ms.
 // Figures go out as FIGURE lines for bench/run.sh. Run: build/bin/bench_patient_list [patients]
+// With SURGIVANT_BENCH_PROFILE naming a search ("last name", ...) it runs only that search, until idle,
+// for a profiler.
 #include "BenchDatabase.h"
+#include "BenchFigures.h"
 #include "Connection.h"
+#include "EngineBaseline.h"
 #include "FlexGrid.h"
-#include "HospitalGenerator.h"
 #include "HospitalDatabase.h"
-#include "PatientList.h"
+#include "HospitalGenerator.h"
+#include "PaintWatch.h"
 #include "Session.h"
 #include "frmSearch.h"
+#include "patientsearch_queries.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <algorithm>
 #include <array>
 #include <cstdio>
 
 namespace {
 
-constexpr int runs = 7;
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
+constexpr int runs = 15;
+constexpr double idleRatioTarget = 3.0;
+constexpr double firstScreenTargetMs = 100;
+constexpr double lookupRatioTarget = 2.0;
 
 struct Search
 {
-    const char *name;
-    int box;
+    QString name;
+    int box; // 0 last name, 1 hospital number, 2 admission number, -1 none
     QString text;
-    bool broad; // many rows: only the first screen's time counts
 };
 
 } // namespace
@@ -48,96 +49,130 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+    const QString profiled = qEnvironmentVariable("SURGIVANT_BENCH_PROFILE");
 
     BenchDatabase database;
-    const char *engine = database.engineName();
+    const char *engineName = database.engineName();
     auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
     core::session().connection = connection.get();
-    bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+    if (!database.reused())
+        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+    bench::RawEngine engine(database.settings(), *connection);
 
     shell::frmSearch list;
     list.resize(1280, 800);
     list.show();
+    bench::settle();
+    bench::PaintWatch rowsPainted(list.grid().viewport());
     const std::array<QLineEdit *, 3> boxes = {list.findChild<QLineEdit *>(QStringLiteral("txtSearch0")),
                                               list.findChild<QLineEdit *>(QStringLiteral("txtSearch1")),
                                               list.findChild<QLineEdit *>(QStringLiteral("txtSearch2"))};
 
-    const Search searches[] = {
-        {"last name", 0, QStringLiteral("NAME0042"), false},
-        {"hospital number", 1, QStringLiteral("H0004242"), false},
-        {"admission number", 2, QStringLiteral("A00424242"), false},
-        {"in the hospital", -1, QString(), false},
-        {"broad prefix", 0, QStringLiteral("NAME00"), true},
+    // A last name is one patient's in 2,000; one admission in 2,000 is still in the hospital.
+    const QList<Search> searches = {
+        {QStringLiteral("last name"), 0, QStringLiteral("NAME0042")},
+        {QStringLiteral("hospital number"), 1, bench::hospNum(4242)},
+        {QStringLiteral("admission number"), 2, bench::idNum(patients + 4242)},
+        {QStringLiteral("in the hospital"), -1, QString()},
+        {QStringLiteral("broad prefix"), 0, QStringLiteral("NAME00")},
     };
-    std::printf("\n%-18s %7s %12s %12s %7s\n", "search", "rows", "direct ms", "list ms", "ratio");
     bool allPass = true;
+    std::printf("\n%-18s %8s %11s %11s %7s %11s %11s %7s %7s\n", "search", "rows", "first ms", "engine ms", "ratio",
+                "idle ms", "engine ms", "ratio", "paints");
     for (const Search &s : searches) {
-        const hospital_db::PatientListStatement statement = hospital_db::patientListStatement(
-            connection->dialect(), QStringLiteral("A"), s.box == 0 ? s.text : QString(),
-            s.box == 1 ? s.text : QString(), s.box == 2 ? s.text : QString());
-        QList<double> direct;
-        QList<double> shown;
-        QList<double> counted;
-        int rows = 0;
-        for (int run = 0; run < runs; ++run) {
-            QElapsedTimer timer;
-            if (!s.broad || run < 2) {
-                timer.start();
-                db::ResultSet rs = connection->query(statement.sql, statement.params);
-                rows = 0;
-                while (rs.next()) {
-                    for (int col = 0; col < rs.columnCount(); ++col)
-                        (void)rs.text(col);
-                    ++rows;
-                }
-                direct.append(timer.nsecsElapsed() / 1e6);
-            }
-            for (int i = 0; i < 3; ++i)
-                boxes[i]->setText(i == s.box ? s.text : QString());
-            timer.restart();
+        if (!profiled.isEmpty() && s.name != profiled)
+            continue;
+        for (int i = 0; i < 3; ++i)
+            boxes[i]->setText(i == s.box ? s.text : QString());
+        // Two laps: the first screen (the rows painted after the click), then the window idle.
+        int rowsAtFirstPaint = 0;
+        const auto search = [&](bench::Laps *laps) {
+            bool painted = false;
+            rowsPainted.onPainted = [&] {
+                if (painted)
+                    return;
+                painted = true;
+                rowsAtFirstPaint = list.grid().Rows() - 1;
+                if (laps)
+                    laps->lap();
+            };
             list.Command1_Click();
-            list.grid().viewport()->repaint();
-            shown.append(timer.nsecsElapsed() / 1e6);
-            // A long list counts its rows once the first screen shows.
-            timer.restart();
-            QCoreApplication::processEvents();
-            counted.append(timer.nsecsElapsed() / 1e6);
+            bench::settle();
+            rowsPainted.onPainted = nullptr;
+            if (laps) {
+                if (!painted)
+                    laps->lap();
+                laps->lap();
+            }
+        };
+        if (!profiled.isEmpty()) {
+            QElapsedTimer timer;
+            timer.start();
+            int n = 0;
+            for (; timer.elapsed() < 20000; ++n)
+                search(nullptr);
+            std::printf("%s: %d searches, %.3f ms each\n", qPrintable(s.name), n, timer.elapsed() / double(n));
+            return 0;
         }
-        const double d = median(direct);
-        const double l = median(shown);
-        const bool pass = l < 100 && (s.broad || l <= 2 * qMax(d, 1.0));
-        allPass = allPass && pass;
-        std::printf("%-18s %7d %12.2f %12.2f %7.2f   then %.2f ms to count\n", s.name, rows, d, l, l / qMax(d, 0.001),
-                    median(counted));
-        const QString what = QStringLiteral("patient list, %1 (%2 rows), first screen").arg(QLatin1String(s.name)).arg(rows);
-        printFigure(qPrintable(what), engine, QStringLiteral("%1 ms").arg(l, 0, 'f', 1),
-                    s.broad ? QStringLiteral("< 100 ms")
-                            : QStringLiteral("< 100 ms, <= 2 x direct %1 ms").arg(d, 0, 'f', 1),
-                    pass);
-        if (list.grid().Rows() - 1 != qMax(rows, 1))
-            std::printf("  the list shows %d rows, the query gave %d\n", list.grid().Rows() - 1, rows);
+        rowsPainted.paints = 0;
+        rowsPainted.paintMs = 0;
+        const QList<bench::Timing> laps =
+            bench::timeLaps(*connection, engine, runs, [&](bench::Laps &l) { search(&l); });
+        const bench::Timing &first = laps.at(0);
+        const bench::Timing &idle = laps.at(1);
+        const double paintsPerSearch = rowsPainted.paints / double(runs + 1);
+        const double paintMs = rowsPainted.paintMs / qMax(1, rowsPainted.paints);
+        const int rows = list.grid().Rows() - 1;
+        std::printf("%-18s %8d %11.3f %11.3f %7.2f %11.3f %11.3f %7.2f %7.1f %s\n", qPrintable(s.name), rows,
+                    first.programMs, first.baselineMs, first.programMs / first.baselineMs, idle.programMs,
+                    idle.baselineMs, idle.programMs / idle.baselineMs, paintsPerSearch,
+                    rowsAtFirstPaint < rows ? "counted after the first screen" : "");
+
+        const QString what = QStringLiteral("patient list, %1 (%2 rows)").arg(s.name).arg(rows);
+        const bool firstOk = first.programMs < firstScreenTargetMs;
+        bench::printEngineFigure(what + QStringLiteral(", first screen"), engineName, first.programMs, first.baselineMs,
+                                 QStringLiteral("< %1 ms").arg(firstScreenTargetMs), firstOk);
+        const bool idleOk = idle.programMs <= idleRatioTarget * idle.baselineMs;
+        bench::printEngineFigure(what + QStringLiteral(", until idle"), engineName, idle.programMs, idle.baselineMs,
+                                 QStringLiteral("<= %1x engine").arg(idleRatioTarget), idleOk);
+        if (!idleOk)
+            bench::printReason(what + QStringLiteral(", until idle"), engineName,
+                               QStringLiteral("the engine reads %1 rows in %2 statement(s); the list paints its rows "
+                                              "%3 time(s) a search, %4 ms each, and its window's labels and scroll bar")
+                                   .arg(idle.rows)
+                                   .arg(idle.statements)
+                                   .arg(paintsPerSearch, 0, 'f', 1)
+                                   .arg(paintMs, 0, 'f', 2));
+        allPass = allPass && firstOk && idleOk;
         // Every row stays reachable: the last one reads like the statement's last.
-        if (s.broad && list.grid().TextMatrix(list.grid().Rows() - 1, 1).isEmpty()) {
+        if (rows > 1 && list.grid().TextMatrix(rows, 1).isEmpty()) {
             std::printf("  the last row of the list is empty\n");
             allPass = false;
         }
     }
+    if (!profiled.isEmpty())
+        return 0;
 
-    // A point lookup by hospital number, as the list's click and every chart make it.
-    constexpr int lookups = 20000;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < lookups; ++i) {
-        db::ResultSet rs = connection->query(
-            QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Sex, BirthDate FROM PATIENT_DATA..tbMaster "
-                           "WHERE HospNum = ?"),
-            {QStringLiteral("H%1").arg(i * 37 % patients + 1, 7, 10, QChar(u'0'))});
-        if (!rs.next())
-            std::printf("  lookup %d found nobody\n", i);
-    }
-    const double perLookup = timer.nsecsElapsed() / 1e6 / lookups;
-    std::printf("\npoint lookup %.4f ms\n", perLookup);
-    std::printf("LOOKUP\t%s\t%.4f\n", engine, perLookup);
+    // The point lookup of a patient by hospital number, as the row click and every chart make it.
+    constexpr int lookups = 2000;
+    int found = 0;
+    const bench::Timing lookup = bench::timeAgainstEngine(*connection, engine, 5, [&] {
+        found = 0;
+        for (int i = 0; i < lookups; ++i)
+            found += components::patientRecord(*connection, bench::hospNum(i * 37 % patients + 1)).has_value();
+    });
+    const double each = lookup.programMs / lookups;
+    const double engineEach = lookup.baselineMs / lookups;
+    std::printf("\npoint lookup %.4f ms, the engine %.4f ms (%d of %d found)\n", each, engineEach, found, lookups);
+    const bool lookupOk = found == lookups && each <= lookupRatioTarget * engineEach;
+    bench::printEngineFigure(QStringLiteral("point lookup of a patient by hospital number"), engineName, each, engineEach,
+                             QStringLiteral("<= %1x engine").arg(lookupRatioTarget), lookupOk);
+    if (!lookupOk)
+        bench::printReason(QStringLiteral("point lookup of a patient by hospital number"), engineName,
+                           found == lookups ? QStringLiteral("the database layer's work per call: the statement's names "
+                                                             "mapped and its text scanned again, the time-out watch "
+                                                             "armed, the row copied into variants")
+                                            : QStringLiteral("%1 of %2 patients not found").arg(lookups - found).arg(lookups));
     core::session().connection = nullptr;
-    return allPass ? 0 : 1;
+    return allPass && lookupOk ? 0 : 1;
 }

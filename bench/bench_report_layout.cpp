@@ -1,8 +1,12 @@
-// Lays out "NurseLogs.RPT" on a generated month of station-log rows, then draws every page to a
-// picture and to a PDF file, printing how long each step takes, on the embedded engine or
-// (SURGIVANT_BENCH_PG) on PostgreSQL. Reading and laying out should reach 1,100 pages a second, twice what
-// it did while every date conversion looked for a changed time zone. Run: build/bin/bench_report_layout [rows]
+// Lays out "NurseLogs.RPT" on a generated month of station-log rows, on the embedded engine or
+// (SURGIVANT_BENCH_PG) on PostgreSQL: the median of several runs of reading its data and laying out its
+// pages, against the engine itself running the statements the report sent. Reading and laying out should
+// reach 1,100 pages a second, twice what it did while every date conversion looked for a changed time
+// zone. Then it draws every page to a picture and to a PDF file once, printing how long each takes.
+// Run: build/bin/bench_report_layout [rows]
 #include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "EngineBaseline.h"
 #include "HospitalGenerator.h"
 #include "Connection.h"
 #include "HospitalConfiguration.h"
@@ -57,19 +61,34 @@ int main(int argc, char **argv)
     reports::setContext({connection.get(), hospital.Company, hospital.Address1, nullptr});
     step("generate rows", timer, QStringLiteral("%1 rows").arg(rows));
 
-    reports::LoadReport(QStringLiteral("\\Reports\\NurseLogs.RPT"),
-                        {QString(), QStringLiteral("1200 Riverside Avenue"), QStringLiteral("V"), QStringLiteral("03/01/2026"),
-                         QStringLiteral("03/31/2026"), QStringLiteral("1002"), QString()});
+    const auto load = [] {
+        reports::LoadReport(QStringLiteral("\\Reports\\NurseLogs.RPT"),
+                            {QString(), QStringLiteral("1200 Riverside Avenue"), QStringLiteral("V"), QStringLiteral("03/01/2026"),
+                             QStringLiteral("03/31/2026"), QStringLiteral("1002"), QString()});
+    };
+    load();
     step("open template", timer);
-    QElapsedTimer layout;
-    layout.start();
-    const auto pages = reports::CurrentReport()->pages(*connection);
-    const double pagesPerSecond = pages->pageCount() / (layout.nsecsElapsed() / 1e9);
-    step("read data and lay out", timer, QStringLiteral("%1 pages").arg(pages->pageCount()));
+    // Each run lays out a report opened afresh (outside the clock): a report keeps the pages it laid out.
+    std::shared_ptr<const reports::PageDocument> pages;
+    bench::RawEngine engine(database.settings(), *connection);
+    const bench::Timing t = bench::timeAgainstEngine(*connection, engine, 7, [&] { pages = reports::CurrentReport()->pages(*connection); }, load);
+    const double pagesPerSecond = pages->pageCount() / (t.programMs / 1e3);
+    std::printf("read data and lay out %d pages: %.1f ms (%.0f pages a second), the engine %.2f ms on %d statements, %d rows\n",
+                pages->pageCount(), t.programMs, pagesPerSecond, t.baselineMs, t.statements, t.rows);
+    timer.restart();
     constexpr double targetPagesPerSecond = 1100;
-    printFigure("report layout, station log of a month", database.engineName(),
-                QStringLiteral("%1 pages/s").arg(pagesPerSecond, 0, 'f', 0),
-                QStringLiteral(">= %1 pages/s").arg(targetPagesPerSecond, 0, 'f', 0), pagesPerSecond >= targetPagesPerSecond);
+    const QString what = QStringLiteral("report layout, station log of a month (%1 pages)").arg(pages->pageCount());
+    const bool pass = pagesPerSecond >= targetPagesPerSecond;
+    bench::printEngineFigure(what, database.engineName(), t.programMs, t.baselineMs,
+                             QStringLiteral(">= %1 pages a second (<= %2 ms)")
+                                 .arg(targetPagesPerSecond, 0, 'f', 0)
+                                 .arg(pages->pageCount() * 1e3 / targetPagesPerSecond, 0, 'f', 1),
+                             pass);
+    if (!pass)
+        bench::printReason(what, database.engineName(),
+                           QStringLiteral("%1 pages a second; laying out is %2 of the time")
+                               .arg(pagesPerSecond, 0, 'f', 0)
+                               .arg(QStringLiteral("%1%").arg(qRound(100 * (1 - t.baselineMs / t.programMs)))));
 
     qint64 ink = 0;
     for (int p = 0; p < pages->pageCount(); ++p)
@@ -81,5 +100,5 @@ int main(int argc, char **argv)
     step("text dump", timer, QStringLiteral("%1 lines").arg(dump.count(u'\n')));
     reports::resetEngine();
     core::session().connection = nullptr;
-    return 0;
+    return pass ? 0 : 1;
 }

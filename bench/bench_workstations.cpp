@@ -1,9 +1,13 @@
 // Many workstations on one database: the generated hospital (with the demo's users), then
 // `workstations` simulated workstations for `seconds`, each a process with its own connection, on the
 // embedded engine or (SURGIVANT_BENCH_PG) on PostgreSQL. Prints the harness's report: throughput, the
-// p50/p95/p99 of each kind of work, and every duplicate, lost row, deadlock or lock wait it saw.
+// p50/p95/p99 of each kind of work, and every duplicate, lost row, deadlock or lock wait it saw. These
+// figures are counts and latencies of writes under contention between processes: nothing of the engine
+// alone compares with them (the engine's figures for a poll and a search are bench_polls' and
+// bench_patient_list's); what they must meet is no duplicate, loss or lock left to a workstation.
 // Run: build/bin/bench_workstations [workstations] [seconds] [patients]
 #include "BenchDatabase.h"
+#include "BenchFigures.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
 #include "WorkstationSimulator.h"
@@ -32,18 +36,24 @@ int main(int argc, char **argv)
     std::printf("\n%s", qPrintable(report.text()));
     const char *engine = database.engineName();
     const QString what = QStringLiteral("%1 workstations for %2 s").arg(workstations).arg(seconds);
-    printFigure(qPrintable(what + QStringLiteral(", operations")), engine,
-                QStringLiteral("%1 a second").arg(report.operations / qMax(report.seconds, 0.001), 0, 'f', 0), QStringLiteral("-"), true);
+    bench::printCountFigure(what + QStringLiteral(", operations"), engine,
+                            QStringLiteral("%1 a second").arg(report.operations / qMax(report.seconds, 0.001), 0, 'f', 0),
+                            QStringLiteral("-"), true);
     for (const load::KindFigures &k : report.kinds)
-        printFigure(qPrintable(what + QStringLiteral(", ") + k.kind + QStringLiteral(" p50/p95/p99")), engine,
-                    QStringLiteral("%1/%2/%3 ms").arg(k.p50, 0, 'f', 1).arg(k.p95, 0, 'f', 1).arg(k.p99, 0, 'f', 1), QStringLiteral("-"),
-                    k.count > 0);
-    printFigure(qPrintable(what + QStringLiteral(", duplicates / lost rows / deadlocks / locked")), engine,
-                QStringLiteral("%1 / %2 / %3 / %4")
-                    .arg(report.duplicates.size())
-                    .arg(report.lost.size())
-                    .arg(report.deadlocks.size())
-                    .arg(report.busy.size()),
-                QStringLiteral("0 / 0 / 0 / 0"), report.sound());
+        bench::printCountFigure(what + QStringLiteral(", ") + k.kind + QStringLiteral(" p50/p95/p99"), engine,
+                                QStringLiteral("%1/%2/%3 ms").arg(k.p50, 0, 'f', 1).arg(k.p95, 0, 'f', 1).arg(k.p99, 0, 'f', 1),
+                                QStringLiteral("done at least once"), k.count > 0);
+    const QString soundness = what + QStringLiteral(", duplicates / lost rows / deadlocks / locked");
+    bench::printCountFigure(soundness, engine,
+                            QStringLiteral("%1 / %2 / %3 / %4")
+                                .arg(report.duplicates.size())
+                                .arg(report.lost.size())
+                                .arg(report.deadlocks.size())
+                                .arg(report.busy.size()),
+                            QStringLiteral("0 / 0 / 0 / 0"), report.sound());
+    if (!report.sound())
+        bench::printReason(soundness, engine,
+                           (report.duplicates + report.lost + report.deadlocks + report.busy + report.otherErrors + report.idle)
+                               .value(0, QStringLiteral("a workstation did nothing")));
     return report.sound() ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "mdiORMenu.h"
 #include "modGlobals.h"
 #include "modMouseWheel.h"
+#include "PatientList.h"
 #include "patientlist_queries.h"
 
 #include <QAction>
@@ -31,7 +32,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -126,14 +129,7 @@ private:
     {
         QList<QStringList> texts;
         try {
-            db::ResultSet rs = patientListPage(core::connection(), m_statement, first, count);
-            texts.reserve(rs.rowCount());
-            while (rs.next()) {
-                QStringList row;
-                for (int col = 0; col < rs.columnCount(); ++col)
-                    row.append(rs.text(col));
-                texts.append(std::move(row));
-            }
+            texts = patientListPage(core::connection(), m_statement, first, count);
         } catch (const std::exception &e) {
             if (errors == Errors::Throw)
                 throw;
@@ -220,6 +216,9 @@ void frmSearch::createControls()
     lblLegend[1]->hide();
     lblRecNum = new QLabel(this);
     lblRecNum->setObjectName(QStringLiteral("lblRecNum"));
+    m_countTimer = new QTimer(this);
+    m_countTimer->setSingleShot(true);
+    m_countTimer->setInterval(0);
 
     const QStringList links = {QStringLiteral("Send Requests / Post charges"), QStringLiteral("View Clinical Results"),
                                QStringLiteral("Clinical Summary")};
@@ -233,6 +232,7 @@ void frmSearch::createControls()
 
     MSHFlexList = new controls::FlexGrid(this);
     MSHFlexList->setObjectName(QStringLiteral("MSHFlexList"));
+    MSHFlexList->setUniformRows(true);
     MSHFlexList->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSHFlexList->setContextMenuPolicy(Qt::CustomContextMenu);
     MSHFlexList->installEventFilter(this);
@@ -306,6 +306,7 @@ void frmSearch::buildLayout()
 
 void frmSearch::connectSignals()
 {
+    connect(m_countTimer, &QTimer::timeout, this, &frmSearch::CountPatientList);
     for (int i = 0; i < 3; ++i) {
         connect(optPatientType[i], &QRadioButton::clicked, this, &frmSearch::optPatientType_Click);
         connect(txtSearch[i], &QLineEdit::textChanged, this,
@@ -330,9 +331,12 @@ void frmSearch::loadLookups()
 
 void frmSearch::setUpGrid()
 {
-    MSHFlexList->Clear();
+    // One empty row under the headings. Headings and widths that already stand are not set again:
+    // each change of a width makes the grid paint the rows once more.
+    MSHFlexList->setRows(1);
     MSHFlexList->setRows(2);
-    MSHFlexList->setFormatString(headerString);
+    if (MSHFlexList->FormatString() != headerString || MSHFlexList->TextMatrix(0, colName).isEmpty())
+        MSHFlexList->setFormatString(headerString);
     MSHFlexList->setCols(gridColumns);
     const int widths[gridColumns] = {core::session().SystemSettings.EnableNewPrecaution() ? 200 : 1,
                                      960, 960, 3840, 2160, 2160, 2160, 1, 1};
@@ -343,8 +347,14 @@ void frmSearch::setUpGrid()
     }
 }
 
-double frmSearch::textColumnScale(const int (&widths)[9]) const
+double frmSearch::textColumnScale(const int (&widths)[9])
 {
+    // Measured again only when a font changes: the list is set up before every search.
+    const QString fonts = MSHFlexList->font().key() + u'|' + MSHFlexList->horizontalHeader()->font().key() + u'|'
+                          + QString::number(MSHFlexList->logicalDpiX());
+    if (fonts == m_textScaleFonts)
+        return m_textScale;
+    m_textScaleFonts = fonts;
     // These widths suit a small screen font. In the grid's own font the text columns widen by one
     // factor, the smallest at which every heading and a date and time "mm/dd/yyyy hh:mm:ss AM/PM" fit;
     // the precaution stripe and the hidden data columns keep theirs.
@@ -366,6 +376,7 @@ double frmSearch::textColumnScale(const int (&widths)[9]) const
         const double available = double(widths[col]) * MSHFlexList->logicalDpiX() / 1440;
         scale = qMax(scale, (needed + slack) / available);
     }
+    m_textScale = scale;
     return scale;
 }
 
@@ -399,7 +410,10 @@ void frmSearch::Load_PatientList()
     m_validatedRow = 0;
 
     MSHFlexList->setEnabled(true);
-    MSHFlexList->setUpdatesEnabled(false);
+    // The rows' redrawing stops; the headings repaint only where they change, and the scroll bar of a
+    // long list waits for its count, so that it is drawn once, with the whole length.
+    MSHFlexList->viewport()->setUpdatesEnabled(false);
+    MSHFlexList->verticalScrollBar()->setUpdatesEnabled(false);
     {
         // Emptying the grid moves its current cell; the rows going away are no row to enter.
         const QSignalBlocker quiet(MSHFlexList);
@@ -417,16 +431,20 @@ void frmSearch::Load_PatientList()
                                                                              txtSearch[2]->text()),
                                                         this);
         PatientListPages *source = pages.get();
-        const int search = ++m_search;
+        m_countTimer->stop();
+        m_counted.reset();
         MSHFlexList->fill(std::move(pages), 1, [this, precautions](int firstRow, int lastRow) {
             ColorPatientRows(firstRow, lastRow);
             if (precautions)
                 ShowPrecautionColors(firstRow, lastRow);
         });
-        if (source->hasMore())
-            QTimer::singleShot(0, this, [this, search, statement = source->statement()] {
-                CountPatientList(search, statement);
-            });
+        if (source->hasMore()) {
+            // A timer's turn comes after the pending painting, so the first screen shows before the count.
+            m_counted = std::make_unique<hospital_db::PatientListStatement>(source->statement());
+            m_countTimer->start();
+        } else {
+            releaseScrollBar();
+        }
         if (MSHFlexList->Rows() < 2) {
             // Nobody found: the empty grid stays as it was set up.
             MSHFlexList->setRows(2);
@@ -446,19 +464,28 @@ void frmSearch::Load_PatientList()
             MSHFlexList->setEnabled(false);
             forgetChosenPatient();
         }
-        MSHFlexList->setUpdatesEnabled(true);
+        MSHFlexList->viewport()->setUpdatesEnabled(true);
     } catch (const std::exception &e) {
-        MSHFlexList->setUpdatesEnabled(true);
+        MSHFlexList->viewport()->setUpdatesEnabled(true);
+        releaseScrollBar();
         core::ShowErrorMessage(e, this);
     }
 }
 
-void frmSearch::CountPatientList(int search, const hospital_db::PatientListStatement &statement)
+void frmSearch::releaseScrollBar()
 {
-    if (search != m_search)
-        return; // another search has filled the list since
+    if (!MSHFlexList->verticalScrollBar()->updatesEnabled())
+        MSHFlexList->verticalScrollBar()->setUpdatesEnabled(true);
+}
+
+void frmSearch::CountPatientList()
+{
+    const std::unique_ptr<hospital_db::PatientListStatement> statement = std::move(m_counted);
+    if (!statement)
+        return;
+    const auto release = qScopeGuard([this] { releaseScrollBar(); });
     try {
-        MSHFlexList->setPagedRows(patientListCount(core::connection(), statement));
+        MSHFlexList->setPagedRows(patientListCount(core::connection(), *statement));
         if (MSHFlexList->Row() >= 1 && !lblRecNum->text().isEmpty())
             lblRecNum->setText(QStringLiteral("%1  out of  %2").arg(MSHFlexList->Row()).arg(MSHFlexList->Rows() - 1));
     } catch (const std::exception &e) {

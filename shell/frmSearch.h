@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace components {
 class KeyPress;
@@ -86,9 +87,11 @@ private:
     void loadLookups();
 
     void setUpGrid();
-    // Gives the list the number of its rows once its first screen shows, unless another search came since.
-    void CountPatientList(int search, const hospital_db::PatientListStatement &statement);
-    double textColumnScale(const int (&widths)[9]) const;
+    // Gives the list the number of its rows once its first screen shows; a new search drops a count
+    // still waiting.
+    void CountPatientList();
+    void releaseScrollBar();
+    double textColumnScale(const int (&widths)[9]);
     // A data row of the grid with a patient's numbers, not a heading or the empty row of a search that found nobody.
     bool holdsPatient(int row) const;
     // After a search that found nobody nothing may act on the patient chosen before: the links, the
@@ -127,7 +130,10 @@ private:
     int m_enteredRow = 0;
     bool m_enteringCell = false;
     bool m_loaded = false;
-    int m_search = 0; // searches run, so that a late count knows whether its list is still shown
+    QString m_textScaleFonts; // the fonts m_textScale was measured in
+    double m_textScale = 1.0;
+    QTimer *m_countTimer = nullptr;
+    std::unique_ptr<hospital_db::PatientListStatement> m_counted; // the search the timer counts
     QHash<QString, std::optional<QColor>> m_buildColours;
 };
 

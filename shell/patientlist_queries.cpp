@@ -23,13 +23,13 @@ int patientListCount(db::Connection &c, const hospital_db::PatientListStatement 
     return db::value::integer(c.scalar(statement.countSql, statement.params));
 }
 
-db::ResultSet patientListPage(db::Connection &c, const hospital_db::PatientListStatement &statement, int first,
-                              int count)
+QList<QStringList> patientListPage(db::Connection &c, const hospital_db::PatientListStatement &statement, int first,
+                                   int count)
 {
     // The page's bounds are bound too, so that every page runs the one prepared statement.
     db::ResultSet rs = c.query(statement.sql + QStringLiteral(" LIMIT ? OFFSET ?"),
                                statement.params + db::Params{qMax(0, count), qMax(0, first)});
-    return hospital_db::patientListRows(rs, statement.inPatients);
+    return hospital_db::patientListTexts(rs, statement.inPatients);
 }
 
 QHash<QString, QString> precautionCodes(db::Connection &c, const QStringList &idNums)

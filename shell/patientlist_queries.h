@@ -25,8 +25,8 @@ hospital_db::PatientListStatement patientListStatement(db::Connection &c, const 
                                                        const QString &lastName, const QString &hospNum,
                                                        const QString &idNum);
 int patientListCount(db::Connection &c, const hospital_db::PatientListStatement &statement);
-db::ResultSet patientListPage(db::Connection &c, const hospital_db::PatientListStatement &statement, int first,
-                              int count);
+QList<QStringList> patientListPage(db::Connection &c, const hospital_db::PatientListStatement &statement, int first,
+                                   int count);
 // The precaution code of each in-patient admission among `idNums` ("1" where none is recorded);
 // admissions that are not in-patient admissions are left out.
 QHash<QString, QString> precautionCodes(db::Connection &c, const QStringList &idNums);

@@ -3,13 +3,17 @@
 #include "FlexGridModel.h"
 #include "ResultSet.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace controls {
@@ -17,6 +21,123 @@ namespace controls {
 namespace {
 
 constexpr int twipsPerInch = 1440;
+
+// Draws a cell's background and its text, clipped at the cell's edge. Each text is laid out once, the
+// first time it is drawn in the view's font: the style's own drawing lays out and elides every cell's
+// text at every painting, which is most of what painting a long list costs.
+class RowTextDelegate : public QStyledItemDelegate
+{
+public:
+    RowTextDelegate(bool gridLines, QObject *parent) : QStyledItemDelegate(parent), m_gridLines(gridLines) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (option.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                   : QPalette::Inactive;
+        // The grid's lines at the cell's right and bottom edge, as filled rectangles: the view's own
+        // lines go through the line drawer pixel by pixel.
+        const QRect cell = m_gridLines ? option.rect.adjusted(0, 0, -1, -1) : option.rect;
+        if (m_gridLines) {
+            painter->fillRect(QRect(cell.right() + 1, option.rect.top(), 1, option.rect.height()), gridColour(option));
+            painter->fillRect(QRect(option.rect.left(), cell.bottom() + 1, cell.width(), 1), gridColour(option));
+        }
+        if (selected) {
+            painter->fillRect(cell, option.palette.brush(group, QPalette::Highlight));
+        } else {
+            // The view has filled the cell with its base colour already.
+            const QVariant back = index.data(Qt::BackgroundRole);
+            if (back.isValid() && back.value<QColor>() != option.palette.color(group, QPalette::Base))
+                painter->fillRect(cell, back.value<QColor>());
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        QColor fore;
+        if (selected) {
+            fore = option.palette.color(group, QPalette::HighlightedText);
+        } else {
+            const QVariant foreground = index.data(Qt::ForegroundRole);
+            fore = foreground.isValid() ? foreground.value<QColor>() : option.palette.color(group, QPalette::Text);
+        }
+        if (painter->font() != option.font)
+            painter->setFont(option.font);
+        painter->setPen(fore);
+
+        const QStaticText &laidOut = layout(text, option.font);
+        const QSizeF size = laidOut.size();
+        const int margin = option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1 : 3;
+        const QRect room = cell.adjusted(margin, 0, -margin, 0);
+        const Qt::Alignment align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+        qreal x = room.left();
+        if (align & Qt::AlignRight)
+            x = room.right() + 1 - size.width();
+        else if (align & Qt::AlignHCenter)
+            x = room.left() + (room.width() - size.width()) / 2;
+        const QPointF at(qMax<qreal>(x, room.left()), room.top() + (room.height() - size.height()) / 2);
+        if (size.width() <= room.width()) {
+            painter->drawStaticText(at, laidOut);
+            return;
+        }
+        painter->save();
+        painter->setClipRect(room, Qt::IntersectClip);
+        painter->drawStaticText(at, laidOut);
+        painter->restore();
+    }
+
+private:
+    QColor gridColour(const QStyleOptionViewItem &option) const
+    {
+        if (option.palette.cacheKey() != m_paletteKey || !m_grid.isValid()) {
+            m_paletteKey = option.palette.cacheKey();
+            const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+            m_grid = QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
+        }
+        return m_grid;
+    }
+
+    const QStaticText &layout(const QString &text, const QFont &font) const
+    {
+        // Texts a list shows again (rows read again, the same dates) are laid out once; a new font lays
+        // them out anew.
+        constexpr qsizetype keptTexts = 20000;
+        if (font != m_font || m_texts.size() > keptTexts) {
+            m_texts.clear();
+            m_font = font;
+        }
+        auto it = m_texts.find(text);
+        if (it == m_texts.end()) {
+            QStaticText laidOut(text);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+            laidOut.prepare(QTransform(), font);
+            it = m_texts.insert(text, laidOut);
+        }
+        return *it;
+    }
+
+    const bool m_gridLines;
+    mutable QHash<QString, QStaticText> m_texts;
+    mutable QFont m_font;
+    mutable qint64 m_paletteKey = 0;
+    mutable QColor m_grid;
+};
+
+// The heading row. It does not highlight the current cell's column, so a move of the current cell
+// leaves it as drawn (the view's own header repaints the two columns every time).
+class HeadingRow : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &old) override
+    {
+        if (highlightSections())
+            QHeaderView::currentChanged(current, old);
+    }
+};
 
 EditorReply defaultReply(const EditorKey &key)
 {
@@ -34,6 +155,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     , m_model(new FlexGridModel(this))
     , m_editor(new QLineEdit(viewport()))
 {
+    setHorizontalHeader(new HeadingRow(Qt::Horizontal, this));
     setModel(m_model);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
@@ -309,11 +431,46 @@ void FlexGrid::fill(std::unique_ptr<RowSource> source, int firstCol, std::functi
         const QSignalBlocker blocker(this);
         setCurrentCell(1, qMin(col, Cols() - 1));
     }
+    // Laid out now, so that the rows are painted once: a layout left for later paints them again.
+    layoutNow();
 }
 
 void FlexGrid::setPagedRows(int rows)
 {
+    const int shown = Rows() - 1;
+    m_rowsAddedOutOfView = rows > shown && shown > 0 && isVisible()
+                           && rowViewportPosition(shown - 1) + rowHeight(shown - 1) >= viewport()->height();
     m_model->setPagedRows(rows);
+    layoutNow();
+}
+
+void FlexGrid::doItemsLayout()
+{
+    if (m_rowsAddedOutOfView) {
+        m_rowsAddedOutOfView = false;
+        updateGeometries();
+        return;
+    }
+    QTableView::doItemsLayout();
+}
+
+void FlexGrid::setUniformRows(bool uniform)
+{
+    if (uniform == m_uniformRows)
+        return;
+    m_uniformRows = uniform;
+    verticalHeader()->setSectionResizeMode(uniform ? QHeaderView::Fixed : QHeaderView::Interactive);
+    // The row delegate draws the grid's lines itself.
+    m_showGrid = uniform ? showGrid() : m_showGrid;
+    setShowGrid(uniform ? false : m_showGrid);
+    if (uniform) {
+        m_plainDelegate = itemDelegate();
+        setItemDelegate(new RowTextDelegate(m_showGrid, this));
+    } else {
+        QAbstractItemDelegate *rowTexts = itemDelegate();
+        setItemDelegate(m_plainDelegate);
+        delete rowTexts;
+    }
 }
 
 void FlexGrid::setEditorHandler(int col, EditorHandler handler)

@@ -124,8 +124,17 @@ public:
     // them all at once. Headings and Cols stay. See FlexGridModel::setSource for `onPage`.
     void fill(std::unique_ptr<RowSource> source, int firstCol = 0,
               std::function<void(int firstRow, int lastRow)> onPage = {});
-    // The number of data rows of a grid filled from a source, once the source has counted them.
+    // The number of data rows of a grid filled from a source, once the source has counted them. Rows
+    // added below those shown only lengthen the scroll bar: nothing shown is painted again.
     void setPagedRows(int rows);
+
+    // Rows of one height, each cell's text laid out once and then drawn clipped at the cell's edge (as
+    // the flex grid draws it, without an ellipsis and without a focus rectangle), for a long list that
+    // is painted again and again. Off by default.
+    void setUniformRows(bool uniform);
+    bool uniformRows() const { return m_uniformRows; }
+
+    void doItemsLayout() override;
 
     QLineEdit *editor() const { return m_editor; }
     void setEditorHandler(int col, EditorHandler handler);
@@ -165,6 +174,10 @@ private:
     std::optional<GridCell> m_leaving;
     bool m_settingWidth = false;
     bool m_editorStaysClosed = false;
+    bool m_uniformRows = false;
+    QAbstractItemDelegate *m_plainDelegate = nullptr; // the view's own, while the rows are uniform
+    bool m_showGrid = true;
+    bool m_rowsAddedOutOfView = false; // the next layout only lengthens the scroll bar
 };
 
 } // namespace controls

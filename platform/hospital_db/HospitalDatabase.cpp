@@ -246,6 +246,53 @@ void loadDemoData(db::Connection &connection, int accessCodeIterations)
 
 namespace {
 
+bool holdsAccessCodeKey(db::Connection &connection)
+{
+    // Signing in enciphers the typed code with this key: without it nobody gets in.
+    return db::value::integer(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM PASSWORD..tbSystemConfiguration "
+                                                               "WHERE ConfigKey = 'AccessCodeKey' AND ConfigValue <> ''")))
+           > 0;
+}
+
+} // namespace
+
+void loadDemoHospital(db::Connection &connection, int accessCodeIterations)
+{
+    SchemaLock lock(connection);
+    // Checked under the lock, so that two administrators at once cannot both find the database empty.
+    const QString where = connection.settings().toString();
+    if (db::value::integer(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"))) > 0)
+        throw db::DbError(QStringLiteral("The hospital database %1 already holds patients: the demo hospital is loaded "
+                                         "only into a new, empty database.")
+                              .arg(where),
+                          QStringLiteral("DEMO"));
+    if (holdsAccessCodeKey(connection))
+        throw db::DbError(QStringLiteral("The hospital database %1 is already configured: the demo hospital's access-code "
+                                         "key and users would take the place of its own. The demo hospital is loaded only "
+                                         "into a new, empty database.")
+                              .arg(where),
+                          QStringLiteral("DEMO"));
+    loadDemoData(connection, accessCodeIterations);
+    lock.commit();
+}
+
+QString missingConfiguration(db::Connection &connection)
+{
+    if (holdsAccessCodeKey(connection))
+        return {};
+    return QStringLiteral("The hospital database %1 holds no configuration (no access-code key), so nobody can sign in "
+                          "to it. To try Surgivant on a new database, an administrator loads the demo hospital into it "
+                          "with \"%2\"; a hospital's own database needs its configuration and users entered first.")
+        .arg(connection.settings().toString(), loadDemoCommand());
+}
+
+QString loadDemoCommand()
+{
+    return QStringLiteral("surgivant --load-demo");
+}
+
+namespace {
+
 void removeSqliteFile(const QString &path)
 {
     for (const char *suffix : {"", "-wal", "-shm", "-journal"})

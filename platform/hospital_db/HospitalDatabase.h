@@ -80,6 +80,16 @@ std::shared_ptr<db::ProcedureRegistry> procedures();
 // may ask for a cheaper work factor.
 void loadDemoData(db::Connection &connection, int accessCodeIterations = DefaultAccessCodeIterations);
 
+// The demo hospital on a shared server comes only when an administrator asks for it: a new embedded
+// file gets it when it is made, a new PostgreSQL database never by itself. loadDemoHospital() loads it
+// under the schema lock into a database that holds neither patients nor a configuration yet, and
+// throws db::DbError saying which one it holds otherwise, leaving it as it was.
+void loadDemoHospital(db::Connection &connection, int accessCodeIterations = DefaultAccessCodeIterations);
+// Why nobody can sign in to this database yet and what to do about it; empty when it is configured.
+QString missingConfiguration(db::Connection &connection);
+// The command an administrator runs to load the demo hospital.
+QString loadDemoCommand();
+
 enum class Upgrade { WhenBehind, Never };
 
 // Opens the hospital database and attaches the procedures. An up-to-date schema is only read; one that

@@ -16,7 +16,9 @@ struct PatientListStatement
 
 PatientListStatement patientListStatement(const db::Dialect &dialect, const QString &typeCode, const QString &lastName,
                                           const QString &hospNum, const QString &idNum);
-// The rows of the procedure from a read of the statement's `sql`.
+// The rows of the procedure from a read of the statement's `sql`: as the texts the list shows, one
+// list per row in the procedure's column order, or as the procedure's result.
+QList<QStringList> patientListTexts(db::ResultSet &rs, bool inPatients);
 db::ResultSet patientListRows(db::ResultSet &rs, bool inPatients);
 
 } // namespace hospital_db

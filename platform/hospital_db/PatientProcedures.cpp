@@ -26,8 +26,9 @@ constexpr ChargeFlag chargeFlags[] = {
     {"OkeyMammo", "MAMMOGRAPHY"},
 };
 
-// "mm/dd/yyyy hh:mm:ss AM/PM". Dates and times are taken apart by hand: a long list has three per row,
-// and going through the time-zone rules for each makes the list slower than its query.
+// "mm/dd/yyyy hh:mm:ss AM/PM". Dates and times are taken apart and written by hand: a page of the list
+// has three per row, and going through the time-zone rules or a format for each makes the list slower
+// than its query.
 QString listDate(const QVariant &value)
 {
     if (value.isNull())
@@ -49,11 +50,44 @@ QString listDate(const QVariant &value)
             time = t.time();
         }
     }
-    if (!date.isValid())
+    if (!date.isValid() || date.year() < 0 || date.year() > 9999)
         return {};
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d %s", date.month(), date.day(), date.year(), hour12,
-                             time.minute(), time.second(), time.hour() < 12 ? "AM" : "PM");
+    QString out(22, Qt::Uninitialized);
+    QChar *c = out.data();
+    const auto two = [&c](int n) {
+        *c++ = QChar(u'0' + n / 10);
+        *c++ = QChar(u'0' + n % 10);
+    };
+    two(date.month());
+    *c++ = u'/';
+    two(date.day());
+    *c++ = u'/';
+    two(date.year() / 100);
+    two(date.year() % 100);
+    *c++ = u' ';
+    two(hour12);
+    *c++ = u':';
+    two(time.minute());
+    *c++ = u':';
+    two(time.second());
+    *c++ = u' ';
+    *c++ = time.hour() < 12 ? u'A' : u'P';
+    *c = u'M';
+    return out;
+}
+
+// A charge flag as the engines store it, a whole number, read without going through its text.
+bool chargeFlagOn(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return value.toLongLong() != 0;
+    default:
+        return db::value::flag(value);
+    }
 }
 
 } // namespace
@@ -107,26 +141,36 @@ PatientListStatement patientListStatement(const db::Dialect &dialect, const QStr
     return statement;
 }
 
-db::ResultSet patientListRows(db::ResultSet &rs, bool inPatients)
+QList<QStringList> patientListTexts(db::ResultSet &rs, bool inPatients)
 {
     // Columns by position, in the order the statement selects them; the charge flags follow the dates.
     constexpr int firstFlag = 8;
-    QList<QVariantList> rows;
+    QList<QStringList> rows;
+    if (rs.rowCount() > 0)
+        rows.reserve(rs.rowCount());
     while (rs.next()) {
         QString cashBasis;
         if (inPatients && !rs.value(firstFlag).isNull())
             for (int f = 0; f < int(std::size(chargeFlags)); ++f)
-                if (!db::value::flag(rs.value(firstFlag + f)))
+                if (!chargeFlagOn(rs.value(firstFlag + f)))
                     cashBasis += QLatin1StringView(chargeFlags[f].department) + QStringLiteral(", ");
         QString name = rs.text(2).trimmed() + QStringLiteral(", ") + rs.text(3).trimmed();
         const QString middle = rs.text(4).trimmed();
         if (!middle.isEmpty())
             name += u' ' + middle;
-        rows.append({rs.value(0), rs.value(1), name, listDate(rs.value(5)), listDate(rs.value(6)), listDate(rs.value(7)),
+        rows.append({rs.text(0), rs.text(1), name, listDate(rs.value(5)), listDate(rs.value(6)), listDate(rs.value(7)),
                      cashBasis.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"),
                      // The list shows this without its last character.
                      cashBasis.isEmpty() ? QString() : QStringLiteral("CASH BASIS: ") + cashBasis.trimmed()});
     }
+    return rows;
+}
+
+db::ResultSet patientListRows(db::ResultSet &rs, bool inPatients)
+{
+    QList<QVariantList> rows;
+    for (const QStringList &texts : patientListTexts(rs, inPatients))
+        rows.append(QVariantList(texts.cbegin(), texts.cend()));
     return db::ResultSet::fromRows({QStringLiteral("HospNum"), QStringLiteral("IDNum"), QStringLiteral("PatientName"),
                                     QStringLiteral("AdmDate"), QStringLiteral("DcrDate"), QStringLiteral("BillingDate"),
                                     QStringLiteral("CashBasis"), QStringLiteral("CashBasisRemarks")},

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -96,6 +97,20 @@ class tst_frmSearch : public QObject
                          {{QStringLiteral("Field"), field}, {QStringLiteral("value"), value}}))
             return false;
         core::session().SystemSettings.LoadParameters();
+        return true;
+    }
+
+    // `count` in-patients, Long000 on, each with one admission.
+    bool addLongList(int count)
+    {
+        db::Transaction tx(m_db.conn());
+        for (int i = 0; i < count; ++i) {
+            const QString n = QStringLiteral("%1").arg(i, 3, 10, QChar(u'0'));
+            if (!addPatient(QStringLiteral("L") + n, QStringLiteral("Long") + n, QStringLiteral("Pat"), QVariant())
+                || !addAdmission(QStringLiteral("B") + n, QStringLiteral("L") + n))
+                return false;
+        }
+        tx.commit();
         return true;
     }
 
@@ -207,15 +222,7 @@ private Q_SLOTS:
     // A list longer than its first screen reads the rest as it is shown, every row still there.
     void aLongListReadsItsRowsAsTheyAreShown()
     {
-        {
-            db::Transaction tx(m_db.conn());
-            for (int i = 0; i < 250; ++i) {
-                const QString n = QStringLiteral("%1").arg(i, 3, 10, QChar(u'0'));
-                QVERIFY(addPatient(QStringLiteral("L") + n, QStringLiteral("Long") + n, QStringLiteral("Pat"), QVariant()));
-                QVERIFY(addAdmission(QStringLiteral("B") + n, QStringLiteral("L") + n));
-            }
-            tx.commit();
-        }
+        QVERIFY(addLongList(250));
         openList();
         search(0, QStringLiteral("LONG"));
         QCoreApplication::processEvents(); // the count follows the first screen
@@ -226,6 +233,35 @@ private Q_SLOTS:
         grid().setTopRow(240);
         grid().viewport()->repaint();
         QCOMPARE(grid().CellBackColor(240, 1), QColor(197, 226, 254)); // even rows coloured as they arrive
+    }
+
+    // The rows show before the list counts them, and each search paints them once: neither the
+    // headings set again nor the count repaints what is shown.
+    void aLongListIsPaintedOnceAndCountedAfterItsFirstScreen()
+    {
+        QVERIFY(addLongList(250));
+        openList();
+        search(0, QStringLiteral("LONG"));
+        QTRY_COMPARE(grid().Rows(), 251);
+
+        struct Paints : QObject
+        {
+            const controls::FlexGrid *grid = nullptr;
+            QList<int> rowsWhenPainted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    rowsWhenPainted.append(grid->Rows());
+                return false;
+            }
+        } paints;
+        paints.grid = &grid();
+        grid().viewport()->installEventFilter(&paints);
+        search(0, QStringLiteral("LONG"));
+        QTRY_COMPARE(grid().Rows(), 251);
+        QTest::qWait(50);
+        QCOMPARE(paints.rowsWhenPainted, QList<int>{102}); // 101 rows read for the first screen, and the headings
+        QCOMPARE(grid().verticalScrollBar()->maximum(), 250 - grid().viewport()->height() / grid().rowHeight(0));
     }
 
     void secondClickedRowIsTheOnlyPatientInTheRecord()

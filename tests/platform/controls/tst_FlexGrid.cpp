@@ -1,11 +1,14 @@
 #include "Connection.h"
 #include "FlexGrid.h"
+#include "FlexGridModel.h"
 #include "KeyFilter.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSet>
 
 using controls::EditorAction;
 using controls::EditorKey;
@@ -28,6 +31,35 @@ void typeInto(QWidget *field, const QString &text)
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
+
+// `total` rows of one column, "r1" on, of which the grid is told `known` at first.
+class CountedRows : public controls::RowSource
+{
+public:
+    CountedRows(int known, int total) : m_known(known), m_total(total) {}
+    int rowCount() override { return m_known; }
+    QList<QStringList> rows(int first, int count) override
+    {
+        QList<QStringList> texts;
+        for (int row = first; row < first + count && row < m_total; ++row)
+            texts.append({QStringLiteral("r%1").arg(row + 1)});
+        return texts;
+    }
+
+private:
+    int m_known;
+    int m_total;
+};
+
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -340,6 +372,79 @@ private Q_SLOTS:
         typeInto(grid.editor(), QStringLiteral("o'k"));
         QCOMPARE(seen, QStringList({"O", "K"}));
         QCOMPARE(grid.editor()->text(), QStringLiteral("OK"));
+    }
+
+    // A cell's back colour fills it, a text wider than its cell stops at the cell's edge, and the
+    // selected row takes the highlight.
+    void uniformRowsDrawTheirColoursAndClipTheirTexts()
+    {
+        FlexGrid grid;
+        QPalette palette = grid.palette();
+        palette.setColor(QPalette::Highlight, QColor(0, 128, 0));
+        grid.setPalette(palette);
+        grid.setUniformRows(true);
+        grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid.setCols(2);
+        grid.setRows(4);
+        grid.setColWidth(0, 600);
+        grid.setColWidth(1, 1500);
+        grid.setTextMatrix(1, 0, QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW"));
+        grid.setTextMatrix(2, 1, QStringLiteral("x"));
+        grid.setCellBackColor(3, 1, QColor(255, 0, 0));
+        grid.setRow(2);
+        grid.resize(300, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QImage image = grid.viewport()->grab().toImage();
+        const auto inside = [&grid](int row, int col) {
+            return grid.visualRect(grid.model()->index(row - 1, col)).adjusted(0, 0, -1, -1); // less the grid's lines
+        };
+        const auto colours = [&image](const QRect &r) {
+            QSet<QRgb> seen;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    seen.insert(image.pixel(x, y));
+            return seen;
+        };
+
+        QCOMPARE(colours(inside(1, 1)), QSet<QRgb>{grid.palette().color(QPalette::Base).rgb()});
+        QVERIFY(colours(inside(1, 0)).size() > 1); // the text's own part is drawn
+        QCOMPARE(colours(inside(3, 1)), QSet<QRgb>{qRgb(255, 0, 0)});
+        QVERIFY(colours(inside(2, 0)).contains(qRgb(0, 128, 0)));
+    }
+
+    // Rows counted below those shown only lengthen the scroll bar; rows that come into view are shown.
+    void countedRowsPaintOnlyWhereTheyShow_data()
+    {
+        QTest::addColumn<int>("known");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("below the screen") << 100 << 300 << false;
+        QTest::newRow("on the screen") << 2 << 4 << true;
+    }
+    void countedRowsPaintOnlyWhereTheyShow()
+    {
+        QFETCH(int, known);
+        QFETCH(int, total);
+        QFETCH(bool, painted);
+        FlexGrid grid;
+        grid.setUniformRows(true);
+        grid.setCols(1);
+        grid.fill(std::make_unique<CountedRows>(known, total));
+        grid.resize(200, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QCoreApplication::processEvents();
+        PaintCounter counter;
+        grid.viewport()->installEventFilter(&counter);
+
+        grid.setPagedRows(total);
+        QTest::qWait(50);
+        QCOMPARE(grid.Rows(), total + 1);
+        QCOMPARE(counter.paints > 0, painted);
+        QCOMPARE(grid.TextMatrix(total, 0), QStringLiteral("r%1").arg(total));
+        const int shown = grid.viewport()->height() / grid.rowHeight(0);
+        QCOMPARE(grid.verticalScrollBar()->maximum(), qMax(0, total - shown));
     }
 };
 

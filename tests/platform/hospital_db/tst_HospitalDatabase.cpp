@@ -277,6 +277,54 @@ private Q_SLOTS:
         }
     }
 
+    // A hospital's server never gets demo patients by surprise: a workstation that opens a new database
+    // there makes its schema only, and the start-up says what to do about the missing configuration.
+    void newSharedDatabaseGetsNoDemoAndNamesTheCommand()
+    {
+        if (m_db.engine() != Engine::PostgreSQL)
+            return; // a new embedded file is the demo's, as README promises
+        QVERIFY(m_db.createEmpty());
+        auto c = hospital_db::open(m_db.settings());
+        QVERIFY(hospital_db::schemaStatus(*c).missing.isEmpty());
+        QCOMPARE(value::integer(c->scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"))), 0);
+        const QString missing = hospital_db::missingConfiguration(*c);
+        QVERIFY2(missing.contains(hospital_db::loadDemoCommand()), qPrintable(missing));
+
+        hospital_db::loadDemoHospital(*c, 1000);
+        QVERIFY(value::integer(c->scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"))) > 0);
+        QCOMPARE(hospital_db::missingConfiguration(*c), QString());
+    }
+
+    void demoIsRefusedByADatabaseInUse_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("patients");
+        QTest::newRow("it holds patients")
+            << "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'Cruz', 'Ana')"
+            << "already holds patients" << 1;
+        QTest::newRow("it is configured")
+            << "INSERT INTO PASSWORD..tbSystemConfiguration (ConfigKey, ConfigValue) VALUES ('AccessCodeKey', 'HOSPITALKEY')"
+            << "already configured" << 0;
+    }
+    void demoIsRefusedByADatabaseInUse()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, refusal);
+        QFETCH(int, patients);
+        QVERIFY(m_db.exec(row));
+        const int settings = m_db.count(QStringLiteral("PASSWORD..tbSystemConfiguration"));
+        try {
+            hospital_db::loadDemoHospital(m_db.conn(), 1000);
+            QFAIL("the demo hospital was loaded");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(refusal), qPrintable(e.message()));
+        }
+        QCOMPARE(m_db.count(QStringLiteral("PATIENT_DATA..tbMaster")), patients);
+        QCOMPARE(m_db.count(QStringLiteral("PASSWORD..tbSystemConfiguration")), settings);
+        QCOMPARE(m_db.count(QStringLiteral("PATIENT_DATA..tbHospitalInfo")), 0);
+    }
+
     void newEmbeddedDatabaseGetsTheDemoHospitalOnce()
     {
         QTemporaryDir dir;

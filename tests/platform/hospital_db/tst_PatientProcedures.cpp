@@ -116,6 +116,27 @@ private Q_SLOTS:
         QCOMPARE(rs.text(QStringLiteral("CashBasis")), QStringLiteral("1"));
         QCOMPARE(rs.text(QStringLiteral("CashBasisRemarks")), QStringLiteral("CASH BASIS: LABORATORY, OPERATING ROOM,"));
     }
+
+    void datesReadAsTwelveHourTimes_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("midnight") << "2026-12-01 00:00:00" << "12/01/2026 12:00:00 AM";
+        QTest::newRow("before noon") << "2026-01-09 01:02:03" << "01/09/2026 01:02:03 AM";
+        QTest::newRow("noon") << "2026-12-01 12:30:05" << "12/01/2026 12:30:05 PM";
+        QTest::newRow("last second of the year") << "2026-12-31 23:59:59" << "12/31/2026 11:59:59 PM";
+    }
+    void datesReadAsTwelveHourTimes()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QVERIFY(admit(QStringLiteral("A9"), QStringLiteral("H6"), stored, stored));
+        ResultSet rs = m_db.conn().call(QStringLiteral("STATION..sp_Get_OR_PatientList"),
+                                        {QStringLiteral("A"), QString(), QString(), QStringLiteral("A9")});
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(QStringLiteral("AdmDate")), shown);
+        QCOMPARE(rs.text(QStringLiteral("DcrDate")), shown);
+    }
 };
 
 SURGIVANT_TEST_MAIN(tst_PatientProcedures)
