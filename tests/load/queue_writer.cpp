@@ -28,6 +28,7 @@ int main(int argc, char **argv)
     }
     const int copy = option("--copy").toInt();
     const int rows = option("--rows").toInt();
+    int pending = 0;
     try {
         const std::unique_ptr<db::Connection> connection = hospital_db::open(*settings, hospital_db::Demo::Never);
         db::Connection &c = *connection;
@@ -38,17 +39,22 @@ int main(int argc, char **argv)
             c.clearFault();
             core::FlushStationLog(c);
         }
-        // The other copies may still be queueing rows on a loaded machine: drain until the queue is empty,
-        // within the time the test gives the copies to finish.
+        // The other copies may still be queueing rows on a loaded machine: drain until this copy sees the
+        // queue empty, within the time the test gives the copies to finish. A row another copy appends
+        // after that is its own to write before it ends.
         QElapsedTimer draining;
         draining.start();
-        while (core::FlushStationLog(c) > 0 && draining.elapsed() < 100000)
+        for (;;) {
+            core::FlushStationLog(c);
+            pending = core::PendingStationLogRows();
+            if (pending == 0 || draining.elapsed() > 100000)
+                break;
             QThread::msleep(50);
+        }
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "copy %d: %s\n", copy, e.what());
         return 2;
     }
-    const int pending = core::PendingStationLogRows();
     if (pending > 0)
         std::fprintf(stderr, "copy %d: %d rows still wait\n", copy, pending);
     return pending == 0 ? 0 : 1;
