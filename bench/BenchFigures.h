@@ -2,21 +2,12 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QList>
 #include <QString>
-#include <algorithm>
 #include <cstdio>
 
-// What every benchmark prints for bench/run.sh, and the two measures they share.
+// What the benchmarks print for bench/run.sh beside the compared figures of EngineReplay.h, and the
+// window that is idle.
 namespace bench {
-
-inline double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 // Delivers every posted event, due timer and paint until nothing is left to do: the window is idle.
 inline void settle()
@@ -25,19 +16,6 @@ inline void settle()
     do
         QCoreApplication::sendPostedEvents();
     while (dispatcher && dispatcher->processEvents(QEventLoop::AllEvents));
-}
-
-// One figure: what was timed, on which engine, the program's median and the engine's own on the same
-// statements (0 where nothing compares), their ratio, the target and whether the figure meets it.
-//   FIGURE \t what \t engine \t program ms \t baseline ms \t ratio \t target \t ok|over
-inline void printEngineFigure(const QString &what, const char *engine, double programMs, double baselineMs,
-                              const QString &target, bool ok)
-{
-    const QString baseline = baselineMs > 0 ? QString::number(baselineMs, 'f', 3) : QStringLiteral("-");
-    const QString ratio = baselineMs > 0 ? QString::number(programMs / baselineMs, 'f', 2) : QStringLiteral("-");
-    std::printf("FIGURE\t%s\t%s\t%.3f\t%s\t%s\t%s\t%s\n", qPrintable(what), engine, programMs, qPrintable(baseline),
-                qPrintable(ratio), qPrintable(target), ok ? "ok" : "over");
-    std::fflush(stdout);
 }
 
 // A figure that is a count or a rate, with nothing of the engine's to compare it with.

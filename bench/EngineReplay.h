@@ -70,10 +70,12 @@ public:
     EngineReplay(const EngineReplay &) = delete;
     EngineReplay &operator=(const EngineReplay &) = delete;
 
-    // Milliseconds the engine takes for `statements`, one after the other; false in `ok` on an error.
-    double run(const QList<db::SentStatement> &statements, bool *ok = nullptr)
+    // Milliseconds the engine takes for `statements`, one after the other; false in `ok` on an error;
+    // the rows they answered in `rows`.
+    double run(const QList<db::SentStatement> &statements, bool *ok = nullptr, int *rows = nullptr)
     {
         bool fine = true;
+        m_rows = 0;
         QElapsedTimer t;
         t.start();
         for (const db::SentStatement &s : statements)
@@ -81,6 +83,8 @@ public:
         const double ms = t.nsecsElapsed() / 1e6;
         if (ok)
             *ok = fine;
+        if (rows)
+            *rows = m_rows;
         return ms;
     }
 
@@ -126,9 +130,11 @@ private:
             }
         }
         int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             for (int col = 0, n = sqlite3_column_count(stmt); col < n; ++col)
                 (void)sqlite3_column_text(stmt, col);
+            ++m_rows;
+        }
         const bool ok = rc == SQLITE_DONE;
         if (!ok)
             fail(s, sqlite3_errmsg(lite()));
@@ -184,11 +190,12 @@ private:
         }
         const ExecStatusType status = PQresultStatus(r);
         const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-        if (ok)
+        if (ok) {
             for (int row = 0, rows = PQntuples(r); row < rows; ++row)
                 for (int col = 0, cols = PQnfields(r); col < cols; ++col)
                     (void)PQgetvalue(r, row, col);
-        else
+            m_rows += PQntuples(r);
+        } else
             fail(s, PQerrorMessage(pg()));
         PQclear(r);
         return ok;
@@ -198,6 +205,7 @@ private:
     void *m_handle;
     QHash<QString, sqlite3_stmt *> m_sqlite;
     QHash<QString, QByteArray> m_prepared;
+    int m_rows = 0;
 };
 
 inline double medianOf(QList<double> values)
@@ -211,8 +219,10 @@ inline double medianOf(QList<double> values)
 inline void printComparedFigure(const QString &what, const char *engine, double program, double baseline,
                                 const QString &target, bool ok)
 {
-    std::printf("FIGURE\t%s\t%s\t%.2f\t%.2f\t%.2f\t%s\t%s\n", qPrintable(what), engine, program, baseline,
-                baseline > 0 ? program / baseline : 0.0, qPrintable(target), ok ? "ok" : "over");
+    // Below a millisecond a third decimal tells a figure from its baseline.
+    const auto places = [](double v) { return v < 1 ? 3 : 2; };
+    std::printf("FIGURE\t%s\t%s\t%.*f\t%.*f\t%.2f\t%s\t%s\n", qPrintable(what), engine, places(program), program,
+                places(baseline), baseline, baseline > 0 ? program / baseline : 0.0, qPrintable(target), ok ? "ok" : "over");
     std::fflush(stdout);
 }
 

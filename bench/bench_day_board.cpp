@@ -7,7 +7,7 @@
 #include "BenchFigures.h"
 #include "Connection.h"
 #include "DaySchedule.h"
-#include "EngineBaseline.h"
+#include "EngineTiming.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
 #include "PaintWatch.h"
@@ -42,7 +42,6 @@ int main(int argc, char **argv)
     const bench::HospitalSize size = bench::HospitalSize::ofPatients(patients);
     if (!database.reused())
         bench::generateHospital(*connection, size);
-    bench::RawEngine engine(database.settings(), *connection);
 
     // The board opens on the server's day; the benchmark picks a day in the middle of the year.
     const QDate day(2026, 6, 15);
@@ -56,7 +55,7 @@ int main(int argc, char **argv)
     bench::PaintWatch dayPainted(schedule->viewport());
     const int boxesBefore = boxes.shown;
 
-    const bench::Timing t = bench::timeAgainstEngine(*connection, engine, runs, [&] {
+    const bench::Timing t = bench::timeAgainstEngine(*connection, runs, [&] {
         calendar->setSelectedDate(day);
         board.MonthView1_DateClick();
         bench::settle();
@@ -71,7 +70,7 @@ int main(int argc, char **argv)
     // Every booking the day's statement read is on the board, and no box interrupted the pick.
     const bool shownAll = bookings == t.rows && bookings > 0 && boxes.shown == boxesBefore;
     const bool pass = shownAll && t.programMs < targetMs;
-    bench::printEngineFigure(what, engineName, t.programMs, t.baselineMs, QStringLiteral("< %1 ms").arg(targetMs), pass);
+    bench::printComparedFigure(what, engineName, t.programMs, t.baselineMs, QStringLiteral("< %1 ms").arg(targetMs), pass);
     if (!pass)
         bench::printReason(what, engineName,
                            !shownAll ? QStringLiteral("the board showed %1 of %2 bookings and %3 boxes")

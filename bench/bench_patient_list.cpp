@@ -11,7 +11,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "Connection.h"
-#include "EngineBaseline.h"
+#include "EngineTiming.h"
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
@@ -57,7 +57,6 @@ int main(int argc, char **argv)
     core::session().connection = connection.get();
     if (!database.reused())
         bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
-    bench::RawEngine engine(database.settings(), *connection);
 
     shell::frmSearch list;
     list.resize(1280, 800);
@@ -117,7 +116,7 @@ int main(int argc, char **argv)
         rowsPainted.paints = 0;
         rowsPainted.paintMs = 0;
         const QList<bench::Timing> laps =
-            bench::timeLaps(*connection, engine, runs, [&](bench::Laps &l) { search(&l); });
+            bench::timeLaps(*connection, runs, [&](bench::Laps &l) { search(&l); });
         const bench::Timing &first = laps.at(0);
         const bench::Timing &idle = laps.at(1);
         const double paintsPerSearch = rowsPainted.paints / double(runs + 1);
@@ -130,10 +129,10 @@ int main(int argc, char **argv)
 
         const QString what = QStringLiteral("patient list, %1 (%2 rows)").arg(s.name).arg(rows);
         const bool firstOk = first.programMs < firstScreenTargetMs;
-        bench::printEngineFigure(what + QStringLiteral(", first screen"), engineName, first.programMs, first.baselineMs,
+        bench::printComparedFigure(what + QStringLiteral(", first screen"), engineName, first.programMs, first.baselineMs,
                                  QStringLiteral("< %1 ms").arg(firstScreenTargetMs), firstOk);
         const bool idleOk = idle.programMs <= idleRatioTarget * idle.baselineMs;
-        bench::printEngineFigure(what + QStringLiteral(", until idle"), engineName, idle.programMs, idle.baselineMs,
+        bench::printComparedFigure(what + QStringLiteral(", until idle"), engineName, idle.programMs, idle.baselineMs,
                                  QStringLiteral("<= %1x engine").arg(idleRatioTarget), idleOk);
         if (!idleOk)
             bench::printReason(what + QStringLiteral(", until idle"), engineName,
@@ -156,7 +155,7 @@ int main(int argc, char **argv)
     // The point lookup of a patient by hospital number, as the row click and every chart make it.
     constexpr int lookups = 2000;
     int found = 0;
-    const bench::Timing lookup = bench::timeAgainstEngine(*connection, engine, 5, [&] {
+    const bench::Timing lookup = bench::timeAgainstEngine(*connection, 5, [&] {
         found = 0;
         for (int i = 0; i < lookups; ++i)
             found += components::patientRecord(*connection, bench::hospNum(i * 37 % patients + 1)).has_value();
@@ -165,7 +164,7 @@ int main(int argc, char **argv)
     const double engineEach = lookup.baselineMs / lookups;
     std::printf("\npoint lookup %.4f ms, the engine %.4f ms (%d of %d found)\n", each, engineEach, found, lookups);
     const bool lookupOk = found == lookups && each <= lookupRatioTarget * engineEach;
-    bench::printEngineFigure(QStringLiteral("point lookup of a patient by hospital number"), engineName, each, engineEach,
+    bench::printComparedFigure(QStringLiteral("point lookup of a patient by hospital number"), engineName, each, engineEach,
                              QStringLiteral("<= %1x engine").arg(lookupRatioTarget), lookupOk);
     if (!lookupOk)
         bench::printReason(QStringLiteral("point lookup of a patient by hospital number"), engineName,

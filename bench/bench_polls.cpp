@@ -1,15 +1,15 @@
 // The main window's six poll reads on the generated hospital, on the embedded engine or
 // (SURGIVANT_BENCH_PG) on PostgreSQL. Each poll, through the read the main window makes, is timed
-// against the engine itself running the statements that read sent, alternately in one run: medians;
-// a poll should stay within twice the engine. On PostgreSQL, `workstations` threads, each with its own
-// connection, station code and connection of the engine's own client, then poll at the main window's
-// intervals for `seconds`, every poll read followed by the engine running what it sent: a poll read's
-// p95 should stay under 1 ms. Figures go out as FIGURE lines for bench/run.sh.
+// against the bare engine running the statements that read sent, alternately in one run: medians; a
+// poll should stay within twice the engine. On PostgreSQL, `workstations` threads, each with its own
+// connection and station code, then poll at the main window's intervals for `seconds`, every poll read
+// followed by the bare engine running what it sent on the same session: a poll read's p95 should stay
+// under 1 ms. Figures go out as FIGURE lines for bench/run.sh.
 // Run: build/bin/bench_polls [patients] [workstations] [seconds]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "Connection.h"
-#include "EngineBaseline.h"
+#include "EngineTiming.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
 #include "poll_queries.h"
@@ -70,20 +70,20 @@ double msSince(const QElapsedTimer &t)
 }
 
 // Each poll against the engine on its statements, for the operating room's station.
-bool pollsAgainstTheEngine(db::Connection &c, bench::RawEngine &engine, const char *engineName)
+bool pollsAgainstTheEngine(db::Connection &c, const char *engineName)
 {
     const QString station = QStringLiteral("OR");
     bool allPass = true;
     std::printf("\n%-26s %6s %10s %6s %12s %12s %7s\n", "poll", "seen", "statements", "rows", "poll ms", "engine ms", "ratio");
     for (const Poll &poll : polls()) {
         int seen = 0;
-        const bench::Timing t = bench::timeAgainstEngine(c, engine, runs, [&] { seen = poll.read(c, station); });
+        const bench::Timing t = bench::timeAgainstEngine(c, runs, [&] { seen = poll.read(c, station); });
         const bool pass = t.programMs <= ratioTarget * qMax(t.baselineMs, floorMs);
         allPass = allPass && pass;
         std::printf("%-26s %6d %10d %6d %12.3f %12.3f %7.2f\n", poll.name, seen, t.statements, t.rows, t.programMs,
                     t.baselineMs, t.programMs / qMax(t.baselineMs, 0.001));
         const QString what = QStringLiteral("poll %1 (%2 rows), median").arg(QLatin1String(poll.name)).arg(t.rows);
-        bench::printEngineFigure(what, engineName, t.programMs, t.baselineMs,
+        bench::printComparedFigure(what, engineName, t.programMs, t.baselineMs,
                                  QStringLiteral("<= %1x engine (floor %2 ms)").arg(ratioTarget).arg(floorMs), pass);
         if (!pass)
             bench::printReason(what, engineName,
@@ -97,21 +97,20 @@ bool pollsAgainstTheEngine(db::Connection &c, bench::RawEngine &engine, const ch
 }
 
 // `workstations` threads polling at the main window's intervals, each poll starting at a random moment
-// of its first interval, each read followed by the engine's own client running the statements the read
-// sent (recorded beforehand for each station). A failing read is counted and the polls go on, as the
+// of its first interval, each read followed by the bare engine running the statements the read sent
+// (recorded beforehand for each station) on the workstation's session. A failing read is counted and the polls go on, as the
 // main window's do.
 bool workstationsPolling(db::Connection &recording, const db::ConnectionSettings &settings, int workstations,
                          int seconds, const char *engineName)
 {
     // The statements of each poll for each station, as a workstation's read sends them.
-    QHash<QString, QList<QList<bench::SentStatement>>> sentBy;
+    QHash<QString, QList<QList<db::SentStatement>>> sentBy;
     for (const QString &station : bench::stationCodes()) {
-        QList<QList<bench::SentStatement>> sent;
+        QList<QList<db::SentStatement>> sent;
         for (const Poll &p : polls()) {
-            bench::StatementRecorder recorder(recording);
-            recorder.start();
+            bench::StatementRecording recorder(recording);
             p.read(recording, station);
-            sent.append(recorder.stop());
+            sent.append(recorder.sent());
         }
         sentBy.insert(station, sent);
     }
@@ -127,14 +126,14 @@ bool workstationsPolling(db::Connection &recording, const db::ConnectionSettings
     for (int w = 0; w < workstations; ++w)
         threads.emplace_back([&, w] {
             const QString station = bench::stationCodes().at(w % bench::stationCodes().size());
-            const QList<QList<bench::SentStatement>> &sent = sentBy.value(station);
+            const QList<QList<db::SentStatement>> sent = sentBy.value(station);
             std::unique_ptr<db::Connection> c;
-            std::unique_ptr<bench::RawEngine> engine;
+            std::unique_ptr<bench::EngineReplay> engine;
             try {
                 {
                     std::lock_guard<std::mutex> lock(opening);
                     c = hospital_db::open(settings, hospital_db::Demo::Never);
-                    engine = std::make_unique<bench::RawEngine>(settings, *c);
+                    engine = std::make_unique<bench::EngineReplay>(*c);
                 }
                 // A workstation polls all day: before the measured time its connection has read each poll
                 // more often than the five times PostgreSQL plans a prepared statement afresh.
@@ -208,7 +207,7 @@ bool workstationsPolling(db::Connection &recording, const db::ConnectionSettings
     std::sort(engineLatencies.begin(), engineLatencies.end());
     const QString figure = what + QStringLiteral(", a poll read p95 (%1 reads, %2 failed)").arg(programLatencies.size()).arg(int(failures));
     if (programLatencies.isEmpty() || engineLatencies.isEmpty()) {
-        bench::printEngineFigure(figure, engineName, 0, 0, QStringLiteral("p95 < %1 ms, none failed").arg(p95TargetMs), false);
+        bench::printComparedFigure(figure, engineName, 0, 0, QStringLiteral("p95 < %1 ms, none failed").arg(p95TargetMs), false);
         bench::printReason(figure, engineName, QStringLiteral("no poll was read"));
         return false;
     }
@@ -217,7 +216,7 @@ bool workstationsPolling(db::Connection &recording, const db::ConnectionSettings
     std::printf("%-26s %7lld %9.3f %9.3f %9.3f\n", "the engine, same statements", static_cast<long long>(engineLatencies.size()),
                 percentile(engineLatencies, 0.5), engineP95, percentile(engineLatencies, 0.99));
     const bool pass = p95 < p95TargetMs && failures == 0;
-    bench::printEngineFigure(figure, engineName, p95, engineP95, QStringLiteral("p95 < %1 ms, none failed").arg(p95TargetMs), pass);
+    bench::printComparedFigure(figure, engineName, p95, engineP95, QStringLiteral("p95 < %1 ms, none failed").arg(p95TargetMs), pass);
     if (!pass)
         bench::printReason(figure, engineName,
                            failures ? QStringLiteral("%1 reads failed").arg(int(failures))
@@ -241,11 +240,7 @@ int main(int argc, char **argv)
     auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
     if (!database.reused())
         bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
-    bool pass;
-    {
-        bench::RawEngine engine(database.settings(), *connection);
-        pass = pollsAgainstTheEngine(*connection, engine, engineName);
-    }
+    bool pass = pollsAgainstTheEngine(*connection, engineName);
     if (database.settings().engine == db::Engine::PostgreSQL)
         pass = workstationsPolling(*connection, database.settings(), workstations, seconds, engineName) && pass;
     return pass ? 0 : 1;

@@ -6,7 +6,7 @@
 // Run: build/bin/bench_report_layout [rows]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
-#include "EngineBaseline.h"
+#include "EngineTiming.h"
 #include "HospitalGenerator.h"
 #include "Connection.h"
 #include "HospitalConfiguration.h"
@@ -70,8 +70,7 @@ int main(int argc, char **argv)
     step("open template", timer);
     // Each run lays out a report opened afresh (outside the clock): a report keeps the pages it laid out.
     std::shared_ptr<const reports::PageDocument> pages;
-    bench::RawEngine engine(database.settings(), *connection);
-    const bench::Timing t = bench::timeAgainstEngine(*connection, engine, 7, [&] { pages = reports::CurrentReport()->pages(*connection); }, load);
+    const bench::Timing t = bench::timeAgainstEngine(*connection, 7, [&] { pages = reports::CurrentReport()->pages(*connection); }, load);
     const double pagesPerSecond = pages->pageCount() / (t.programMs / 1e3);
     std::printf("read data and lay out %d pages: %.1f ms (%.0f pages a second), the engine %.2f ms on %d statements, %d rows\n",
                 pages->pageCount(), t.programMs, pagesPerSecond, t.baselineMs, t.statements, t.rows);
@@ -79,7 +78,7 @@ int main(int argc, char **argv)
     constexpr double targetPagesPerSecond = 1100;
     const QString what = QStringLiteral("report layout, station log of a month (%1 pages)").arg(pages->pageCount());
     const bool pass = pagesPerSecond >= targetPagesPerSecond;
-    bench::printEngineFigure(what, database.engineName(), t.programMs, t.baselineMs,
+    bench::printComparedFigure(what, database.engineName(), t.programMs, t.baselineMs,
                              QStringLiteral(">= %1 pages a second (<= %2 ms)")
                                  .arg(targetPagesPerSecond, 0, 'f', 0)
                                  .arg(pages->pageCount() * 1e3 / targetPagesPerSecond, 0, 'f', 1),
