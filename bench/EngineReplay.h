@@ -164,10 +164,19 @@ private:
         return out.toUtf8();
     }
 
+    // A read or write the program runs as a prepared statement; transaction control and session
+    // settings go as they are.
+    static bool preparable(const QString &sql)
+    {
+        const QString head = sql.trimmed().section(u' ', 0, 0).toUpper();
+        return head == u"SELECT" || head == u"WITH" || head == u"INSERT" || head == u"UPDATE" || head == u"DELETE"
+               || head == u"VALUES";
+    }
+
     bool runPostgres(const db::SentStatement &s)
     {
         PGresult *r = nullptr;
-        if (s.params.isEmpty()) {
+        if (!preparable(s.sql)) {
             r = PQexec(pg(), s.sql.toUtf8().constData());
         } else {
             QByteArray name = m_prepared.value(s.sql);
