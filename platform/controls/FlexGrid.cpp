@@ -67,7 +67,8 @@ public:
 
         const QStaticText &laidOut = layout(text, option.font);
         const QSizeF size = laidOut.size();
-        const int margin = option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1 : 3;
+        const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
         const QRect room = cell.adjusted(margin, 0, -margin, 0);
         const Qt::Alignment align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
         qreal x = room.left();
