@@ -2,6 +2,8 @@
 
 #include "ScreenOpeners.h"
 #include "ScreenRegistry.h"
+#include "frmClearPatient.h"
+#include "frmDischargeNotice.h"
 #include "frmHBPS.h"
 
 namespace discharge {
@@ -9,6 +11,8 @@ namespace discharge {
 void registerDischargeScreens()
 {
     core::screens().add(QStringLiteral("frmHBPS"), core::modalScreen<frmHBPS>());
+    core::screens().add(QStringLiteral("frmDischargeNotice"), core::modalScreen<frmDischargeNotice>());
+    core::screens().add(QStringLiteral("frmClearPatient"), core::modalScreen<frmClearPatient>());
 }
 
 } // namespace discharge

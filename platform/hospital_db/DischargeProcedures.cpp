@@ -80,7 +80,7 @@ db::ResultSet operatingRoomNotices(db::Connection &c, const db::Params &)
         "LEFT JOIN PATIENT_DATA..tbPatient p ON p.IDNum = n.IDNUM "
         "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = COALESCE(p.HospNum, n.HOSPNUM) "
         "LEFT JOIN STATION..tbNurseDepartmentClearance d ON d.IDNum = n.IDNUM AND d.DepartmentCode = 'OR' "
-        "WHERE COALESCE(n.RECORDSTATUS, '') <> 'Y' ORDER BY n.NOTICEDATE, n.NoticeID"));
+        "WHERE n.RECORDSTATUS <> 'Y' OR n.RECORDSTATUS IS NULL ORDER BY n.NOTICEDATE, n.NoticeID"));
 }
 
 // One notice with its patient, admission and the operating room's clearing.
