@@ -192,6 +192,7 @@ void frmClearPatient::fill(const NoticePatient &n)
     if (!n.isCleared()) {
         txtClearDate->setText(QStringLiteral("For clearing"));
         cmdSave->setEnabled(true);
+        txtClearRemarks->setFocus();
         return;
     }
     txtClearDate->setText(generalDateText(n.ClearDate));
@@ -199,6 +200,7 @@ void frmClearPatient::fill(const NoticePatient &n)
     txtClearRemarks->setReadOnly(true);
     cmdSave->setEnabled(false);
     cmdIgnore->setText(QStringLiteral("&Close"));
+    cmdIgnore->setFocus();
 }
 
 void frmClearPatient::cmdSave_Click()

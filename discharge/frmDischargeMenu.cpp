@@ -125,6 +125,8 @@ void frmDischargeMenu::createControls()
 QWidget *frmDischargeMenu::dischargePage()
 {
     auto *page = new QWidget(SSTab1);
+    // Hidden, the tab takes no room: the window is as large as the room transfer needs.
+    page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *information = new QGroupBox(QStringLiteral("Discharge Information"), page);
     auto *ig = new QGridLayout(information);
     ig->addWidget(new QLabel(QStringLiteral("Admission Date"), information), 0, 0);
@@ -188,7 +190,6 @@ void frmDischargeMenu::buildLayout()
     SSTab1->addTab(transferPage(), QStringLiteral("Room Transfer"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    resize(460, 300);
 }
 
 void frmDischargeMenu::connectSignals()
@@ -202,6 +203,11 @@ void frmDischargeMenu::connectSignals()
         connect(cmdTransfer[i], &QPushButton::clicked, this, [this, i] { cmdTransfer_Click(i); });
     }
     connect(txtNewRoom, &QLineEdit::editingFinished, this, &frmDischargeMenu::txtNewRoom_Validate);
+    // The station shown is the accepted room's; another room typed has none until it is looked up.
+    connect(txtNewRoom, &QLineEdit::textEdited, this, [this](const QString &typed) {
+        if (typed != m_acceptedRoom)
+            txtNewStation->clear();
+    });
     qApp->installEventFilter(this);
 }
 
@@ -209,6 +215,7 @@ void frmDischargeMenu::loadLookups()
 {
     SSTab1->setTabVisible(DischargeTab, false);
     SSTab1->setCurrentIndex(TransferTab);
+    resize(460, sizeHint().height());
 }
 
 void frmDischargeMenu::showEvent(QShowEvent *event)
@@ -248,6 +255,7 @@ void frmDischargeMenu::Form_Load()
     SSTab1->setCurrentIndex(TransferTab);
     SSTab1->setTabVisible(DischargeTab, false);
     SSTab1->setTabEnabled(TransferTab, true);
+    txtNewRoom->setFocus();
 }
 
 QString frmDischargeMenu::resultCode() const

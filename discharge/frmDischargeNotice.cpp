@@ -127,6 +127,12 @@ void frmDischargeNotice::connectSignals()
 {
     connect(cmdSelect, &QPushButton::clicked, this, &frmDischargeNotice::cmdSelect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDischargeNotice::cmdClose_Click);
+    // The row the list marks as current is the one the user sees picked, also when the list made it
+    // current on taking the focus.
+    connect(lvwRequest, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem *current) {
+        if (current)
+            current->setSelected(true);
+    });
 }
 
 void frmDischargeNotice::loadLookups()

@@ -1,20 +1,10 @@
-#include "AllScreens.h"
+#include "ChartStation.h"
 #include "Connection.h"
-#include "MessageScript.h"
-#include "ScreenRegistry.h"
-#include "SessionDatabase.h"
-#include "SharedComponents.h"
 #include "TestMain.h"
-#include "UserValidationScript.h"
-#include "clsCodeSearch.h"
-#include "clsPatientSearch.h"
 #include "frmDischargeMenu.h"
-#include "frmFinal.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -24,8 +14,8 @@ using discharge::frmDischargeMenu;
 
 namespace {
 
-const QString User = QStringLiteral("1001");
-const QString Code = QStringLiteral("demo");
+const QString User = ChartStation::User;
+const QString Code = ChartStation::Code;
 const QDateTime Now(QDate(2026, 12, 27), QTime(9, 30, 15));
 const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
@@ -57,25 +47,15 @@ class tst_frmDischargeMenu : public QObject
     Q_OBJECT
 
     SessionDatabase m_db;
-    std::unique_ptr<QMainWindow> m_main;
+    ChartStation m_station;
 
-    chart::frmFinal *chart() const { return m_main->findChild<chart::frmFinal *>(); }
-    QString chartRoom() const { return chart()->findChild<QLineEdit *>(QStringLiteral("txtRoom"))->text(); }
+    QString chartRoom() const { return m_station.chart()->findChild<QLineEdit *>(QStringLiteral("txtRoom"))->text(); }
     // The chart's patient, then "Discharge Patient / Room Transfer" comes next; `act` drives the window.
     bool expectWindow(MessageScript &script, std::function<void(frmDischargeMenu &)> act)
     {
-        core::screens().open(QStringLiteral("frmFinal"), m_main.get(), {{QStringLiteral("txtPno"), QStringLiteral("H1")}, {QStringLiteral("txtId"), QStringLiteral("A1")}});
-        if (!chart() || !QTest::qWaitFor([this] { return chart()->isReady(); }))
-            return false;
-        script.expectDialog<frmDischargeMenu>(std::move(act));
-        return true;
+        return m_station.expectWindow<frmDischargeMenu>(script, std::move(act));
     }
-    void openWindow()
-    {
-        auto *side = chart()->findChild<QPushButton *>(QStringLiteral("cmdNextPatient4"));
-        side->setEnabled(true);
-        side->click();
-    }
+    void openWindow() { m_station.clickSide(4); }
     QString stored()
     {
         db::ResultSet rs = m_db.conn().query(QStringLiteral("SELECT RoomID, DcrDate, ResultID, DispositionID FROM PATIENT_DATA..tbPatient "
@@ -96,22 +76,8 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_db.open());
-        app::registerAllScreens();
         m_db.conn().setFixedServerTime(Now);
-        core::Session &s = core::session();
-        s.CurrentUser.EmployeeCode = User;
-        s.CurrentUser.EmployeeName = QStringLiteral("CRUZ, ANA");
-        QVERIFY(validation::addUser(m_db, User, Code, QStringLiteral("|4")));
-        QVERIFY(validation::addOperatingRoomStation(m_db));
-        auto codes = std::make_unique<components::clsCodeSearch>();
-        codes->setConnection(m_db.conn());
-        core::sharedComponents().CodeSearch = std::move(codes);
-        auto search = std::make_unique<components::clsPatientSearch>();
-        QVERIFY(search->InitConnection(m_db.conn(), QString()));
-        core::sharedComponents().PatientSearch = std::move(search);
-        m_main = std::make_unique<QMainWindow>();
-        m_main->setCentralWidget(new QMdiArea(m_main.get()));
-        m_main->show();
+        QVERIFY(m_station.open(m_db, QStringLiteral("|4")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoStation (StationID, Station) VALUES ('2N', '2nd Floor North Wing'), "
                                          "('3S', '3rd Floor South Wing')")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID, StationID, RoomRate) VALUES "
@@ -123,9 +89,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        m_main.reset();
-        core::sharedComponents().PatientSearch.reset();
-        core::sharedComponents().CodeSearch.reset();
+        m_station.close();
         m_db.close();
     }
 
@@ -155,15 +119,18 @@ private Q_SLOTS:
         QVERIFY(script.done());
     }
 
-    // A blank room is refused with its box, an unknown one stays in the box; a known one takes the
-    // room's own identifier and station. No to the question closes the window; a cancelled validation
+    // A blank room is refused with its box; a known one takes the room's own identifier and station,
+    // an unknown one typed after it shows no station and goes no further than the box. No to the question closes the window; a cancelled validation
     // keeps it; a signed transfer moves the patient, tells so, closes and the chart shows the new room.
     void aTransferAsksAndMoves()
     {
         MessageScript script;
         QVERIFY(expectWindow(script, [&](frmDischargeMenu &f) {
             click(f, "cmdTransfer_0");
+            typeRoom(f, QStringLiteral("302"));
+            QCOMPARE(text(f, "txtNewStation"), QStringLiteral("3rd Floor South Wing"));
             typeRoom(f, QStringLiteral("999"));
+            QCOMPARE(text(f, "txtNewRoom"), QStringLiteral("999"));
             QCOMPARE(text(f, "txtNewStation"), QString());
             click(f, "cmdTransfer_0");
             QVERIFY(f.isVisible());
@@ -187,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(transfers(), QStringList{QStringLiteral("2026-12-27T14:05:09|201|302|1001")});
         QCOMPARE(stored(), QStringLiteral("302|||"));
         // The chart reads its patient again; the header keeps the room it now holds.
-        QTRY_VERIFY(chart()->isReady());
+        QTRY_VERIFY(m_station.chart()->isReady());
         QCOMPARE(chartRoom(), QStringLiteral("302"));
     }
 
