@@ -124,6 +124,7 @@ private Q_SLOTS:
     // keeps it; a signed transfer moves the patient, tells so, closes and the chart shows the new room.
     void aTransferAsksAndMoves()
     {
+        QVERIFY(validation::addUser(m_db, QStringLiteral("1002"), QStringLiteral("nurse2"), QStringLiteral("|4")));
         MessageScript script;
         QVERIFY(expectWindow(script, [&](frmDischargeMenu &f) {
             click(f, "cmdTransfer_0");
@@ -146,12 +147,13 @@ private Q_SLOTS:
         script.expectMessage(TransferQuestion, Confirmation, ui::Icon::Question, QMessageBox::Yes);
         validation::expectValidationCancelled(script);
         script.expectMessage(TransferQuestion, Confirmation, ui::Icon::Question, QMessageBox::Yes);
-        validation::expectValidation(script, User, Code);
+        validation::expectValidation(script, QStringLiteral("1002"), QStringLiteral("nurse2"));
         script.expectMessage(QStringLiteral("Patient Successfully Transfered to 302."), Notification, ui::Icon::Information);
         openWindow();
         QVERIFY(script.done());
         QCOMPARE(chartRoom(), QStringLiteral("302"));
-        QCOMPARE(transfers(), QStringList{QStringLiteral("2026-12-27T14:05:09|201|302|1001")});
+        // Moved by the user who signed.
+        QCOMPARE(transfers(), QStringList{QStringLiteral("2026-12-27T14:05:09|201|302|1002")});
         QCOMPARE(stored(), QStringLiteral("302|||"));
         // The chart reads its patient again; the header keeps the room it now holds.
         QTRY_VERIFY(m_station.chart()->isReady());
@@ -225,6 +227,7 @@ private Q_SLOTS:
     // patient is discharged with the chosen codes by the signed-in user, and the window closes.
     void theDischargeTabDischarges()
     {
+        QVERIFY(validation::addUser(m_db, QStringLiteral("1002"), QStringLiteral("nurse2"), QStringLiteral("|4")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RECORDSTATUS, NOTICEDATE) VALUES "
                                          "('A1', 'P', '2026-12-26 10:00:00')")));
         MessageScript script;
@@ -247,12 +250,17 @@ private Q_SLOTS:
         validation::expectValidationCancelled(script);
         script.expectMessage(QStringLiteral("Do you really want to discharge the patient?"), Confirmation, ui::Icon::Information,
                              QMessageBox::Yes);
-        validation::expectValidation(script, User, Code);
+        validation::expectValidation(script, QStringLiteral("1002"), QStringLiteral("nurse2"));
         script.expectMessage(warning, QStringLiteral("WARNING"), ui::Icon::Critical, QMessageBox::Yes);
         script.expectMessage(QStringLiteral("Patient Successfully Discharged ."), QStringLiteral("Surgivant"), ui::Icon::NoIcon);
         openWindow();
         QVERIFY(script.done());
         QCOMPARE(stored(), QStringLiteral("201|2026-12-27T08:15:00|2|1"));
+        // As the signed-in user, not the one who signed, from the chart's room, with the chart's attending doctor.
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT DischargedBy || '|' || DischargeRoomID || '|' || DischargeDoctorID "
+                                            "FROM PATIENT_DATA..tbPatient WHERE IDNum = 'A1'"))
+                     .toString(),
+                 QStringLiteral("1001|201|D1"));
     }
 };
 
