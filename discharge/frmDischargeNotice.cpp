@@ -166,11 +166,18 @@ void frmDischargeNotice::Form_Load()
     setPicked({}, false);
     lvwRequest->clear();
     QList<NoticeListRow> rows;
+    QString failure;
     {
         WaitPointer wait;
-        if (!ui::attempt(this, [&] { rows = dischargeNotices(*core::session().connection); }))
-            rows.clear();
+        try {
+            rows = dischargeNotices(*core::session().connection);
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        }
     }
+    // Told with the usual pointer back.
+    if (!failure.isEmpty())
+        ui::ShowErrorMessage(failure, this);
     for (const NoticeListRow &r : rows) {
         auto *item = new QTreeWidgetItem(lvwRequest, {r.PatientName, r.RoomID, r.IdNum, r.DischargeNurse, generalDateText(r.Noticedate)});
         item->setIcon(0, imlStatus.value(r.isCleared() ? QStringLiteral("clear") : QStringLiteral("open")));

@@ -8,6 +8,7 @@
 #include "frmDischargeNotice.h"
 #include "notice_queries.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -109,6 +110,24 @@ private Q_SLOTS:
         openNotices();
         QVERIFY(script.done());
         QCOMPARE(listed, (QStringList{QStringLiteral("Diaz, Ben Lim|302|A2|RN2|clear"), QStringLiteral("Cruz, Ana Reyes|201|A1|RN1|open")}));
+        QVERIFY(!core::session().DischargeNoticeValid);
+    }
+
+    // A failing read shows the common error box over an empty list, from which nothing can be picked.
+    void aFailingReadLeavesAnEmptyList()
+    {
+        MessageScript script;
+        script.expectDialog<frmDischargeNotice>([](frmDischargeNotice &f) {
+            QCOMPARE(child<QTreeWidget>(f, QStringLiteral("lvwRequest"))->topLevelItemCount(), 0);
+            QVERIFY(!QApplication::overrideCursor());
+            button(f, "cmdSelect")->click();
+            QVERIFY(f.isVisible());
+            button(f, "cmdClose")->click();
+        });
+        script.expectErrorBox();
+        m_db.conn().failStatement(1);
+        openNotices();
+        QVERIFY(script.done());
         QVERIFY(!core::session().DischargeNoticeValid);
     }
 
