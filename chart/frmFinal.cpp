@@ -481,6 +481,12 @@ void frmFinal::Form_Activate()
         cmdNextPatient[3]->setEnabled(core::session().SystemSettings.EnableChangeDiet());
 }
 
+void frmFinal::RoomTransferred(const QString &room)
+{
+    txtRoom->setText(room);
+    Timer1->start();
+}
+
 void frmFinal::Timer1_Timer()
 {
     Timer1->stop();

@@ -246,7 +246,12 @@ void WardButtons::run(int index)
             inform(QStringLiteral("Sorry, you don't have access right to Discharge and Transfer Room of Patient."));
             return;
         }
-        open(QStringLiteral("frmDischargeMenu"), admission());
+        open(QStringLiteral("frmDischargeMenu"), [&] {
+            core::ScreenProperties p = admission();
+            p.insert(QStringLiteral("Room"), header("txtRoom"));
+            p.insert(QStringLiteral("AttendingDoctorCode"), m_chart.chartContext().AttendingDoctorCode);
+            return p;
+        }());
         return;
     case 5:
         if (!refused(QStringLiteral("3"), QStringLiteral("Sorry, you don't have access right to Post Charges.")))

@@ -87,7 +87,6 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmPharmacyRequest"), QStringLiteral("frmPHEntry"), QStringLiteral("frmCSREntry"),
         QStringLiteral("frmNotificationforHemodialysis"),
         // discharge, the case-rate discharge order
-        QStringLiteral("frmDischargeNotice"), QStringLiteral("frmClearPatient"), QStringLiteral("frmDischargeMenu"),
         QStringLiteral("frmUpdateORRecord"), QStringLiteral("frmHBPSCaseRate"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),

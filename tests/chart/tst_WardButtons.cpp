@@ -240,8 +240,8 @@ private Q_SLOTS:
         QTest::newRow("2 opens the supply menu") << 2 << all << "closed" << "" << L{"n/a"};
         QTest::newRow("3 without right 6") << 3 << "|1" << "" << "" << L{"R3"};
         QTest::newRow("4 without rights 4 and 5") << 4 << "|1|6" << "" << "" << L{"R4"};
-        QTest::newRow("4 with right 4 only") << 4 << "|4" << "" << "" << L{"n/a"};
-        QTest::newRow("4 with right 5 only") << 4 << "|5" << "" << "" << L{"n/a"};
+        QTest::newRow("4 with right 4 only") << 4 << "|4" << "" << "" << L{"frmDischargeMenu"};
+        QTest::newRow("4 with right 5 only") << 4 << "|5" << "" << "" << L{"frmDischargeMenu"};
         QTest::newRow("5 without right 3") << 5 << "|1" << "" << "" << L{"R5"};
         QTest::newRow("5 cleared before closed") << 5 << all << "clearedOR,closed" << "" << L{"C-OR"};
         QTest::newRow("5 closed account") << 5 << all << "closed" << "" << L{"closed"};
@@ -302,6 +302,8 @@ private Q_SLOTS:
         QStringList opened;
         ScopedScreen charges(QStringLiteral("frmCharge"), [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmCharge"; });
         ScopedScreen order(QStringLiteral("frmHBPS"), [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmHBPS"; });
+        ScopedScreen transfer(QStringLiteral("frmDischargeMenu"),
+                              [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmDischargeMenu"; });
         MessageScript script;
         QStringList screens;
         for (const QString &key : shown)
