@@ -535,17 +535,7 @@ void frmCharge::cmdDelete_Click()
     }
     if (!yes(this, QStringLiteral("Are you sure to delete the request?")))
         return;
-    m_entry->RemoveLinePackageItems(row);
-    if (mshflexEntry->Rows() > 2) {
-        mshflexEntry->RemoveItem(row);
-        txtEntry->setText(mshflexEntry->TextMatrix(mshflexEntry->Row(), mshflexEntry->Col()));
-    } else {
-        txtEntry->clear();
-        m_entry->BlankLine(row);
-    }
-    mshflexEntry->closeEditor();
-    for (int i = 1; i < mshflexEntry->Rows(); ++i)
-        mshflexEntry->setTextMatrix(i, RowNoColumn, QString::number(i));
+    m_entry->DeleteEntryLine(row);
 }
 
 void frmCharge::cmdIgnoreAll_Click()
