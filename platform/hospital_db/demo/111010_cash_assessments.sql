@@ -1,0 +1,6 @@
+-- A patient whose operating-room charges are on cash basis, and two assessments already written for
+-- that admission: one the cashier has processed (its receipt), one still pending.
+UPDATE PATIENT_DATA..tbPatient2 SET OkeyOR = 0 WHERE IDNum = '2612010';
+INSERT INTO BILLING..tbCashAssessment (IDNum, HospNum, PatientName, TransDate, RevenueID, ItemID, Refnum, Quantity, Amount, UserID, RequestDocID, RequestDocName, Description, ORNumber) VALUES ('2612010', '100010', 'CASTRO, JASMINE RIVERA', '2026-12-19 10:15:00.000', 'OR', 'OR003', 'OR810', 1, 17600, '1001', 'D005', 'Torres, Miguel', 'Herniorrhaphy, inguinal', 'OR-558812');
+INSERT INTO BILLING..tbCashAssessment (IDNum, HospNum, PatientName, TransDate, RevenueID, ItemID, Refnum, Quantity, Amount, UserID, RequestDocID, RequestDocName, Description, ORNumber) VALUES ('2612010', '100010', 'CASTRO, JASMINE RIVERA', '2026-12-19 10:15:00.000', 'OX', 'OX001', 'OR810', 2, 400, '1001', 'D005', 'Torres, Miguel', 'Oxygen, large tank (per 100 PSI)', 'OR-558812');
+INSERT INTO BILLING..tbCashAssessment (IDNum, HospNum, PatientName, TransDate, RevenueID, ItemID, Refnum, Quantity, Amount, UserID, RequestDocID, RequestDocName, Description) VALUES ('2612010', '100010', 'CASTRO, JASMINE RIVERA', '2026-12-20 14:40:00.000', 'OR', 'OR001', 'OR811', 1, 19800, '1001', 'D005', 'Torres, Miguel', 'Appendectomy');
