@@ -165,6 +165,9 @@ void ChargeEntryGrid::EnterCell()
 
 void ChargeEntryGrid::LeaveCell()
 {
+    // A removal moves the current cell over lines that go or stay; it appends none.
+    if (m_removing)
+        return;
     const int row = m_grid.Row();
     if (row >= 1 && m_grid.Col() < 8 && IsLineComplete(row) && MayAppendAfter(row))
         AddEntryLine(row);
@@ -375,6 +378,7 @@ void ChargeEntryGrid::RemoveEntryLine(int row)
 {
     if (row < 1 || row >= m_grid.Rows())
         return;
+    const QScopedValueRollback removing(m_removing, true);
     if (m_policy->removalTakesPackageItems())
         RemoveLinePackageItems(row);
     if (row == 1) {
@@ -391,6 +395,7 @@ void ChargeEntryGrid::DeleteEntryLine(int row)
 {
     if (row < 1 || row >= m_grid.Rows())
         return;
+    const QScopedValueRollback removing(m_removing, true);
     if (m_policy->removalTakesPackageItems())
         RemoveLinePackageItems(row);
     if (m_grid.Rows() > 2) {

@@ -135,6 +135,7 @@ private:
     std::array<ColumnHandler, 3> m_money;
     RowCheck m_zeroUnitPrice;
     bool m_moving = false;
+    bool m_removing = false;
 };
 
 } // namespace charges
