@@ -455,6 +455,25 @@ private Q_SLOTS:
         QTEST(cell(1, 11), "flag");
     }
 
+    // A tank reading holds the price of its own line only: another line's typed price is still taken.
+    void aTankReadingLeavesOtherLinesPricesOpen()
+    {
+        QVERIFY(hospital(QStringLiteral("IsAllowEditAmount = 1"), {}));
+        QVERIFY(open());
+        lines({priced(QStringLiteral("OX"), QStringLiteral("OX01"), QStringLiteral("1"), QStringLiteral("40")),
+               priced(QStringLiteral("LB"), QStringLiteral("UA"), QStringLiteral("1"), QStringLiteral("60"))});
+        goTo(1, 4);
+        MessageScript script;
+        script.expectMessage(QStringLiteral("Is this a PSI Oxygen?"), Confirmation, ui::Icon::Question, QMessageBox::Yes);
+        script.expectDialog<charges::frmPSIReading>([](charges::frmPSIReading &d) { answerTankDialog(d, QStringLiteral("2000-1850")); });
+        type(QStringLiteral("1"));
+        QVERIFY(script.done());
+        goTo(2, 5);
+        type(QStringLiteral("75"));
+        QCOMPARE(cell(2, 5), QStringLiteral("75"));
+        QCOMPARE(cell(2, 6), QStringLiteral("75"));
+    }
+
     void theStatSurchargeIsOnOneUnitsPrice_data()
     {
         QTest::addColumn<int>("answer");

@@ -465,6 +465,22 @@ private Q_SLOTS:
         QVERIFY(!viewer());
     }
 
+    // Without the counter row nothing can be numbered: the save says so, writes nothing and keeps the grid.
+    void withoutACounterRowTheSaveSaysSoAndWritesNothing()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbORChargeSlip")));
+        QVERIFY(open());
+        lines({line(QStringLiteral("LB"), QStringLiteral("CBC"))});
+        MessageScript script;
+        expectSigning(script);
+        script.expectMessage(QStringLiteral("No chargeslip sequence number set for Station OR."), Notification, ui::Icon::Information);
+        button(0)->click();
+        QVERIFY(script.done());
+        QCOMPARE(written(), 0);
+        QCOMPARE(cell(1, 2), QStringLiteral("CBC"));
+        QVERIFY(!viewer());
+    }
+
     void exitAsksFirst()
     {
         QVERIFY(open());
