@@ -7,6 +7,7 @@
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
+#include "NumberedSave.h"
 #include "ReportEngine.h"
 #include "Session.h"
 #include "TransactionUserValidation.h"
@@ -139,35 +140,15 @@ void SaveCashAssessment(frmCashAssessment &form)
     }
 
     std::optional<SavedCashAssessment> saved;
-    try {
+    const auto write = [&]() -> std::optional<NumberedSaveResult> {
         saved = saveCashAssessment(core::connection(), save);
-    } catch (const std::exception &e) {
-        s.SlipNumberDrawn = false;
-        form.setSaveEnabled(true);
-        ui::ShowErrorMessage(e, &form);
+        if (!saved)
+            return std::nullopt;
+        return NumberedSaveResult{saved->AssessmentNumber, saved->Commit};
+    };
+    if (!settleNumberedSave(&form, write, {foundSavedText, foundNotSavedText(), outcomeUnknownText},
+                            [&form](bool on) { form.setSaveEnabled(on); }))
         return;
-    }
-    if (!saved) {
-        say(form, NoCounterRowText());
-        form.setSaveEnabled(true);
-        return;
-    }
-    switch (saved->Commit.outcome) {
-    case db::CommitOutcome::RolledBack:
-        s.SlipNumberDrawn = false;
-        say(form, foundNotSavedText(), ui::Icon::Warning);
-        form.setSaveEnabled(true);
-        return;
-    case db::CommitOutcome::Unknown:
-        // Save stays off while the assessment may stand: a second press would write the lines again.
-        s.SlipNumberDrawn = false;
-        say(form, outcomeUnknownText(saved->AssessmentNumber), ui::Icon::Critical);
-        return;
-    case db::CommitOutcome::Committed:
-        if (saved->Commit.lookedUp)
-            say(form, foundSavedText(saved->AssessmentNumber));
-        break;
-    }
 
     CashAssessmentSlip slip;
     slip.AssessmentNumber = saved->AssessmentNumber;

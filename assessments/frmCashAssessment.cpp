@@ -4,6 +4,7 @@
 #include "CashAssessmentPosting.h"
 #include "CashItemEntry.h"
 #include "ChargeEntryGrid.h"
+#include "ChargeScreenFrame.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "HospitalConfiguration.h"
@@ -66,37 +67,10 @@ void frmCashAssessment::createControls()
 {
     fraHeader = new QGroupBox(this);
     fraHeader->setObjectName(QStringLiteral("fraHeader"));
-    const auto box = [this](QLineEdit *&member, const char *name) {
-        member = new QLineEdit(fraHeader);
-        member->setObjectName(QString::fromLatin1(name));
-        member->setReadOnly(true);
-        member->setFocusPolicy(Qt::NoFocus);
-    };
-    box(txtId, "txtId");
-    box(txtPno, "txtPno");
-    box(txtPatient, "txtPatient");
-    box(txtSex, "txtSex");
-    box(txtAge, "txtAge");
-    box(txtDob, "txtDob");
-    box(txtRoom, "txtRoom");
-    box(txtDateAdmitted, "txtDateAdmitted");
-    box(txtDateDischarged, "txtDateDischarged");
-    box(txtDiagnosis, "txtDiagnosis");
-    box(txtStatus, "txtStatus");
-    box(txtAdiet, "txtAdiet");
-    box(txtBloodType, "txtBloodType");
-    box(txtDoctor1, "txtDoctor1");
-    box(txtDoctor2, "txtDoctor2");
-    box(txtDoctor3, "txtDoctor3");
 
     fraDepartments = new QGroupBox(QStringLiteral("Department Codes"), this);
     fraDepartments->setObjectName(QStringLiteral("fraDepartments"));
-    lvwDepartments = new QTreeWidget(fraDepartments);
-    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
-    lvwDepartments->setColumnCount(2);
-    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
-    lvwDepartments->setRootIsDecorated(false);
-    lvwDepartments->setFocusPolicy(Qt::NoFocus);
+    lvwDepartments = charges::createDepartmentList(*fraDepartments);
 
     lblDeptCode = new QLabel(this);
     lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
@@ -134,28 +108,7 @@ void frmCashAssessment::createControls()
 
 void frmCashAssessment::buildLayout()
 {
-    auto *header = new QGridLayout(fraHeader);
-    const auto add = [header](int row, int col, const QString &caption, QWidget *field, int span = 1) {
-        header->addWidget(new QLabel(caption), row, col);
-        header->addWidget(field, row, col + 1, 1, span);
-    };
-    add(0, 0, QStringLiteral("Patient Name"), txtPatient, 3);
-    add(0, 4, QStringLiteral("Admission#"), txtId);
-    add(0, 6, QStringLiteral("Hospital#"), txtPno);
-    add(0, 8, QStringLiteral("Room #"), txtRoom);
-    add(1, 0, QStringLiteral("Age"), txtAge);
-    add(1, 2, QStringLiteral("Sex"), txtSex);
-    add(1, 4, QStringLiteral("Birthdate"), txtDob);
-    add(1, 6, QStringLiteral("B.T."), txtBloodType);
-    add(1, 8, QStringLiteral("Status"), txtStatus);
-    add(2, 0, QStringLiteral("Diet"), txtAdiet, 3);
-    add(2, 4, QStringLiteral("Diag."), txtDiagnosis, 5);
-    add(3, 0, QStringLiteral("ADM. Date"), txtDateAdmitted);
-    add(3, 2, QStringLiteral("DCR. Date"), txtDateDischarged);
-    add(3, 4, QStringLiteral("Admitting Dr.:"), txtDoctor1, 5);
-    add(4, 0, QStringLiteral("Attending Dr.:"), txtDoctor2, 3);
-    add(4, 4, QStringLiteral("Attending Dr.:"), txtDoctor3, 5);
-
+    charges::buildChargeHeader(*fraHeader);
     (new QVBoxLayout(fraDepartments))->addWidget(lvwDepartments);
     (new QVBoxLayout(fraEntry))->addWidget(mshflexEntry);
     (new QVBoxLayout(fraMessage))->addWidget(lblMessage);
@@ -251,13 +204,9 @@ bool frmCashAssessment::openFor(const PostChargesContext &context, const QList<C
 
 void frmCashAssessment::showContext(const PostChargesContext &context, const QList<ChargingDepartment> &departments)
 {
-    lvwDepartments->clear();
-    for (const ChargingDepartment &department : departments)
-        lvwDepartments->addTopLevelItem(new QTreeWidgetItem(lvwDepartments, {department.RevenueID, department.ItemName}));
+    charges::showChargeContext(*this, *lvwDepartments, context, departments);
     lblDeptCode->setText(context.deptCode.isEmpty() ? core::session().StationCode : context.deptCode);
     setWindowTitle(context.caption.isEmpty() ? QStringLiteral("Cash Assessment Entry") : context.caption);
-    for (const char *name : PostChargesContext::headerNames())
-        findChild<QLineEdit *>(QString::fromLatin1(name))->setText(context.headerText(name));
 }
 
 bool frmCashAssessment::hasEntries() const
@@ -295,12 +244,8 @@ void frmCashAssessment::cmdIgnore_Click()
 
 void frmCashAssessment::cmdExit_Click()
 {
-    if (!yes(this, QStringLiteral("Are you sure to leave Cash Assessment?")))
-        return;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    if (yes(this, QStringLiteral("Are you sure to leave Cash Assessment?")))
+        charges::closeChargeScreen(*this);
 }
 
 void frmCashAssessment::cmdDelete_Click()

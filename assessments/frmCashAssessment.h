@@ -65,22 +65,6 @@ private:
     void showContext(const charges::PostChargesContext &context, const QList<charges::ChargingDepartment> &departments);
 
     QGroupBox *fraHeader = nullptr;
-    QLineEdit *txtId = nullptr;
-    QLineEdit *txtPno = nullptr;
-    QLineEdit *txtPatient = nullptr;
-    QLineEdit *txtSex = nullptr;
-    QLineEdit *txtAge = nullptr;
-    QLineEdit *txtDob = nullptr;
-    QLineEdit *txtRoom = nullptr;
-    QLineEdit *txtDateAdmitted = nullptr;
-    QLineEdit *txtDateDischarged = nullptr;
-    QLineEdit *txtDiagnosis = nullptr;
-    QLineEdit *txtStatus = nullptr;
-    QLineEdit *txtAdiet = nullptr;
-    QLineEdit *txtBloodType = nullptr;
-    QLineEdit *txtDoctor1 = nullptr;
-    QLineEdit *txtDoctor2 = nullptr;
-    QLineEdit *txtDoctor3 = nullptr;
     QGroupBox *fraDepartments = nullptr;
     QTreeWidget *lvwDepartments = nullptr;
     QLabel *lblDeptCode = nullptr;
