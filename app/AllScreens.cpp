@@ -1,5 +1,6 @@
 #include "AllScreens.h"
 
+#include "AssessmentsScreens.h"
 #include "ChargesScreens.h"
 #include "ChartScreens.h"
 #include "CoreScreens.h"
@@ -22,6 +23,7 @@ void registerAllScreens()
     operative_record::registerOperativeRecordScreens();
     surgical_memo::registerSurgicalMemoScreens();
     charges::registerChargesScreens();
+    assessments::registerAssessmentsScreens();
     orders::registerOrdersScreens();
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();

@@ -43,6 +43,7 @@ SURGIVANT_BENCH_REUSE="$hospital" run sqlite "$bin/bench_discharge" "$patients"
 rm -f "$hospital"*
 run sqlite "$bin/bench_report_layout"
 run sqlite "$bin/bench_charge_posting"
+run sqlite "$bin/bench_cash_assessment"
 run sqlite "$bin/bench_chart_load" "$patients"
 run sqlite "$bin/bench_workstations" 20 60 "$patients"
 
@@ -54,6 +55,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   SURGIVANT_BENCH_REUSE=surgivant_bench_hospital run postgresql "$bin/bench_discharge" "$patients"
   run postgresql "$bin/bench_report_layout"
   run postgresql "$bin/bench_charge_posting"
+  run postgresql "$bin/bench_cash_assessment"
   run postgresql "$bin/bench_chart_load" "$patients"
   run postgresql "$bin/bench_workstations" 20 60 "$patients"
 else

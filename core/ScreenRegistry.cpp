@@ -77,7 +77,7 @@ const QStringList &formsNotInThisVersion()
         // operative record
         QStringLiteral("frmChart_XZ"),
         // cashier assessments, receivable update
-        QStringLiteral("frmCashAssessment"), QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
+        QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
         QStringLiteral("frmCdfViewing"), QStringLiteral("frmRecievable"),
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"), QStringLiteral("frmReprintLabFormZOVA"),

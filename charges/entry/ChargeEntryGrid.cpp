@@ -1,13 +1,12 @@
 #include "ChargeEntryGrid.h"
 
-#include "ClientCodes.h"
 #include "ChargeLookups.h"
+#include "EntryGridPolicy.h"
 #include "ErrorBox.h"
-#include "ExamRequestRules.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
 #include "PackageItems.h"
-#include "PatientLookups.h"
+#include "PostChargesGridPolicy.h"
 #include "ProcessState.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -23,17 +22,10 @@ namespace charges {
 
 namespace {
 
-const QString FormatString = QStringLiteral(
-    "<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ||||||||||||<Dosage ID");
 const QColor PackageLineColour(0xFF, 0xC0, 0xC0);
 const QString Notification = QStringLiteral("Notification");
 // The columns on which the editor may open; the enter-cell handling decides for each cell.
 constexpr int EditorColumns[] = {DeptCodeColumn, ItemCodeColumn, QuantityColumn, UnitPriceColumn};
-
-bool isClient(QLatin1StringView client)
-{
-    return core::ClientCodes::IsClient(client);
-}
 
 const core::HospitalInfoRecord &hospital()
 {
@@ -53,10 +45,17 @@ bool isMoveKey(int key)
 } // namespace
 
 ChargeEntryGrid::ChargeEntryGrid(controls::FlexGrid &grid, QLabel &prompt, QTreeWidget &departments, QObject *parent)
+    : ChargeEntryGrid(grid, prompt, departments, std::make_unique<PostChargesGridPolicy>(), parent)
+{
+}
+
+ChargeEntryGrid::ChargeEntryGrid(controls::FlexGrid &grid, QLabel &prompt, QTreeWidget &departments,
+                                 std::unique_ptr<EntryGridPolicy> policy, QObject *parent)
     : QObject(parent)
     , m_grid(grid)
     , m_prompt(prompt)
     , m_departments(departments)
+    , m_policy(std::move(policy))
 {
     for (int col : EditorColumns)
         m_grid.setEditorHandler(col, [this](const controls::EditorKey &key) { return editorKey(key); });
@@ -64,6 +63,8 @@ ChargeEntryGrid::ChargeEntryGrid(controls::FlexGrid &grid, QLabel &prompt, QTree
     connect(&m_grid, &controls::FlexGrid::leaveCell, this, &ChargeEntryGrid::LeaveCell);
     connect(&m_grid, &QAbstractItemView::clicked, this, &ChargeEntryGrid::EnterCell);
 }
+
+ChargeEntryGrid::~ChargeEntryGrid() = default;
 
 void ChargeEntryGrid::setMoneyColumnEntry(int col, ColumnHandler handler)
 {
@@ -85,8 +86,8 @@ void ChargeEntryGrid::InitEntryGrid()
 {
     const QScopedValueRollback moving(m_moving, true);
     m_grid.Clear();
-    m_grid.setFormatString(FormatString);
-    m_grid.setCols(ChargeColumnCount);
+    m_grid.setFormatString(m_policy->formatString());
+    m_grid.setCols(m_policy->columnCount());
     m_grid.setRows(2);
     m_grid.setTextMatrix(1, RowNoColumn, QStringLiteral(" 1"));
     // Unused items of an abandoned entry must not reach the next save.
@@ -102,12 +103,9 @@ void ChargeEntryGrid::InitEntryGrid()
     m_grid.setColWidth(AmountColumn, money);
     for (int col = LocationIDColumn; col <= BasePriceColumn; ++col)
         m_grid.setColWidth(col, 1);
-    for (int col = IsPSIOxygenColumn; col < ChargeColumnCount; ++col)
+    for (int col = IsPSIOxygenColumn; col < m_grid.Cols(); ++col)
         m_grid.setColWidth(col, 0);
-    if (settings().ShowDosagePostMedicines()) {
-        m_grid.setColWidth(DosageIDColumn, 1000);
-        m_grid.setColWidth(DescriptionColumn, m_grid.ColWidth(DescriptionColumn) - 1000);
-    }
+    m_policy->setOwnColumnWidths(*this);
 
     m_grid.setRow(1);
     m_grid.setCol(DeptCodeColumn);
@@ -117,7 +115,7 @@ void ChargeEntryGrid::InitEntryGrid()
 
 void ChargeEntryGrid::ShowCellEditor(int col, int row)
 {
-    const bool editable = !IsLockedColumn(col) || (col == UnitPriceColumn && IsUnitPriceEditableByDepartment(m_grid.Row()));
+    const bool editable = !IsLockedColumn(col) || (col == UnitPriceColumn && m_policy->opensUnitPrice(*this, m_grid.Row()));
     if (!editable) {
         m_grid.closeEditor();
         return;
@@ -127,16 +125,8 @@ void ChargeEntryGrid::ShowCellEditor(int col, int row)
         m_grid.closeEditor();
         return;
     }
-    switch (col) {
-    case DeptCodeColumn: m_prompt.setText(QStringLiteral("Enter Department Code.")); break;
-    case ItemCodeColumn:
-        m_prompt.setText(QStringLiteral("Enter the Service Code or First letters of Service Name then Press the <Enter> Key"));
-        break;
-    case QuantityColumn: m_prompt.setText(QStringLiteral("Enter quantity to charge.")); break;
-    case UnitPriceColumn: m_prompt.setText(QStringLiteral("Enter unit price.")); break;
-    case AmountColumn: m_prompt.setText(QStringLiteral("Enter total amount to charge.")); break;
-    default: break;
-    }
+    if (const QString prompt = m_policy->prompt(col); !prompt.isNull())
+        m_prompt.setText(prompt);
     const QScopedValueRollback moving(m_moving, true);
     if (m_grid.isEditorOpen() && m_grid.Row() == row && m_grid.Col() == col) {
         m_grid.editor()->setText(m_grid.TextMatrix(row, col));
@@ -156,21 +146,10 @@ void ChargeEntryGrid::EnterCell()
     if (row < 1)
         return;
     try {
-        if ((settings().NoPackageItemExclude() && IsPackageLine(row)) || (settings().DontMixPackages() && IsPackageLine(1))) {
+        if (!m_policy->refillLockedColumns(*this, row)) {
             m_grid.closeEditor();
             return;
         }
-        LockedColumns[1] = DescriptionColumn;
-        LockedColumns[2] = AmountColumn;
-        if (IsUnitPriceEditableByDepartment(row))
-            LockedColumns[3] = 0;
-        else
-            LockedColumns[3] = IsAllowEditAmount(row) ? 0 : UnitPriceColumn;
-        if (settings().UseBuildFixRate())
-            LockedColumns[3] = core::CheckExamFixedRate(m_grid.TextMatrix(row, DeptCodeColumn),
-                                                        m_grid.TextMatrix(row, ItemCodeColumn))
-                                   ? UnitPriceColumn
-                                   : 0;
         // Columns past the editor's limits never take the editor.
         if (col >= int(ColumnMaxLength.size())) {
             m_grid.closeEditor();
@@ -186,8 +165,11 @@ void ChargeEntryGrid::EnterCell()
 
 void ChargeEntryGrid::LeaveCell()
 {
+    // A removal moves the current cell over lines that go or stay; it appends none.
+    if (m_removing)
+        return;
     const int row = m_grid.Row();
-    if (row >= 1 && m_grid.Col() < 8 && IsLineComplete(row))
+    if (row >= 1 && m_grid.Col() < 8 && IsLineComplete(row) && MayAppendAfter(row))
         AddEntryLine(row);
 }
 
@@ -235,7 +217,7 @@ bool ChargeEntryGrid::KeyDown(int key)
         const QString typed = m_grid.editor()->text();
         EntryResult result = EntryResult::Accept;
         switch (col) {
-        case DeptCodeColumn: result = DepartmentCodeEntered(row, typed); break;
+        case DeptCodeColumn: result = m_department ? m_department(row, typed) : DepartmentCodeEntered(row, typed); break;
         case ItemCodeColumn: result = EnterItemCode(row, typed); break;
         case QuantityColumn:
         case UnitPriceColumn:
@@ -317,7 +299,7 @@ EntryResult ChargeEntryGrid::EnterItemCode(int row, const QString &typed)
     const ColumnHandler *branch = &m_serviceItem;
     if (stock)
         branch = &m_stockItem;
-    else if (department == u"OB" || department == u"SU" || department == u"AN" || department == u"MD")
+    else if (m_policy->isDoctorDepartment(department))
         branch = &m_doctorFee;
     if (!*branch) {
         core::showNotAvailable(m_grid.window());
@@ -333,28 +315,12 @@ void ChargeEntryGrid::AdvanceAfterEntry(int col)
 {
     const int row = m_grid.Row();
     if (IsLineComplete(row) && col < 8) {
-        AddEntryLine(row);
+        if (MayAppendAfter(row))
+            AddEntryLine(row);
         Q_EMIT lineCompleted();
     }
 
-    bool nextLine = false;
-    if (hospital().IsShowAmount) {
-        if (IsAllowEditAmount(row)) {
-            nextLine = col == UnitPriceColumn;
-        } else {
-            const bool orEditable = m_grid.TextMatrix(row, DeptCodeColumn).trimmed() == u"OR" && settings().EditORAmount();
-            nextLine = col == UnitPriceColumn
-                       || (col == QuantityColumn
-                           && (!IsUnitPriceEditableByDepartment(row)
-                               || (orEditable && m_grid.TextMatrix(row, UnitPriceColumn) != u"0")));
-        }
-        if (settings().UseBuildFixRate() && col == QuantityColumn)
-            nextLine = core::CheckExamFixedRate(m_grid.TextMatrix(row, DeptCodeColumn), m_grid.TextMatrix(row, ItemCodeColumn));
-    } else {
-        nextLine = col == QuantityColumn;
-    }
-
-    if (nextLine) {
+    if (m_policy->endsLine(*this, row, col)) {
         moveTo(row < m_grid.Rows() - 1 ? row + 1 : row, DeptCodeColumn);
         return;
     }
@@ -377,17 +343,13 @@ bool ChargeEntryGrid::IsLineComplete(int row) const
 {
     if (row < 1 || row >= m_grid.Rows())
         return false;
-    const ChargeLine l = line(row);
-    if (l.DeptCode.isEmpty() || l.ItemCode.isEmpty() || l.Quantity.isEmpty() || l.UnitPrice.isEmpty())
-        return false;
-    if (!hospital().IsShowAmount)
-        return true;
-    const double amount = cellNumber(l.Amount);
-    if (!l.Amount.isEmpty() && (amount > 0 || (!l.PackageID.isEmpty() && settings().SaveZeroAmtSubItem())))
-        return true;
-    if (isClient(core::ClientCodes::TQB) && !l.Amount.isEmpty() && amount == 0)
-        return true;
-    return hospital().IsAllowZeroAmountForORProcedures && core::IsORProcedureItem(l.ItemCode.trimmed());
+    return m_policy->isRowComplete(*this, row);
+}
+
+bool ChargeEntryGrid::MayAppendAfter(int) const
+{
+    const int most = m_policy->maxLines();
+    return most <= 0 || m_grid.Rows() <= most;
 }
 
 void ChargeEntryGrid::AddEntryLine(int row)
@@ -416,7 +378,9 @@ void ChargeEntryGrid::RemoveEntryLine(int row)
 {
     if (row < 1 || row >= m_grid.Rows())
         return;
-    RemoveLinePackageItems(row);
+    const QScopedValueRollback removing(m_removing, true);
+    if (m_policy->removalTakesPackageItems())
+        RemoveLinePackageItems(row);
     if (row == 1) {
         BlankLine(row);
     } else {
@@ -425,6 +389,26 @@ void ChargeEntryGrid::RemoveEntryLine(int row)
     }
     // The editor and the current cell go together: what is typed next belongs to the cell it shows over.
     ShowCellEditor(DeptCodeColumn, m_grid.Rows() - 1);
+}
+
+void ChargeEntryGrid::DeleteEntryLine(int row)
+{
+    if (row < 1 || row >= m_grid.Rows())
+        return;
+    const QScopedValueRollback removing(m_removing, true);
+    if (m_policy->removalTakesPackageItems())
+        RemoveLinePackageItems(row);
+    if (m_grid.Rows() > 2) {
+        const QScopedValueRollback moving(m_moving, true);
+        m_grid.RemoveItem(row);
+        m_grid.editor()->setText(m_grid.TextMatrix(m_grid.Row(), m_grid.Col()));
+    } else {
+        m_grid.editor()->clear();
+        BlankLine(row);
+    }
+    m_grid.closeEditor();
+    for (int i = 1; i < m_grid.Rows(); ++i)
+        m_grid.setTextMatrix(i, RowNoColumn, QString::number(i));
 }
 
 bool ChargeEntryGrid::IsDuplicateLine(const QString &code) const
@@ -494,16 +478,12 @@ void ChargeEntryGrid::RemoveLinePackageItems(int row)
 
 bool ChargeEntryGrid::IsUnitPriceEditableByDepartment(int row) const
 {
-    const QString department = m_grid.TextMatrix(row, DeptCodeColumn).trimmed();
-    return department == u"MD" || (department == u"OR" && settings().EditORAmount());
+    return m_policy->opensUnitPrice(*this, row);
 }
 
 bool ChargeEntryGrid::IsAllowEditAmount(int row) const
 {
-    if (isClient(core::ClientCodes::FUB))
-        return m_grid.TextMatrix(row, ItemCodeColumn).trimmed() == u"93673"
-               && m_grid.TextMatrix(row, DeptCodeColumn).trimmed() == u"UC";
-    return hospital().IsAllowEditAmount;
+    return m_policy->allowsEditAmount(*this, row);
 }
 
 void ChargeEntryGrid::moveTo(int row, int col)

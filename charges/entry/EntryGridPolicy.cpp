@@ -1,0 +1,9 @@
+#include "EntryGridPolicy.h"
+
+namespace charges {
+
+void EntryGridPolicy::setOwnColumnWidths(ChargeEntryGrid &) const
+{
+}
+
+} // namespace charges
