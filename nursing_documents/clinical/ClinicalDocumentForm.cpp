@@ -60,9 +60,11 @@ QLineEdit *ClinicalDocumentForm::textBox(const QString &name)
     return box;
 }
 
-void ClinicalDocumentForm::layOut(QLayout *fields)
+void ClinicalDocumentForm::layOut(QLayout *fields, const QList<QWidget *> &beside)
 {
     auto *buttons = new QHBoxLayout;
+    for (QWidget *w : beside)
+        buttons->addWidget(w);
     buttons->addStretch();
     for (QPushButton *button : Command1)
         buttons->addWidget(button);

@@ -77,8 +77,9 @@ protected:
     QLineEdit *textBox(const QString &name);
     // Runs the doctor search for `box`: the trimmed box as criteria; a pick names the doctor.
     void searchDoctor(QLineEdit *box);
-    // The fields above the buttons; the window keeps the size they need.
-    void layOut(QLayout *fields);
+    // The fields above the buttons, with `beside` at the left of the buttons; the window keeps the size
+    // they need.
+    void layOut(QLayout *fields, const QList<QWidget *> &beside = {});
     void notify(const QString &text, const QString &title);
     // Runs one user action; a failure is told as the document tells it.
     void runAction(const std::function<void()> &action);

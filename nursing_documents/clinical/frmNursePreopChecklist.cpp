@@ -169,7 +169,9 @@ frmNursePreopChecklist::frmNursePreopChecklist(QWidget *parent) : ClinicalDocume
         medicines->addWidget(txtDose[i], i + 1, 2);
         medicines->addWidget(txtTime[i], i + 1, 3);
     }
-    medicines->setColumnStretch(1, 2);
+    medicines->setColumnStretch(1, 3);
+    medicines->setColumnStretch(2, 2);
+    medicines->setColumnStretch(3, 2);
     auto *signs = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
         txtSigns << listed(QStringLiteral("txtSigns_%1").arg(i));

@@ -133,30 +133,33 @@ frmPreAnesthetic::frmPreAnesthetic(QWidget *parent) : ClinicalDocumentForm(thisD
     header->addWidget(new QLabel(QStringLiteral("Date Scheduled:"), this), 2, 3);
     header->addWidget(txtPx[5], 2, 4);
     header->addWidget(new QLabel(QStringLiteral("Proposed Procedure/Surgery"), this), 3, 0);
-    header->addWidget(txtOperation, 3, 1, 1, 4);
-    header->addWidget(new QLabel(QStringLiteral("Pre-operative Diagnosis:"), this), 4, 0);
-    header->addWidget(txtPreOperative, 4, 1, 1, 4);
+    header->addWidget(txtOperation, 3, 1, 1, 2);
+    header->addWidget(new QLabel(QStringLiteral("Pre-operative Diagnosis:"), this), 3, 3);
+    header->addWidget(txtPreOperative, 3, 4);
     header->setColumnStretch(1, 3);
     header->setColumnStretch(4, 2);
 
     QGridLayout *halves[2] = {new QGridLayout, new QGridLayout};
     int rows[2] = {1, 1};
     for (QGridLayout *half : halves) {
-        half->setVerticalSpacing(1);
+        half->setVerticalSpacing(0);
         half->addWidget(columnHeading(this, QStringLiteral("PRE-OPERATIVE HISTORY")), 0, 0);
         half->addWidget(columnHeading(this, QStringLiteral("NO")), 0, 1, Qt::AlignLeft);
         half->addWidget(columnHeading(this, QStringLiteral("YES")), 0, 1, Qt::AlignRight);
         half->addWidget(columnHeading(this, QStringLiteral("REMARKS/DETAILS")), 0, 2);
         half->setColumnStretch(2, 1);
     }
-    const auto figureLine = [this](const QString &first, QLineEdit *a, const QString &second, QLineEdit *b) {
+    // A line of small figures under a question: each a label, its box and the unit after it.
+    const auto figureLine = [this](const QList<std::tuple<QString, QLineEdit *, QString>> &figures) {
         auto *line = new QHBoxLayout;
         line->addSpacing(24);
-        line->addWidget(new QLabel(first, this));
-        line->addWidget(a);
-        line->addWidget(new QLabel(second, this));
-        if (b)
-            line->addWidget(b);
+        for (const auto &[label, box, unit] : figures) {
+            line->addWidget(new QLabel(label, this));
+            line->addWidget(box);
+            if (!unit.isEmpty())
+                line->addWidget(new QLabel(unit, this));
+            line->addSpacing(12);
+        }
         line->addStretch();
         return line;
     };
@@ -169,7 +172,7 @@ frmPreAnesthetic::frmPreAnesthetic(QWidget *parent) : ClinicalDocumentForm(thisD
         auto *label = new QLabel(QString::fromLatin1(Questions[k].label), this);
         label->setWordWrap(true);
         label->setIndent(12);
-        label->setFixedWidth(280);
+        label->setFixedWidth(h == 0 ? 270 : 330);
         const auto [frame, no, yes] = optionPair(this, k, QStringLiteral("optYesNo_%1").arg(2 * k),
                                                  QStringLiteral("optYesNo_%1").arg(2 * k + 1));
         optYesNo << no << yes;
@@ -182,15 +185,22 @@ frmPreAnesthetic::frmPreAnesthetic(QWidget *parent) : ClinicalDocumentForm(thisD
         half->addWidget(frame, row, 1);
         half->addWidget(remark, row, 2);
         ++row;
+        const QString years = QStringLiteral("No. of yrs");
         if (k == 31) {
-            half->addLayout(figureLine(QStringLiteral("Current: No. of yrs"), txtSmall[0], QStringLiteral("sticks/day"), txtSmall[1]), row++, 0, 1, 3);
-            half->addLayout(figureLine(QStringLiteral("Prev.   : No. of yrs"), txtSmall[2], QStringLiteral("sticks/day"), txtSmall[3]), row++, 0, 1, 3);
+            half->addLayout(figureLine({{QStringLiteral("Current: ") + years, txtSmall[0], QStringLiteral("sticks/day")},
+                                        {QString(), txtSmall[1], QString()}}),
+                            row++, 0, 1, 3);
+            half->addLayout(figureLine({{QStringLiteral("Prev.   : ") + years, txtSmall[2], QStringLiteral("sticks/day")},
+                                        {QString(), txtSmall[3], QString()}}),
+                            row++, 0, 1, 3);
         } else if (k == 32) {
-            half->addLayout(figureLine(QStringLiteral("Current: No. of yrs"), txtSmall[4], QString(), nullptr), row++, 0, 1, 3);
-            half->addLayout(figureLine(QStringLiteral("Prev.   : No. of yrs"), txtSmall[5], QString(), nullptr), row++, 0, 1, 3);
+            half->addLayout(figureLine({{QStringLiteral("Current: ") + years, txtSmall[4], QString()},
+                                        {QStringLiteral("Prev.   : ") + years, txtSmall[5], QString()}}),
+                            row++, 0, 1, 3);
         } else if (k == 33) {
-            half->addLayout(figureLine(QStringLiteral("ground-level:"), txtSmall[6], QStringLiteral("(meters)"), nullptr), row++, 0, 1, 3);
-            half->addLayout(figureLine(QStringLiteral("Stairs:"), txtSmall[7], QStringLiteral("(meters)"), nullptr), row++, 0, 1, 3);
+            half->addLayout(figureLine({{QStringLiteral("ground-level:"), txtSmall[6], QStringLiteral("(meters)")},
+                                        {QStringLiteral("Stairs:"), txtSmall[7], QStringLiteral("(meters)")}}),
+                            row++, 0, 1, 3);
         }
     }
     for (QGridLayout *half : halves)
@@ -207,15 +217,10 @@ frmPreAnesthetic::frmPreAnesthetic(QWidget *parent) : ClinicalDocumentForm(thisD
     body->addLayout(halves[0], 1);
     body->addSpacing(16);
     body->addLayout(halves[1], 1);
-    auto *foot = new QHBoxLayout;
-    foot->addWidget(Label4);
-    foot->addStretch();
-    foot->addWidget(secondPage);
     auto *fields = new QVBoxLayout;
     fields->addLayout(header);
     fields->addLayout(body);
-    fields->addLayout(foot);
-    layOut(fields);
+    layOut(fields, {Label4, secondPage});
     setMinimumWidth(1300);
 }
 

@@ -108,7 +108,7 @@ QLabel *wrapped(QWidget *parent, const QString &text)
 frmSSC::frmSSC(QWidget *parent) : ClinicalDocumentForm(thisDocument(), parent)
 {
     for (int i = 0; i <= 14; ++i)
-        txtPx << textBox(QStringLiteral("txtPx_%1").arg(i));
+        txtPx << (i == 3 || i == 5 ? nullptr : textBox(QStringLiteral("txtPx_%1").arg(i)));
     for (int i : {0, 2, 4})
         txtPx[i]->setReadOnly(true);
     dtpDateSignIn = datePicker(this, QStringLiteral("dtpDateSignIn"));
