@@ -10,6 +10,7 @@
 #include "Session.h"
 #include "TransactionUserValidation.h"
 #include "admission_records.h"
+#include "document_actions.h"
 #include "dialog_frame.h"
 
 #include <QCoreApplication>
@@ -145,9 +146,7 @@ void ClinicalDocumentForm::savePrint(bool print)
     core::connection().call(m_document.procedure, procedureArguments(core::session().ValidatedUserID));
     if (print) {
         // The record is stored: a template or printer that fails now is told over the saved record.
-        reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\") + m_document.reportFile,
-                            reportValues());
-        reports::ShowReport(reports::GroupTree::Hidden, m_document.viewerCaption, reports::Output::MedicationSheet);
+        showDocument(m_document.reportFile, reportValues(), m_document.viewerCaption);
     } else {
         notify(m_document.savedMessage, m_document.savedTitle);
     }
@@ -156,17 +155,11 @@ void ClinicalDocumentForm::savePrint(bool print)
 
 void ClinicalDocumentForm::deleteRecord()
 {
-    if (ui::showMessage(this, m_document.deleteQuestion, Confirmation, ui::Icon::Question,
-                        QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    const QString user = core::validateTransactionUser(this);
-    if (user.isEmpty())
-        return;
-    deleteAdmissionRecord(core::connection(), m_document.table, QStringLiteral("IDNum"), m_idNum,
-                          m_document.deleteRemark, user, core::session().StationCode);
-    notify(m_document.deletedMessage, Notification);
-    accept();
+    if (deleteDocument(this,
+                       {m_document.table, QStringLiteral("IDNum"), m_document.deleteQuestion, m_document.deletedMessage,
+                        m_document.deleteRemark},
+                       m_idNum))
+        accept();
 }
 
 QString stationMoment(const QDate &date, const QTime &time)

@@ -1,9 +1,11 @@
 #include "clinical_layout.h"
 
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTimeEdit>
@@ -47,6 +49,42 @@ std::tuple<QGroupBox *, QRadioButton *, QRadioButton *> optionPair(QWidget *pare
     row->addWidget(a);
     row->addWidget(b);
     return {frame, a, b};
+}
+
+QGridLayout *scheduleHeader(QWidget *parent, const QList<QLineEdit *> &txtPx, QToolButton *surgeonSearch,
+                            QToolButton *anesthesiologistSearch, const QString &surgeonLabel)
+{
+    auto *header = new QGridLayout;
+    header->addWidget(new QLabel(QStringLiteral("Patient's Name:"), parent), 0, 0);
+    header->addWidget(txtPx[0], 0, 1, 1, 2);
+    header->addWidget(new QLabel(QStringLiteral("Room/Bed No.:"), parent), 0, 3);
+    header->addWidget(txtPx[3], 0, 4);
+    header->addWidget(new QLabel(surgeonLabel, parent), 1, 0);
+    header->addWidget(txtPx[1], 1, 1);
+    header->addWidget(surgeonSearch, 1, 2);
+    header->addWidget(new QLabel(QStringLiteral("Time Scheduled:"), parent), 1, 3);
+    header->addWidget(txtPx[4], 1, 4);
+    header->addWidget(new QLabel(QStringLiteral("Anesthesiologist:"), parent), 2, 0);
+    header->addWidget(txtPx[2], 2, 1);
+    header->addWidget(anesthesiologistSearch, 2, 2);
+    header->addWidget(new QLabel(QStringLiteral("Date Scheduled:"), parent), 2, 3);
+    header->addWidget(txtPx[5], 2, 4);
+    header->setColumnStretch(1, 3);
+    header->setColumnStretch(4, 2);
+    return header;
+}
+
+void showSchedule(const QList<QLineEdit *> &txtPx, const QVariantHash &record)
+{
+    txtPx[1]->setText(record.value(QStringLiteral("Surgeon")).toString());
+    txtPx[2]->setText(record.value(QStringLiteral("Anesthesiologist")).toString());
+    txtPx[4]->setText(record.value(QStringLiteral("TimeSched")).toString());
+    txtPx[5]->setText(record.value(QStringLiteral("DateSched")).toString());
+}
+
+QVariantList scheduleTexts(const QList<QLineEdit *> &txtPx)
+{
+    return {txtPx[1]->text(), txtPx[2]->text(), txtPx[4]->text(), txtPx[5]->text()};
 }
 
 QDateEdit *datePicker(QWidget *parent, const QString &name)

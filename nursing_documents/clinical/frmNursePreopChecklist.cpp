@@ -102,27 +102,11 @@ frmNursePreopChecklist::frmNursePreopChecklist(QWidget *parent) : ClinicalDocume
     connect(cmdReqDoc, &QToolButton::clicked, this, [this] { searchDoctor(txtPx[1]); });
     connect(cmdRedAnes, &QToolButton::clicked, this, [this] { searchDoctor(txtPx[2]); });
 
-    auto *header = new QGridLayout;
-    header->addWidget(new QLabel(QStringLiteral("Patient's Name:"), this), 0, 0);
-    header->addWidget(txtPx[0], 0, 1, 1, 2);
-    header->addWidget(new QLabel(QStringLiteral("Room/Bed No.:"), this), 0, 3);
-    header->addWidget(txtPx[3], 0, 4);
-    header->addWidget(new QLabel(QStringLiteral("Surgeon:"), this), 1, 0);
-    header->addWidget(txtPx[1], 1, 1);
-    header->addWidget(cmdReqDoc, 1, 2);
-    header->addWidget(new QLabel(QStringLiteral("Time Scheduled:"), this), 1, 3);
-    header->addWidget(txtPx[4], 1, 4);
-    header->addWidget(new QLabel(QStringLiteral("Anesthesiologist:"), this), 2, 0);
-    header->addWidget(txtPx[2], 2, 1);
-    header->addWidget(cmdRedAnes, 2, 2);
-    header->addWidget(new QLabel(QStringLiteral("Date Scheduled:"), this), 2, 3);
-    header->addWidget(txtPx[5], 2, 4);
+    QGridLayout *header = scheduleHeader(this, txtPx, cmdReqDoc, cmdRedAnes, QStringLiteral("Surgeon:"));
     header->addWidget(new QLabel(QStringLiteral("Operation to be performed"), this), 3, 0);
     header->addWidget(txtOperation, 3, 1, 1, 4);
     header->addWidget(new QLabel(QStringLiteral("Spiritual/Psychological Preparation:"), this), 4, 0);
     header->addWidget(txtSpiritual, 4, 1, 1, 4);
-    header->setColumnStretch(1, 3);
-    header->setColumnStretch(4, 2);
 
     auto *checklist = new QGridLayout;
     checklist->setVerticalSpacing(1);
@@ -204,10 +188,7 @@ void frmNursePreopChecklist::showOpenersValues()
 void frmNursePreopChecklist::showRecord(const QVariantHash &r)
 {
     const auto text = [&r](const char *column) { return r.value(QString::fromLatin1(column)).toString(); };
-    txtPx[1]->setText(text("Surgeon"));
-    txtPx[2]->setText(text("Anesthesiologist"));
-    txtPx[4]->setText(text("TimeSched"));
-    txtPx[5]->setText(text("DateSched"));
+    showSchedule(txtPx, r);
     txtByWhom->setText(text("ByWhom"));
     txtOperation->setText(text("Operation"));
     txtSpiritual->setText(text("Spiritual"));
@@ -221,11 +202,7 @@ void frmNursePreopChecklist::showRecord(const QVariantHash &r)
 
 QVariantList frmNursePreopChecklist::procedureArguments(const QString &userId) const
 {
-    return {IdNum(),
-            txtPx[1]->text(),
-            txtPx[2]->text(),
-            txtPx[4]->text(),
-            txtPx[5]->text(),
+    return QVariantList{IdNum()} + scheduleTexts(txtPx) + QVariantList{
             txtOperation->text(),
             txtSpiritual->text(),
             txtByWhom->text(),

@@ -117,27 +117,11 @@ frmPreAnesthetic::frmPreAnesthetic(QWidget *parent) : ClinicalDocumentForm(thisD
         txtSmall.last()->setMaximumWidth(60);
     }
 
-    auto *header = new QGridLayout;
-    header->addWidget(new QLabel(QStringLiteral("Patient's Name:"), this), 0, 0);
-    header->addWidget(txtPx[0], 0, 1, 1, 2);
-    header->addWidget(new QLabel(QStringLiteral("Room/Bed No.:"), this), 0, 3);
-    header->addWidget(txtPx[3], 0, 4);
-    header->addWidget(new QLabel(QStringLiteral("Attending Surgeon:"), this), 1, 0);
-    header->addWidget(txtPx[1], 1, 1);
-    header->addWidget(cmdReqDoc, 1, 2);
-    header->addWidget(new QLabel(QStringLiteral("Time Scheduled:"), this), 1, 3);
-    header->addWidget(txtPx[4], 1, 4);
-    header->addWidget(new QLabel(QStringLiteral("Anesthesiologist:"), this), 2, 0);
-    header->addWidget(txtPx[2], 2, 1);
-    header->addWidget(cmdRedAnes, 2, 2);
-    header->addWidget(new QLabel(QStringLiteral("Date Scheduled:"), this), 2, 3);
-    header->addWidget(txtPx[5], 2, 4);
+    QGridLayout *header = scheduleHeader(this, txtPx, cmdReqDoc, cmdRedAnes, QStringLiteral("Attending Surgeon:"));
     header->addWidget(new QLabel(QStringLiteral("Proposed Procedure/Surgery"), this), 3, 0);
     header->addWidget(txtOperation, 3, 1, 1, 2);
     header->addWidget(new QLabel(QStringLiteral("Pre-operative Diagnosis:"), this), 3, 3);
     header->addWidget(txtPreOperative, 3, 4);
-    header->setColumnStretch(1, 3);
-    header->setColumnStretch(4, 2);
 
     QGridLayout *halves[2] = {new QGridLayout, new QGridLayout};
     int rows[2] = {1, 1};
@@ -233,10 +217,7 @@ void frmPreAnesthetic::showOpenersValues()
 void frmPreAnesthetic::showRecord(const QVariantHash &r)
 {
     const auto text = [&r](const char *column) { return r.value(QString::fromLatin1(column)).toString(); };
-    txtPx[1]->setText(text("Surgeon"));
-    txtPx[2]->setText(text("Anesthesiologist"));
-    txtPx[4]->setText(text("TimeSched"));
-    txtPx[5]->setText(text("DateSched"));
+    showSchedule(txtPx, r);
     txtOperation->setText(text("Operation"));
     txtPreOperative->setText(text("PreOperative"));
     readTexts(r.value(QStringLiteral("Remarks")), txtRemarks);
@@ -251,11 +232,7 @@ void frmPreAnesthetic::afterRecord()
 
 QVariantList frmPreAnesthetic::procedureArguments(const QString &userId) const
 {
-    return {IdNum(),
-            txtPx[1]->text(),
-            txtPx[2]->text(),
-            txtPx[4]->text(),
-            txtPx[5]->text(),
+    return QVariantList{IdNum()} + scheduleTexts(txtPx) + QVariantList{
             txtOperation->text(),
             txtPreOperative->text(),
             packButtons(buttons(optYesNo), ButtonItems::YesNo),
