@@ -370,6 +370,8 @@ private Q_SLOTS:
             QCOMPARE(form.windowTitle(), QString::fromLatin1(c.caption == QLatin1String("Nurse Pre-Operative Checklist")
                                                                   ? "Nurse Pre-Operative Checklist Entry"
                                                                   : c.caption));
+            QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
             const QString name = w == LaborRoom ? QStringLiteral("txtPName") : QStringLiteral("txtPx_0");
             QCOMPARE(box(form, name)->text(), QStringLiteral("REYES, TERESA LOPEZ"));
             QVERIFY(box(form, name)->isReadOnly());
