@@ -5,7 +5,6 @@
 #include "DoctorPicker.h"
 #include "ErrorBox.h"
 #include "MessageBox.h"
-#include "ReportEngine.h"
 #include "ResultSet.h"
 #include "Session.h"
 #include "TransactionUserValidation.h"
@@ -13,7 +12,6 @@
 #include "document_actions.h"
 #include "dialog_frame.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>

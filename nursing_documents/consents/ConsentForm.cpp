@@ -6,7 +6,6 @@
 #include "KeyFilter.h"
 #include "MessageBox.h"
 #include "PatientAge.h"
-#include "ReportEngine.h"
 #include "Session.h"
 #include "TransactionUserValidation.h"
 #include "consent_queries.h"
@@ -14,7 +13,6 @@
 #include "dialog_frame.h"
 #include "modGlobals.h"
 
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
