@@ -92,8 +92,7 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
         // nursing and consent documents
         QStringLiteral("frmCSFDoctors"), QStringLiteral("frmFluid"),
-        QStringLiteral("frmHourlyMonitor"), QStringLiteral("frmLRForm"), QStringLiteral("frmNursePreopChecklist"),
-        QStringLiteral("frmPreAnesthetic"), QStringLiteral("frmSSC"),
+        QStringLiteral("frmHourlyMonitor"),
     };
     return forms;
 }

@@ -32,6 +32,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerOrderProcedures(registry);
     registerDischargeProcedures(registry);
     registerAssessmentProcedures(registry);
+    registerNursingDocumentProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)
