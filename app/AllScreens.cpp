@@ -11,6 +11,7 @@
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
 #include "SurgicalMemoScreens.h"
+#include "WardRequestsScreens.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ void registerAllScreens()
     orders::registerOrdersScreens();
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();
+    ward_requests::registerWardRequestScreens();
 }
 
 } // namespace app

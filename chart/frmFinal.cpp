@@ -617,6 +617,7 @@ core::ChartContext frmFinal::chartContext() const
     c.AccountHolder = m_loaded.patient.AccountHolder;
     c.ADMType = m_loaded.patient.ADMType;
     c.RoomClassID = m_loaded.patient.RoomClassID;
+    c.ADMDiagnosis = m_loaded.header.txtADMDiagnosis;
     return c;
 }
 

@@ -34,6 +34,8 @@ struct ChartContext
     QString AccountHolder;
     QString ADMType;
     QString RoomClassID;
+    // The header's admitting diagnosis as loaded.
+    QString ADMDiagnosis;
 };
 
 // The tab-load flags of the chart (ReloadResultsTab, ReloadClinicalSummary, ...): set when the patient

@@ -84,8 +84,8 @@ const QStringList &formsNotInThisVersion()
         // results viewing and result notifications
         QStringLiteral("frmAutoPrint"), QStringLiteral("frmPanicValues"),
         // ward supply requests and returns
-        QStringLiteral("frmPharmacyRequest"), QStringLiteral("frmPHEntry"), QStringLiteral("frmCSREntry"),
-        QStringLiteral("frmNotificationforHemodialysis"),
+        QStringLiteral("frmCSREntry"), QStringLiteral("frmReturn"), QStringLiteral("frmRequestReprint"),
+        QStringLiteral("frmTranscription"), QStringLiteral("frmNotificationforHemodialysis"),
         // discharge, the case-rate discharge order
         QStringLiteral("frmUpdateORRecord"), QStringLiteral("frmHBPSCaseRate"),
         // the histopathology request component's window
@@ -130,6 +130,16 @@ void setScreenMembers(QObject &form, const ScreenMembers &members)
 {
     for (const auto &[name, value] : members)
         setScreenProperty(form, name, value);
+}
+
+QVariant screenAction(ScreenAction action)
+{
+    return QVariant::fromValue(std::move(action));
+}
+
+ScreenAction screenActionOf(const QVariant &value)
+{
+    return value.canConvert<ScreenAction>() ? value.value<ScreenAction>() : ScreenAction();
 }
 
 namespace detail {
