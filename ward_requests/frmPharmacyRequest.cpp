@@ -75,8 +75,6 @@ void frmPharmacyRequest::buildLayout()
     m_buttons->setContentsMargins(px(120), 0, px(120), 0);
     m_buttons->setSpacing(px(105));
     outer->addLayout(m_buttons);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-    setFixedWidth(px(2715));
 }
 
 void frmPharmacyRequest::connectSignals()
@@ -130,6 +128,8 @@ void frmPharmacyRequest::Form_Load()
         m_buttons->addWidget(cmdRequest[index]);
     cmdRequest[Reprint]->setVisible(reprint);
     cmdRequest[Reprint]->setEnabled(reprint);
+    layout()->activate();
+    setFixedSize(px(2715), sizeHint().height());
 }
 
 void frmPharmacyRequest::Form_Activate()
