@@ -1,6 +1,7 @@
 #include "RecordSave.h"
 
 #include "Connection.h"
+#include "RecordFields.h"
 #include "StationLog.h"
 #include "Transaction.h"
 #include "operative_record_queries.h"
@@ -8,6 +9,14 @@
 #include <algorithm>
 
 namespace operative_record {
+
+ColumnUpdate controlUpdate(const RecordColumn &column, QWidget *control)
+{
+    const Conversion conversion = column.kind() == ColumnKind::Date   ? Conversion::Date
+                                  : column.kind() == ColumnKind::Time ? Conversion::Time
+                                                                      : Conversion::Text;
+    return {column, fieldValue(RecordField{column.name(), {control}, conversion})};
+}
 
 QString withdrawalRemark(SigningRole role)
 {

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace db {
 class Connection;
 }
@@ -20,6 +22,10 @@ struct ColumnUpdate
     RecordColumn column;
     QVariant value;
 };
+
+// The column set to what the control holds, read as the record's read puts the column's kind into it
+// (an optional picker nobody entered gives Null).
+ColumnUpdate controlUpdate(const RecordColumn &column, QWidget *control);
 
 // Everything one save of the record screen writes: the save procedure's values (argument 31 the
 // operating number, 0 for a new record), the further columns in their order, and the signatures that
