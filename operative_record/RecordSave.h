@@ -48,7 +48,8 @@ QString withdrawalRemark(SigningRole role);
 // rows, then commits. Besides those the screen withdrew, the save procedure withdraws, on the record's
 // row locked, every signature whose role it gives another person (signed meanwhile at another
 // workstation, say); each withdrawn role is logged once. Gives the record's operating number (the new
-// key for a new record). Any failure rolls everything back and throws.
+// key for a new record). Any failure rolls everything back and throws; a commit left unanswered is
+// looked up by the row's user and time of saving, and throws unless the save is found to stand.
 qint64 writeRecordSave(db::Connection &c, const RecordSave &save);
 
 } // namespace operative_record

@@ -575,6 +575,42 @@ private Q_SLOTS:
         }));
     }
 
+    // A commit left unanswered is looked up before anything is said: a save found not made is said so and
+    // leaves the key; one found made is saved.
+    void anUnansweredCommitIsLookedUp_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<int>("point");
+        for (bool stored : {false, true}) {
+            const char *record = stored ? "stored record" : "new record";
+            QTest::addRow("%s, lost before the engine", record) << stored << int(db::FaultPoint::BeforeEngine);
+            QTest::addRow("%s, lost after the engine", record) << stored << int(db::FaultPoint::AfterEngine);
+        }
+    }
+    void anUnansweredCommitIsLookedUp()
+    {
+        QFETCH(bool, stored);
+        QFETCH(int, point);
+        const bool made = db::FaultPoint(point) == db::FaultPoint::AfterEngine;
+        const qint64 n = stored ? storeMemorandum(m_db) : 0;
+        QVERIFY(openFromIndex(QStringLiteral("REF1"), [&](frmSurgicalMemo &form) {
+            setFields(form, ValidEntries + QStringList{"txtRemarks=changed", "dateSpecimenIn=2026-12-20"});
+            MessageScript script;
+            validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+            if (made)
+                script.expectMessage(Saved, Notification, ui::Icon::Information);
+            else
+                script.expectErrorBox();
+            m_db.conn().failStatement(QStringLiteral("COMMIT"), db::ErrorKind::LostConnection, db::FaultPoint(point));
+            save(form);
+            QVERIFY(script.done());
+            QCOMPARE(core::session().CurrentOperatingNum == QString::number(n), stored || !made);
+        }));
+        QCOMPARE(records(), stored || made ? 1 : 0);
+        if (stored)
+            QCOMPARE(column(n, QStringLiteral("Remarks")).toString(), made ? QStringLiteral("changed") : QStringLiteral("Stable`s"));
+    }
+
     // Twenty workstations save new memoranda of one admission at once: each its own record, with its own
     // columns, and no two with one number.
     void workstationsSavingAtOnceGetARecordEach()
