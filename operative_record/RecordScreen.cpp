@@ -1,6 +1,8 @@
 #include "RecordScreen.h"
 
 #include "CommandColumn.h"
+#include "CompletionCounts.h"
+#include "HospitalConfiguration.h"
 #include "ErrorBox.h"
 #include "FieldKeys.h"
 #include "MessageBox.h"
@@ -225,7 +227,7 @@ void RecordScreen::connectCommands()
     }
 }
 
-bool RecordScreen::refuse(const Refusal &refusal, const CheckedControls &controls)
+bool RecordScreen::refuse(const Refusal &refusal, const SavedControls &controls)
 {
     ui::showMessage(this, refusal.message, Notification, refusal.critical ? ui::Icon::Critical : ui::Icon::Information);
     SSTab2->setCurrentIndex(refusal.page);
@@ -241,8 +243,8 @@ bool RecordScreen::refuse(const Refusal &refusal, const CheckedControls &control
     case CheckedField::ScrubNurse1: focus = m_team->txtSNurse[1]; break;
     case CheckedField::Room: focus = m_procedure->cboORRoom; break;
     case CheckedField::Prophylaxis: focus = controls.prophylaxis; break;
-    case CheckedField::PreDiagnosis: focus = controls.preDiagnosis; break;
-    case CheckedField::PostDiagnosis: focus = controls.postDiagnosis; break;
+    case CheckedField::PreDiagnosis: focus = controls.narratives[0]; break;
+    case CheckedField::PostDiagnosis: focus = controls.narratives[1]; break;
     }
     if (focus)
         focus->setFocus();
@@ -251,7 +253,7 @@ bool RecordScreen::refuse(const Refusal &refusal, const CheckedControls &control
     return false;
 }
 
-bool RecordScreen::passesChecks(const CheckedControls &controls, SpecimenCheck specimen)
+bool RecordScreen::passesChecks(const SavedControls &controls, SpecimenCheck specimen)
 {
     const core::clsSettings &settings = core::session().SystemSettings;
     const OperatingTeam &t = *m_team;
@@ -264,8 +266,8 @@ bool RecordScreen::passesChecks(const CheckedControls &controls, SpecimenCheck s
     e.otherScrub = t.txtSOthers->text();
     e.room = m_procedure->cboORRoom->currentText();
     e.prophylaxis = controls.prophylaxis->text();
-    e.preDiagnosis = controls.preDiagnosis->toPlainText();
-    e.postDiagnosis = controls.postDiagnosis->toPlainText();
+    e.preDiagnosis = controls.narratives[0]->toPlainText();
+    e.postDiagnosis = controls.narratives[1]->toPlainText();
     e.categoryCode = categoryCode(m_procedure->cboCategory->currentText());
     e.patientIn = momentOf(times.dtpOp, times.dtpTimeIn);
     e.anesthesia = momentOf(times.dtpAnesDate, times.dtpAnesTime);
@@ -316,13 +318,12 @@ bool RecordScreen::validatesTransactionUser()
 }
 
 QVariantList RecordScreen::saveArguments(const QString &categoryCode, const QString &spongeCount,
-                                         const std::array<const QPlainTextEdit *, 9> &narratives,
-                                         const QPlainTextEdit *remarks) const
+                                         const SavedControls &controls) const
 {
     const core::Session &s = core::session();
     const OperatingTeam &t = *m_team;
     const OperationTimes &times = *m_times;
-    const auto text = [&narratives](int i) { return narratives[i]->toPlainText(); };
+    const auto text = [&controls](int i) { return controls.narratives[i]->toPlainText(); };
     return {
         frame3->txtPno->text(), frame3->txtId->text(), s.ServerDate, s.ValidatedUserID,
         t.txtSurgeon[0]->text(), t.txtSurgeon[1]->text(), t.txtSurgeon[2]->text(),
@@ -332,18 +333,26 @@ QVariantList RecordScreen::saveArguments(const QString &categoryCode, const QStr
         m_procedure->txtOPerformed->text(), categoryCode, spongeCount,
         text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7),
         s.CurrentPatient.InOut, s.StationCode, m_refNum, operatingNumber(s.CurrentOperatingNum),
-        times.dtpOperation3->dateTime(), times.dtpAnesTime->time(), txtAROD->text(), remarks->toPlainText(),
+        times.dtpOperation3->dateTime(), times.dtpAnesTime->time(), txtAROD->text(), controls.remarks->toPlainText(),
         m_procedure->txtPhicCode->text(), times.dtpTimeIn->time(), times.dtpTimeOut->time(), m_procedure->cboORRoom->currentText(),
         text(8), t.txtAnesth[0]->text(), t.txtAnesth[1]->text(), t.txtSNurse[2]->text(),
         t.txtCOthers->text(), t.txtSOthers->text(), lblInfo[15]->text(), t.txtOtherSurgeons->text(),
     };
 }
 
-RecordSave RecordScreen::recordSave(const QVariantList &arguments) const
+std::optional<RecordSave> RecordScreen::preparedSave(SpecimenCheck specimen, const CompletionCounts &counts)
 {
+    const SavedControls &controls = m_savedControls;
+    if (!passesChecks(controls, specimen))
+        return std::nullopt;
+    const QString category = categoryCode(m_procedure->cboCategory->currentText());
+    const QString sponge = spongeFlag(counts, core::session().SystemSettings.ShowCompleteInc(), m_procedure->optSponge[0]);
+    if (!validatesTransactionUser())
+        return std::nullopt;
+    core::GetServerDate();
     const core::Session &s = core::session();
     RecordSave save;
-    save.arguments = arguments;
+    save.arguments = saveArguments(category, sponge, controls);
     save.withdrawnSignatures = m_team->withdrawnSignatures();
     save.idNum = frame3->txtId->text();
     save.userId = s.ValidatedUserID;

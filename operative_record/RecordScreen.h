@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QBoxLayout;
 class QDateTimeEdit;
@@ -21,6 +22,7 @@ class QTabWidget;
 
 namespace operative_record {
 
+class CompletionCounts;
 class FieldKeys;
 class OperatingTeam;
 class OperationTimes;
@@ -66,12 +68,13 @@ protected:
         const char *file;
         const char *printRemark;
     };
-    // The controls of the checks that each screen keeps itself; the specimen pickers may be optional.
-    struct CheckedControls
+    // The controls of the save that each screen keeps itself: the narratives txtEntry(0) to txtEntry(8),
+    // the remarks, the prophylaxis and the specimen pickers, which may be optional.
+    struct SavedControls
     {
+        std::array<QPlainTextEdit *, 9> narratives{};
+        QPlainTextEdit *remarks = nullptr;
         QLineEdit *prophylaxis = nullptr;
-        QPlainTextEdit *preDiagnosis = nullptr;
-        QPlainTextEdit *postDiagnosis = nullptr;
         QDateTimeEdit *specimenInDate = nullptr;
         QDateTimeEdit *specimenInTime = nullptr;
         QDateTimeEdit *specimenOutDate = nullptr;
@@ -114,15 +117,10 @@ protected:
     // Wires the command column and the signature buttons to the handlers above.
     void connectCommands();
 
-    // The save's checks in their order: false once the first that fails has shown its refusal.
-    bool passesChecks(const CheckedControls &controls, SpecimenCheck specimen);
-    // The transaction user, asked again until one validates or the user gives up; then the right "36".
-    bool validatesTransactionUser();
-    // The record's save procedure values; `narratives` are txtEntry(0) to txtEntry(8).
-    QVariantList saveArguments(const QString &categoryCode, const QString &spongeCount,
-                               const std::array<const QPlainTextEdit *, 9> &narratives, const QPlainTextEdit *remarks) const;
-    // The save with the arguments, the signatures the team's changes withdrew and the transaction user.
-    RecordSave recordSave(const QVariantList &arguments) const;
+    // The save up to its writing: the checks in their order, the count flags, the transaction user with
+    // the right to save, the server's time and the save procedure's values with the signatures the team's
+    // changes withdrew. None once a check has shown its refusal or the user gave up.
+    std::optional<RecordSave> preparedSave(SpecimenCheck specimen, const CompletionCounts &counts);
     // Writes the save as one unit and says so; a failure shows the error box after the rollback, and
     // CurrentOperatingNum changes only with a commit.
     bool writeSave(const RecordSave &save);
@@ -139,6 +137,8 @@ protected:
     QString m_clinicalRevenueId;
     // The entries as last read or saved.
     QString m_storedEntries;
+    // Set by each screen as it creates its controls.
+    SavedControls m_savedControls;
 
     RecordHeader *frame3 = nullptr;
     // 0 save, 1 close, 2 print, 3 anaesthesia record
@@ -160,7 +160,10 @@ protected:
     QPushButton *cmdAROD = nullptr;
 
 private:
-    bool refuse(const Refusal &refusal, const CheckedControls &controls);
+    bool passesChecks(const SavedControls &controls, SpecimenCheck specimen);
+    bool refuse(const Refusal &refusal, const SavedControls &controls);
+    bool validatesTransactionUser();
+    QVariantList saveArguments(const QString &categoryCode, const QString &spongeCount, const SavedControls &controls) const;
     void printRecord();
     void printAnesthesiaRecord();
     void showRecordReport(const QString &file);

@@ -124,6 +124,9 @@ void frmChart::createControls()
         this, QList<std::pair<QString, QWidget *>>{{QStringLiteral("Total Fluids:"), txtFluids},
                                                    {QStringLiteral("Est. Blood Loss:"), txtBloodLoss},
                                                    {QStringLiteral("Blood/Products:"), txtBloodProd}});
+    m_savedControls = {{txtEntry[0], txtEntry[1], txtEntry[2], txtEntry[3], txtEntry[4], txtEntry[5], txtEntry[6],
+                        txtEntry[7], txtEntry[8]},
+                       txtRemarks, txtProphylaxis, dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut, dtpSpecimenOut};
 }
 
 void frmChart::buildLayout()
@@ -401,23 +404,12 @@ void frmChart::cmdAROD_Click()
 
 bool frmChart::Save_OperationDetails()
 {
+    std::optional<RecordSave> prepared = preparedSave(SpecimenCheck::WholeSection, *m_counts);
+    if (!prepared)
+        return false;
+    RecordSave &save = *prepared;
     const core::clsSettings &settings = core::session().SystemSettings;
-    if (!passesChecks({txtProphylaxis, txtEntry[0], txtEntry[1], dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut,
-                       dtpSpecimenOut},
-                      SpecimenCheck::WholeSection))
-        return false;
-    const QString category = categoryCode(m_procedure->cboCategory->currentText());
     const bool completeInc = settings.ShowCompleteInc();
-    const QString sponge = spongeFlag(*m_counts, completeInc, m_procedure->optSponge[0]);
-    if (!validatesTransactionUser())
-        return false;
-
-    // The record, its further columns and the withdrawn signatures, as one unit.
-    core::GetServerDate();
-    RecordSave save = recordSave(saveArguments(category, sponge, {txtEntry[0], txtEntry[1], txtEntry[2], txtEntry[3],
-                                                                 txtEntry[4], txtEntry[5], txtEntry[6], txtEntry[7],
-                                                                 txtEntry[8]},
-                                               txtRemarks));
     auto &u = save.updates;
     u.push_back({{"ProphyLaxis"}, txtProphylaxis->text()});
     u.push_back({{"OperationDateEnd", ColumnKind::Date}, m_times->dtpOut->date()});

@@ -149,6 +149,9 @@ void frmSurgicalMemo::createControls()
 
     m_counts = std::make_unique<CompletionCounts>(this);
     m_anesthesia = std::make_unique<AnesthesiaRecord>(this);
+    m_savedControls = {{txtEntry[0], txtEntry[1], txtEntry[2], txtEntry[3], txtEntry[4], txtEntry[5], txtEntry[6],
+                        txtEntry[7], txtEntry[8]},
+                       txtRemarks, txtProphylaxis, dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut, dtpSpecimenOut};
 }
 
 QWidget *frmSurgicalMemo::operationDetailsPage()
@@ -434,20 +437,10 @@ RecordField frmSurgicalMemo::placentaField() const
 
 bool frmSurgicalMemo::Save_OperationDetails()
 {
-    if (!passesChecks({txtProphylaxis, txtEntry[0], txtEntry[1], dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut,
-                       dtpSpecimenOut},
-                      SpecimenCheck::EnteredOnly))
+    std::optional<RecordSave> prepared = preparedSave(SpecimenCheck::EnteredOnly, *m_counts);
+    if (!prepared)
         return false;
-    const QString category = categoryCode(m_procedure->cboCategory->currentText());
-    const QString sponge = spongeFlag(*m_counts, core::session().SystemSettings.ShowCompleteInc(), m_procedure->optSponge[0]);
-    if (!validatesTransactionUser())
-        return false;
-
-    core::GetServerDate();
-    RecordSave save = recordSave(saveArguments(category, sponge, {txtEntry[0], txtEntry[1], txtEntry[2], txtEntry[3],
-                                                                 txtEntry[4], txtEntry[5], txtEntry[6], txtEntry[7],
-                                                                 txtEntry[8]},
-                                               txtRemarks));
+    RecordSave &save = *prepared;
     save.updates = columnUpdates();
     return writeSave(save);
 }
