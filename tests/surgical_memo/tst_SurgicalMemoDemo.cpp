@@ -11,7 +11,10 @@
 #include "SharedComponents.h"
 #include "SigningRoles.h"
 #include "SurgicalMemoScreens.h"
+#include "Report.h"
+#include "ReportEngine.h"
 #include "TestMain.h"
+#include "frmReportMedicationsheet.h"
 #include "clsPatientSearch.h"
 #include "frmPatientIndex.h"
 #include "frmSurgicalMemo.h"
@@ -99,6 +102,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        reports::resetEngine();
         core::sharedComponents().PatientSearch.reset();
         m_db.close();
     }
@@ -152,6 +156,28 @@ private Q_SLOTS:
             QVERIFY(isSigned(memo, 6));
             QVERIFY(!isSigned(memo, 8));
         }));
+    }
+
+    // Ana Garcia's cholecystectomy is signed by every role and prints with each signer.
+    void theDemoCholecystectomyIsSignedByEveryRoleAndPrints()
+    {
+        reports::setContext({&m_db.conn(), QStringLiteral("Demo Hospital"), QString(), nullptr});
+        QString dump;
+        QVERIFY(openListed(QStringLiteral("2612002"), QStringLiteral("100002"), QStringLiteral("OR-0000102"), [&](frmSurgicalMemo &memo) {
+            QCOMPARE(text(memo, "txtSponge8Initial"), QStringLiteral("5"));
+            for (int button : {0, 1, 3, 6, 8})
+                QVERIFY(isSigned(memo, button));
+            MessageScript script;
+            script.expectDialog<reports::frmReportMedicationsheet>([&](reports::frmReportMedicationsheet &viewer) {
+                dump = reports::CurrentReport()->pages(m_db.conn())->dump();
+                viewer.reject();
+            });
+            memo.findChild<QPushButton *>(QStringLiteral("cmdOption2"))->click();
+            QVERIFY(script.done());
+        }));
+        QCOMPARE(dump.count(QStringLiteral("Signed electronically")), 5);
+        QVERIFY(dump.contains(QLatin1String("by Domingo, Sofia (3008)")));
+        QVERIFY(!dump.contains(QLatin1String("Not signed")));
     }
 };
 
