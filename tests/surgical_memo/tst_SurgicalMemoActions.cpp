@@ -4,6 +4,7 @@
 #include "Report.h"
 #include "ReportEngine.h"
 #include "SessionDatabase.h"
+#include "SignerFixture.h"
 #include "SharedComponents.h"
 #include "SigningRoles.h"
 #include "TestMain.h"
@@ -24,30 +25,6 @@ namespace {
 const QDateTime ServerNow(QDate(2026, 12, 20), QTime(9, 30, 15));
 const QString Notification = QStringLiteral("Notification");
 
-struct Signer
-{
-    SigningRole role;
-    const char *user;
-    const char *code;
-};
-
-// Who may sign each role of the stored memorandum: the doctors through their user codes, the nurses as
-// themselves.
-const Signer Signers[] = {
-    {SigningRole::Surgeon, "DR1", "one"},
-    {SigningRole::SurgicalAssistant, "DR2", "two"},
-    {SigningRole::Anesthesiologist, "DR3", "three"},
-    {SigningRole::CirculatingNurse, "RN100", "secret"},
-    {SigningRole::ScrubNurse, "RN300", "scrub"},
-};
-
-const Signer &signer(SigningRole role)
-{
-    for (const Signer &s : Signers)
-        if (s.role == role)
-            return s;
-    Q_UNREACHABLE();
-}
 
 // The fixture's memorandum with this test's team and no signature yet.
 QList<std::pair<QString, QVariant>> unsignedMemorandum()
@@ -132,24 +109,7 @@ private Q_SLOTS:
         QVERIFY(setting(m_db, QStringLiteral("EnableSurgicalMemoForm")));
         QVERIFY(setting(m_db, QStringLiteral("ORShowSignature")));
         QVERIFY(billAppendectomy(m_db));
-        QVERIFY(validation::addOperatingRoomStation(m_db));
-        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|36|37"),
-                                    QStringLiteral("29"), QStringLiteral("Garcia"), QStringLiteral("Lorna")));
-        QVERIFY(validation::addUser(m_db, QStringLiteral("RN200"), QStringLiteral("other"), QStringLiteral("|36")));
-        QVERIFY(validation::addUser(m_db, QStringLiteral("RN300"), QStringLiteral("scrub"), QStringLiteral("|36"),
-                                    QStringLiteral("29"), QStringLiteral("Lopez"), QStringLiteral("Rina")));
-        const char *doctors[][4] = {{"DR1", "one", "D1", "Castillo"}, {"DR2", "two", "D2", "Navarro"}, {"DR3", "three", "D3", "Ramos"}};
-        for (const auto &d : doctors) {
-            QVERIFY(validation::addUser(m_db, QLatin1String(d[0]), QLatin1String(d[1]), QStringLiteral("|1"),
-                                        QStringLiteral("29"), QLatin1String(d[3]), QStringLiteral("Dr.")));
-            QVERIFY(m_db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoDoctor SET UserID = ? WHERE DoctorID = ?"),
-                              {QLatin1String(d[0]), QLatin1String(d[2])}));
-        }
-        for (const Signer &s : Signers)
-            QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbDBImage"),
-                                {{QStringLiteral("TableName"), QStringLiteral("tbCoDoctor")},
-                                 {QStringLiteral("FieldName"), QStringLiteral("Signature")},
-                                 {QStringLiteral("IDKey"), QLatin1String(s.user)}}));
+        QVERIFY(storeSigners(m_db));
         m_record = storeMemorandum(m_db, unsignedMemorandum());
         QVERIFY(m_record > 0);
         core::session().CurrentUser.EmployeeCode = QStringLiteral("RN200");

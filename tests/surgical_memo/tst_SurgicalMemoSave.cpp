@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -504,6 +505,33 @@ private Q_SLOTS:
         QCOMPARE(column(n, QStringLiteral("PreOPBP")).toString(), QStringLiteral("120/80/9"));
         QCOMPARE(column(n, QStringLiteral("PreOPTemp")).toString(), QStringLiteral("37.2"));
         QCOMPARE(column(n, QStringLiteral("PreOPRR")).toString(), QStringLiteral("20"));
+    }
+
+    // With sign-offs in use the first save shows the signature buttons; the assistant's only beside a
+    // first assistant's name.
+    void theFirstSaveShowsTheSignatureButtons_data()
+    {
+        QTest::addColumn<QString>("assistant");
+        QTest::newRow("no first assistant") << QString();
+        QTest::newRow("a first assistant") << QStringLiteral("Navarro, Elisa");
+    }
+    void theFirstSaveShowsTheSignatureButtons()
+    {
+        QFETCH(QString, assistant);
+        QVERIFY(settings({"ORShowSignature"}));
+        QVERIFY(openFromIndex(QStringLiteral("REF1"), [&](frmSurgicalMemo &form) {
+            setFields(form, ValidEntries);
+            child<QLabel>(form, "lblInfo1")->setText(assistant);
+            for (int button : {0, 1, 3, 6, 8})
+                QVERIFY(child<QPushButton>(form, QStringLiteral("cmdSignature%1").arg(button))->isHidden());
+            MessageScript script;
+            expectSaved(script);
+            save(form);
+            QVERIFY(script.done());
+            for (int button : {0, 3, 6, 8})
+                QVERIFY(!child<QPushButton>(form, QStringLiteral("cmdSignature%1").arg(button))->isHidden());
+            QCOMPARE(child<QPushButton>(form, "cmdSignature1")->isHidden(), assistant.isEmpty());
+        }));
     }
 
     // A new record saved twice is one record: its key comes from the first save.
