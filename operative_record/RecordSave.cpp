@@ -50,12 +50,14 @@ qint64 writeRecordSave(db::Connection &c, const RecordSave &save)
     if (commit.outcome == db::CommitOutcome::RolledBack)
         throw db::DbError(QStringLiteral("The database stopped answering while the operation was being saved. Once it "
                                          "answered again, the operation was found not saved. Please save it again."),
-                          QStringLiteral("08006"), {}, db::ErrorKind::LostConnection);
+                          QStringLiteral("08006"), QStringLiteral("COMMIT"),
+                          db::ErrorKind::LostConnection);
     if (commit.outcome == db::CommitOutcome::Unknown)
         throw db::DbError(QStringLiteral("The database stopped answering while the operation was being saved, and it "
                                          "cannot be found out whether it was saved. Please close the operation and open it "
                                          "again from the list of operations before saving it again."),
-                          QStringLiteral("08006"), {}, db::ErrorKind::LostConnection);
+                          QStringLiteral("08006"), QStringLiteral("COMMIT"),
+                          db::ErrorKind::LostConnection);
     return operatingNum;
 }
 

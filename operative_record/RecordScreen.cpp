@@ -216,6 +216,13 @@ void RecordScreen::finishLayout(QWidget *prophylaxis, QWidget *techniqueWarning)
     techniqueWarning->setVisible(settings.ShowORTechWarning());
 }
 
+bool RecordScreen::WithClinicalOperationData(const QString &sectionCode, const QString &itemCode)
+{
+    bool fixed = false;
+    ui::attempt(this, [&] { fixed = isFixedRateOtherRevenue(core::connection(), sectionCode, itemCode); });
+    return fixed;
+}
+
 void RecordScreen::connectCommands()
 {
     for (int i = 0; i < int(cmdOption.size()); ++i)

@@ -55,6 +55,10 @@ public:
     // The record's read, row by row, as the screen's layout and settings stand.
     virtual QList<RecordField> recordFields() = 0;
 
+    // True when the other-revenue item of the section is charged at a fixed rate; a database failure
+    // shows the error box and gives false.
+    bool WithClinicalOperationData(const QString &sectionCode, const QString &itemCode);
+
 protected Q_SLOTS:
     // 0 "&Save", 1 "&Close", 2 "&Print", 3 "&Anesthesia Record".
     void cmdOption_Click(int Index);

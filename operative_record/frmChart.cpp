@@ -382,13 +382,6 @@ frmChart::RecordReport frmChart::recordReport() const
     return {"OperationProcedure.RPT", "PRINT CLINICAL OPERATION"};
 }
 
-bool frmChart::WithClinicalOperationData(const QString &sectionCode, const QString &itemCode)
-{
-    bool fixed = false;
-    ui::attempt(this, [&] { fixed = isFixedRateOtherRevenue(core::connection(), sectionCode, itemCode); });
-    return fixed;
-}
-
 void frmChart::cmdAROD_Click()
 {
     ui::attempt(this, [this] {

@@ -38,10 +38,6 @@ public:
     // not to be shown.
     bool Form_Load();
 
-    // True when the other-revenue item of the section is charged at a fixed rate; a database failure
-    // shows the error box and gives false.
-    bool WithClinicalOperationData(const QString &sectionCode, const QString &itemCode);
-
     QList<RecordField> recordFields() override;
 
     // The notebook's heights with and without the assistant nurses.

@@ -158,15 +158,16 @@ private Q_SLOTS:
         }));
     }
 
-    // Ana Garcia's cholecystectomy is signed by every role and prints with each signer.
-    void theDemoCholecystectomyIsSignedByEveryRoleAndPrints()
+    // Ana Garcia's cholecystectomy is signed by every role that printing needs and prints with each signer.
+    void theDemoCholecystectomyIsSignedByTheRequiredRolesAndPrints()
     {
         reports::setContext({&m_db.conn(), QStringLiteral("Demo Hospital"), QString(), nullptr});
         QString dump;
         QVERIFY(openListed(QStringLiteral("2612002"), QStringLiteral("100002"), QStringLiteral("OR-0000102"), [&](frmSurgicalMemo &memo) {
             QCOMPARE(text(memo, "txtSponge8Initial"), QStringLiteral("5"));
-            for (int button : {0, 1, 3, 6, 8})
+            for (int button : {0, 3, 6, 8})
                 QVERIFY(isSigned(memo, button));
+            QVERIFY(!isSigned(memo, 1));
             MessageScript script;
             script.expectDialog<reports::frmReportMedicationsheet>([&](reports::frmReportMedicationsheet &viewer) {
                 dump = reports::CurrentReport()->pages(m_db.conn())->dump();
@@ -175,9 +176,9 @@ private Q_SLOTS:
             memo.findChild<QPushButton *>(QStringLiteral("cmdOption2"))->click();
             QVERIFY(script.done());
         }));
-        QCOMPARE(dump.count(QStringLiteral("Signed electronically")), 5);
-        QVERIFY(dump.contains(QLatin1String("by Domingo, Sofia (3008)")));
-        QVERIFY(!dump.contains(QLatin1String("Not signed")));
+        QCOMPARE(dump.count(QStringLiteral("Signed electronically")), 4);
+        QVERIFY(dump.contains(QLatin1String("by Castillo, Roberto (3001)")));
+        QCOMPARE(dump.count(QStringLiteral("Not signed")), 1);
     }
 };
 
