@@ -4,6 +4,9 @@
 #include "TestDatabase.h"
 #include "UserValidationScript.h"
 
+#include <QList>
+#include <QTest>
+
 // Who may sign each role of the record screens' stored records: the doctors D1 to D3 through their user
 // codes DR1 to DR3, the nurses as themselves (RN100 circulating, RN300 scrub), each with a signature on
 // file; and RN200, who may save but signs for no role.
@@ -53,4 +56,24 @@ inline bool storeSigners(TestDatabase &db)
                            {QStringLiteral("FieldName"), QStringLiteral("Signature")},
                            {QStringLiteral("IDKey"), QLatin1String(s.user)}});
     return ok;
+}
+
+// The print's gates of the record screens, in their order: a row per state of the signatures, whether
+// the record is stored, and the message the print then gives.
+inline void printGateRows()
+{
+    using R = operative_record::SigningRole;
+    QTest::addColumn<bool>("showSignature");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QList<R>>("signedRoles");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a new record, sign-offs on") << true << false << QList<R>{} << "Surgeon Signature is Required";
+    QTest::newRow("a new record, sign-offs off") << false << false << QList<R>{} << "Sorry, no clinical operation record.";
+    QTest::newRow("nobody signed") << true << true << QList<R>{} << "Surgeon Signature is Required";
+    QTest::newRow("the surgeon signed") << true << true << QList<R>{R::Surgeon} << "Anesthesiologist Signature is Required";
+    QTest::newRow("and the anesthesiologist")
+        << true << true << QList<R>{R::Surgeon, R::Anesthesiologist} << "Circulating Nurse Signature is Required";
+    QTest::newRow("all but the scrub nurse")
+        << true << true << QList<R>{R::Surgeon, R::Anesthesiologist, R::CirculatingNurse, R::SurgicalAssistant}
+        << "Scrub Nurse Signature is Required";
 }

@@ -365,20 +365,7 @@ private Q_SLOTS:
 
     void printingNeedsTheRequiredSignOffs_data()
     {
-        QTest::addColumn<bool>("showSignature");
-        QTest::addColumn<bool>("stored");
-        QTest::addColumn<QList<SigningRole>>("signedRoles");
-        QTest::addColumn<QString>("message");
-        using R = SigningRole;
-        QTest::newRow("a new record, sign-offs on") << true << false << QList<R>{} << "Surgeon Signature is Required";
-        QTest::newRow("a new record, sign-offs off") << false << false << QList<R>{} << "Sorry, no clinical operation record.";
-        QTest::newRow("nobody signed") << true << true << QList<R>{} << "Surgeon Signature is Required";
-        QTest::newRow("the surgeon signed") << true << true << QList<R>{R::Surgeon} << "Anesthesiologist Signature is Required";
-        QTest::newRow("and the anesthesiologist")
-            << true << true << QList<R>{R::Surgeon, R::Anesthesiologist} << "Circulating Nurse Signature is Required";
-        QTest::newRow("all but the scrub nurse")
-            << true << true << QList<R>{R::Surgeon, R::Anesthesiologist, R::CirculatingNurse, R::SurgicalAssistant}
-            << "Scrub Nurse Signature is Required";
+        printGateRows();
     }
     void printingNeedsTheRequiredSignOffs()
     {

@@ -114,14 +114,12 @@ private Q_SLOTS:
         QVERIFY(m_record > 0);
         core::session().CurrentUser.EmployeeCode = QStringLiteral("RN200");
         reports::setContext({&m_db.conn(), QStringLiteral("Northfield General"), QStringLiteral("8 Harbor Road, Northfield"), nullptr});
-        auto search = std::make_unique<components::clsPatientSearch>();
-        QVERIFY(search->InitConnection(m_db.conn(), QString()));
-        core::sharedComponents().PatientSearch = std::move(search);
+        QVERIFY(installMemoComponents(m_db));
     }
     void cleanup()
     {
         reports::resetEngine();
-        core::sharedComponents().PatientSearch.reset();
+        removeMemoComponents();
         m_db.close();
     }
 
@@ -202,19 +200,7 @@ private Q_SLOTS:
     // buttons, in their order, and the assistant's is not one of them.
     void printingNeedsTheRequiredSignOffs_data()
     {
-        QTest::addColumn<bool>("showSignature");
-        QTest::addColumn<bool>("stored");
-        QTest::addColumn<QList<SigningRole>>("signedRoles");
-        QTest::addColumn<QString>("message");
-        using R = SigningRole;
-        QTest::newRow("a new record, sign-offs on") << true << false << QList<R>{} << "Surgeon Signature is Required";
-        QTest::newRow("a new record, sign-offs off") << false << false << QList<R>{} << "Sorry, no clinical operation record.";
-        QTest::newRow("the surgeon signed") << true << true << QList<R>{R::Surgeon} << "Anesthesiologist Signature is Required";
-        QTest::newRow("and the anesthesiologist")
-            << true << true << QList<R>{R::Surgeon, R::Anesthesiologist} << "Circulating Nurse Signature is Required";
-        QTest::newRow("all but the scrub nurse")
-            << true << true << QList<R>{R::Surgeon, R::Anesthesiologist, R::CirculatingNurse, R::SurgicalAssistant}
-            << "Scrub Nurse Signature is Required";
+        printGateRows();
     }
     void printingNeedsTheRequiredSignOffs()
     {

@@ -181,19 +181,11 @@ private Q_SLOTS:
         QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|3|36")));
         QVERIFY(validation::addUser(m_db, QStringLiteral("RN200"), QStringLiteral("other"), QStringLiteral("|3|25")));
         core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
-        auto search = std::make_unique<components::clsPatientSearch>();
-        QVERIFY(search->InitConnection(m_db.conn(), QString()));
-        core::sharedComponents().PatientSearch = std::move(search);
-        auto codes = std::make_unique<components::clsCodeSearch>();
-        codes->setConnection(m_db.conn());
-        core::sharedComponents().CodeSearch = std::move(codes);
-        core::sharedComponents().KeyPressFilter = std::make_unique<components::KeyPress>();
+        QVERIFY(installMemoComponents(m_db));
     }
     void cleanup()
     {
-        core::sharedComponents().PatientSearch.reset();
-        core::sharedComponents().CodeSearch.reset();
-        core::sharedComponents().KeyPressFilter.reset();
+        removeMemoComponents();
         m_db.close();
     }
 
