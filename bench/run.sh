@@ -44,6 +44,7 @@ rm -f "$hospital"*
 run sqlite "$bin/bench_report_layout"
 run sqlite "$bin/bench_charge_posting"
 run sqlite "$bin/bench_cash_assessment"
+run sqlite "$bin/bench_memo_save" "$patients"
 run sqlite "$bin/bench_chart_load" "$patients"
 run sqlite "$bin/bench_workstations" 20 60 "$patients"
 
@@ -56,6 +57,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   run postgresql "$bin/bench_report_layout"
   run postgresql "$bin/bench_charge_posting"
   run postgresql "$bin/bench_cash_assessment"
+  run postgresql "$bin/bench_memo_save" "$patients"
   run postgresql "$bin/bench_chart_load" "$patients"
   run postgresql "$bin/bench_workstations" 20 60 "$patients"
 else
