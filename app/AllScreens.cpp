@@ -7,6 +7,7 @@
 #include "NursingDocumentsScreens.h"
 #include "OperativeRecordScreens.h"
 #include "OrdersScreens.h"
+#include "ResultsScreens.h"
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
 #include "SurgicalMemoScreens.h"
@@ -23,6 +24,7 @@ void registerAllScreens()
     surgical_memo::registerSurgicalMemoScreens();
     charges::registerChargesScreens();
     orders::registerOrdersScreens();
+    results::registerResultsScreens();
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();
 }

@@ -77,10 +77,12 @@ const char *const sideButtonCaptions[12] = {
     "Clinical Assessment", "Notification for Hemodialysis", "Cytology/Surgical Patho Exam",
 };
 
-// The tab-load flags that opening the chart sets; the neuro, women's-centre and MRI pages keep theirs.
-const char *const openingFlags[] = {"ReloadResultsTab",   "ReloadUltrasoundResults", "ReloadCTResults",
-                                    "ReloadLabResults",   "ReloadHeartResults",      "ReloadPTResults",
-                                    "ReloadNuclearResults", "ReloadPulmoResults",    "ReloadClinicalSummary"};
+// The tab-load flags that opening the chart for a patient sets: every list is read again for the new
+// patient at its first view, so none of the last admission's stays in sight.
+const char *const openingFlags[] = {"ReloadResultsTab",     "ReloadUltrasoundResults", "ReloadCTResults",
+                                    "ReloadLabResults",     "ReloadHeartResults",      "ReloadPTResults",
+                                    "ReloadNuclearResults", "ReloadPulmoResults",      "ReloadNeuroResults",
+                                    "ReloadWCResults",      "ReloadMRIResults",        "ReloadClinicalSummary"};
 
 // The Precautions button's blink, pale yellow to dark and back (Windows colours are blue-green-red).
 const QColor blinkColours[12] = {
@@ -607,6 +609,9 @@ core::ChartContext frmFinal::chartContext() const
     c.AdmittingDoctor = txtDoctor1->text();
     c.AttendingDoctor = txtDoctor2->text();
     c.AttendingDoctorCode = m_loaded.patient.AttendingDoctorCode;
+    c.CivilStatus = txtStatus->text();
+    c.BloodType = txtBloodType->text();
+    c.Address = m_loaded.patient.ChartAddress;
     return c;
 }
 

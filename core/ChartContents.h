@@ -29,6 +29,10 @@ struct ChartContext
     QString AdmittingDoctor;
     QString AttendingDoctor;
     QString AttendingDoctorCode;
+    // The header's civil status and blood type, and the patient's complete address as the load read it.
+    QString CivilStatus;
+    QString BloodType;
+    QString Address;
 };
 
 // The tab-load flags of the chart (ReloadResultsTab, ReloadClinicalSummary, ...): set when the patient

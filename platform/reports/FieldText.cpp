@@ -1,5 +1,7 @@
 #include "FieldText.h"
 
+#include "RtfText.h"
+
 #include "ResultSet.h"
 #include "ValueConversion.h"
 
@@ -142,6 +144,8 @@ QString FieldText::format(const QVariant &value, const QString &format)
         return plainText(value).toUpper();
     if (format.compare(QStringLiteral("lower"), Qt::CaseInsensitive) == 0)
         return plainText(value).toLower();
+    if (format.compare(QStringLiteral("rtf"), Qt::CaseInsensitive) == 0)
+        return controls::rtfPlainText(plainText(value));
     if (isNumberPattern(format)) {
         bool ok = isNumeric(value);
         double d = ok ? value.toDouble() : plainText(value).trimmed().toDouble(&ok);
