@@ -40,6 +40,9 @@ LaboratoryTab::LaboratoryTab(QWidget *parent) : QWidget(parent)
     createControls();
     buildLayout();
     connect(cmdExitResultL1, &QPushButton::clicked, this, &LaboratoryTab::refreshClicked);
+    // The viewer and the tabular format are not in this version.
+    for (QPushButton *b : {cmdLabView[0], cmdLabView[1], cmdTabular, cmdPrintTab})
+        connect(b, &QPushButton::clicked, this, [this] { showNotAvailableHere(this); });
 }
 
 void LaboratoryTab::createControls()

@@ -217,12 +217,14 @@ void RadiologyTab::fillList(db::ResultSet &rows)
 {
     layOutEmptyList();
     const QString middleName = m_member.listsMiddleName ? QStringLiteral("Dr. MiddleName") : QString();
-    // The list shows an interpretation's text; its panel shows it with its looks.
+    // The list shows an interpretation's text on one line; its panel shows it with its looks.
     results::fillList(*m_grid, rows,
                       {QStringLiteral("TRANS. NO"), QStringLiteral("EXAM. NAME"), QStringLiteral("TRANS. DATE"),
                        QStringLiteral("RESULT DATE"), QStringLiteral("DR. LASTNAME"), QStringLiteral("DR. FIRSTNAME"),
                        middleName, QStringLiteral("Interpretation")},
-                      [](int column, const QString &text) { return column == 8 ? controls::rtfPlainText(text) : text; });
+                      [](int column, const QString &text) {
+                          return column == 8 ? controls::rtfPlainText(text).replace(u'\n', u' ') : text;
+                      });
 }
 
 void RadiologyTab::grid_Click()

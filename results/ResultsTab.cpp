@@ -89,7 +89,8 @@ void ResultsTab::connectSignals()
     connect(m_ultrasound, &RadiologyTab::refreshClicked, this, &ResultsTab::LoadUltrasoundResults);
     connect(m_ct, &RadiologyTab::refreshClicked, this, &ResultsTab::LoadCTResults);
     connect(m_laboratory, &LaboratoryTab::refreshClicked, this, &ResultsTab::LoadLabResults);
-    for (const char *name : {"cmdExitResultE1", "cmdNuclear0", "cmdPulmo0", "cmdNeuro0"})
+    for (const char *name : {"cmdExitResultE1", "cmdExitResultE2", "cmdNuclear0", "cmdPulmo0", "cmdPulmo1", "cmdNeuro0",
+                             "cmdNeuro1"})
         if (auto *refresh = findChild<QPushButton *>(QString::fromLatin1(name)))
             connect(refresh, &QPushButton::clicked, this, [this] { showNotAvailableHere(this); });
     for (RadiologyTab *tab : {m_womensCentre, m_mri})

@@ -104,7 +104,7 @@ private Q_SLOTS:
         // A first record without a number must not be written over by the second; Null fields give empty
         // cells in any row; an exam outside the catalogue and a result without a radiologist stay listed.
         QVERIFY(radiology(QStringLiteral("RADIOLOGY..tbXRResult"), QStringLiteral(""), QStringLiteral("A1"), QStringLiteral("X1"),
-                          QStringLiteral("R1"), QStringLiteral("{\\rtf1 {\\b Normal} chest\\par}"),
+                          QStringLiteral("R1"), QStringLiteral("{\\rtf1 {\\b Normal} chest\\par No effusion\\par}"),
                           QStringLiteral("2026-12-01 09:10:00")));
         QVERIFY(radiology(QStringLiteral("RADIOLOGY..tbXRResult"), QStringLiteral("102"), QStringLiteral("A1"),
                           QStringLiteral("X9"), QVariant(), QVariant()));
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(row(xray.grid(), 1), (QStringList{QString(), QString(), QStringLiteral("Chest PA"),
                                                     QStringLiteral("12/01/2026 09:10:00 AM"), QString(),
                                                     QStringLiteral("Villa"), QStringLiteral("Tess"), QString(),
-                                                    QStringLiteral("Normal chest")}));
+                                                    QStringLiteral("Normal chest No effusion")}));
         QCOMPARE(row(xray.grid(), 2), (QStringList{QString(), QStringLiteral("102"), QString(), QString(), QString(),
                                                     QString(), QString(), QString(), QString()}));
 
