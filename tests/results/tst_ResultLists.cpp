@@ -1,6 +1,7 @@
 #include "Component.h"
 #include "Connection.h"
 #include "FlexGrid.h"
+#include "HospitalDatabase.h"
 #include "LaboratoryTab.h"
 #include "RadiologyTab.h"
 #include "ResultList.h"
@@ -191,6 +192,38 @@ private Q_SLOTS:
             return read(QStringLiteral("A1"), components::clsResults::laboratory());
         }));
         QVERIFY(tab.list().updatesEnabled());
+    }
+
+    // A database of the former single results table: its results move to their departments' tables,
+    // keeping their number as request number, when the program upgrades it.
+    void resultsOfTheFormerTableMoveToTheirDepartments()
+    {
+        db::Connection &c = m_db.conn();
+        for (const char *table : {"tbXRResult", "tbUlResult", "tbCTResult", "tbMRIResult", "tbobulresult"})
+            c.executeScript(QStringLiteral("DROP TABLE RADIOLOGY..") + QLatin1String(table));
+        c.executeScript(QStringLiteral("CREATE TABLE RADIOLOGY..tbRadiologyResult (ResultID IDENTITY, IdNum TEXT NOT NULL, "
+                                       "RevenueID TEXT NOT NULL, ExamID TEXT NOT NULL, ExamDate DATETIME, Interpretation TEXT)"),
+                        true);
+        const std::tuple<const char *, const char *, const char *> former[] = {
+            {"XR", "X1", "clear"}, {"US", "U1", "normal"}, {"CT", "C1", "no lesion"}, {"XR", "X2", "healed"}};
+        for (const auto &[revenue, exam, text] : former)
+            QVERIFY(m_db.insert(QStringLiteral("RADIOLOGY..tbRadiologyResult"),
+                                {{QStringLiteral("IdNum"), QStringLiteral("A1")}, {QStringLiteral("RevenueID"), QString::fromLatin1(revenue)},
+                                 {QStringLiteral("ExamID"), QString::fromLatin1(exam)},
+                                 {QStringLiteral("ExamDate"), QStringLiteral("2026-12-01 09:00:00")},
+                                 {QStringLiteral("Interpretation"), QString::fromLatin1(text)}}));
+        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbSchemaVersion WHERE Step = 91010")));
+        hospital_db::upgrade(c);
+
+        QVERIFY(!c.tableExists(QStringLiteral("RADIOLOGY"), QStringLiteral("tbRadiologyResult")));
+        db::ResultSet rows = read(QStringLiteral("A1"), components::clsResults::xray());
+        QStringList listed;
+        while (rows.next())
+            listed << rows.text(QStringLiteral("TRANS. NO")) + u' ' + rows.text(QStringLiteral("Interpretation"));
+        QCOMPARE(listed, (QStringList{QStringLiteral("R1 clear"), QStringLiteral("R4 healed")}));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT Requestnum FROM RADIOLOGY..tbUlResult")).toString(), QStringLiteral("R2"));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT ItemCode FROM RADIOLOGY..tbCTResult WHERE Requestnum = 'R3'")).toString(),
+                 QStringLiteral("C1"));
     }
 
     void anUnknownKindGivesNoRows()
