@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <optional>
 
 class QGroupBox;
 class QLabel;

@@ -4,7 +4,6 @@
 #include "Connection.h"
 #include "DepartmentTabs.h"
 #include "ErrorBox.h"
-#include "FlexGrid.h"
 #include "LaboratoryTab.h"
 #include "ProcessState.h"
 #include "RadiologyTab.h"

@@ -2,7 +2,6 @@
 
 #include "ChartContents.h"
 
-#include <array>
 #include <memory>
 
 class QTabWidget;

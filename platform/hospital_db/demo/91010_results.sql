@@ -22,6 +22,8 @@ INSERT INTO RADIOLOGY..tbCTResult (Requestnum, IdNum, ItemCode, TransDate, Resul
 VALUES ('91014', '2612001', 'CT002', '2026-12-04 10:00:00.000', '2026-12-04 15:30:00.000', 'D020', 'CT-26-0088', 'C-26-1050', '555-0142', '1001', 'No focal lesion of the liver, spleen or pancreas. No intra-abdominal collection.');
 INSERT INTO RADIOLOGY..tbMRIResult (Requestnum, IdNum, ItemCode, TransDate, ResultDate, RadCode, XrayNum, ControlNum, Encoder, Interpretation)
 VALUES ('91015', '2612001', 'MR001', '2026-12-05 09:00:00.000', '2026-12-05 13:00:00.000', 'D021', 'MR-26-0019', 'C-26-1061', '1001', 'No acute intracranial abnormality.');
+INSERT INTO RADIOLOGY..tbobulresult (Requestnum, IdNum, ItemCode, TransDate, ResultDate, RadCode, RadCode2, XrayNum, ControlNum, Encoder, Interpretation)
+VALUES ('91016', '2612004', 'US002', '2026-12-20 14:00:00.000', '2026-12-20 15:10:00.000', 'D020', 'D021', 'OB-26-0031', 'C-26-1102', '1001', '{\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\f0\fs20 Uterus normal in size. Both ovaries unremarkable.\par}');
 
 INSERT INTO LABORATORY..TBLABLOGBOOK (RequestNum, IdNum, LabExamID, Resultdate, Reference, PrintedByStation) VALUES ('91021', '2612001', 'LB001', '2026-12-01 10:15:00.000', 'LB-2612-0031', 'N');
 INSERT INTO LABORATORY..TBLABLOGBOOK (RequestNum, IdNum, LabExamID, Resultdate, Reference, PrintedByStation) VALUES ('91022', '2612001', 'LB002', '2026-12-01 10:40:00.000', 'LB-2612-0031', 'N');
