@@ -202,6 +202,23 @@ private Q_SLOTS:
         QVERIFY(dump.contains(section));
     }
 
+    // The interpretation's read failing: the error box, the labels as the click filled them, View as it was.
+    void aFailingRowClickKeepsViewAsItWas()
+    {
+        const Member xray = member(QStringLiteral("xray"));
+        QVERIFY(openOn(xray));
+        MessageScript script;
+        script.expectErrorBox();
+        m_db.conn().failStatement(1);
+        m_chart.clickRow(xray.grid, 1);
+        m_db.conn().clearFault();
+        QVERIFY(script.done());
+        QCOMPARE(label(xray.transNoLabel), QStringLiteral("91011"));
+        QVERIFY(!button(xray.view)->isEnabled());
+        m_chart.clickRow(xray.grid, 1);
+        QVERIFY(button(xray.view)->isEnabled());
+    }
+
     void theRadiologistWithoutMiddleNameEndsInABlank()
     {
         QVERIFY(openOn(member(QStringLiteral("xray"))));

@@ -139,6 +139,26 @@ private Q_SLOTS:
         QVERIFY(script.done());
     }
 
+    // A loader that fails says so in the error box and still counts as the tab's load for the patient.
+    void aFailingLoadShowsTheErrorBoxAndIsNotRepeated()
+    {
+        QVERIFY(openChart(QStringLiteral("2612001"), QStringLiteral("100001"), 2));
+        {
+            MessageScript script;
+            script.expectErrorBox();
+            m_db.conn().failStatement(1);
+            resultTabs()->setCurrentIndex(1);
+            m_db.conn().clearFault();
+            QVERIFY(script.done());
+        }
+        QCOMPARE(listed("mshflexUltra"), QStringList{QString()});
+        resultTabs()->setCurrentIndex(0);
+        resultTabs()->setCurrentIndex(1);
+        QCOMPARE(listed("mshflexUltra"), QStringList{QString()});
+        inChart<QPushButton>(QStringLiteral("cmdResultU0"))->click();
+        QCOMPARE(listed("mshflexUltra"), QStringList{QStringLiteral("91013")});
+    }
+
     void withoutTheRightNothingLoads()
     {
         QVERIFY(m_db.exec(QStringLiteral("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|1|2|' WHERE EmployeeID = '1001'")));
