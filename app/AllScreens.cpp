@@ -8,6 +8,7 @@
 #include "NursingDocumentsScreens.h"
 #include "OperativeRecordScreens.h"
 #include "OrdersScreens.h"
+#include "ResultsScreens.h"
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
 #include "SurgicalMemoScreens.h"
@@ -25,6 +26,7 @@ void registerAllScreens()
     charges::registerChargesScreens();
     assessments::registerAssessmentsScreens();
     orders::registerOrdersScreens();
+    results::registerResultsScreens();
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();
 }

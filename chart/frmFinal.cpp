@@ -77,10 +77,12 @@ const char *const sideButtonCaptions[12] = {
     "Clinical Assessment", "Notification for Hemodialysis", "Cytology/Surgical Patho Exam",
 };
 
-// The tab-load flags that opening the chart sets; the neuro, women's-centre and MRI pages keep theirs.
-const char *const openingFlags[] = {"ReloadResultsTab",   "ReloadUltrasoundResults", "ReloadCTResults",
-                                    "ReloadLabResults",   "ReloadHeartResults",      "ReloadPTResults",
-                                    "ReloadNuclearResults", "ReloadPulmoResults",    "ReloadClinicalSummary"};
+// The tab-load flags that opening the chart for a patient sets: every list is read again for the new
+// patient at its first view, so none of the last admission's stays in sight.
+const char *const openingFlags[] = {"ReloadResultsTab",     "ReloadUltrasoundResults", "ReloadCTResults",
+                                    "ReloadLabResults",     "ReloadHeartResults",      "ReloadPTResults",
+                                    "ReloadNuclearResults", "ReloadPulmoResults",      "ReloadNeuroResults",
+                                    "ReloadWCResults",      "ReloadMRIResults",        "ReloadClinicalSummary"};
 
 // The Precautions button's blink, pale yellow to dark and back (Windows colours are blue-green-red).
 const QColor blinkColours[12] = {
@@ -617,6 +619,9 @@ core::ChartContext frmFinal::chartContext() const
     c.AccountHolder = m_loaded.patient.AccountHolder;
     c.ADMType = m_loaded.patient.ADMType;
     c.RoomClassID = m_loaded.patient.RoomClassID;
+    c.CivilStatus = txtStatus->text();
+    c.BloodType = txtBloodType->text();
+    c.Address = m_loaded.patient.ChartAddress;
     return c;
 }
 

@@ -34,6 +34,10 @@ struct ChartContext
     QString AccountHolder;
     QString ADMType;
     QString RoomClassID;
+    // The header's civil status and blood type, and the patient's complete address as the load read it.
+    QString CivilStatus;
+    QString BloodType;
+    QString Address;
 };
 
 // The tab-load flags of the chart (ReloadResultsTab, ReloadClinicalSummary, ...): set when the patient

@@ -33,6 +33,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerDischargeProcedures(registry);
     registerAssessmentProcedures(registry);
     registerNursingDocumentProcedures(registry);
+    registerResultProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

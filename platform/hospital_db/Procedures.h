@@ -37,6 +37,7 @@ void registerOrderProcedures(db::ProcedureRegistry &registry);
 void registerDischargeProcedures(db::ProcedureRegistry &registry);
 void registerAssessmentProcedures(db::ProcedureRegistry &registry);
 void registerNursingDocumentProcedures(db::ProcedureRegistry &registry);
+void registerResultProcedures(db::ProcedureRegistry &registry);
 // The two schedule reads that the main window's polls make; the scheduling procedures registered
 // after them take their place.
 
