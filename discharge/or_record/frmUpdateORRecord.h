@@ -48,7 +48,6 @@ public:
 
     void done(int result) override;
 
-    bool LoadedForAdmission() const { return m_loadedForAdmission; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
