@@ -534,8 +534,8 @@ void frmUpdateORRecord::LoadORRecord()
         return;
     bool opened = false;
     ui::attempt(this, [&] {
+        // Opening reads the visit afresh; refreshing the one held before would read another visit first.
         components::clsOutPatient &visit = patientSearch().PatientClass().clsOutPatient();
-        visit.Refresh();
         QString idNum = p.IdNum;
         QString hospNum = p.HospNum;
         opened = visit.OpenOutPatient(idNum, hospNum);

@@ -29,22 +29,30 @@ QList<CodeEntry> admissionTypes(db::Connection &c, const QString &typed)
     return found.mid(0, 2);
 }
 
+namespace {
+
+// The entries of a catalogue whose name begins with the text typed, at most two.
+QList<CodeEntry> namedBeginning(db::Connection &c, const QString &table, const QString &code, const QString &name,
+                                const QString &beginning)
+{
+    const db::Condition begins = c.dialect().startsWith(name, beginning);
+    return entries(c.query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE ").arg(code, name, table) + begins.sql
+                               + QStringLiteral(" ORDER BY %1").arg(name) + c.dialect().limit(2),
+                           begins.params),
+                   code, name);
+}
+
+} // namespace
+
 QList<CodeEntry> vesselsNamed(db::Connection &c, const QString &beginning)
 {
-    const db::Condition name = c.dialect().startsWith(QStringLiteral("vesselname"), beginning);
-    return entries(c.query(QStringLiteral("SELECT vesselcode, vesselname FROM BUILD_FILE..tbCoVessel WHERE ") + name.sql
-                               + QStringLiteral(" ORDER BY vesselcode") + c.dialect().limit(2),
-                           name.params),
-                   QStringLiteral("vesselcode"), QStringLiteral("vesselname"));
+    return namedBeginning(c, QStringLiteral("BUILD_FILE..tbCoVessel"), QStringLiteral("vesselcode"), QStringLiteral("vesselname"), beginning);
 }
 
 QList<CodeEntry> hospitalsNamed(db::Connection &c, const QString &beginning)
 {
-    const db::Condition name = c.dialect().startsWith(QStringLiteral("HospitalName"), beginning);
-    return entries(c.query(QStringLiteral("SELECT HospitalID, HospitalName FROM BUILD_FILE..tbcoHospital WHERE ") + name.sql
-                               + QStringLiteral(" ORDER BY HospitalName") + c.dialect().limit(2),
-                           name.params),
-                   QStringLiteral("HospitalID"), QStringLiteral("HospitalName"));
+    return namedBeginning(c, QStringLiteral("BUILD_FILE..tbcoHospital"), QStringLiteral("HospitalID"), QStringLiteral("HospitalName"),
+                          beginning);
 }
 
 QList<CodeEntry> activeMembership(db::Connection &c, const QString &code)
