@@ -938,10 +938,11 @@ void frmUpdateORRecord::restoreListPatient()
         auto *list = top->findChild<shell::frmSearch *>();
         if (!list)
             continue;
+        // A list without a selected patient row leaves no current patient, never its headings.
         const controls::FlexGrid &grid = list->grid();
         const int row = grid.Row();
-        p.HospNum = grid.TextMatrix(row, 1);
-        p.IdNum = grid.TextMatrix(row, 2);
+        p.HospNum = row >= 1 ? grid.TextMatrix(row, 1) : QString();
+        p.IdNum = row >= 1 ? grid.TextMatrix(row, 2) : QString();
         return;
     }
     p.HospNum = m_openedHospNum;

@@ -10,6 +10,7 @@
 #include "frmFinal.h"
 #include "frmPastConsultaion.h"
 #include "frmPickList.h"
+#include "frmSearch.h"
 #include "frmUpdateORRecord.h"
 
 #include <QCheckBox>
@@ -518,13 +519,23 @@ private Q_SLOTS:
     void aSaveClosesTheVisitAndTheChart()
     {
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HospNum, OPDIDnum) VALUES ('H1', 'V1B')")));
+        // The patient list on the open out-patient visits, the record's patient clicked.
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET ERNum = NULL")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES ('H9', 'Zamora', 'Luz')")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, RateType) "
+                                         "VALUES ('V9B', 'H9', '2026-12-27 07:00:00', ' ', 'A')")));
         MessageScript script;
+        QVERIFY(core::screens().open(QStringLiteral("frmSearch"), m_main.get()));
+        auto *list = m_main->findChild<shell::frmSearch *>();
+        QVERIFY(list);
+        list->findChild<QRadioButton *>(QStringLiteral("optPatientType1"))->click();
+        list->Command1_Click();
+        QCOMPARE(list->grid().TextMatrix(1, 2) + u',' + list->grid().TextMatrix(2, 2), QStringLiteral("V1B,V9B"));
+        list->grid().setRow(1);
         core::screens().open(QStringLiteral("frmFinal"), m_main.get(),
                              {{QStringLiteral("txtPno"), QStringLiteral("H1")}, {QStringLiteral("txtId"), QStringLiteral("V1B")}});
         auto *chart = m_main->findChild<chart::frmFinal *>();
         QVERIFY(chart && QTest::qWaitFor([chart] { return chart->isReady(); }));
-        core::session().CurrentPatient = {};
-        core::session().CurrentPatient.HospNum = QStringLiteral("LIST");
         script.expectDialog<frmUpdateORRecord>([&](frmUpdateORRecord &f) {
             QCOMPARE(core::session().CurrentPatient.IdNum, QStringLiteral("V1B"));
             option(f, QStringLiteral("optPatient4"))->click();
@@ -539,7 +550,9 @@ private Q_SLOTS:
         side->click();
         QVERIFY(script.done());
         QVERIFY(QTest::qWaitFor([this] { return !m_main->findChild<chart::frmFinal *>(); }));
-        QCOMPARE(core::session().CurrentPatient.HospNum, QStringLiteral("LIST"));
+        // The list searched again: the visit discharged is gone, and its first row is the station's patient.
+        QCOMPARE(list->grid().TextMatrix(1, 2), QStringLiteral("V9B"));
+        QCOMPARE(core::session().CurrentPatient.HospNum + u'/' + core::session().CurrentPatient.IdNum, QStringLiteral("H9/V9B"));
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT OPDStatus || '/' || DischargedBy FROM PATIENT_DATA..tbOutPatient WHERE IDNum = 'V1B'"))
                      .toString(),
                  QStringLiteral("F/1001"));
