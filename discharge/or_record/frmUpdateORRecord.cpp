@@ -482,6 +482,17 @@ void frmUpdateORRecord::applyClientLayout()
     const core::Session &s = core::session();
     cmdPastConsultations->setEnabled(!s.CurrentPatient.HospNum.isEmpty());
     applyHospitalLayout(*this, s.SystemSettings.ShowReferredACC());
+    // The options the hospital keeps, in their order, without the gaps of the hidden ones.
+    if (auto *grid = qobject_cast<QGridLayout *>(fraERClassification->layout())) {
+        int shown = 0;
+        for (QRadioButton *o : optERClass) {
+            grid->removeWidget(o);
+            if (!o->isHidden()) {
+                grid->addWidget(o, shown % 7, shown / 7);
+                ++shown;
+            }
+        }
+    }
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + s.CurrentPatient.PatientName);
 }
 

@@ -483,6 +483,42 @@ private Q_SLOTS:
         QCOMPARE(core::session().CurrentPatient.HospNum + u'/' + core::session().CurrentPatient.IdNum, QStringLiteral("LIST/"));
     }
 
+    // The status and classification saved are those of the options chosen: the category's status (ZOVA's
+    // from its disposition) and the classification's index, "E" and "8" where none is chosen.
+    void theSaveCarriesTheChosenOptions_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("stored"); // OPDStatus/ERClassification
+        QTest::newRow("nothing chosen") << "" << QStringList{} << "E/8";
+        QTest::newRow("D.O.A") << "" << QStringList{"optPatient1"} << "D/8";
+        QTest::newRow("absconded, referred") << "" << QStringList{"optPatient4", "optERClass7"} << "F/7";
+        QTest::newRow("ZOVA, absconded") << "ZOVA" << QStringList{"optERClass3"} << "S/3";
+        QTest::newRow("ZOVA, DAMA/HAMA") << "ZOVA" << QStringList{"optERClass6"} << "M/6";
+    }
+    void theSaveCarriesTheChosenOptions()
+    {
+        QFETCH(QString, client);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, stored);
+        this->client(client);
+        core::session().ORRecordResetPending = false;
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbERMaster (HospNum, IDNum, ERNum) VALUES ('H1', 'V1B', 'ER-1')")));
+        MessageScript script;
+        QVERIFY(open(script, [&](frmUpdateORRecord &f) {
+            for (const QString &name : clicks)
+                option(f, name)->click();
+            validation::expectValidation(script, User, Code);
+            script.expectMessage(QStringLiteral("OR record successfully updated."), Notification, ui::Icon::Warning);
+            f.cmdSave_Click();
+        }));
+        QVERIFY(script.done());
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT o.OPDStatus || '/' || e.ERClassification FROM PATIENT_DATA..tbOutPatient o "
+                                            "JOIN PATIENT_DATA..tbERMaster e ON e.IDNum = o.IDNum"))
+                     .toString(),
+                 stored);
+    }
+
     // The refusals that the screen makes itself: an empty date turns to its page, pending requests and
     // the CF4 requirements stop the save after the validation; nothing is written.
     void theSaveRefuses()
