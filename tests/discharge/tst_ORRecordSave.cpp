@@ -135,6 +135,34 @@ private Q_SLOTS:
         QVERIFY(stored() != before);
     }
 
+    // A commit left unanswered is looked up on a new session: found saved, found not saved, or unknown
+    // when the database does not answer the look-up either.
+    void anUnansweredCommitIsLookedUp_data()
+    {
+        QTest::addColumn<db::FaultPoint>("point");
+        QTest::addColumn<db::Fault>("fault");
+        QTest::addColumn<db::CommitOutcome>("outcome");
+        QTest::newRow("made") << db::FaultPoint::AfterEngine << db::Fault::Once << db::CommitOutcome::Committed;
+        QTest::newRow("not made") << db::FaultPoint::BeforeEngine << db::Fault::Once << db::CommitOutcome::RolledBack;
+        QTest::newRow("no answer") << db::FaultPoint::AfterEngine << db::Fault::FromThenOn << db::CommitOutcome::Unknown;
+    }
+    void anUnansweredCommitIsLookedUp()
+    {
+        QFETCH(db::FaultPoint, point);
+        QFETCH(db::Fault, fault);
+        QFETCH(db::CommitOutcome, outcome);
+        const QString before = stored();
+        m_db.conn().failStatement(QStringLiteral("COMMIT"), db::ErrorKind::LostConnection, point, fault);
+        const ORRecordSaved saved = saveORRecord(m_db.conn(), record());
+        m_db.conn().clearFault();
+        QVERIFY(saved.Commit.lookedUp);
+        QCOMPARE(saved.Commit.outcome, outcome);
+        if (outcome == db::CommitOutcome::RolledBack)
+            QCOMPARE(stored(), before);
+        if (outcome == db::CommitOutcome::Committed)
+            QVERIFY(stored().startsWith(QStringLiteral("E|")));
+    }
+
     void aVisitThatIsNotThePatientsIsRefused()
     {
         ORRecordEntry e = record();
