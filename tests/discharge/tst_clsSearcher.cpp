@@ -138,7 +138,7 @@ private Q_SLOTS:
     }
 
     // The search box: row 1's description after the first fill, and Enter searches what it holds;
-    // the vessels stay all listed whatever is searched.
+    // the vessels stay all listed whatever is searched; Esc does nothing.
     void theSearchBoxFollowsTheListAndSearchesOnEnter()
     {
         MessageScript script;
@@ -162,9 +162,19 @@ private Q_SLOTS:
             QCOMPARE(listed(d), QStringLiteral("MV BETA,MT GAMMA,MV ALPHA"));
             d.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
         });
+        // The keys of the list: Down from the box takes the top row, Enter there chooses it.
+        script.expectDialog<frmSearcher>([](frmSearcher &d) {
+            auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtSearchStr"));
+            grid(d).setRow(2);
+            QTest::keyClick(box, Qt::Key_Down);
+            QCOMPARE(grid(d).Row(), 1);
+            QTest::keyClick(&grid(d), Qt::Key_Return);
+        });
         clsSearcher searcher;
         QVERIFY(!searcher.SearchHospital(QStringLiteral("SAINT")));
         QVERIFY(!searcher.SearchVessel(QStringLiteral("MV")));
+        QVERIFY(searcher.SearchHospital(QStringLiteral("SAINT")));
+        QCOMPARE(searcher.Description(), QStringLiteral("SAINT JUDE"));
         QVERIFY(script.done());
     }
 
