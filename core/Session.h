@@ -120,6 +120,13 @@ struct Session
     // The patient the station works on, chosen in the patient list.
     PatientContext CurrentPatient;
 
+    // The out-patient discharge record resets its screen at its next opening: the first one and the one
+    // after each save.
+    bool ORRecordResetPending = true;
+    // The record searcher's result of its last successful search.
+    QString SearcherCode;
+    QString SearcherDescription;
+
     // The operating number of the operative record a record screen works on; "0" for one not yet saved.
     QString CurrentOperatingNum = QStringLiteral("0");
 };

@@ -34,6 +34,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerAssessmentProcedures(registry);
     registerNursingDocumentProcedures(registry);
     registerResultProcedures(registry);
+    registerOutPatientDischargeProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

@@ -38,6 +38,7 @@ void registerDischargeProcedures(db::ProcedureRegistry &registry);
 void registerAssessmentProcedures(db::ProcedureRegistry &registry);
 void registerNursingDocumentProcedures(db::ProcedureRegistry &registry);
 void registerResultProcedures(db::ProcedureRegistry &registry);
+void registerOutPatientDischargeProcedures(db::ProcedureRegistry &registry);
 // The two schedule reads that the main window's polls make; the scheduling procedures registered
 // after them take their place.
 

@@ -244,7 +244,7 @@ class tst_LongSession : public QObject
             {QStringLiteral("mnuCF4"), notAvailable},
             {QStringLiteral("mnuReprintLab"), notAvailable},
             {QStringLiteral("mnuRS"), nothing, 1},
-            {QStringLiteral("mnuResultDischarge"), notAvailable},
+            {QStringLiteral("mnuResultDischarge"), nothing},
             {QStringLiteral("mnuSchedule"), left.operator()<scheduling::frmSchedule>()},
             {QStringLiteral("mnuRecvbles"), notAvailable},
             {QStringLiteral("mnuListDischargeNotice"), left.operator()<discharge::frmDischargeNotice>()},

@@ -988,7 +988,6 @@ private Q_SLOTS:
         script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
         window.findChild<QToolButton *>(QStringLiteral("Build"))->click();
         QVERIFY(script.done());
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
         window.menuItem(QStringLiteral("mnuResultDischarge"))->trigger();
         QVERIFY(script.done());
         // A drop-down item runs its Reports command, which answers until the reports are built.
