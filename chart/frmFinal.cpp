@@ -1,6 +1,8 @@
 #include "ProcessState.h"
 #include "frmFinal.h"
 
+#include "AccountClosed.h"
+
 #include "ClientCodes.h"
 #include "Connection.h"
 #include "ComponentFactory.h"
@@ -148,15 +150,8 @@ void frmFinal::setPatientSearch(components::clsPatientSearch *search)
 
 components::clsPatientSearch &frmFinal::patientSearch()
 {
-    if (!m_patientSearch && core::sharedComponents().PatientSearch)
-        m_patientSearch = core::sharedComponents().PatientSearch.get();
-    if (!m_patientSearch) {
-        m_ownPatientSearch =
-            components::CreateComponentAs<components::clsPatientSearch>(QStringLiteral("Quilvane.clsPatientSearch"));
-        if (!m_ownPatientSearch)
-            throw std::runtime_error("The patient-search component is not installed.");
-        m_patientSearch = m_ownPatientSearch.get();
-    }
+    if (!m_patientSearch)
+        m_patientSearch = &core::stationPatientSearch(m_ownPatientSearch);
     return *m_patientSearch;
 }
 
@@ -607,6 +602,8 @@ core::ChartContext frmFinal::chartContext() const
     c.AdmittingDoctor = txtDoctor1->text();
     c.AttendingDoctor = txtDoctor2->text();
     c.AttendingDoctorCode = m_loaded.patient.AttendingDoctorCode;
+    c.RoomClassID = m_loaded.patient.RoomClassID;
+    c.ADMDiagnosis = m_loaded.header.txtADMDiagnosis;
     return c;
 }
 

@@ -29,6 +29,10 @@ struct ChartContext
     QString AdmittingDoctor;
     QString AttendingDoctor;
     QString AttendingDoctorCode;
+    // The room class that prices the admission's exams ("A" for out-patients).
+    QString RoomClassID;
+    // The header's admitting diagnosis as loaded.
+    QString ADMDiagnosis;
 };
 
 // The tab-load flags of the chart (ReloadResultsTab, ReloadClinicalSummary, ...): set when the patient
