@@ -34,8 +34,8 @@ const PricedCatalogue pricedCatalogues[] = {
     {"PT", "BUILD_FILE..tbCoPTExam", "PTExamID"},    {"PA", "BUILD_FILE..tbCoRtsExam", "RTSExamID"},
 };
 
-// The exam's rate of the room class: one row, its Amount Null where the catalogue has no rate of that
-// class; no row for an exam the catalogue lacks or a class without a rate column.
+// The exam's rate of the room class; no row for an exam the catalogue lacks, a class without a rate
+// column or a rate the catalogue leaves empty.
 db::ResultSet examAmount(db::Connection &c, const db::Params &args)
 {
     const QString department = db::value::text(args.at(0)).trimmed().toUpper();
@@ -52,7 +52,7 @@ db::ResultSet examAmount(db::Connection &c, const db::Params &args)
             key = QString::fromLatin1(catalogue.key);
         }
     // The rate column comes from the fixed list above, never from the caller's text.
-    return c.query(QStringLiteral("SELECT Rate%1 AS Amount FROM %2 WHERE %3 = ?").arg(roomClass, table, key), {code});
+    return c.query(QStringLiteral("SELECT Rate%1 AS Amount FROM %2 WHERE %3 = ? AND Rate%1 IS NOT NULL").arg(roomClass, table, key), {code});
 }
 
 } // namespace
