@@ -15,7 +15,9 @@ QString ExamAmountText(double amount)
     return amount < 0 ? plain : QLatin1Char(' ') + plain;
 }
 
-QString PriceExam(const QString &department, const QString &roomClass, const QString &code, const QString &idNum)
+namespace {
+
+QString priced(const QString &department, const QString &roomClass, const QString &code, const QString &idNum)
 {
     const std::optional<QVariant> amount = examAmount(core::connection(), department, roomClass, code);
     if (!amount)
@@ -29,6 +31,16 @@ QString PriceExam(const QString &department, const QString &roomClass, const QSt
     if (core::session().SystemSettings.AllowInternationalRate() && core::IsInternationalPatient(idNum))
         return core::PlainNumber(value * 1.1);
     return ExamAmountText(value);
+}
+
+} // namespace
+
+QString PriceExam(const QString &department, const QString &roomClass, const QString &code, const QString &idNum)
+{
+    QString &shared = core::session().ExamAmount;
+    shared.clear();
+    shared = priced(department, roomClass, code, idNum);
+    return shared;
 }
 
 } // namespace orders
