@@ -19,11 +19,7 @@ const QString Message = QStringLiteral("Message ");
 const QString InBasket = QStringLiteral("Examination is already in the Orders List.");
 const QString Restricted = QStringLiteral("Item/Exam is restricted for Cash Basis Patients! ");
 
-QString pendingMessage(const QString &code)
-{
-    Q_UNUSED(code);
-    return QStringLiteral("The same exam had been requested at 12/05/2026 07:00:00 AM and it is pending.");
-}
+const QString Pending = QStringLiteral("The same exam had been requested at 12/05/2026 07:00:00 AM and it is pending.");
 const QString ProcessedToday =
     QStringLiteral("This Request has been PROCCESSED TODAY AT 12/05/2026 08:00:00 AM! Do you wish to REPEAT it ?");
 
@@ -198,10 +194,10 @@ private Q_SLOTS:
             basket().AppendOrderLine(line);
             l.untick(row);
             QVERIFY(addRequest(code, dept, ""));
-            script.expectMessage(pendingMessage(code), Message, ui::Icon::NoIcon);
+            script.expectMessage(Pending, Message, ui::Icon::NoIcon);
         } else if (state == u"pending") {
             QVERIFY(addRequest(code, dept, ""));
-            script.expectMessage(pendingMessage(code), Message, ui::Icon::NoIcon);
+            script.expectMessage(Pending, Message, ui::Icon::NoIcon);
         } else {
             QVERIFY(addRequest(code, dept, "X"));
             script.expectMessage(ProcessedToday, Message, ui::Icon::Critical, QMessageBox::StandardButton(repeat));
@@ -360,8 +356,8 @@ private Q_SLOTS:
             QTest::addRow("%s unrestricted", dept) << dept << false << false << QString() << false << true;
             QTest::addRow("%s restricted", dept) << dept << true << false << Restricted << true << false;
         }
-        QTest::newRow("LB restricted and pending") << "LB" << true << true << pendingMessage({}) << false << false;
-        QTest::newRow("XR restricted and pending") << "XR" << true << true << pendingMessage({}) << false << false;
+        QTest::newRow("LB restricted and pending") << "LB" << true << true << Pending << false << false;
+        QTest::newRow("XR restricted and pending") << "XR" << true << true << Pending << false << false;
         QTest::newRow("US restricted and pending") << "US" << true << true << Restricted << true << false;
     }
     void cashBasisRoad()
