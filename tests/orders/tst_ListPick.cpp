@@ -161,6 +161,43 @@ private Q_SLOTS:
         QVERIFY(!l.isTicked(row));
     }
 
+    // However the nurse ticks an item (its text, its box, the space bar), one pick runs and one line
+    // comes; the same again unticks it.
+    void everyWayOfTickingRunsOnePick_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("text") << "text";
+        QTest::newRow("box") << "box";
+        QTest::newRow("space") << "space";
+    }
+    void everyWayOfTickingRunsOnePick()
+    {
+        QFETCH(QString, how);
+        QVERIFY(m_tab.openChart());
+        CatalogueList &l = list(QStringLiteral("lstListXray"));
+        const auto tick = [&] {
+            const int row = rowOf(l, "X1");
+            if (how == u"box") {
+                clickTickBox(l, row);
+            } else if (how == u"text") {
+                clickItem(l, row);
+            } else {
+                l.setFocus();
+                l.setCurrentRow(row);
+                QTest::keyClick(&l, Qt::Key_Space);
+            }
+        };
+        MessageScript script;
+        expectRemarks(script);
+        tick();
+        QVERIFY(script.done());
+        QCOMPARE(basketCodes(), QStringList{"X1"});
+        QVERIFY(l.isTicked(rowOf(l, "X1")));
+        tick();
+        QVERIFY(basket().isEmpty());
+        QVERIFY(l.tickedRows().isEmpty());
+    }
+
     // The checks after the order gate, in their order: a pending request, a repeat of today's exam and
     // the basket; each refusal takes the tick back and adds nothing.
     void duplicateChecks_data()

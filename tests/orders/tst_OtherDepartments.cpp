@@ -187,7 +187,8 @@ private Q_SLOTS:
         QVERIFY(m_tab.openChart());
         MessageScript script;
         script.expectMessage(NotAvailable, Notification, ui::Icon::Information);
-        clickItem(others(), rowOf(code));
+        // On its tick box, this time: the item goes back while the list still handles the click.
+        clickTickBox(others(), rowOf(code));
         QVERIFY(script.done());
         QVERIFY(others().tickedRows().isEmpty());
     }
