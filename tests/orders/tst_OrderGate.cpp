@@ -202,6 +202,7 @@ private Q_SLOTS:
         if (check == u"cash basis")
             QVERIFY(exec(qPrintable(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET %1 = 0 WHERE IDNum = 'A1'").arg(h.flag))));
 
+        core::session().ExamDept = QStringLiteral("before");
         MessageScript script;
         if (check == u"passed")
             expectPassed(script, h);
@@ -209,6 +210,14 @@ private Q_SLOTS:
             script.expectMessage(message, Notification, ui::Icon(icon));
         click(h);
         QVERIFY(script.done());
+        // An other department's item takes ExamDept once the right and the account have passed; the
+        // X-ray button once every check has.
+        QString examDept = QStringLiteral("before");
+        if (control == u"lstListOthers" && check != u"right" && check != u"closed")
+            examDept = QStringLiteral("CT");
+        if (control == u"cmdXrayMore" && check == u"passed")
+            examDept = QStringLiteral("XR");
+        QCOMPARE(core::session().ExamDept, examDept);
         // The other departments' list is a column of buttons: what passed ends unticked as well.
         if (CatalogueList *l = list(h))
             QCOMPARE(l->isTicked(0), check == u"passed" ? h.control != std::string_view("lstListOthers") : !undone);
