@@ -309,7 +309,7 @@ void OrderEntryPage::listPick(const ListPickDesign &design, GateHandler handler,
 {
     const QString text = list.item(row)->text();
     const bool ran = ui::attempt(this, [&] {
-        const GateClick click{list.isTicked(row), [&list, text] { list.putBack(text); }};
+        const GateClick click{list.isTicked(row), [&list] { UntickCurrentItem(list); }};
         const GateResult gate = RunOrderGate(gateProfile(handler), m_admission, patientSearch(), click, this);
         if (gate != GateResult::Refused)
             RunListPick(design, gate, {*m_basket, list, *lstListLaboratory, m_admission, this}, row);

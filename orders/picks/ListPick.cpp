@@ -73,6 +73,12 @@ OrderLine lineOf(const ListPickDesign &design, const CatalogueItem &item, const 
 
 } // namespace
 
+void UntickCurrentItem(CatalogueList &list)
+{
+    if (list.isTicked(list.currentRow()))
+        list.untick(list.currentRow());
+}
+
 void RunListPick(const ListPickDesign &design, GateResult gate, const ListPickTarget &target, int row)
 {
     CatalogueList &list = target.list;
@@ -81,11 +87,6 @@ void RunListPick(const ListPickDesign &design, GateResult gate, const ListPickTa
     const QString itemText = list.item(row)->text();
     const CatalogueItem item = CatalogueItem::parse(itemText);
     const QString &idNum = target.admission.IdNum;
-    // A line added on the cash-basis road shows its item unticked.
-    const auto end = [&] {
-        if (cashBasis)
-            list.putBack(itemText);
-    };
 
     if (!list.isTicked(row)) {
         if (design.laboratory)
@@ -108,19 +109,19 @@ void RunListPick(const ListPickDesign &design, GateResult gate, const ListPickTa
     if (design.restrictionBeforePending && restricted())
         return;
     if (pending()) {
-        list.putBack(itemText);
+        UntickCurrentItem(list);
         return;
     }
     if (!design.restrictionBeforePending && restricted())
         return;
     if (core::CheckExamProcessedToday(idNum, item.code, design.department)) {
-        list.putBack(itemText);
+        UntickCurrentItem(list);
         return;
     }
     if (inBasket) {
         ui::showMessage(target.parent, QStringLiteral("Examination is already in the Orders List."),
                         QStringLiteral("Notification"), ui::Icon::Warning);
-        list.putBack(itemText);
+        UntickCurrentItem(list);
         return;
     }
 
@@ -131,7 +132,7 @@ void RunListPick(const ListPickDesign &design, GateResult gate, const ListPickTa
         if (profile) {
             membersInBasket = core::OrderListHasProfileExam(profiles, target.basket.grid(), CodeColumn);
         } else if (core::IsExamInLoadedProfile(item.code, profiles)) {
-            list.putBack(itemText);
+            UntickCurrentItem(list);
             return;
         }
     }
@@ -157,7 +158,9 @@ void RunListPick(const ListPickDesign &design, GateResult gate, const ListPickTa
         core::RemoveProfileExamsFromOrders(profiles, target.basket.grid(), CodeColumn, &target.laboratoryList);
     const int index = list.itemTexts().indexOf(itemText);
     target.basket.AppendOrderLine(lineOf(design, item, itemText, index, amount, list.objectName()));
-    end();
+    // A line added on the cash-basis road shows its item unticked.
+    if (cashBasis)
+        UntickCurrentItem(list);
 }
 
 } // namespace orders

@@ -40,6 +40,10 @@ struct ListPickTarget
     QWidget *parent = nullptr;
 };
 
+// The undo of a refused pick: the list's current item, when ticked, goes back unticked to its sorted
+// place; an unticked one stays as it is.
+void UntickCurrentItem(CatalogueList &list);
+
 // The click on item `row` after the order gate let it through (`gate` Passed or PassedOnCashBasis).
 // Unticking takes the exam's line (and a profile's members) out. Ticking checks the pending request,
 // the cash-basis restriction, the repeat of today's exam and the basket, resolves laboratory profiles,
