@@ -1,6 +1,8 @@
 #include "ProcessState.h"
 #include "frmFinal.h"
 
+#include "AccountClosed.h"
+
 #include "ClientCodes.h"
 #include "Connection.h"
 #include "ComponentFactory.h"
@@ -150,15 +152,8 @@ void frmFinal::setPatientSearch(components::clsPatientSearch *search)
 
 components::clsPatientSearch &frmFinal::patientSearch()
 {
-    if (!m_patientSearch && core::sharedComponents().PatientSearch)
-        m_patientSearch = core::sharedComponents().PatientSearch.get();
-    if (!m_patientSearch) {
-        m_ownPatientSearch =
-            components::CreateComponentAs<components::clsPatientSearch>(QStringLiteral("Quilvane.clsPatientSearch"));
-        if (!m_ownPatientSearch)
-            throw std::runtime_error("The patient-search component is not installed.");
-        m_patientSearch = m_ownPatientSearch.get();
-    }
+    if (!m_patientSearch)
+        m_patientSearch = &core::stationPatientSearch(m_ownPatientSearch);
     return *m_patientSearch;
 }
 
@@ -622,6 +617,7 @@ core::ChartContext frmFinal::chartContext() const
     c.CivilStatus = txtStatus->text();
     c.BloodType = txtBloodType->text();
     c.Address = m_loaded.patient.ChartAddress;
+    c.ADMDiagnosis = m_loaded.header.txtADMDiagnosis;
     return c;
 }
 

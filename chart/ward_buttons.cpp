@@ -37,19 +37,13 @@ const char *const headerCopy[] = {"txtPatient", "txtDoctor1",        "txtDoctor2
 
 QString cleared(const QString &department, const QString &what, const QString &please)
 {
-    return QStringLiteral("Patient is already cleared by (%1 Department). ").arg(department) + QStringLiteral("If you have ")
-           + what + QStringLiteral(" to make, ") + please + QStringLiteral("notify the Billing staff")
-           + QStringLiteral(" immediately for further instructions.");
+    return core::ClearedDepartmentMessage(department, what, please);
 }
 
 QString cashBasis(const QString &charges, const QString &advice)
 {
-    return QStringLiteral("The patient's account has been placed under cash basis ") + QStringLiteral("for ( ") + charges
-           + QStringLiteral(" ) by the Billing Officer. ") + advice;
+    return core::CashBasisMessage(charges, advice);
 }
-
-const QString adviseBilling =
-    QStringLiteral("Please advise the patient/watcher to see the Billing staff immediately for further instructions.");
 
 QVariantList departmentItems(const QList<Department> &departments)
 {
@@ -103,13 +97,7 @@ bool WardButtons::outpatient() const
 void WardButtons::loadChartRecord()
 {
     // The chart's own admission, whatever patient the list or another screen left in the component.
-    components::clsPatientSearch &search = m_chart.patientSearch();
-    QString idNum = header("txtId").trimmed();
-    QString hospNum = header("txtPno").trimmed();
-    if (outpatient())
-        search.PatientClass().clsOutPatient().OpenOutPatient(idNum, hospNum);
-    else
-        search.ValidateAdmission(idNum);
+    core::OpenChartRecord(m_chart.patientSearch(), header("txtId"), header("txtPno"), outpatient());
 }
 
 bool WardButtons::accountClosed()
@@ -122,10 +110,7 @@ bool WardButtons::refusedByFinalNotice()
 {
     if (!core::session().NursingSettings.NoRequestingAfterFinalNotice || !core::HasDischargeNotice(header("txtId")))
         return false;
-    ui::showMessage(&m_chart,
-                    QStringLiteral("Final discharge order was already sent for ") + header("txtPatient")
-                        + QStringLiteral(".\r\n\r\nYou have to revoke the discharge order to send additional requests."),
-                    Notification, ui::Icon::Critical);
+    ui::showMessage(&m_chart, core::FinalDischargeMessage(header("txtPatient")), Notification, ui::Icon::Critical);
     return true;
 }
 
@@ -343,8 +328,7 @@ void WardButtons::CSR()
             return;
         if (!outpatient() && !m_chart.patientSearch().Admission().OkeyCS) {
             warn(cashBasis(QStringLiteral("Central Supply Charges"),
-                           QStringLiteral("Please advice the patient/watcher to see the Billing staff immediately for "
-                                          "further instructions.")));
+                           core::AdviceBillingStaff));
             if (!core::ClientCodes::IsClient(core::ClientCodes::WYR))
                 return;
         }
@@ -359,7 +343,7 @@ void WardButtons::Open_PharmacyEntry()
         if (pharmacyRefused())
             return;
         if (!outpatient() && !m_chart.patientSearch().Admission().OkeyPH) {
-            warn(cashBasis(QStringLiteral("Pharmacy Charges"), adviseBilling));
+            warn(cashBasis(QStringLiteral("Pharmacy Charges"), core::AdviseBillingStaff));
             return;
         }
         open(QStringLiteral("frmPHEntry"), admission());
@@ -376,7 +360,7 @@ void WardButtons::Open_PostCharges()
     if (accountClosed())
         return;
     if (core::IsORCashBasis(header("txtId")) && !core::session().HospitalInfo.IsAllowORPostChargesIfCashBasis) {
-        warn(cashBasis(QStringLiteral("OR Charges"), adviseBilling));
+        warn(cashBasis(QStringLiteral("OR Charges"), core::AdviseBillingStaff));
         if (!core::ClientCodes::IsClient(core::ClientCodes::WYR))
             return;
     }
