@@ -58,6 +58,11 @@ ChargeEntryGrid::ChargeEntryGrid(controls::FlexGrid &grid, QLabel &prompt, QTree
     , m_prompt(prompt)
     , m_departments(departments)
 {
+    Prompts[DeptCodeColumn] = QStringLiteral("Enter Department Code.");
+    Prompts[ItemCodeColumn] = QStringLiteral("Enter the Service Code or First letters of Service Name then Press the <Enter> Key");
+    Prompts[QuantityColumn] = QStringLiteral("Enter quantity to charge.");
+    Prompts[UnitPriceColumn] = QStringLiteral("Enter unit price.");
+    Prompts[AmountColumn] = QStringLiteral("Enter total amount to charge.");
     for (int col : EditorColumns)
         m_grid.setEditorHandler(col, [this](const controls::EditorKey &key) { return editorKey(key); });
     connect(&m_grid, &controls::FlexGrid::enterCell, this, &ChargeEntryGrid::EnterCell);
@@ -117,6 +122,10 @@ void ChargeEntryGrid::InitEntryGrid()
 
 void ChargeEntryGrid::ShowCellEditor(int col, int row)
 {
+    if (MayOpenEditor && !MayOpenEditor()) {
+        m_grid.closeEditor();
+        return;
+    }
     const bool editable = !IsLockedColumn(col) || (col == UnitPriceColumn && IsUnitPriceEditableByDepartment(m_grid.Row()));
     if (!editable) {
         m_grid.closeEditor();
@@ -127,16 +136,8 @@ void ChargeEntryGrid::ShowCellEditor(int col, int row)
         m_grid.closeEditor();
         return;
     }
-    switch (col) {
-    case DeptCodeColumn: m_prompt.setText(QStringLiteral("Enter Department Code.")); break;
-    case ItemCodeColumn:
-        m_prompt.setText(QStringLiteral("Enter the Service Code or First letters of Service Name then Press the <Enter> Key"));
-        break;
-    case QuantityColumn: m_prompt.setText(QStringLiteral("Enter quantity to charge.")); break;
-    case UnitPriceColumn: m_prompt.setText(QStringLiteral("Enter unit price.")); break;
-    case AmountColumn: m_prompt.setText(QStringLiteral("Enter total amount to charge.")); break;
-    default: break;
-    }
+    if (col >= 0 && col < int(Prompts.size()) && !Prompts[col].isEmpty())
+        m_prompt.setText(Prompts[col]);
     const QScopedValueRollback moving(m_moving, true);
     if (m_grid.isEditorOpen() && m_grid.Row() == row && m_grid.Col() == col) {
         m_grid.editor()->setText(m_grid.TextMatrix(row, col));
@@ -425,6 +426,23 @@ void ChargeEntryGrid::RemoveEntryLine(int row)
     }
     // The editor and the current cell go together: what is typed next belongs to the cell it shows over.
     ShowCellEditor(DeptCodeColumn, m_grid.Rows() - 1);
+}
+
+void ChargeEntryGrid::DeleteLine(int row)
+{
+    if (row < 1 || row >= m_grid.Rows())
+        return;
+    RemoveLinePackageItems(row);
+    if (m_grid.Rows() > 2) {
+        m_grid.RemoveItem(row);
+        m_grid.editor()->setText(m_grid.TextMatrix(m_grid.Row(), m_grid.Col()));
+    } else {
+        m_grid.editor()->clear();
+        BlankLine(row);
+    }
+    m_grid.closeEditor();
+    for (int i = 1; i < m_grid.Rows(); ++i)
+        m_grid.setTextMatrix(i, RowNoColumn, QString::number(i));
 }
 
 bool ChargeEntryGrid::IsDuplicateLine(const QString &code) const

@@ -51,6 +51,10 @@ public:
     std::array<int, 8> LockedColumns{};
     std::array<int, 8> ColumnMaxLength{};
     std::array<bool, 8> NumericColumns{};
+    // The typing prompt of each column, shown as the editor opens there; an empty one leaves the prompt.
+    std::array<QString, 8> Prompts;
+    // The screen's own condition for opening the editor at all (a patient on the screen); none: always.
+    std::function<bool()> MayOpenEditor;
     // Set by a handler that keeps the editor on its cell; cleared at every key.
     bool StayFlag = false;
     bool AfterTimeMarkUpApplied = false;
@@ -78,6 +82,9 @@ public:
     bool IsDepartmentListed(const QString &code) const;
     // Blanks the first line or removes any other; the package items of its package go with it.
     void RemoveEntryLine(int row);
+    // "&Delete" once the screen has asked: the line and its package's items go, the only line is
+    // blanked instead, the editor closes and the lines are numbered again.
+    void DeleteLine(int row);
     bool IsDuplicateLine(const QString &code) const;
     bool HasLineEntries(int row) const;
     bool IsPackageLine(int row) const;

@@ -121,7 +121,7 @@ void frmCharge::setSaveEnabled(bool enabled)
 
 frmCharge::ChargesEnteredControls frmCharge::chargesEnteredControls() const
 {
-    return {mshflexList, txtMessage, Label1, lblGrossAmount, cmdOption[0], cmdOption[1]};
+    return {mshflexList, txtMessage, Label1, lblGrossAmount, cmdOption[0], cmdOption[1], true};
 }
 
 frmCharge::frmCharge(QWidget *parent)
@@ -535,17 +535,7 @@ void frmCharge::cmdDelete_Click()
     }
     if (!yes(this, QStringLiteral("Are you sure to delete the request?")))
         return;
-    m_entry->RemoveLinePackageItems(row);
-    if (mshflexEntry->Rows() > 2) {
-        mshflexEntry->RemoveItem(row);
-        txtEntry->setText(mshflexEntry->TextMatrix(mshflexEntry->Row(), mshflexEntry->Col()));
-    } else {
-        txtEntry->clear();
-        m_entry->BlankLine(row);
-    }
-    mshflexEntry->closeEditor();
-    for (int i = 1; i < mshflexEntry->Rows(); ++i)
-        mshflexEntry->setTextMatrix(i, RowNoColumn, QString::number(i));
+    m_entry->DeleteLine(row);
 }
 
 void frmCharge::cmdIgnoreAll_Click()
