@@ -20,5 +20,7 @@ PatientListStatement patientListStatement(const db::Dialect &dialect, const QStr
 // list per row in the procedure's column order, or as the procedure's result.
 QList<QStringList> patientListTexts(db::ResultSet &rs, bool inPatients);
 db::ResultSet patientListRows(db::ResultSet &rs, bool inPatients);
+// A date and time of a patient list, "mm/dd/yyyy hh:mm:ss AM/PM"; empty for a Null.
+QString listDate(const QVariant &value);
 
 } // namespace hospital_db

@@ -26,6 +26,21 @@ constexpr ChargeFlag chargeFlags[] = {
     {"OkeyMammo", "MAMMOGRAPHY"},
 };
 
+// A charge flag as the engines store it, a whole number, read without going through its text.
+bool chargeFlagOn(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return value.toLongLong() != 0;
+    default:
+        return db::value::flag(value);
+    }
+}
+
+} // namespace
+
 // "mm/dd/yyyy hh:mm:ss AM/PM". Dates and times are taken apart and written by hand: a page of the list
 // has three per row, and going through the time-zone rules or a format for each makes the list slower
 // than its query.
@@ -76,21 +91,6 @@ QString listDate(const QVariant &value)
     *c = u'M';
     return out;
 }
-
-// A charge flag as the engines store it, a whole number, read without going through its text.
-bool chargeFlagOn(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-        return value.toLongLong() != 0;
-    default:
-        return db::value::flag(value);
-    }
-}
-
-} // namespace
 
 PatientListStatement patientListStatement(const db::Dialect &dialect, const QString &typeCode, const QString &lastNameText,
                                           const QString &hospNumText, const QString &idNumText)
