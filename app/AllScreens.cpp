@@ -7,6 +7,7 @@
 #include "NursingDocumentsScreens.h"
 #include "OperativeRecordScreens.h"
 #include "OrdersScreens.h"
+#include "ReceivablesScreens.h"
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
 #include "SurgicalMemoScreens.h"
@@ -22,6 +23,7 @@ void registerAllScreens()
     operative_record::registerOperativeRecordScreens();
     surgical_memo::registerSurgicalMemoScreens();
     charges::registerChargesScreens();
+    receivables::registerReceivablesScreens();
     orders::registerOrdersScreens();
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();
