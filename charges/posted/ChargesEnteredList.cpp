@@ -128,6 +128,7 @@ void DrawRevokeMarks(controls::FlexGrid &list)
         list.setTextMatrix(row, 0, UnmarkedRow.toString());
     }
     list.setColAlignment(0, Qt::AlignCenter);
+    list.setColMarkBoxes(0, true);
     if (list.Rows() > 1) {
         list.setRow(1);
         list.setCol(1);

@@ -255,11 +255,25 @@ private Q_SLOTS:
             return m;
         };
         QCOMPARE(marks(), QStringLiteral("..."));
+        // The marks show as boxes, the ticked one with more ink than the empty one.
+        const auto ink = [this](int row) {
+            QCoreApplication::processEvents();
+            const QImage cell = list().viewport()->grab(list().visualRect(list().model()->index(row - 1, 0))).toImage();
+            int dark = 0;
+            for (int y = 0; y < cell.height(); ++y)
+                for (int x = 0; x < cell.width(); ++x)
+                    dark += qGray(cell.pixel(x, y)) < 128 ? 1 : 0;
+            return dark;
+        };
+        const int emptyBox = ink(2);
+        QVERIFY(emptyBox > 8);
         const auto clickMark = [this](int row) {
             QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(list().model()->index(row - 1, 0)).center());
         };
         clickMark(3);
         QCOMPARE(marks(), QStringLiteral("..x"));
+        list().setCurrentIndex(list().model()->index(1, 3));
+        QVERIFY(ink(3) > emptyBox + 4);
         MessageScript script;
         script.expectMessage(QStringLiteral("Can't revoke this charge. The Total Amount is already zero(0)."), Notification,
                              ui::Icon::Critical);
