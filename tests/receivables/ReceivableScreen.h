@@ -34,8 +34,12 @@ public:
 
     bool open(const QString &client = QStringLiteral("H"), bool showAmount = true)
     {
-        if (!db.open() || !addReceivableHospital(db, client, showAmount))
-            return false;
+        return db.open() && addReceivableHospital(db, client, showAmount) && openWindow();
+    }
+    // The demo hospital in place of the small one.
+    bool openDemo() { return db.open() && db.loadDemo() && openWindow(); }
+    bool openWindow()
+    {
         auto search = std::make_unique<components::clsPatientSearch>();
         if (!search->InitConnection(db.conn(), QString()))
             return false;
