@@ -42,6 +42,7 @@ SURGIVANT_BENCH_REUSE="$hospital" run sqlite "$bin/bench_day_board" "$patients"
 rm -f "$hospital"*
 run sqlite "$bin/bench_report_layout"
 run sqlite "$bin/bench_charge_posting"
+run sqlite "$bin/bench_receivable_search"
 run sqlite "$bin/bench_chart_load" "$patients"
 run sqlite "$bin/bench_workstations" 20 60 "$patients"
 
@@ -52,6 +53,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   SURGIVANT_BENCH_REUSE=surgivant_bench_hospital run postgresql "$bin/bench_day_board" "$patients"
   run postgresql "$bin/bench_report_layout"
   run postgresql "$bin/bench_charge_posting"
+  run postgresql "$bin/bench_receivable_search"
   run postgresql "$bin/bench_chart_load" "$patients"
   run postgresql "$bin/bench_workstations" 20 60 "$patients"
 else
