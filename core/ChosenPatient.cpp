@@ -1,8 +1,11 @@
 #include "ChosenPatient.h"
 
+#include "ProcessState.h"
+#include "SharedComponents.h"
 #include "clsPatientSearch.h"
 
 #include <QDateTime>
+#include <stdexcept>
 
 namespace core {
 
@@ -60,6 +63,14 @@ bool FillChosenPatient(components::clsPatientSearch &search, PatientKind kind, P
     patient.AccountNumber = number.isEmpty() ? patient.HospNum.trimmed() : number;
     patient.AccountHolder = patient.HospNum.trimmed() != patient.AccountNumber ? account->Company : QStringLiteral("PERSONAL");
     return true;
+}
+
+components::clsPatientSearch &PatientSearchComponent()
+{
+    components::clsPatientSearch *search = sharedComponents().PatientSearch.get();
+    if (!search)
+        throw std::runtime_error("The patient-search component has not been created.");
+    return *search;
 }
 
 } // namespace core

@@ -18,4 +18,7 @@ enum class PatientKind { InPatient, OutPatient };
 // Throws db::DbError when the database fails.
 bool FillChosenPatient(components::clsPatientSearch &search, PatientKind kind, PatientContext &patient);
 
+// The shared patient-search component; throws std::runtime_error before start-up has created it.
+components::clsPatientSearch &PatientSearchComponent();
+
 } // namespace core

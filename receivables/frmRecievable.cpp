@@ -2,6 +2,7 @@
 
 #include "ChargeEntryGrid.h"
 #include "ChargesEnteredList.h"
+#include "ChosenPatient.h"
 #include "ClientCodes.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
@@ -13,8 +14,7 @@
 #include "ReceivablePatient.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
-#include "ProcessState.h"
-#include "SharedComponents.h"
+#include "clsPatientSearch.h"
 #include "frmListPackage.h"
 #include "frmSearchRecievable.h"
 #include "post_charges_queries.h"
@@ -49,14 +49,6 @@ bool yes(QWidget *parent, const QString &question, const QString &title)
 {
     return ui::showMessage(parent, question, title, ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
-}
-
-components::clsPatientSearch &patientSearch()
-{
-    components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
-    if (!search)
-        throw std::runtime_error("The patient-search component has not been created.");
-    return *search;
 }
 
 } // namespace
@@ -342,7 +334,7 @@ void frmRecievable::cmdSearchPatient_Click()
         }
         if (load) {
             core::PatientContext patient = m_search->chosen();
-            const ReceivablePatient loaded = LoadReceivablePatient(patientSearch(), s.RecvHospNum, s.RecvIdNum, patient);
+            const ReceivablePatient loaded = LoadReceivablePatient(core::PatientSearchComponent(), s.RecvHospNum, s.RecvIdNum, patient);
             m_patient = patient;
             showPatient(loaded);
         }
@@ -460,7 +452,7 @@ void frmRecievable::Form_Unload()
     const core::PatientContext &current = core::session().CurrentPatient;
     if (!current.IdNum.trimmed().isEmpty()) {
         ui::attempt(this, [&current] {
-            components::clsPatientSearch &search = patientSearch();
+            components::clsPatientSearch &search = core::PatientSearchComponent();
             QString idNum = current.IdNum;
             if (core::IsOutpatientId(current.IdNum)) {
                 QString hospNum = current.HospNum;

@@ -8,8 +8,7 @@
 #include "MainMenuItems.h"
 #include "MessageBox.h"
 #include "Session.h"
-#include "ProcessState.h"
-#include "SharedComponents.h"
+#include "clsPatientSearch.h"
 #include "receivable_queries.h"
 
 #include <QGroupBox>
@@ -34,14 +33,6 @@ const QString Format = QStringLiteral("  |<Hospital #|<ADM. Num.|< Patient Name 
 const QColor Billed(0, 0, 255);
 const QColor CashBasis(255, 0, 0);
 const QString Notification = QStringLiteral("Notification");
-
-components::clsPatientSearch &patientSearch()
-{
-    components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
-    if (!search)
-        throw std::runtime_error("The patient-search component has not been created.");
-    return *search;
-}
 
 } // namespace
 
@@ -165,6 +156,14 @@ void frmSearchRecievable::loadLookups()
     ResetPatientList();
 }
 
+void frmSearchRecievable::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The widths follow the list's own; before the first showing it has none yet.
+    if (MSHFlexList->TextMatrix(1, colIdNum).isEmpty())
+        ResetPatientList();
+}
+
 bool frmSearchRecievable::inPatientSelected() const
 {
     return optPatientType[0]->isChecked();
@@ -217,6 +216,9 @@ void frmSearchRecievable::SearchPatient()
             MSHFlexList->setFocus();
         MSHFlexList->setRow(1);
         MSHFlexList->setCol(colHospNum);
+        // A date is read whole, whatever the screen's font makes of the widths.
+        for (int col = 4; col <= 6; ++col)
+            MSHFlexList->widenColToContents(col);
         ColorizePatientList();
     });
 }
@@ -263,7 +265,7 @@ void frmSearchRecievable::ChoosePatient()
         patient.IdNum = idNum;
         patient.PatientListRow = patient.PatientListRow2 = qint16(row);
         const core::PatientKind kind = inPatientSelected() ? core::PatientKind::InPatient : core::PatientKind::OutPatient;
-        if (!core::FillChosenPatient(patientSearch(), kind, patient)) {
+        if (!core::FillChosenPatient(core::PatientSearchComponent(), kind, patient)) {
             // Nothing of a patient that cannot be opened is handed back.
             ui::showMessage(this, QStringLiteral("No records found."), Notification, ui::Icon::Information);
             return;

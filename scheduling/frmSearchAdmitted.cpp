@@ -8,7 +8,6 @@
 #include "MessageBox.h"
 #include "ProcessState.h"
 #include "Session.h"
-#include "SharedComponents.h"
 #include "modGlobals.h"
 #include "modMouseWheel.h"
 #include "search_admitted_queries.h"
@@ -25,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace scheduling {
 
@@ -298,15 +296,12 @@ void frmSearchAdmitted::MSHFlexList_Click()
     const QString idNum = MSHFlexList->TextMatrix(row, colIdNum);
     const bool inPatient = optPatientType[0]->isChecked();
     ui::attempt(this, [&] {
-        components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
-        if (!search)
-            throw std::runtime_error("The patient-search component has not been created.");
         // Every field is gathered first and the current patient changed only once both look-ups
         // succeeded, so a failed one never leaves it half the clicked patient's.
         core::PatientContext patient = core::session().CurrentPatient;
         patient.HospNum = hospNum;
         patient.IdNum = idNum;
-        if (!core::FillChosenPatient(*search, inPatient ? core::PatientKind::InPatient : core::PatientKind::OutPatient,
+        if (!core::FillChosenPatient(core::PatientSearchComponent(), inPatient ? core::PatientKind::InPatient : core::PatientKind::OutPatient,
                                      patient)) {
             ui::showMessage(this, QStringLiteral("No Records Found."), QStringLiteral("Notification"), ui::Icon::Information);
             return;

@@ -92,6 +92,24 @@ QString listDate(const QVariant &value)
     return out;
 }
 
+void addPatientCriteria(const db::Dialect &dialect, const QString &lastName, const QString &hospNum, const QString &idNum,
+                        QString &where, db::Params &params)
+{
+    if (!lastName.isEmpty()) {
+        const db::Condition byName = dialect.startsWith(QStringLiteral("m.LastName"), lastName);
+        where += QStringLiteral(" AND ") + byName.sql;
+        params += byName.params;
+    }
+    if (!hospNum.isEmpty()) {
+        where += QStringLiteral(" AND a.HospNum = ?");
+        params.append(hospNum);
+    }
+    if (!idNum.isEmpty()) {
+        where += QStringLiteral(" AND a.IDNum = ?");
+        params.append(idNum);
+    }
+}
+
 PatientListStatement patientListStatement(const db::Dialect &dialect, const QString &typeCode, const QString &lastNameText,
                                           const QString &hospNumText, const QString &idNumText)
 {
@@ -115,19 +133,7 @@ PatientListStatement patientListStatement(const db::Dialect &dialect, const QStr
                                : QStringLiteral(" WHERE COALESCE(a.RecordStatus, '') <> 'R' AND a.ERNum IS %1 NULL")
                                      .arg(type == u"E" ? QStringLiteral("NOT") : QString());
     db::Params params;
-    if (!lastName.isEmpty()) {
-        const db::Condition byName = dialect.startsWith(QStringLiteral("m.LastName"), lastName);
-        where += QStringLiteral(" AND ") + byName.sql;
-        params += byName.params;
-    }
-    if (!hospNum.isEmpty()) {
-        where += QStringLiteral(" AND a.HospNum = ?");
-        params.append(hospNum);
-    }
-    if (!idNum.isEmpty()) {
-        where += QStringLiteral(" AND a.IDNum = ?");
-        params.append(idNum);
-    }
+    addPatientCriteria(dialect, lastName, hospNum, idNum, where, params);
     if (params.isEmpty())
         where += QStringLiteral(" AND a.DcrDate IS NULL");
     // In the order of the folded-name index, so that the first rows come without sorting every row.

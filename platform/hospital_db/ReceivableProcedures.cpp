@@ -20,19 +20,7 @@ db::ResultSet receivablePatients(db::Connection &c, const db::Params &args)
 
     QString where = inPatients ? QStringLiteral(" WHERE 1 = 1") : QStringLiteral(" WHERE COALESCE(a.RecordStatus, '') <> 'R'");
     db::Params params;
-    if (!lastName.isEmpty()) {
-        const db::Condition byName = c.dialect().startsWith(QStringLiteral("m.LastName"), lastName);
-        where += QStringLiteral(" AND ") + byName.sql;
-        params += byName.params;
-    }
-    if (!hospNum.isEmpty()) {
-        where += QStringLiteral(" AND a.HospNum = ?");
-        params.append(hospNum);
-    }
-    if (!idNum.isEmpty()) {
-        where += QStringLiteral(" AND a.IDNum = ?");
-        params.append(idNum);
-    }
+    addPatientCriteria(c.dialect(), lastName, hospNum, idNum, where, params);
     if (params.isEmpty())
         where += QStringLiteral(" AND a.InvoiceDate IS NULL");
     const QString sql =
