@@ -2,6 +2,7 @@
 #include "ChargeLine.h"
 #include "ChargesEnteredList.h"
 #include "GridMouse.h"
+#include "frmListPackage.h"
 #include "MessageScript.h"
 #include "ReceivableScreen.h"
 #include "TestMain.h"
@@ -197,8 +198,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, showAmount);
         QFETCH(bool, posted);
-        m_r.close();
-        QVERIFY(m_r.open(QStringLiteral("H"), showAmount));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsShowAmount = ?"), {showAmount}));
         if (posted) {
             QVERIFY(addPostedLine(m_r.db, QStringLiteral("A1001"), QStringLiteral("H1001"), QStringLiteral("OR001"), 1, 900,
                                   QStringLiteral("C100O"), QStringLiteral("2026-12-21 08:00:00")));
@@ -232,6 +232,26 @@ private Q_SLOTS:
         QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(list().model()->index(0, 2)).center());
         QVERIFY(m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption0"))->isEnabled());
         QVERIFY(m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption1"))->isEnabled());
+        MessageScript script;
+        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+        m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption1"))->click();
+        QVERIFY(script.done());
+    }
+
+    // With a patient on the screen the package list opens; afterwards the last line's first cell takes
+    // typing.
+    void thePackageListOpensForThePatientOnTheScreen()
+    {
+        QVERIFY(m_r.openScreen());
+        QVERIFY(chooseNow(QStringLiteral("A1001")));
+        QVERIFY(!entryGrid().isEditorOpen());
+        MessageScript script;
+        script.expectDialog<charges::frmListPackage>([](charges::frmListPackage &list) { list.reject(); });
+        m_r.command(1)->click();
+        QVERIFY(script.done());
+        QVERIFY(entryGrid().isEditorOpen());
+        QCOMPARE(entryGrid().Row(), entryGrid().Rows() - 1);
+        QCOMPARE(entryGrid().Col(), 1);
     }
 
     // With MultiCancel on: every line starts unchecked; a click on the mark ticks or clears it, and a
@@ -302,8 +322,7 @@ private Q_SLOTS:
         QFETCH(QString, client);
         QFETCH(QString, idNum);
         QFETCH(bool, refused);
-        m_r.close();
-        QVERIFY(m_r.open(client));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = ?"), {client}));
         QVERIFY(m_r.openScreen());
         QVERIFY(chooseNow(idNum));
         MessageScript script;
