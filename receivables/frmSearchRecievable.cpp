@@ -135,7 +135,7 @@ void frmSearchRecievable::buildLayout()
     auto *all = new QHBoxLayout(this);
     all->addLayout(left);
     all->addLayout(right, 1);
-    resize(1000, 520);
+    resize(1240, 560);
 }
 
 void frmSearchRecievable::connectSignals()
