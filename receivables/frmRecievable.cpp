@@ -168,21 +168,21 @@ void frmRecievable::buildLayout()
         header->addWidget(field, row, col + 1, 1, span);
     };
     add(0, 0, QStringLiteral("Patient Name"), txtPatient, 3);
-    add(0, 4, QStringLiteral("Hospital#"), txtPno);
-    add(0, 6, QStringLiteral("Admission#"), txtId);
+    add(0, 4, QStringLiteral("Admission#"), txtId);
+    add(0, 6, QStringLiteral("Hospital#"), txtPno);
     add(0, 8, QStringLiteral("Room #"), txtRoom);
-    add(1, 0, QStringLiteral("Sex"), txtSex);
-    add(1, 2, QStringLiteral("Age"), txtAge);
+    add(1, 0, QStringLiteral("Age"), txtAge);
+    add(1, 2, QStringLiteral("Sex"), txtSex);
     add(1, 4, QStringLiteral("Birthdate"), txtDob);
-    add(1, 6, QStringLiteral("Status"), txtStatus);
-    add(1, 8, QStringLiteral("B.T."), txtBloodType);
-    add(2, 0, QStringLiteral("ADM. Date"), txtDateAdmitted, 3);
-    add(2, 4, QStringLiteral("DCR. Date"), txtDateDischarged, 3);
-    add(2, 8, QStringLiteral("Diet"), txtAdiet);
-    add(3, 0, QStringLiteral("Admitting Dr.:"), txtDoctor1, 3);
-    add(3, 4, QStringLiteral("Diag."), txtDiagnosis, 5);
+    add(1, 6, QStringLiteral("B.T."), txtBloodType);
+    add(1, 8, QStringLiteral("Status"), txtStatus);
+    add(2, 0, QStringLiteral("Diet"), txtAdiet, 3);
+    add(2, 4, QStringLiteral("Diag."), txtDiagnosis, 5);
+    add(3, 0, QStringLiteral("ADM. Date"), txtDateAdmitted);
+    add(3, 2, QStringLiteral("DCR. Date"), txtDateDischarged);
+    add(3, 4, QStringLiteral("Admitting Dr.:"), txtDoctor1, 5);
     add(4, 0, QStringLiteral("Attending Dr.:"), txtDoctor2, 3);
-    add(4, 4, QStringLiteral("Attending Dr.:"), txtDoctor3, 5);
+    add(4, 4, QStringLiteral("Attending Dr.:"), txtDoctor3, 3);
 
     (new QVBoxLayout(Frame1))->addWidget(lvwDepartments);
     (new QVBoxLayout(fraCharges))->addWidget(mshflexEntry);
@@ -398,7 +398,7 @@ void frmRecievable::cmdDelete_Click()
         return;
     }
     if (yes(this, QStringLiteral("Are you sure to delete the request?"), Notification))
-        m_entry->DeleteLine(row);
+        m_entry->DeleteEntryLine(row);
 }
 
 void frmRecievable::mshflexEntry_Click()

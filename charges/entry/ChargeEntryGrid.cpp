@@ -428,7 +428,7 @@ void ChargeEntryGrid::RemoveEntryLine(int row)
     ShowCellEditor(DeptCodeColumn, m_grid.Rows() - 1);
 }
 
-void ChargeEntryGrid::DeleteLine(int row)
+void ChargeEntryGrid::DeleteEntryLine(int row)
 {
     if (row < 1 || row >= m_grid.Rows())
         return;

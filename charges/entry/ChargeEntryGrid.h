@@ -82,9 +82,9 @@ public:
     bool IsDepartmentListed(const QString &code) const;
     // Blanks the first line or removes any other; the package items of its package go with it.
     void RemoveEntryLine(int row);
-    // "&Delete" once the screen has asked: the line and its package's items go, the only line is
-    // blanked instead, the editor closes and the lines are numbered again.
-    void DeleteLine(int row);
+    // The screens' Delete of a line: blanks the only line or removes it, hides the editor and numbers
+    // the lines again from 1.
+    void DeleteEntryLine(int row);
     bool IsDuplicateLine(const QString &code) const;
     bool HasLineEntries(int row) const;
     bool IsPackageLine(int row) const;

@@ -535,7 +535,7 @@ void frmCharge::cmdDelete_Click()
     }
     if (!yes(this, QStringLiteral("Are you sure to delete the request?")))
         return;
-    m_entry->DeleteLine(row);
+    m_entry->DeleteEntryLine(row);
 }
 
 void frmCharge::cmdIgnoreAll_Click()
