@@ -1,5 +1,6 @@
 #include "AllScreens.h"
 
+#include "AssessmentsScreens.h"
 #include "ChargesScreens.h"
 #include "ChartScreens.h"
 #include "CoreScreens.h"
@@ -24,6 +25,7 @@ void registerAllScreens()
     surgical_memo::registerSurgicalMemoScreens();
     charges::registerChargesScreens();
     receivables::registerReceivablesScreens();
+    assessments::registerAssessmentsScreens();
     orders::registerOrdersScreens();
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();

@@ -39,10 +39,13 @@ hospital="$work/hospital.db"
 SURGIVANT_BENCH_KEEP="$hospital" run sqlite "$bin/bench_patient_list" "$patients"
 SURGIVANT_BENCH_REUSE="$hospital" run sqlite "$bin/bench_polls" "$patients"
 SURGIVANT_BENCH_REUSE="$hospital" run sqlite "$bin/bench_day_board" "$patients"
+SURGIVANT_BENCH_REUSE="$hospital" run sqlite "$bin/bench_discharge" "$patients"
 rm -f "$hospital"*
 run sqlite "$bin/bench_report_layout"
 run sqlite "$bin/bench_charge_posting"
 run sqlite "$bin/bench_receivable_search"
+run sqlite "$bin/bench_cash_assessment"
+run sqlite "$bin/bench_memo_save" "$patients"
 run sqlite "$bin/bench_chart_load" "$patients"
 run sqlite "$bin/bench_workstations" 20 60 "$patients"
 
@@ -51,9 +54,12 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   SURGIVANT_BENCH_KEEP=surgivant_bench_hospital run postgresql "$bin/bench_patient_list" "$patients"
   SURGIVANT_BENCH_REUSE=surgivant_bench_hospital run postgresql "$bin/bench_polls" "$patients" 100 60
   SURGIVANT_BENCH_REUSE=surgivant_bench_hospital run postgresql "$bin/bench_day_board" "$patients"
+  SURGIVANT_BENCH_REUSE=surgivant_bench_hospital run postgresql "$bin/bench_discharge" "$patients"
   run postgresql "$bin/bench_report_layout"
   run postgresql "$bin/bench_charge_posting"
   run postgresql "$bin/bench_receivable_search"
+  run postgresql "$bin/bench_cash_assessment"
+  run postgresql "$bin/bench_memo_save" "$patients"
   run postgresql "$bin/bench_chart_load" "$patients"
   run postgresql "$bin/bench_workstations" 20 60 "$patients"
 else

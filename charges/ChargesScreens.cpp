@@ -44,15 +44,8 @@ void registerChargesScreens()
     core::screens().add(QStringLiteral("frmCharge"), [](QWidget *parent, const core::ScreenProperties &properties) {
         const PostChargesContext context = PostChargesContext::fromProperties(properties);
         // The chart hands the departments it read; an opener that gives none has them read here.
-        QList<ChargingDepartment> departments;
-        if (context.departmentsGiven) {
-            for (const QVariant &item : context.departments) {
-                const QStringList fields = item.toStringList();
-                departments.append({fields.value(0), fields.value(1)});
-            }
-        } else {
-            departments = chargingDepartments(core::connection());
-        }
+        const QList<ChargingDepartment> departments =
+            handedDepartments(core::connection(), context.departments, context.departmentsGiven);
         if (auto *open = qobject_cast<frmCharge *>(core::detail::openChild(parent, QStringLiteral("frmCharge")))) {
             open->openFor(context, departments);
             core::detail::activateChild(open);

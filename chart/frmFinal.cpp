@@ -481,6 +481,12 @@ void frmFinal::Form_Activate()
         cmdNextPatient[3]->setEnabled(core::session().SystemSettings.EnableChangeDiet());
 }
 
+void frmFinal::RoomTransferred(const QString &room)
+{
+    txtRoom->setText(room);
+    Timer1->start();
+}
+
 void frmFinal::Timer1_Timer()
 {
     Timer1->stop();
@@ -607,6 +613,10 @@ core::ChartContext frmFinal::chartContext() const
     c.AdmittingDoctor = txtDoctor1->text();
     c.AttendingDoctor = txtDoctor2->text();
     c.AttendingDoctorCode = m_loaded.patient.AttendingDoctorCode;
+    c.Membership = m_loaded.patient.Membership;
+    c.AccountHolder = m_loaded.patient.AccountHolder;
+    c.ADMType = m_loaded.patient.ADMType;
+    c.RoomClassID = m_loaded.patient.RoomClassID;
     return c;
 }
 

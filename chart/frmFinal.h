@@ -63,6 +63,9 @@ public:
     // True once the patient of the header is loaded and the tabs are open to the user.
     bool isReady() const;
     components::clsPatientSearch &patientSearch();
+    // The patient was moved to `room` from the room-transfer window: the header shows it at once and
+    // the patient is read again at the next tick.
+    void RoomTransferred(const QString &room);
 
     void MouseWheel(int mouseKeys, int rotation, int xpos, int ypos);
     void MouseWheelSetup();

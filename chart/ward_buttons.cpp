@@ -177,6 +177,13 @@ core::ScreenProperties WardButtons::chargeScreen(const QVariantList &departments
         p.insert(QStringLiteral("Caption"), caption);
     for (const char *box : headerCopy)
         p.insert(QString::fromLatin1(box), header(box));
+    // The chart's own copy of what its load set of the patient, for the slips and the package prices:
+    // the list may have moved on to another patient since.
+    const core::ChartContext c = m_chart.chartContext();
+    p.insert(QStringLiteral("Membership"), c.Membership);
+    p.insert(QStringLiteral("AccountHolder"), c.AccountHolder);
+    p.insert(QStringLiteral("ADMType"), c.ADMType);
+    p.insert(QStringLiteral("RoomClassID"), c.RoomClassID);
     return p;
 }
 
@@ -247,7 +254,12 @@ void WardButtons::run(int index)
             inform(QStringLiteral("Sorry, you don't have access right to Discharge and Transfer Room of Patient."));
             return;
         }
-        open(QStringLiteral("frmDischargeMenu"), admission());
+        open(QStringLiteral("frmDischargeMenu"), [&] {
+            core::ScreenProperties p = admission();
+            p.insert(QStringLiteral("Room"), header("txtRoom"));
+            p.insert(QStringLiteral("AttendingDoctorCode"), m_chart.chartContext().AttendingDoctorCode);
+            return p;
+        }());
         return;
     case 5:
         if (!refused(QStringLiteral("3"), QStringLiteral("Sorry, you don't have access right to Post Charges.")))

@@ -29,6 +29,11 @@ struct ChartContext
     QString AdmittingDoctor;
     QString AttendingDoctor;
     QString AttendingDoctorCode;
+    // What the chart's load set of the current patient for this admission.
+    QString Membership;
+    QString AccountHolder;
+    QString ADMType;
+    QString RoomClassID;
 };
 
 // The tab-load flags of the chart (ReloadResultsTab, ReloadClinicalSummary, ...): set when the patient

@@ -77,7 +77,7 @@ const QStringList &formsNotInThisVersion()
         // operative record
         QStringLiteral("frmChart_XZ"),
         // cashier assessments, receivable update
-        QStringLiteral("frmCashAssessment"), QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
+        QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
         QStringLiteral("frmCdfViewing"),
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"), QStringLiteral("frmReprintLabFormZOVA"),
@@ -87,14 +87,12 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmPharmacyRequest"), QStringLiteral("frmPHEntry"), QStringLiteral("frmCSREntry"),
         QStringLiteral("frmNotificationforHemodialysis"),
         // discharge, the case-rate discharge order
-        QStringLiteral("frmDischargeNotice"), QStringLiteral("frmClearPatient"), QStringLiteral("frmDischargeMenu"),
         QStringLiteral("frmUpdateORRecord"), QStringLiteral("frmHBPSCaseRate"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
         // nursing and consent documents
         QStringLiteral("frmCSFDoctors"), QStringLiteral("frmFluid"),
-        QStringLiteral("frmHourlyMonitor"), QStringLiteral("frmLRForm"), QStringLiteral("frmNursePreopChecklist"),
-        QStringLiteral("frmPreAnesthetic"), QStringLiteral("frmSSC"),
+        QStringLiteral("frmHourlyMonitor"),
     };
     return forms;
 }

@@ -2,6 +2,9 @@
 
 #include "ScreenOpeners.h"
 #include "ScreenRegistry.h"
+#include "frmClearPatient.h"
+#include "frmDischargeMenu.h"
+#include "frmDischargeNotice.h"
 #include "frmHBPS.h"
 
 namespace discharge {
@@ -9,6 +12,9 @@ namespace discharge {
 void registerDischargeScreens()
 {
     core::screens().add(QStringLiteral("frmHBPS"), core::modalScreen<frmHBPS>());
+    core::screens().add(QStringLiteral("frmDischargeNotice"), core::modalScreen<frmDischargeNotice>());
+    core::screens().add(QStringLiteral("frmClearPatient"), core::modalScreen<frmClearPatient>());
+    core::screens().add(QStringLiteral("frmDischargeMenu"), core::modalScreen<frmDischargeMenu>());
 }
 
 } // namespace discharge

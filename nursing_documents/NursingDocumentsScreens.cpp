@@ -1,6 +1,11 @@
 #include "NursingDocumentsScreens.h"
 
 #include "ScreenOpeners.h"
+#include "MessageBox.h"
+#include "frmLRForm.h"
+#include "frmNursePreopChecklist.h"
+#include "frmPreAnesthetic.h"
+#include "frmSSC.h"
 #include "frmSpecialTreatment.h"
 #include "frmSterilization.h"
 #include "frmSurgicalTreatment.h"
@@ -8,12 +13,33 @@
 
 namespace nursing_documents {
 
+namespace {
+
+// A clinical document reads its record once the opener's values are in; an error there reaches the
+// menu's handler and the form is never shown.
+template<class Form>
+core::ScreenMembersOpener clinicalDocument()
+{
+    return [](QWidget *parent, const core::ScreenMembers &members) {
+        Form form(parent);
+        core::setScreenMembers(form, members);
+        form.Form_Load();
+        ui::execModal(form);
+    };
+}
+
+} // namespace
+
 void registerNursingDocumentsScreens()
 {
     core::screens().addInOrder(QStringLiteral("frmSurgicalTreatment"), core::modalScreenInOrder<frmSurgicalTreatment>());
     core::screens().addInOrder(QStringLiteral("frmTreatment"), core::modalScreenInOrder<frmTreatment>());
     core::screens().addInOrder(QStringLiteral("frmSpecialTreatment"), core::modalScreenInOrder<frmSpecialTreatment>());
     core::screens().addInOrder(QStringLiteral("frmSterilization"), core::modalScreenInOrder<frmSterilization>());
+    core::screens().addInOrder(QStringLiteral("frmNursePreopChecklist"), clinicalDocument<frmNursePreopChecklist>());
+    core::screens().addInOrder(QStringLiteral("frmPreAnesthetic"), clinicalDocument<frmPreAnesthetic>());
+    core::screens().addInOrder(QStringLiteral("frmSSC"), clinicalDocument<frmSSC>());
+    core::screens().addInOrder(QStringLiteral("frmLRForm"), clinicalDocument<frmLRForm>());
 }
 
 } // namespace nursing_documents

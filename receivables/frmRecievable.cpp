@@ -1,6 +1,7 @@
 #include "frmRecievable.h"
 
 #include "ChargeEntryGrid.h"
+#include "ChargeScreenFrame.h"
 #include "ChargesEnteredList.h"
 #include "ChosenPatient.h"
 #include "ClientCodes.h"
@@ -11,6 +12,7 @@
 #include "MainMenuItems.h"
 #include "MessageBox.h"
 #include "PatientLookups.h"
+#include "ReceivableGridPolicy.h"
 #include "ReceivablePatient.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -27,7 +29,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -73,36 +74,13 @@ void frmRecievable::createControls()
 {
     frame3 = new QGroupBox(this);
     frame3->setObjectName(QStringLiteral("frame3"));
-    const auto box = [this](QLineEdit *&member, const char *name) {
-        member = new QLineEdit(frame3);
-        member->setObjectName(QString::fromLatin1(name));
-        member->setReadOnly(true);
-    };
-    box(txtPatient, "txtPatient");
-    box(txtPno, "txtPno");
-    box(txtId, "txtId");
-    box(txtSex, "txtSex");
-    box(txtAge, "txtAge");
-    box(txtDob, "txtDob");
-    box(txtStatus, "txtStatus");
-    box(txtRoom, "txtRoom");
-    box(txtDateAdmitted, "txtDateAdmitted");
-    box(txtDateDischarged, "txtDateDischarged");
-    box(txtDoctor1, "txtDoctor1");
-    box(txtDoctor2, "txtDoctor2");
-    box(txtDoctor3, "txtDoctor3");
-    box(txtDiagnosis, "txtDiagnosis");
-    box(txtAdiet, "txtAdiet");
-    box(txtBloodType, "txtBloodType");
+    buildChargeHeader(*frame3);
+    txtPno = frame3->findChild<QLineEdit *>(QStringLiteral("txtPno"));
+    txtId = frame3->findChild<QLineEdit *>(QStringLiteral("txtId"));
 
     Frame1 = new QGroupBox(QStringLiteral("Department Codes"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    lvwDepartments = new QTreeWidget(Frame1);
-    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
-    lvwDepartments->setColumnCount(2);
-    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
-    lvwDepartments->setRootIsDecorated(false);
-    lvwDepartments->setFocusPolicy(Qt::NoFocus);
+    lvwDepartments = createDepartmentList(*Frame1);
 
     fraCharges = new QGroupBox(this);
     fraCharges->setObjectName(QStringLiteral("fraCharges"));
@@ -147,43 +125,12 @@ void frmRecievable::createControls()
         cmdOption[i]->setEnabled(false);
     }
 
-    m_entry = new ChargeEntryGrid(*mshflexEntry, *lblMessage, *lvwDepartments, this);
-    m_entry->Prompts = {QString(),
-                        QStringLiteral("Type the Department Code.(See Department Codes for the list)"),
-                        QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key."),
-                        QString(),
-                        QStringLiteral("Type quantity to charge."),
-                        QString(),
-                        QStringLiteral("Type the total amount to charge."),
-                        QString()};
-    // No cell takes typing before a patient is on the screen, nor where the hospital refuses it.
-    m_entry->MayOpenEditor = [this] { return !txtId->text().trimmed().isEmpty() && !isEntryRefused(); };
+    m_entry = new ChargeEntryGrid(*mshflexEntry, *lblMessage, *lvwDepartments, std::make_unique<ReceivableGridPolicy>(*this),
+                                  this);
 }
 
 void frmRecievable::buildLayout()
 {
-    auto *header = new QGridLayout(frame3);
-    const auto add = [header](int row, int col, const QString &caption, QWidget *field, int span = 1) {
-        header->addWidget(new QLabel(caption), row, col);
-        header->addWidget(field, row, col + 1, 1, span);
-    };
-    add(0, 0, QStringLiteral("Patient Name"), txtPatient, 3);
-    add(0, 4, QStringLiteral("Admission#"), txtId);
-    add(0, 6, QStringLiteral("Hospital#"), txtPno);
-    add(0, 8, QStringLiteral("Room #"), txtRoom);
-    add(1, 0, QStringLiteral("Age"), txtAge);
-    add(1, 2, QStringLiteral("Sex"), txtSex);
-    add(1, 4, QStringLiteral("Birthdate"), txtDob);
-    add(1, 6, QStringLiteral("B.T."), txtBloodType);
-    add(1, 8, QStringLiteral("Status"), txtStatus);
-    add(2, 0, QStringLiteral("Diet"), txtAdiet, 3);
-    add(2, 4, QStringLiteral("Diag."), txtDiagnosis, 5);
-    add(3, 0, QStringLiteral("ADM. Date"), txtDateAdmitted);
-    add(3, 2, QStringLiteral("DCR. Date"), txtDateDischarged);
-    add(3, 4, QStringLiteral("Admitting Dr.:"), txtDoctor1, 5);
-    add(4, 0, QStringLiteral("Attending Dr.:"), txtDoctor2, 3);
-    add(4, 4, QStringLiteral("Attending Dr.:"), txtDoctor3, 3);
-
     (new QVBoxLayout(Frame1))->addWidget(lvwDepartments);
     (new QVBoxLayout(fraCharges))->addWidget(mshflexEntry);
     (new QVBoxLayout(fraMessage))->addWidget(lblMessage);
@@ -248,17 +195,13 @@ void frmRecievable::Form_Load()
     s.RecvADMType.clear();
     ResetEntry();
     ui::attempt(this, [this] {
-        lvwDepartments->clear();
-        for (const ChargingDepartment &d : chargingDepartments(core::connection()))
-            lvwDepartments->addTopLevelItem(new QTreeWidgetItem(lvwDepartments, {d.RevenueID, d.ItemName}));
+        showDepartments(*lvwDepartments, chargingDepartments(core::connection()));
     });
 }
 
 void frmRecievable::ResetEntry()
 {
     core::session().SlipNumberDrawn = false;
-    m_entry->ColumnMaxLength = {0, 3, 8, 35, 0, 0, 0, 0};
-    m_entry->NumericColumns = {false, false, false, false, true, false, true, false};
     txtEntry->clear();
     // Read again at each opening and reset, so that a changed amount setting counts.
     core::LoadHospitalSettings();
@@ -279,6 +222,11 @@ charges::ChargesEnteredControls frmRecievable::listControls() const
 void frmRecievable::LoadPostedCharges()
 {
     LoadChargesEntered(listControls(), txtPno->text(), txtId->text());
+}
+
+bool frmRecievable::hasPatient() const
+{
+    return !txtId->text().trimmed().isEmpty();
 }
 
 bool frmRecievable::isEntryRefused() const
@@ -347,18 +295,18 @@ void frmRecievable::cmdSearchPatient_Click()
 void frmRecievable::showPatient(const ReceivablePatient &loaded)
 {
     const ReceivableHeader &h = loaded.header;
-    const std::pair<QLineEdit *, const QString *> boxes[] = {
-        {txtPatient, &h.txtPatient},   {txtPno, &h.txtPno},
-        {txtId, &h.txtId},             {txtSex, &h.txtSex},
-        {txtStatus, &h.txtStatus},     {txtDob, &h.txtDob},
-        {txtAge, &h.txtAge},           {txtRoom, &h.txtRoom},
-        {txtDateAdmitted, &h.txtDateAdmitted}, {txtDateDischarged, &h.txtDateDischarged},
-        {txtDiagnosis, &h.txtDiagnosis}, {txtAdiet, &h.txtAdiet},
-        {txtBloodType, &h.txtBloodType}, {txtDoctor1, &h.txtDoctor1},
-        {txtDoctor2, &h.txtDoctor2},   {txtDoctor3, &h.txtDoctor3},
+    const std::pair<const char *, const QString *> boxes[] = {
+        {"txtPatient", &h.txtPatient},   {"txtPno", &h.txtPno},
+        {"txtId", &h.txtId},             {"txtSex", &h.txtSex},
+        {"txtStatus", &h.txtStatus},     {"txtDob", &h.txtDob},
+        {"txtAge", &h.txtAge},           {"txtRoom", &h.txtRoom},
+        {"txtDateAdmitted", &h.txtDateAdmitted}, {"txtDateDischarged", &h.txtDateDischarged},
+        {"txtDiagnosis", &h.txtDiagnosis}, {"txtAdiet", &h.txtAdiet},
+        {"txtBloodType", &h.txtBloodType}, {"txtDoctor1", &h.txtDoctor1},
+        {"txtDoctor2", &h.txtDoctor2},   {"txtDoctor3", &h.txtDoctor3},
     };
-    for (const auto &[field, text] : boxes)
-        field->setText(*text);
+    for (const auto &[name, text] : boxes)
+        frame3->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(*text);
     core::Session &s = core::session();
     if (loaded.membership)
         s.RecvMembership = *loaded.membership;
@@ -381,10 +329,7 @@ void frmRecievable::cmdExit_Click()
 {
     if (!yes(this, QStringLiteral("Are you sure to leave Receivable Entry?"), Confirmation))
         return;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    closeChargeScreen(*this);
 }
 
 void frmRecievable::cmdDelete_Click()

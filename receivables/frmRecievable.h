@@ -49,6 +49,11 @@ public:
     void LoadPostedCharges();
     void Form_Unload();
 
+    // An admission is in the header.
+    bool hasPatient() const;
+    // Client ZOVA takes no receivable entry for an in-patient or an emergency visit.
+    bool isEntryRefused() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -66,28 +71,14 @@ private:
     void cmdDelete_Click();
     void mshflexEntry_Click();
     void mshflexList_Click(int col);
-    bool isEntryRefused() const;
     bool hasEntries() const;
     void showPatient(const ReceivablePatient &loaded);
     charges::ChargesEnteredControls listControls() const;
 
     QGroupBox *frame3 = nullptr;
-    QLineEdit *txtPatient = nullptr;
+    // Of the charge screens' header boxes, the two numbers every posting uses.
     QLineEdit *txtPno = nullptr;
     QLineEdit *txtId = nullptr;
-    QLineEdit *txtSex = nullptr;
-    QLineEdit *txtAge = nullptr;
-    QLineEdit *txtDob = nullptr;
-    QLineEdit *txtStatus = nullptr;
-    QLineEdit *txtRoom = nullptr;
-    QLineEdit *txtDateAdmitted = nullptr;
-    QLineEdit *txtDateDischarged = nullptr;
-    QLineEdit *txtDoctor1 = nullptr;
-    QLineEdit *txtDoctor2 = nullptr;
-    QLineEdit *txtDoctor3 = nullptr;
-    QLineEdit *txtDiagnosis = nullptr;
-    QLineEdit *txtAdiet = nullptr;
-    QLineEdit *txtBloodType = nullptr;
     QGroupBox *Frame1 = nullptr;
     QTreeWidget *lvwDepartments = nullptr;
     QGroupBox *fraCharges = nullptr;

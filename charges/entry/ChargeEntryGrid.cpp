@@ -1,13 +1,12 @@
 #include "ChargeEntryGrid.h"
 
-#include "ClientCodes.h"
 #include "ChargeLookups.h"
+#include "EntryGridPolicy.h"
 #include "ErrorBox.h"
-#include "ExamRequestRules.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
 #include "PackageItems.h"
-#include "PatientLookups.h"
+#include "PostChargesGridPolicy.h"
 #include "ProcessState.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -23,17 +22,12 @@ namespace charges {
 
 namespace {
 
-const QString FormatString = QStringLiteral(
-    "<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ||||||||||||<Dosage ID");
 const QColor PackageLineColour(0xFF, 0xC0, 0xC0);
 const QString Notification = QStringLiteral("Notification");
 // The columns on which the editor may open; the enter-cell handling decides for each cell.
 constexpr int EditorColumns[] = {DeptCodeColumn, ItemCodeColumn, QuantityColumn, UnitPriceColumn};
-
-bool isClient(QLatin1StringView client)
-{
-    return core::ClientCodes::IsClient(client);
-}
+// The editor's limits cover the first eight columns; the cells right of them never take it.
+constexpr int LimitedColumns = 8;
 
 const core::HospitalInfoRecord &hospital()
 {
@@ -53,22 +47,26 @@ bool isMoveKey(int key)
 } // namespace
 
 ChargeEntryGrid::ChargeEntryGrid(controls::FlexGrid &grid, QLabel &prompt, QTreeWidget &departments, QObject *parent)
+    : ChargeEntryGrid(grid, prompt, departments, std::make_unique<PostChargesGridPolicy>(), parent)
+{
+}
+
+ChargeEntryGrid::ChargeEntryGrid(controls::FlexGrid &grid, QLabel &prompt, QTreeWidget &departments,
+                                 std::unique_ptr<EntryGridPolicy> policy, QObject *parent)
     : QObject(parent)
     , m_grid(grid)
     , m_prompt(prompt)
     , m_departments(departments)
+    , m_policy(std::move(policy))
 {
-    Prompts[DeptCodeColumn] = QStringLiteral("Enter Department Code.");
-    Prompts[ItemCodeColumn] = QStringLiteral("Enter the Service Code or First letters of Service Name then Press the <Enter> Key");
-    Prompts[QuantityColumn] = QStringLiteral("Enter quantity to charge.");
-    Prompts[UnitPriceColumn] = QStringLiteral("Enter unit price.");
-    Prompts[AmountColumn] = QStringLiteral("Enter total amount to charge.");
     for (int col : EditorColumns)
         m_grid.setEditorHandler(col, [this](const controls::EditorKey &key) { return editorKey(key); });
     connect(&m_grid, &controls::FlexGrid::enterCell, this, &ChargeEntryGrid::EnterCell);
     connect(&m_grid, &controls::FlexGrid::leaveCell, this, &ChargeEntryGrid::LeaveCell);
     connect(&m_grid, &QAbstractItemView::clicked, this, &ChargeEntryGrid::EnterCell);
 }
+
+ChargeEntryGrid::~ChargeEntryGrid() = default;
 
 void ChargeEntryGrid::setMoneyColumnEntry(int col, ColumnHandler handler)
 {
@@ -90,8 +88,8 @@ void ChargeEntryGrid::InitEntryGrid()
 {
     const QScopedValueRollback moving(m_moving, true);
     m_grid.Clear();
-    m_grid.setFormatString(FormatString);
-    m_grid.setCols(ChargeColumnCount);
+    m_grid.setFormatString(m_policy->formatString());
+    m_grid.setCols(m_policy->columnCount());
     m_grid.setRows(2);
     m_grid.setTextMatrix(1, RowNoColumn, QStringLiteral(" 1"));
     // Unused items of an abandoned entry must not reach the next save.
@@ -107,26 +105,29 @@ void ChargeEntryGrid::InitEntryGrid()
     m_grid.setColWidth(AmountColumn, money);
     for (int col = LocationIDColumn; col <= BasePriceColumn; ++col)
         m_grid.setColWidth(col, 1);
-    for (int col = IsPSIOxygenColumn; col < ChargeColumnCount; ++col)
+    for (int col = IsPSIOxygenColumn; col < m_grid.Cols(); ++col)
         m_grid.setColWidth(col, 0);
-    if (settings().ShowDosagePostMedicines()) {
-        m_grid.setColWidth(DosageIDColumn, 1000);
-        m_grid.setColWidth(DescriptionColumn, m_grid.ColWidth(DescriptionColumn) - 1000);
-    }
+    m_policy->setOwnColumnWidths(*this);
 
     m_grid.setRow(1);
     m_grid.setCol(DeptCodeColumn);
-    m_grid.editor()->setMaxLength(ColumnMaxLength[DeptCodeColumn] > 0 ? ColumnMaxLength[DeptCodeColumn] : 32767);
+    setEditorMaxLength(DeptCodeColumn);
     ShowCellEditor(DeptCodeColumn, 1);
+}
+
+void ChargeEntryGrid::setEditorMaxLength(int col)
+{
+    const int most = m_policy->maxLength(col);
+    m_grid.editor()->setMaxLength(most > 0 ? most : 32767);
 }
 
 void ChargeEntryGrid::ShowCellEditor(int col, int row)
 {
-    if (MayOpenEditor && !MayOpenEditor()) {
+    if (!m_policy->opensEditor(*this)) {
         m_grid.closeEditor();
         return;
     }
-    const bool editable = !IsLockedColumn(col) || (col == UnitPriceColumn && IsUnitPriceEditableByDepartment(m_grid.Row()));
+    const bool editable = !IsLockedColumn(col) || (col == UnitPriceColumn && m_policy->opensUnitPrice(*this, m_grid.Row()));
     if (!editable) {
         m_grid.closeEditor();
         return;
@@ -136,8 +137,8 @@ void ChargeEntryGrid::ShowCellEditor(int col, int row)
         m_grid.closeEditor();
         return;
     }
-    if (col >= 0 && col < int(Prompts.size()) && !Prompts[col].isEmpty())
-        m_prompt.setText(Prompts[col]);
+    if (const QString prompt = m_policy->prompt(col); !prompt.isNull())
+        m_prompt.setText(prompt);
     const QScopedValueRollback moving(m_moving, true);
     if (m_grid.isEditorOpen() && m_grid.Row() == row && m_grid.Col() == col) {
         m_grid.editor()->setText(m_grid.TextMatrix(row, col));
@@ -157,27 +158,16 @@ void ChargeEntryGrid::EnterCell()
     if (row < 1)
         return;
     try {
-        if ((settings().NoPackageItemExclude() && IsPackageLine(row)) || (settings().DontMixPackages() && IsPackageLine(1))) {
+        if (!m_policy->refillLockedColumns(*this, row)) {
             m_grid.closeEditor();
             return;
         }
-        LockedColumns[1] = DescriptionColumn;
-        LockedColumns[2] = AmountColumn;
-        if (IsUnitPriceEditableByDepartment(row))
-            LockedColumns[3] = 0;
-        else
-            LockedColumns[3] = IsAllowEditAmount(row) ? 0 : UnitPriceColumn;
-        if (settings().UseBuildFixRate())
-            LockedColumns[3] = core::CheckExamFixedRate(m_grid.TextMatrix(row, DeptCodeColumn),
-                                                        m_grid.TextMatrix(row, ItemCodeColumn))
-                                   ? UnitPriceColumn
-                                   : 0;
         // Columns past the editor's limits never take the editor.
-        if (col >= int(ColumnMaxLength.size())) {
+        if (col >= LimitedColumns) {
             m_grid.closeEditor();
             return;
         }
-        m_grid.editor()->setMaxLength(ColumnMaxLength[col] > 0 ? ColumnMaxLength[col] : 32767);
+        setEditorMaxLength(col);
         ShowCellEditor(col, row);
     } catch (const std::exception &) {
         // The editor stays closed; the user clicks a cell to try again.
@@ -187,8 +177,11 @@ void ChargeEntryGrid::EnterCell()
 
 void ChargeEntryGrid::LeaveCell()
 {
+    // A removal moves the current cell over lines that go or stay; it appends none.
+    if (m_removing)
+        return;
     const int row = m_grid.Row();
-    if (row >= 1 && m_grid.Col() < 8 && IsLineComplete(row))
+    if (row >= 1 && m_grid.Col() < 8 && IsLineComplete(row) && MayAppendAfter(row))
         AddEntryLine(row);
 }
 
@@ -206,7 +199,7 @@ controls::EditorReply ChargeEntryGrid::editorKey(const controls::EditorKey &key)
     const QChar typed = key.text.at(0);
     if (typed == u'\'')
         return {EditorAction::Take, std::nullopt};
-    if (key.col >= 0 && key.col < int(NumericColumns.size()) && NumericColumns[key.col]) {
+    if (key.col >= 0 && key.col < LimitedColumns && m_policy->isNumericColumn(key.col)) {
         const bool allowed = (typed >= u'0' && typed <= u'9') || typed == u'.' || typed == u'/';
         return allowed ? controls::EditorReply{} : controls::EditorReply{EditorAction::Take, std::nullopt};
     }
@@ -236,7 +229,7 @@ bool ChargeEntryGrid::KeyDown(int key)
         const QString typed = m_grid.editor()->text();
         EntryResult result = EntryResult::Accept;
         switch (col) {
-        case DeptCodeColumn: result = DepartmentCodeEntered(row, typed); break;
+        case DeptCodeColumn: result = m_department ? m_department(row, typed) : DepartmentCodeEntered(row, typed); break;
         case ItemCodeColumn: result = EnterItemCode(row, typed); break;
         case QuantityColumn:
         case UnitPriceColumn:
@@ -318,7 +311,7 @@ EntryResult ChargeEntryGrid::EnterItemCode(int row, const QString &typed)
     const ColumnHandler *branch = &m_serviceItem;
     if (stock)
         branch = &m_stockItem;
-    else if (department == u"OB" || department == u"SU" || department == u"AN" || department == u"MD")
+    else if (m_policy->isDoctorDepartment(department))
         branch = &m_doctorFee;
     if (!*branch) {
         core::showNotAvailable(m_grid.window());
@@ -334,28 +327,12 @@ void ChargeEntryGrid::AdvanceAfterEntry(int col)
 {
     const int row = m_grid.Row();
     if (IsLineComplete(row) && col < 8) {
-        AddEntryLine(row);
+        if (MayAppendAfter(row))
+            AddEntryLine(row);
         Q_EMIT lineCompleted();
     }
 
-    bool nextLine = false;
-    if (hospital().IsShowAmount) {
-        if (IsAllowEditAmount(row)) {
-            nextLine = col == UnitPriceColumn;
-        } else {
-            const bool orEditable = m_grid.TextMatrix(row, DeptCodeColumn).trimmed() == u"OR" && settings().EditORAmount();
-            nextLine = col == UnitPriceColumn
-                       || (col == QuantityColumn
-                           && (!IsUnitPriceEditableByDepartment(row)
-                               || (orEditable && m_grid.TextMatrix(row, UnitPriceColumn) != u"0")));
-        }
-        if (settings().UseBuildFixRate() && col == QuantityColumn)
-            nextLine = core::CheckExamFixedRate(m_grid.TextMatrix(row, DeptCodeColumn), m_grid.TextMatrix(row, ItemCodeColumn));
-    } else {
-        nextLine = col == QuantityColumn;
-    }
-
-    if (nextLine) {
+    if (m_policy->endsLine(*this, row, col)) {
         moveTo(row < m_grid.Rows() - 1 ? row + 1 : row, DeptCodeColumn);
         return;
     }
@@ -378,17 +355,13 @@ bool ChargeEntryGrid::IsLineComplete(int row) const
 {
     if (row < 1 || row >= m_grid.Rows())
         return false;
-    const ChargeLine l = line(row);
-    if (l.DeptCode.isEmpty() || l.ItemCode.isEmpty() || l.Quantity.isEmpty() || l.UnitPrice.isEmpty())
-        return false;
-    if (!hospital().IsShowAmount)
-        return true;
-    const double amount = cellNumber(l.Amount);
-    if (!l.Amount.isEmpty() && (amount > 0 || (!l.PackageID.isEmpty() && settings().SaveZeroAmtSubItem())))
-        return true;
-    if (isClient(core::ClientCodes::TQB) && !l.Amount.isEmpty() && amount == 0)
-        return true;
-    return hospital().IsAllowZeroAmountForORProcedures && core::IsORProcedureItem(l.ItemCode.trimmed());
+    return m_policy->isRowComplete(*this, row);
+}
+
+bool ChargeEntryGrid::MayAppendAfter(int) const
+{
+    const int most = m_policy->maxLines();
+    return most <= 0 || m_grid.Rows() <= most;
 }
 
 void ChargeEntryGrid::AddEntryLine(int row)
@@ -417,7 +390,9 @@ void ChargeEntryGrid::RemoveEntryLine(int row)
 {
     if (row < 1 || row >= m_grid.Rows())
         return;
-    RemoveLinePackageItems(row);
+    const QScopedValueRollback removing(m_removing, true);
+    if (m_policy->removalTakesPackageItems())
+        RemoveLinePackageItems(row);
     if (row == 1) {
         BlankLine(row);
     } else {
@@ -432,8 +407,11 @@ void ChargeEntryGrid::DeleteEntryLine(int row)
 {
     if (row < 1 || row >= m_grid.Rows())
         return;
-    RemoveLinePackageItems(row);
+    const QScopedValueRollback removing(m_removing, true);
+    if (m_policy->removalTakesPackageItems())
+        RemoveLinePackageItems(row);
     if (m_grid.Rows() > 2) {
+        const QScopedValueRollback moving(m_moving, true);
         m_grid.RemoveItem(row);
         m_grid.editor()->setText(m_grid.TextMatrix(m_grid.Row(), m_grid.Col()));
     } else {
@@ -512,16 +490,12 @@ void ChargeEntryGrid::RemoveLinePackageItems(int row)
 
 bool ChargeEntryGrid::IsUnitPriceEditableByDepartment(int row) const
 {
-    const QString department = m_grid.TextMatrix(row, DeptCodeColumn).trimmed();
-    return department == u"MD" || (department == u"OR" && settings().EditORAmount());
+    return m_policy->opensUnitPrice(*this, row);
 }
 
 bool ChargeEntryGrid::IsAllowEditAmount(int row) const
 {
-    if (isClient(core::ClientCodes::FUB))
-        return m_grid.TextMatrix(row, ItemCodeColumn).trimmed() == u"93673"
-               && m_grid.TextMatrix(row, DeptCodeColumn).trimmed() == u"UC";
-    return hospital().IsAllowEditAmount;
+    return m_policy->allowsEditAmount(*this, row);
 }
 
 void ChargeEntryGrid::moveTo(int row, int col)

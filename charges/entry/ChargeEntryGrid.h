@@ -7,11 +7,14 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QTreeWidget;
 
 namespace charges {
+
+class EntryGridPolicy;
 
 // What a column handler of the entry engine answers for one Enter.
 enum class EntryResult {
@@ -23,9 +26,11 @@ enum class EntryResult {
 
 // The entry engine of a charge-entry grid: the layout of its ChargeLines, the floating editor with its
 // prompts and filters, the moves between cells and lines, the Department Code column and the head of
-// the Item Code column. The item branches and the money columns plug in as handlers; a column without
-// its handler says that it is not available in this version. The Post Charges screen, the
-// assessments, the ward requests and the receivable update each drive one.
+// the Item Code column. What differs between screens (columns, prompts, locks, completeness, the most
+// lines, where a line ends) is the screen's EntryGridPolicy; the item branches and the money columns
+// plug in as handlers, and a column without its handler says that it is not available in this
+// version. The Post Charges screen, the assessments, the ward requests and the receivable update each
+// drive one.
 class ChargeEntryGrid : public QObject
 {
     Q_OBJECT
@@ -35,9 +40,18 @@ public:
     using ColumnHandler = std::function<EntryResult(int row, const QString &typed)>;
     using RowCheck = std::function<EntryResult(int row)>;
 
+    // With Post Charges' rules.
     ChargeEntryGrid(controls::FlexGrid &grid, QLabel &prompt, QTreeWidget &departments, QObject *parent = nullptr);
+    ChargeEntryGrid(controls::FlexGrid &grid, QLabel &prompt, QTreeWidget &departments,
+                    std::unique_ptr<EntryGridPolicy> policy, QObject *parent = nullptr);
+    ~ChargeEntryGrid() override;
 
     controls::FlexGrid &grid() const { return m_grid; }
+    const EntryGridPolicy &policy() const { return *m_policy; }
+
+    // The Department Code column; without one, the department must be listed and a line whose item
+    // stands asks before its department changes.
+    void setDepartmentEntry(ColumnHandler handler) { m_department = std::move(handler); }
 
     // The item branches of the Item Code column and the quantity, unit price and amount columns.
     void setStockItemEntry(ColumnHandler handler) { m_stockItem = std::move(handler); }
@@ -47,14 +61,8 @@ public:
     // The check that closes every item branch; without one a branch's line stands.
     void setZeroUnitPriceCheck(RowCheck check) { m_zeroUnitPrice = std::move(check); }
 
-    // Editor limits per column (0: no limit) and the columns that take digits, ".", "/" only.
+    // The columns the editor passes over on the current line, as the policy refills them (0: none).
     std::array<int, 8> LockedColumns{};
-    std::array<int, 8> ColumnMaxLength{};
-    std::array<bool, 8> NumericColumns{};
-    // The typing prompt of each column, shown as the editor opens there; an empty one leaves the prompt.
-    std::array<QString, 8> Prompts;
-    // The screen's own condition for opening the editor at all (a patient on the screen); none: always.
-    std::function<bool()> MayOpenEditor;
     // Set by a handler that keeps the editor on its cell; cleared at every key.
     bool StayFlag = false;
     bool AfterTimeMarkUpApplied = false;
@@ -78,6 +86,10 @@ public:
 
     bool IsLockedColumn(int col) const;
     bool IsLineComplete(int row) const;
+    // The number of the last line appended: one per line, as the lines are numbered when appended.
+    qint16 LineCounter() const { return qint16(m_grid.Rows() - 1); }
+    // A complete line may be followed by another while the grid holds fewer than the policy's most.
+    bool MayAppendAfter(int row) const;
     void AddEntryLine(int row);
     bool IsDepartmentListed(const QString &code) const;
     // Blanks the first line or removes any other; the package items of its package go with it.
@@ -109,16 +121,20 @@ private:
     controls::EditorReply editorKey(const controls::EditorKey &key);
     // Moves the current cell without the enter-cell handling, which the engine runs itself.
     void moveTo(int row, int col);
+    void setEditorMaxLength(int col);
 
     controls::FlexGrid &m_grid;
     QLabel &m_prompt;
     QTreeWidget &m_departments;
+    std::unique_ptr<EntryGridPolicy> m_policy;
+    ColumnHandler m_department;
     ColumnHandler m_stockItem;
     ColumnHandler m_doctorFee;
     ColumnHandler m_serviceItem;
     std::array<ColumnHandler, 3> m_money;
     RowCheck m_zeroUnitPrice;
     bool m_moving = false;
+    bool m_removing = false;
 };
 
 } // namespace charges

@@ -146,12 +146,16 @@ EntryResult MoneyColumns::quantity(int row, const QString &typed)
 
 double MoneyColumns::tankReading(int row, double unitPrice)
 {
-    controls::FlexGrid &grid = m_entry.grid();
+    return ReadOxygenTank(&m_screen, m_entry.grid(), row, unitPrice);
+}
+
+double ReadOxygenTank(QWidget *parent, controls::FlexGrid &grid, int row, double unitPrice)
+{
     PSIReadingLine line = PSIReadingLine::fromRow(grid, row);
     line.clearReadings(QStringLiteral("1"));
     line.toRow(grid, row);
 
-    frmPSIReading reading(&m_screen);
+    frmPSIReading reading(parent);
     reading.setLine(line);
     ui::execModal(reading);
     reading.line().toRow(grid, row);
@@ -177,16 +181,21 @@ void MoneyColumns::askStatHoliday(int row)
     const core::Session &s = session();
     if (!s.HospitalInfo.isstat || s.NursingSettings.AutoORMarkUp || s.HospitalInfo.IsShowMarkUp)
         return;
-    controls::FlexGrid &grid = m_entry.grid();
-    const auto answer = ui::showMessage(&m_screen, QStringLiteral("Is it Stat/Holiday?"), QStringLiteral("Confirmation"),
+    m_statHolidayAnswer = AddStatHolidaySurcharge(&m_screen, m_entry.grid(), row) ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+bool AddStatHolidaySurcharge(QWidget *parent, controls::FlexGrid &grid, int row)
+{
+    const auto answer = ui::showMessage(parent, QStringLiteral("Is it Stat/Holiday?"), QStringLiteral("Confirmation"),
                                         ui::Icon::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    m_statHolidayAnswer = answer == QMessageBox::Yes ? QStringLiteral("Y") : QStringLiteral("N");
     if (answer != QMessageBox::Yes)
-        return;
+        return false;
     // Once on the line, on top of the amount as priced (tank readings and cost-plus included).
     const double price = requireNumber(grid.TextMatrix(row, UnitPriceColumn), UnitPriceNotANumber);
     grid.setTextMatrix(row, AmountColumn,
-                       core::PlainNumber(cellNumber(grid.TextMatrix(row, AmountColumn)) + price * s.HospitalInfo.CashStatRate / 100));
+                       core::PlainNumber(cellNumber(grid.TextMatrix(row, AmountColumn))
+                                         + price * session().HospitalInfo.CashStatRate / 100));
+    return true;
 }
 
 void MoneyColumns::enterDoctorsMeal(int row)

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 namespace controls {
 class FlexGrid;
 }
@@ -17,6 +19,15 @@ class frmCharge;
 // Multiplies the line's amount by the instrument-handling rate on a line of the instrument revenue,
 // while both settings are given.
 void ApplyInstrumentHandlingFee(controls::FlexGrid &grid, int row);
+
+// The tank reading of an oxygen line, asked in frmPSIReading: the line's readings and tank, its quantity
+// the PSI consumed (or 1), and the amount it gives: quantity times price under computation type 1, else
+// the price of 100 PSI for each 100 consumed, one unit's price below 100, and with nothing consumed the
+// line is no tank reading. Throws LineRefused when the price is no number.
+double ReadOxygenTank(QWidget *parent, controls::FlexGrid &grid, int row, double unitPrice);
+// "Is it Stat/Holiday?": Yes adds the CashStatRate surcharge on one unit's price to the amount as
+// priced; true for Yes. Throws LineRefused when the unit price is no number.
+bool AddStatHolidaySurcharge(QWidget *parent, controls::FlexGrid &grid, int row);
 
 // The Quantity, Unit Price and Amount columns of the Post Charges screen's entry grid: the line's amount
 // from its quantity and unit price, with the oxygen tank reading, the stock check, the cost-plus mark-up,

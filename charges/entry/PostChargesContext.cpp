@@ -34,6 +34,7 @@ PostChargesContext PostChargesContext::fromProperties(const core::ScreenProperti
         {QStringLiteral("Membership"), &context.Membership},
         {QStringLiteral("AccountHolder"), &context.AccountHolder},
         {QStringLiteral("ADMType"), &context.ADMType},
+        {QStringLiteral("RoomClassID"), &context.RoomClassID},
         {QStringLiteral("PatientClassLabel"), &context.PatientClassLabel},
         {QStringLiteral("lblDeptCode"), &context.deptCode},
         {QStringLiteral("Caption"), &context.caption},
@@ -56,7 +57,7 @@ PostChargesContext PostChargesContext::fromProperties(const core::ScreenProperti
                 found = true;
             }
         if (!found)
-            throw std::invalid_argument("Post Charges takes no property " + it.key().toStdString() + ".");
+            throw std::invalid_argument("A charge screen takes no property " + it.key().toStdString() + ".");
     }
     return context;
 }

@@ -24,6 +24,7 @@ struct PostChargesContext
     QString Membership;
     QString AccountHolder;
     QString ADMType;
+    QString RoomClassID;
     QString PatientClassLabel;
     // What the chart fills beside the header: the departments it may charge (each a code and a name), the
     // charging station's code, the caption and the patient's name.

@@ -12,6 +12,7 @@
 #include "PackageItems.h"
 #include "PatientLookups.h"
 #include "ProcessState.h"
+#include "RateClass.h"
 #include "Session.h"
 #include "SharedComponents.h"
 #include "ValueConversion.h"
@@ -47,17 +48,12 @@ components::clsCodeSearch &codeSearch()
     return *search;
 }
 
-double rateOf(const components::Rates &rates, QChar letter)
-{
-    const double components::Rates::*columns[] = {&components::Rates::RateA, &components::Rates::RateB,
-                                                  &components::Rates::RateC, &components::Rates::RateD,
-                                                  &components::Rates::RateE, &components::Rates::RateF,
-                                                  &components::Rates::RateG, &components::Rates::RateH,
-                                                  &components::Rates::RateI};
-    return rates.*columns[letter.unicode() - u'A'];
-}
-
 } // namespace
+
+double ProcedureRatePrice(const QString &idNum, const QString &procedureCode)
+{
+    return core::GetProcedureRUV(idNum, procedureCode) * ProcedureRateFactor;
+}
 
 bool IsHMOClass(const QString &idNum)
 {
@@ -229,7 +225,7 @@ EntryResult ServiceEntry::enter(int row, const QString &typed)
 
     const auto hmoRate = [&] { return core::GetHMORate(admission, room, department, record.ResultCode); };
     if (letter.size() == 1 && letter.at(0) >= u'A' && letter.at(0) <= u'G') {
-        grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(rateOf(record, letter.at(0))));
+        grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(rateOf(record, letter).value_or(0)));
     } else if (letter == u"H") {
         grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(s.SystemSettings.ORHMORateByRoomClass()
                                                                        ? hmoRate()
@@ -246,9 +242,8 @@ EntryResult ServiceEntry::enter(int row, const QString &typed)
 
     const QString item = record.ResultCode.trimmed();
     if (!isClient(core::ClientCodes::ZOVA) && department == u"OR" && core::IsORProcedureItem(item)) {
-        if (core::GetProcedureRUV(admission, item) * ProcedureRateFactor > 0)
-            grid.setTextMatrix(row, UnitPriceColumn,
-                               core::PlainNumber(core::GetProcedureRUV(admission, item) * ProcedureRateFactor));
+        if (const double rated = ProcedureRatePrice(admission, item); rated > 0)
+            grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(rated));
         if (s.NursingSettings.AutoORMarkUp)
             m_adjustments.ApplyAfterTimeMarkUp(row);
         if (s.HospitalInfo.IsShowMarkUp && !m_entry.AfterTimeMarkUpApplied)
@@ -276,18 +271,23 @@ EntryResult ServiceEntry::enter(int row, const QString &typed)
 
 EntryResult ServiceEntry::CheckZeroUnitPrice(int row)
 {
-    controls::FlexGrid &grid = m_entry.grid();
+    return RefuseZeroUnitPrice(&m_screen, m_entry, row);
+}
+
+EntryResult RefuseZeroUnitPrice(QWidget *parent, ChargeEntryGrid &entry, int row)
+{
+    controls::FlexGrid &grid = entry.grid();
     if (grid.TextMatrix(row, DeptCodeColumn).trimmed() == u"OR" || cellNumber(grid.TextMatrix(row, UnitPriceColumn)) > 0
         || core::session().HospitalInfo.IsShowAmount)
         return EntryResult::Accept;
-    ui::showMessage(&m_screen,
+    ui::showMessage(parent,
                     QStringLiteral("Record(s) indicate that the amount of the item is zero! ") + QStringLiteral("\r\n")
                         + QStringLiteral("Please contact EDP for further assistance."),
                     Notification, ui::Icon::Critical);
-    m_entry.BlankLine(row);
+    entry.BlankLine(row);
     grid.editor()->clear();
     grid.setCol(DeptCodeColumn);
-    m_entry.EnterCell();
+    entry.EnterCell();
     return EntryResult::Stop;
 }
 

@@ -18,6 +18,9 @@ namespace charges {
 
 class frmCharge;
 
+// The price of an operating-room procedure by its relative units; 0 (the catalogue price stands) while
+// the hospital has no scale from units to price. Throws.
+double ProcedureRatePrice(const QString &idNum, const QString &procedureCode);
 // True when the insurer class of the admission (trimmed) is "P"; false without a row. Throws.
 bool IsHMOClass(const QString &idNum);
 // True, after saying so, when the item (trimmed) may not be charged to a cash-basis patient: a stock
@@ -64,5 +67,8 @@ private:
 // puts the line, the posting's package items and the editor's text back as they were, and says why
 // (the refusal, or the common error box); the key then ends.
 EntryResult runItemEntry(QWidget *parent, ChargeEntryGrid &entry, int row, const std::function<EntryResult()> &enter);
+// The close of every item branch: with amounts hidden, a line other than "OR" whose unit price is 0 or
+// less is refused with the zero-price message and emptied, and the editor goes to its department.
+EntryResult RefuseZeroUnitPrice(QWidget *parent, ChargeEntryGrid &entry, int row);
 
 } // namespace charges

@@ -239,8 +239,13 @@ double StockEntry::StockLineAmount(double quantity, double unitPrice) const
 
 double StockEntry::StockOnHand(int row)
 {
+    return charges::StockOnHand(m_entry.grid().TextMatrix(row, ItemCodeColumn));
+}
+
+double StockOnHand(const QString &itemCode)
+{
     components::clsDrugItem &drug = drugCatalog();
-    const QString item = m_entry.grid().TextMatrix(row, ItemCodeColumn).trimmed();
+    const QString item = itemCode.trimmed();
     // The component holds the item found last, which is another line's after the user moved back up.
     if (drug.DrugCode.trimmed().compare(item, Qt::CaseInsensitive) != 0
         && !drug.SearchDrug(item, core::session().DeptLocationID))

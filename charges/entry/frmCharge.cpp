@@ -3,6 +3,7 @@
 #include "ChargeEntryGrid.h"
 #include "ChargeItemEntries.h"
 #include "ChargeLookups.h"
+#include "ChargeScreenFrame.h"
 #include "ClientCodes.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
@@ -144,27 +145,6 @@ void frmCharge::createControls()
 {
     frame3 = new QGroupBox(this);
     frame3->setObjectName(QStringLiteral("frame3"));
-    const auto box = [this](QLineEdit *&member, const char *name) {
-        member = new QLineEdit(frame3);
-        member->setObjectName(QString::fromLatin1(name));
-        member->setReadOnly(true);
-    };
-    box(txtId, "txtId");
-    box(txtPno, "txtPno");
-    box(txtPatient, "txtPatient");
-    box(txtRoom, "txtRoom");
-    box(txtAge, "txtAge");
-    box(txtSex, "txtSex");
-    box(txtDob, "txtDob");
-    box(txtBloodType, "txtBloodType");
-    box(txtStatus, "txtStatus");
-    box(txtAdiet, "txtAdiet");
-    box(txtDiagnosis, "txtDiagnosis");
-    box(txtDateAdmitted, "txtDateAdmitted");
-    box(txtDateDischarged, "txtDateDischarged");
-    box(txtDoctor1, "txtDoctor1");
-    box(txtDoctor2, "txtDoctor2");
-    box(txtDoctor3, "txtDoctor3");
     for (int i = 0; i < 2; ++i) {
         lblPhilhealth[i] = new QLabel(frame3);
         lblPhilhealth[i]->setObjectName(QStringLiteral("lblPhilhealth%1").arg(i));
@@ -177,12 +157,7 @@ void frmCharge::createControls()
 
     Frame1 = new QGroupBox(QStringLiteral("Department Codes"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    lvwDepartments = new QTreeWidget(Frame1);
-    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
-    lvwDepartments->setColumnCount(2);
-    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
-    lvwDepartments->setRootIsDecorated(false);
-    lvwDepartments->setFocusPolicy(Qt::NoFocus);
+    lvwDepartments = createDepartmentList(*Frame1);
 
     fraCharges = new QGroupBox(this);
     fraCharges->setObjectName(QStringLiteral("fraCharges"));
@@ -235,27 +210,7 @@ void frmCharge::createControls()
 
 void frmCharge::buildLayout()
 {
-    auto *header = new QGridLayout(frame3);
-    const auto add = [header](int row, int col, const QString &caption, QWidget *field, int span = 1) {
-        header->addWidget(new QLabel(caption), row, col);
-        header->addWidget(field, row, col + 1, 1, span);
-    };
-    add(0, 0, QStringLiteral("Patient Name"), txtPatient, 3);
-    add(0, 4, QStringLiteral("Admission#"), txtId);
-    add(0, 6, QStringLiteral("Hospital#"), txtPno);
-    add(0, 8, QStringLiteral("Room #"), txtRoom);
-    add(1, 0, QStringLiteral("Age"), txtAge);
-    add(1, 2, QStringLiteral("Sex"), txtSex);
-    add(1, 4, QStringLiteral("Birthdate"), txtDob);
-    add(1, 6, QStringLiteral("B.T."), txtBloodType);
-    add(1, 8, QStringLiteral("Status"), txtStatus);
-    add(2, 0, QStringLiteral("Diet"), txtAdiet, 3);
-    add(2, 4, QStringLiteral("Diag."), txtDiagnosis, 5);
-    add(3, 0, QStringLiteral("ADM. Date"), txtDateAdmitted);
-    add(3, 2, QStringLiteral("DCR. Date"), txtDateDischarged);
-    add(3, 4, QStringLiteral("Admitting Dr.:"), txtDoctor1, 5);
-    add(4, 0, QStringLiteral("Attending Dr.:"), txtDoctor2, 3);
-    add(4, 4, QStringLiteral("Attending Dr.:"), txtDoctor3, 3);
+    QGridLayout *header = buildChargeHeader(*frame3);
     header->addWidget(lblPhilhealth[0], 4, 8);
     header->addWidget(lblPhilhealth[1], 4, 9);
 
@@ -320,10 +275,6 @@ void frmCharge::Form_Load()
 {
     core::Session &s = core::session();
     s.SlipNumberDrawn = false;
-    m_entry->ColumnMaxLength[DeptCodeColumn] = 3;
-    m_entry->ColumnMaxLength[ItemCodeColumn] = 8;
-    m_entry->NumericColumns[QuantityColumn] = true;
-    m_entry->NumericColumns[UnitPriceColumn] = true;
     txtEntry->clear();
     ui::attempt(this, [this] { m_inventoryRateSwitch = core::GetInventoryRateSwitch(); });
     core::LoadHospitalSettings();
@@ -412,13 +363,9 @@ bool frmCharge::openFor(const PostChargesContext &context, const QList<ChargingD
 void frmCharge::showContext(const PostChargesContext &context, const QList<ChargingDepartment> &departments)
 {
     // Each opening brings the whole list; the list is not added to.
-    lvwDepartments->clear();
-    for (const ChargingDepartment &department : departments)
-        lvwDepartments->addTopLevelItem(new QTreeWidgetItem(lvwDepartments, {department.RevenueID, department.ItemName}));
+    showChargeContext(*this, *lvwDepartments, context, departments);
     lblDeptCode->setText(context.deptCode.isEmpty() ? core::session().StationCode : context.deptCode);
     setWindowTitle(context.caption.isEmpty() ? QStringLiteral("POST CHARGES") : context.caption);
-    for (const char *name : PostChargesContext::headerNames())
-        findChild<QLineEdit *>(QString::fromLatin1(name))->setText(context.headerText(name));
     lblPhilhealth[1]->setText(u' ' + context.philhealth.trimmed());
 }
 
@@ -493,7 +440,7 @@ void frmCharge::cmdViewPackages_Click()
 {
     const core::clsSettings &settings = core::session().SystemSettings;
     const bool allowed = m_context.InOut != u"I" || !settings.DisablePackageIfNotTagged()
-                         || core::HasPatientPackage(txtId->text().trimmed());
+                         || core::HasPatientPackage(m_context.headerText("txtId").trimmed());
     if (!allowed)
         ui::showMessage(this,
                         QStringLiteral("Sorry, no package was tagged for this patient.") + QStringLiteral("\r\n\r\n")
@@ -508,12 +455,8 @@ void frmCharge::cmdViewPackages_Click()
 
 void frmCharge::cmdClose_Click()
 {
-    if (!yes(this, QStringLiteral("Are you sure to leave Post Charges?")))
-        return;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    if (yes(this, QStringLiteral("Are you sure to leave Post Charges?")))
+        closeChargeScreen(*this);
 }
 
 void frmCharge::cmdDelete_Click()

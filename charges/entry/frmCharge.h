@@ -107,22 +107,6 @@ private:
     void showContext(const PostChargesContext &context, const QList<ChargingDepartment> &departments);
 
     QGroupBox *frame3 = nullptr;
-    QLineEdit *txtId = nullptr;
-    QLineEdit *txtPno = nullptr;
-    QLineEdit *txtPatient = nullptr;
-    QLineEdit *txtRoom = nullptr;
-    QLineEdit *txtAge = nullptr;
-    QLineEdit *txtSex = nullptr;
-    QLineEdit *txtDob = nullptr;
-    QLineEdit *txtBloodType = nullptr;
-    QLineEdit *txtStatus = nullptr;
-    QLineEdit *txtAdiet = nullptr;
-    QLineEdit *txtDiagnosis = nullptr;
-    QLineEdit *txtDateAdmitted = nullptr;
-    QLineEdit *txtDateDischarged = nullptr;
-    QLineEdit *txtDoctor1 = nullptr;
-    QLineEdit *txtDoctor2 = nullptr;
-    QLineEdit *txtDoctor3 = nullptr;
     std::array<QLabel *, 2> lblPhilhealth{};
     QLabel *lblDeptCode = nullptr;
     QGroupBox *Frame1 = nullptr;

@@ -2,6 +2,8 @@
 
 #include "Connection.h"
 
+#include <QStringList>
+
 namespace charges {
 
 QList<ChargingDepartment> chargingDepartments(db::Connection &c)
@@ -10,6 +12,18 @@ QList<ChargingDepartment> chargingDepartments(db::Connection &c)
     QList<ChargingDepartment> departments;
     while (rows.next())
         departments.append({rows.text(QStringLiteral("RevenueID")), rows.text(QStringLiteral("ItemName"))});
+    return departments;
+}
+
+QList<ChargingDepartment> handedDepartments(db::Connection &c, const QVariantList &given, bool wereGiven)
+{
+    if (!wereGiven)
+        return chargingDepartments(c);
+    QList<ChargingDepartment> departments;
+    for (const QVariant &item : given) {
+        const QStringList fields = item.toStringList();
+        departments.append({fields.value(0), fields.value(1)});
+    }
     return departments;
 }
 

@@ -11,6 +11,7 @@
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
+#include "NumberedSave.h"
 #include "ServiceEntry.h"
 #include "Session.h"
 #include "StationLog.h"
@@ -208,35 +209,15 @@ void PostCharges(frmCharge &form)
     }
 
     std::optional<SavedChargeSlip> saved;
-    try {
+    const auto post = [&]() -> std::optional<NumberedSaveResult> {
         saved = saveChargeSlip(core::connection(), save);
-    } catch (const std::exception &e) {
-        s.SlipNumberDrawn = false;
-        form.setSaveEnabled(true);
-        ui::ShowErrorMessage(e, &form);
+        if (!saved)
+            return std::nullopt;
+        return NumberedSaveResult{saved->SlipNumber, saved->Commit};
+    };
+    if (!settleNumberedSave(&form, post, {foundPostedText, foundNotPostedText(), outcomeUnknownText},
+                            [&form](bool on) { form.setSaveEnabled(on); }))
         return;
-    }
-    if (!saved) {
-        say(form, NoCounterRowText());
-        form.setSaveEnabled(true);
-        return;
-    }
-    // Save stays off while the slip may stand: a second press would post the lines again.
-    switch (saved->Commit.outcome) {
-    case db::CommitOutcome::RolledBack:
-        s.SlipNumberDrawn = false;
-        say(form, foundNotPostedText(), ui::Icon::Warning);
-        form.setSaveEnabled(true);
-        return;
-    case db::CommitOutcome::Unknown:
-        s.SlipNumberDrawn = false;
-        say(form, outcomeUnknownText(saved->SlipNumber), ui::Icon::Critical);
-        return;
-    case db::CommitOutcome::Committed:
-        if (saved->Commit.lookedUp)
-            say(form, foundPostedText(saved->SlipNumber));
-        break;
-    }
     form.CurrentSlipNumber = saved->SlipNumber;
     for (const DoctorMeal &meal : saved->Meals)
         core::WriteStationLog(core::connection(), idNum, doctorMealRemark(saved->SlipNumber, meal), save.ValidatedUserID,

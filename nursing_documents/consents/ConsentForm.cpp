@@ -6,14 +6,13 @@
 #include "KeyFilter.h"
 #include "MessageBox.h"
 #include "PatientAge.h"
-#include "ReportEngine.h"
 #include "Session.h"
 #include "TransactionUserValidation.h"
 #include "consent_queries.h"
+#include "document_actions.h"
 #include "dialog_frame.h"
 #include "modGlobals.h"
 
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -270,25 +269,16 @@ void ConsentForm::savePrint()
         return;
     saveConsent(core::connection(), *m_screen.table, m_idNum, entries(), core::session().ValidatedUserID);
     // The record is stored: a template or printer that fails now shows its error over the saved record.
-    reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\") + m_screen.reportFile,
-                        reportValues());
-    reports::ShowReport(reports::GroupTree::Hidden, m_screen.viewerCaption, reports::Output::MedicationSheet);
+    showDocument(m_screen.reportFile, reportValues(), m_screen.viewerCaption);
 }
 
 void ConsentForm::deleteRecord()
 {
-    if (ui::showMessage(this, m_screen.deleteQuestion, Confirmation, ui::Icon::Question,
-                        QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    const QString user = core::validateTransactionUser(this);
-    if (user.isEmpty())
-        return;
-    // The message follows the commit: a log row that fails takes the delete back with it, and the box
-    // never stands over an open transaction.
-    deleteConsent(core::connection(), *m_screen.table, m_idNum, m_screen.deleteRemark, user, core::session().StationCode);
-    notify(m_screen.deletedMessage);
-    accept();
+    if (deleteDocument(this,
+                       {m_screen.table->table, m_screen.table->keyColumn(), m_screen.deleteQuestion, m_screen.deletedMessage,
+                        m_screen.deleteRemark},
+                       m_idNum))
+        accept();
 }
 
 } // namespace nursing_documents

@@ -1,9 +1,7 @@
 #include "consent_queries.h"
 
 #include "Connection.h"
-#include "PatientAge.h"
-#include "PatientContext.h"
-#include "StationLog.h"
+#include "admission_records.h"
 #include "Transaction.h"
 
 #include <QStringList>
@@ -12,11 +10,6 @@
 namespace nursing_documents {
 
 namespace {
-
-QString deleteStatement(const ConsentTable &table)
-{
-    return QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table.table, table.keyColumn());
-}
 
 // The date the age is worked out at: the consent's own, else the server's today.
 QString ageDateExpression(const ConsentTable &table)
@@ -46,31 +39,15 @@ std::optional<StoredConsent> storedConsent(db::Connection &c, const ConsentTable
     QStringList columns;
     for (const ConsentColumn &column : table.columns)
         columns << ConsentTable::sqlName(column.name);
-    db::ResultSet rs = c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %3%4")
-                                   .arg(columns.join(QStringLiteral(", ")), table.table, table.keyColumn(),
-                                        c.dialect().limit(1)),
-                               {idNum});
-    if (!rs.next())
+    std::optional<QVariantHash> values = admissionRecord(c, table.table, table.keyColumn(), columns, idNum);
+    if (!values)
         return std::nullopt;
-    StoredConsent stored;
-    for (const ConsentColumn &column : table.columns)
-        stored.values.insert(column.name, rs.value(column.name));
-    return stored;
+    return StoredConsent{*values};
 }
 
 std::optional<QString> consentAge(db::Connection &c, const ConsentTable &table, const QString &idNum)
 {
-    const QString admissions = core::IsOutpatientId(idNum) ? QStringLiteral("PATIENT_DATA..tbOutPatient")
-                                                           : QStringLiteral("PATIENT_DATA..tbPatient");
-    db::ResultSet rs = c.query(QStringLiteral("SELECT m.BirthDate AS BirthDate, %1 AS AgeDate FROM %2 a "
-                                              "INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = a.HospNum "
-                                              "WHERE a.IDNum = ?")
-                                   .arg(ageDateExpression(table), admissions),
-                               {idNum});
-    if (!rs.next())
-        return std::nullopt;
-    return labComputeAge(rs.dateTime(QStringLiteral("BirthDate")).date(), rs.dateTime(QStringLiteral("AgeDate")).date())
-        .value_or(QString());
+    return patientAge(c, idNum, ageDateExpression(table));
 }
 
 void saveConsent(db::Connection &c, const ConsentTable &table, const QString &idNum, const QVariantHash &entries,
@@ -109,7 +86,7 @@ void saveConsent(db::Connection &c, const ConsentTable &table, const QString &id
                                .arg(table.table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
     db::retryOnConflict(c, [&] {
         db::Transaction tx(c, db::Isolation::Serializable);
-        c.execute(deleteStatement(table), {idNum});
+        c.execute(deleteAdmissionStatement(table.table, table.keyColumn()), {idNum});
         c.execute(insert, params);
         tx.commit();
     });
@@ -118,10 +95,7 @@ void saveConsent(db::Connection &c, const ConsentTable &table, const QString &id
 void deleteConsent(db::Connection &c, const ConsentTable &table, const QString &idNum, const QString &remark,
                    const QString &userId, const QString &station)
 {
-    db::Transaction tx(c);
-    c.execute(deleteStatement(table), {idNum});
-    core::WriteStationLog(c, idNum, remark, userId, station);
-    tx.commit();
+    deleteAdmissionRecord(c, table.table, table.keyColumn(), idNum, remark, userId, station);
 }
 
 } // namespace nursing_documents

@@ -80,7 +80,7 @@ db::ResultSet operatingRoomNotices(db::Connection &c, const db::Params &)
         "LEFT JOIN PATIENT_DATA..tbPatient p ON p.IDNum = n.IDNUM "
         "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = COALESCE(p.HospNum, n.HOSPNUM) "
         "LEFT JOIN STATION..tbNurseDepartmentClearance d ON d.IDNum = n.IDNUM AND d.DepartmentCode = 'OR' "
-        "WHERE COALESCE(n.RECORDSTATUS, '') <> 'Y' ORDER BY n.NOTICEDATE, n.NoticeID"));
+        "WHERE n.RECORDSTATUS <> 'Y' OR n.RECORDSTATUS IS NULL ORDER BY n.NOTICEDATE, n.NoticeID"));
 }
 
 // One notice with its patient, admission and the operating room's clearing.
@@ -120,6 +120,47 @@ db::ResultSet clearForDischarge(db::Connection &c, const db::Params &a)
     return {};
 }
 
+// The status of the admission's discharge order, which the discharge waits on.
+db::ResultSet dischargeOrderStatus(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT RECORDSTATUS AS RecordStatus FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"),
+                   {text(a.at(0)).trimmed()});
+}
+
+// The admission's requests that no department has processed or revoked yet.
+db::ResultSet pendingRequests(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT RequestNum, ItemID, RevenueID, RequestDate FROM STATION..tbNurseCommunicationFile "
+                                  "WHERE IdNum = ? AND COALESCE(TRIM(RecordStatus), '') = '' ORDER BY RequestNum"),
+                   {text(a.at(0)).trimmed()});
+}
+
+// Moves the admission to another room at its rate, and keeps the move among the room transfers. The
+// admission is locked first, so that of two workstations moving it at once the second moves it from
+// the room the first moved it to.
+db::ResultSet transferRoom(db::Connection &c, const db::Params &a)
+{
+    const QString idNum = text(a.at(0)).trimmed();
+    const QString room = text(a.at(1)).trimmed();
+    const QDateTime when = stationDateTime(a.at(2));
+    db::ResultSet admission = c.query(QStringLiteral("SELECT RoomID FROM PATIENT_DATA..tbPatient WHERE IDNum = ? AND DcrDate IS NULL")
+                                          + c.dialect().lockRows(),
+                                      {idNum});
+    if (!admission.next())
+        throw db::DbError(QStringLiteral("The admission %1 is not in the hospital.").arg(idNum), QStringLiteral("P0002"));
+    const QVariant from = admission.isNull(QStringLiteral("RoomID")) ? QVariant() : QVariant(admission.text(QStringLiteral("RoomID")));
+    db::ResultSet known = c.query(QStringLiteral("SELECT RoomID FROM BUILD_FILE..tbCoRoom WHERE RoomID = ?"), {room});
+    if (!known.next())
+        throw db::DbError(QStringLiteral("The room %1 is not on file.").arg(room), QStringLiteral("P0002"));
+    const QString to = known.text(QStringLiteral("RoomID"));
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientRoomTransfer (IDNum, TransferDate, FromRoomID, ToRoomID, UserID) "
+                             "VALUES (?, ?, ?, ?, ?)"),
+              {idNum, when, from, to, text(a.at(3)).trimmed()});
+    c.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = ?, RoomRate = ? WHERE IDNum = ?"),
+              {to, db::value::number(a.at(4)), idNum});
+    return {};
+}
+
 } // namespace
 
 void registerDischargeProcedures(db::ProcedureRegistry &registry)
@@ -140,6 +181,15 @@ void registerDischargeProcedures(db::ProcedureRegistry &registry)
     registry.add(QStringLiteral("STATION..spOR_LoadDischargeNotice"), {}, db::ProcAccess::Reads, operatingRoomNotices);
     registry.add(QStringLiteral("STATION..spOR_LoadDischargeNoticePatient"), {param(QStringLiteral("IDNum"))}, db::ProcAccess::Reads,
                  operatingRoomNotice);
+    registry.add(QStringLiteral("STATION..Nurse_CheckDischargeNotice"), {param(QStringLiteral("IDNum"))}, db::ProcAccess::Reads,
+                 dischargeOrderStatus);
+    registry.add(QStringLiteral("STATION..List_PendingRequest"), {param(QStringLiteral("IDNum"))}, db::ProcAccess::Reads,
+                 pendingRequests);
+    // The sixth argument is a flag the station always sends as "0"; a transfer is the same with either.
+    registry.add(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
+                 {param(QStringLiteral("IDNum")), param(QStringLiteral("RoomID")), param(QStringLiteral("TransferDate")),
+                  param(QStringLiteral("UserID")), param(QStringLiteral("RoomRate")), param(QStringLiteral("Flag"))},
+                 db::ProcAccess::Writes, transferRoom);
     registry.add(QStringLiteral("STATION..spOR_ClearPatientForDischarge"),
                  {param(QStringLiteral("IDNum")), param(QStringLiteral("UserID")), param(QStringLiteral("ClearRemarks"))},
                  db::ProcAccess::Writes, clearForDischarge);

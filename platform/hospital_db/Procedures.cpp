@@ -32,6 +32,8 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerOrderProcedures(registry);
     registerDischargeProcedures(registry);
     registerReceivableProcedures(registry);
+    registerAssessmentProcedures(registry);
+    registerNursingDocumentProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

@@ -1,5 +1,7 @@
 #include "FieldText.h"
 
+#include "ItemList.h"
+
 #include "ResultSet.h"
 #include "ValueConversion.h"
 
@@ -142,6 +144,11 @@ QString FieldText::format(const QVariant &value, const QString &format)
         return plainText(value).toUpper();
     if (format.compare(QStringLiteral("lower"), Qt::CaseInsensitive) == 0)
         return plainText(value).toLower();
+    if (format.startsWith(QStringLiteral("item:"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const int n = format.mid(5).trimmed().toInt(&ok);
+        return ok ? itemlist::item(value, n) : QString();
+    }
     if (isNumberPattern(format)) {
         bool ok = isNumeric(value);
         double d = ok ? value.toDouble() : plainText(value).trimmed().toDouble(&ok);

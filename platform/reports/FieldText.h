@@ -26,7 +26,8 @@ public:
     bool isPlainReference() const;
 
     // Formats one value: numbers by "#,##0.00"-like patterns, dates and times by Qt's date patterns,
-    // "upper" and "lower" for text; without a format, the value's plain text.
+    // "upper" and "lower" for text, "item:n" for the n-th item of an item list (empty past the last);
+    // without a format, the value's plain text.
     static QString format(const QVariant &value, const QString &format);
 
 private:

@@ -240,8 +240,8 @@ private Q_SLOTS:
         QTest::newRow("2 opens the supply menu") << 2 << all << "closed" << "" << L{"n/a"};
         QTest::newRow("3 without right 6") << 3 << "|1" << "" << "" << L{"R3"};
         QTest::newRow("4 without rights 4 and 5") << 4 << "|1|6" << "" << "" << L{"R4"};
-        QTest::newRow("4 with right 4 only") << 4 << "|4" << "" << "" << L{"n/a"};
-        QTest::newRow("4 with right 5 only") << 4 << "|5" << "" << "" << L{"n/a"};
+        QTest::newRow("4 with right 4 only") << 4 << "|4" << "" << "" << L{"frmDischargeMenu"};
+        QTest::newRow("4 with right 5 only") << 4 << "|5" << "" << "" << L{"frmDischargeMenu"};
         QTest::newRow("5 without right 3") << 5 << "|1" << "" << "" << L{"R5"};
         QTest::newRow("5 cleared before closed") << 5 << all << "clearedOR,closed" << "" << L{"C-OR"};
         QTest::newRow("5 closed account") << 5 << all << "closed" << "" << L{"closed"};
@@ -252,8 +252,8 @@ private Q_SLOTS:
         QTest::newRow("6 opens the discharge order") << 6 << all << "" << "" << L{"frmHBPS"};
         QTest::newRow("7 without right 9") << 7 << "|1" << "" << "" << L{"R7"};
         QTest::newRow("7 in-patient not on cash basis") << 7 << all << "" << "" << L{"N-OR"};
-        QTest::newRow("7 in-patient on cash basis") << 7 << all << "orCash" << "" << L{"n/a"};
-        QTest::newRow("7 waived for all") << 7 << all << "cashForAll" << "" << L{"n/a"};
+        QTest::newRow("7 in-patient on cash basis") << 7 << all << "orCash" << "" << L{"frmCashAssessment"};
+        QTest::newRow("7 waived for all") << 7 << all << "cashForAll" << "" << L{"frmCashAssessment"};
         QTest::newRow("8 no right needed") << 8 << "" << "" << "" << L{"n/a"};
         QTest::newRow("9 no right needed") << 9 << "" << "" << "" << L{"n/a"};
         QTest::newRow("10 no right needed") << 10 << "" << "" << "" << L{"n/a"};
@@ -302,6 +302,10 @@ private Q_SLOTS:
         QStringList opened;
         ScopedScreen charges(QStringLiteral("frmCharge"), [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmCharge"; });
         ScopedScreen order(QStringLiteral("frmHBPS"), [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmHBPS"; });
+        ScopedScreen transfer(QStringLiteral("frmDischargeMenu"),
+                              [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmDischargeMenu"; });
+        ScopedScreen cash(QStringLiteral("frmCashAssessment"),
+                          [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmCashAssessment"; });
         MessageScript script;
         QStringList screens;
         for (const QString &key : shown)
@@ -316,22 +320,38 @@ private Q_SLOTS:
 
     void outPatientCashAssessmentNeedsASelfPayingVisit()
     {
+        int opened = 0;
+        ScopedScreen cash(QStringLiteral("frmCashAssessment"), [&opened](QWidget *, const core::ScreenProperties &) { ++opened; });
         QVERIFY(openChart(QStringLiteral("V1B"), QStringLiteral("H2")));
         MessageScript script;
         expect(script, QStringLiteral("N-OPD"));
         click(7);
+        QCOMPARE(opened, 0);
         QVERIFY(set(QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("RateType"), QStringLiteral("A"), QStringLiteral("V1B")));
-        expect(script, QStringLiteral("n/a"));
         click(7);
         QVERIFY(script.done());
+        QCOMPARE(opened, 1);
     }
 
     void postChargesHandsOverTheAdmissionDepartmentsAndHeader()
     {
         core::ScreenProperties handed;
         ScopedScreen charge(QStringLiteral("frmCharge"), [&](QWidget *, const core::ScreenProperties &p) { handed = p; });
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientMembership (IDNum, Membership, ADMType) "
+                                         "VALUES ('A1', 'MEMBER', 'REGULAR')")));
         QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1")));
+        QCOMPARE(core::session().CurrentPatient.Membership, QStringLiteral("MEMBER"));
+        // The chart's load set these for its patient; the list then moves on to another one.
+        const core::PatientContext loaded = core::session().CurrentPatient;
+        core::session().CurrentPatient.Membership = QStringLiteral("LISTED");
+        core::session().CurrentPatient.AccountHolder = QStringLiteral("LISTED");
+        core::session().CurrentPatient.ADMType = QStringLiteral("LISTED");
+        core::session().CurrentPatient.RoomClassID = QStringLiteral("Z");
         click(5);
+        QCOMPARE(handed.value(QStringLiteral("Membership")).toString(), loaded.Membership);
+        QCOMPARE(handed.value(QStringLiteral("AccountHolder")).toString(), loaded.AccountHolder);
+        QCOMPARE(handed.value(QStringLiteral("ADMType")).toString(), loaded.ADMType);
+        QCOMPARE(handed.value(QStringLiteral("RoomClassID")).toString(), loaded.RoomClassID);
         QCOMPARE(handed.value(QStringLiteral("IdNum")).toString(), QStringLiteral("A1"));
         QCOMPARE(handed.value(QStringLiteral("Caption")).toString(), QStringLiteral("POST CHARGES"));
         QCOMPARE(handed.value(QStringLiteral("lblDeptCode")).toString(), QStringLiteral("OR"));

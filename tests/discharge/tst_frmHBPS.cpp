@@ -1,22 +1,11 @@
-#include "AllScreens.h"
+#include "ChartStation.h"
 #include "Connection.h"
-#include "MessageScript.h"
-#include "ProcessState.h"
-#include "ScreenRegistry.h"
-#include "SessionDatabase.h"
-#include "SharedComponents.h"
 #include "TestMain.h"
-#include "UserValidationScript.h"
-#include "clsCodeSearch.h"
-#include "clsPatientSearch.h"
-#include "frmFinal.h"
 #include "frmHBPS.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,8 +15,8 @@ using discharge::frmHBPS;
 
 namespace {
 
-const QString User = QStringLiteral("1001");
-const QString Code = QStringLiteral("demo");
+const QString User = ChartStation::User;
+const QString Code = ChartStation::Code;
 const QDateTime Now(QDate(2026, 12, 27), QTime(9, 30, 15));
 const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
@@ -51,29 +40,15 @@ class tst_frmHBPS : public QObject
     Q_OBJECT
 
     SessionDatabase m_db;
-    std::unique_ptr<QMainWindow> m_main;
+    ChartStation m_station;
 
-    chart::frmFinal *chart() const { return m_main->findChild<chart::frmFinal *>(); }
-    bool openChart()
-    {
-        core::screens().open(QStringLiteral("frmFinal"), m_main.get(), {{QStringLiteral("txtPno"), QStringLiteral("H1")}, {QStringLiteral("txtId"), QStringLiteral("A1")}});
-        return chart() && QTest::qWaitFor([this] { return chart()->isReady(); });
-    }
     // The chart's patient, then "&Send Discharge Order" comes next: `act` drives the window and must
     // close it; the boxes and dialogs it meets are expected after this call, and sendOrder() clicks.
     bool expectOrder(MessageScript &script, std::function<void(frmHBPS &)> act)
     {
-        if (!openChart())
-            return false;
-        script.expectDialog<frmHBPS>(std::move(act));
-        return true;
+        return m_station.expectWindow<frmHBPS>(script, std::move(act));
     }
-    void sendOrder()
-    {
-        auto *side = chart()->findChild<QPushButton *>(QStringLiteral("cmdNextPatient6"));
-        side->setEnabled(true);
-        side->click();
-    }
+    void sendOrder() { m_station.clickSide(6); }
     bool notice(const QString &status)
     {
         return m_db.exec(QStringLiteral("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RECORDSTATUS, NOTICEDATE, USERID, OrderedDate, "
@@ -98,22 +73,8 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_db.open());
-        app::registerAllScreens();
         m_db.conn().setFixedServerTime(Now);
-        core::Session &s = core::session();
-        s.CurrentUser.EmployeeCode = User;
-        s.CurrentUser.EmployeeName = QStringLiteral("CRUZ, ANA");
-        QVERIFY(validation::addUser(m_db, User, Code, QStringLiteral("|6")));
-        QVERIFY(validation::addOperatingRoomStation(m_db));
-        auto codes = std::make_unique<components::clsCodeSearch>();
-        codes->setConnection(m_db.conn());
-        core::sharedComponents().CodeSearch = std::move(codes);
-        auto search = std::make_unique<components::clsPatientSearch>();
-        QVERIFY(search->InitConnection(m_db.conn(), QString()));
-        core::sharedComponents().PatientSearch = std::move(search);
-        m_main = std::make_unique<QMainWindow>();
-        m_main->setCentralWidget(new QMdiArea(m_main.get()));
-        m_main->show();
+        QVERIFY(m_station.open(m_db, QStringLiteral("|6")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, Sex) VALUES ('H1', 'Cruz', 'Ana', 'F')")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, BillingDate) VALUES "
                                          "('A1', 'H1', '2026-12-01 08:00:00', NULL)")));
@@ -122,9 +83,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        m_main.reset();
-        core::sharedComponents().PatientSearch.reset();
-        core::sharedComponents().CodeSearch.reset();
+        m_station.close();
         m_db.close();
     }
 

@@ -338,6 +338,50 @@ private Q_SLOTS:
                      QStringLiteral("Type the Department Code.(See Department Codes for the list)"));
     }
 
+    // The receivable's own columns: its prompts (none over the unit price), the codes' limits, the
+    // quantity numeric and the unit price not; the unit price opens by the hospital's switch alone,
+    // whatever the client.
+    void eachColumnTypesByTheReceivablesRules_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("allowEditAmount");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("department code") << 1 << "H" << false << "orx" << "ORX"
+                                         << "Type the Department Code.(See Department Codes for the list)";
+        QTest::newRow("item code") << 2 << "H" << false << "or0012345" << "OR001234"
+                                   << "Type the Service Code or First letters of Service Name then Press the <Enter> Key.";
+        QTest::newRow("quantity") << 4 << "H" << false << "1a2" << "12" << "Type quantity to charge.";
+        QTest::newRow("unit price, edit allowed") << 5 << "FUB" << true << "1a" << "1A" << QString();
+        QTest::newRow("unit price, edit not allowed") << 5 << "H" << false << "" << "" << QString();
+    }
+    void eachColumnTypesByTheReceivablesRules()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, client);
+        QFETCH(bool, allowEditAmount);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, prompt);
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = ?, IsAllowEditAmount = ?"),
+                            {client, allowEditAmount}));
+        QVERIFY(m_r.openScreen());
+        QVERIFY(chooseNow(QStringLiteral("A1001")));
+        typeLines(1);
+        QLabel *message = m_r.screen()->findChild<QLabel *>(QStringLiteral("lblMessage"));
+        const QString before = message->text();
+        clickCell(1, col);
+        QCOMPARE(entryGrid().isEditorOpen(), !typed.isEmpty());
+        QCOMPARE(message->text(), prompt.isNull() ? before : prompt);
+        if (typed.isEmpty())
+            return;
+        editor()->selectAll();
+        QTest::keyClicks(editor(), typed);
+        QCOMPARE(editor()->text(), shown);
+    }
+
     // However many lines, the entry box lies over the cell it types into.
     void theEntryBoxLiesOverItsOwnCell()
     {

@@ -210,13 +210,13 @@ private Q_SLOTS:
         {
             MessageScript script;
             script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
-            QVERIFY(run(QStringLiteral("mnuLRForm")));
+            QVERIFY(run(QStringLiteral("mnuHourlyMonitoring")));
             QVERIFY(script.done());
         }
         core::session().CurrentPatient.IdNum.clear();
         MessageScript script;
         script.expectMessage(SelectPatient, Notification, ui::Icon::Information);
-        QVERIFY(run(QStringLiteral("mnuLRForm")));
+        QVERIFY(run(QStringLiteral("mnuHourlyMonitoring")));
         QVERIFY(script.done());
     }
 

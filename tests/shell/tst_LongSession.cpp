@@ -19,6 +19,7 @@
 #include "frmCommunicationSchedule.h"
 #include "frmCVORPatients.h"
 #include "frmFinal.h"
+#include "frmDischargeNotice.h"
 #include "frmHBPS.h"
 #include "frmHtWt.h"
 #include "frmInfo.h"
@@ -249,7 +250,7 @@ class tst_LongSession : public QObject
             {QStringLiteral("mnuResultDischarge"), notAvailable},
             {QStringLiteral("mnuSchedule"), left.operator()<scheduling::frmSchedule>()},
             {QStringLiteral("mnuRecvbles"), nothing, 0, [this] { leaveReceivableUpdate(); }},
-            {QStringLiteral("mnuListDischargeNotice"), notAvailable},
+            {QStringLiteral("mnuListDischargeNotice"), left.operator()<discharge::frmDischargeNotice>()},
         };
     }
 
@@ -600,7 +601,7 @@ class tst_LongSession : public QObject
         }
         QVERIFY(script().done());
         if (m_window->agent()->isVisible()) {
-            expectNotAvailable();
+            expectLeft<discharge::frmDischargeNotice>();
             QTest::mouseClick(m_window->agent(), Qt::LeftButton);
             QVERIFY(script().done());
         }

@@ -169,6 +169,22 @@ private Q_SLOTS:
         QCOMPARE(items.last().text, QStringLiteral("2 marked"));
     }
 
+    // A column that keeps a form's answers as an item list prints item by item; past the last, and for
+    // a column of one character, nothing.
+    void anItemFormatPrintsOneItemOfAList()
+    {
+        QTemporaryDir dir;
+        LoadReport(writeTemplate(dir, R"(<report>
+            <data>SELECT ':;Y:;N:;NO ALLERGY' AS Answers UNION ALL SELECT 'Y'</data>
+            <detail height="12"><text height="12">[{Answers|item:1}] [{Answers|item:3}] [{Answers|item:4}] [{Answers|ITEM: 2}]</text></detail>
+          </report>)"),
+                   {});
+        const auto items = CurrentReport()->pages(m_db.conn())->pages.at(0).items;
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).text, QStringLiteral("[Y] [NO ALLERGY] [] [N]"));
+        QCOMPARE(items.at(1).text, QStringLiteral("[] [] [] []"));
+    }
+
     void aTemplateWithoutFieldsTakesAnyValues()
     {
         QTemporaryDir dir;

@@ -1,0 +1,30 @@
+#include "AssessmentsScreens.h"
+
+#include "PostChargesContext.h"
+#include "ScreenOpeners.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "frmCashAssessment.h"
+#include "post_charges_queries.h"
+
+namespace assessments {
+
+void registerAssessmentsScreens()
+{
+    // One cash assessment screen: opened again it takes the new admission and comes to the front.
+    core::screens().add(QStringLiteral("frmCashAssessment"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        const charges::PostChargesContext context = charges::PostChargesContext::fromProperties(properties);
+        const QList<charges::ChargingDepartment> departments =
+            charges::handedDepartments(core::connection(), context.departments, context.departmentsGiven);
+        if (auto *open = qobject_cast<frmCashAssessment *>(core::detail::openChild(parent, QStringLiteral("frmCashAssessment")))) {
+            open->openFor(context, departments);
+            core::detail::activateChild(open);
+            return;
+        }
+        auto *form = new frmCashAssessment;
+        form->openFor(context, departments);
+        core::detail::showChild(parent, form);
+    });
+}
+
+} // namespace assessments

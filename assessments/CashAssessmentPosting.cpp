@@ -1,0 +1,207 @@
+#include "CashAssessmentPosting.h"
+
+#include "CashAssessmentSave.h"
+#include "ChargeEntryGrid.h"
+#include "ChargeLookups.h"
+#include "ChargeSlipPrint.h"
+#include "ErrorBox.h"
+#include "FlexGrid.h"
+#include "MessageBox.h"
+#include "NumberedSave.h"
+#include "ReportEngine.h"
+#include "Session.h"
+#include "TransactionUserValidation.h"
+#include "assessment_queries.h"
+#include "frmCashAssessment.h"
+#include "frmRequestingDoctor.h"
+#include "modGlobals.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace assessments {
+
+using namespace charges;
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification");
+
+void say(frmCashAssessment &form, const QString &text, ui::Icon icon = ui::Icon::Information)
+{
+    ui::showMessage(&form, text, Notification, icon);
+}
+
+const QString Unanswered = QStringLiteral("The database stopped answering while the assessment was being saved.");
+
+QString foundSavedText(const QString &number)
+{
+    return Unanswered + QStringLiteral(" Once it answered again, the assessment was found saved under number ") + number
+           + QStringLiteral(".");
+}
+
+QString foundNotSavedText()
+{
+    return Unanswered + QStringLiteral(" Once it answered again, the assessment was found not saved. Please save it again.");
+}
+
+QString outcomeUnknownText(const QString &number)
+{
+    return QStringLiteral("The database stopped answering while the assessment was being saved, and it cannot be found "
+                          "out whether it was saved under number ")
+           + number
+           + QStringLiteral(". Before you save it again, close Cash Assessment Entry, open it again and look for that "
+                            "number in the list of assessments entered.");
+}
+
+QString stationDate(const QDateTime &t)
+{
+    return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+}
+
+} // namespace
+
+bool CheckCashAssessmentBeforeSave(frmCashAssessment &form)
+{
+    ChargeEntryGrid &entry = form.entryGrid();
+    controls::FlexGrid &grid = entry.grid();
+    if (grid.Rows() == 2 && grid.TextMatrix(1, DeptCodeColumn).trimmed().isEmpty()) {
+        say(form, QStringLiteral("Can't save a blank charge! Please enter a charge first."), ui::Icon::Warning);
+        grid.setFocus();
+        return false;
+    }
+    QString descriptions;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const ChargeLine line = entry.line(row);
+        if (!line.Description.isEmpty() && line.Quantity.isEmpty()) {
+            say(form, QStringLiteral("Please enter quantity to request for ") + line.Description + QStringLiteral("."));
+            grid.closeEditor();
+            grid.editor()->clear();
+            return false;
+        }
+        descriptions += line.Description.trimmed();
+    }
+    if (descriptions.isEmpty()) {
+        say(form, QStringLiteral("Can't save a blank data! Please enter assessment first."), ui::Icon::Warning);
+        grid.setFocus();
+        return false;
+    }
+    // A line that holds an item but could not be saved is not dropped unseen.
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (!entry.IsLineComplete(row) && !grid.TextMatrix(row, ItemCodeColumn).trimmed().isEmpty()) {
+            say(form, QStringLiteral("Please complete the entry of ") + grid.TextMatrix(row, DescriptionColumn).trimmed()
+                          + QStringLiteral("."));
+            return false;
+        }
+    return ui::showMessage(&form,
+                           QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
+                                          "Department Code and the Item Code of the Procedure/Item.")
+                               + QStringLiteral("\n\r") + QStringLiteral("Do you want to proceed in saving these charge(s)?"),
+                           QStringLiteral("Important Message"), ui::Icon::Information, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void SaveCashAssessment(frmCashAssessment &form)
+{
+    core::Session &s = core::session();
+    if (!CheckCashAssessmentBeforeSave(form))
+        return;
+    if (!core::askTransactionUser(&form,
+                                  QStringLiteral("Selected charge(s) will not be saved! ") + QStringLiteral("\r\n")
+                                      + QStringLiteral("Are you sure you want to save these Charge(s)?"),
+                                  Notification, ui::Icon::Information))
+        return;
+    core::GetServerDate();
+    form.setSaveEnabled(false);
+    if (core::HasORRevenueLine(form.entryGrid().grid())) {
+        core::frmRequestingDoctor doctor(&form);
+        ui::execModal(doctor);
+    }
+
+    const PostChargesContext &context = form.context();
+    CashAssessmentSave save;
+    save.HospNum = context.headerText("txtPno");
+    save.IdNum = context.headerText("txtId");
+    save.PatientName = context.headerText("txtPatient");
+    save.ValidatedUserID = s.ValidatedUserID;
+    save.RequestingDoctorCode = s.RequestingDoctorCode;
+    save.RequestingDoctorName = s.RequestingDoctorName;
+    save.ServerDate = s.ServerDate;
+    const core::clsSettings &settings = s.SystemSettings;
+    save.Shape = cashAssessmentShape(settings.NewCSlipFormat(), settings.FifteenCSlipFormat(), settings.BirCSlipFormat());
+    const ChargeEntryGrid &entry = form.entryGrid();
+    for (int row = 1; row < entry.grid().Rows(); ++row)
+        if (entry.IsLineComplete(row))
+            save.Lines.append(entry.line(row));
+    if (save.Lines.isEmpty()) {
+        form.setSaveEnabled(true);
+        return;
+    }
+
+    std::optional<SavedCashAssessment> saved;
+    const auto write = [&]() -> std::optional<NumberedSaveResult> {
+        saved = saveCashAssessment(core::connection(), save);
+        if (!saved)
+            return std::nullopt;
+        return NumberedSaveResult{saved->AssessmentNumber, saved->Commit};
+    };
+    if (!settleNumberedSave(&form, write, {foundSavedText, foundNotSavedText(), outcomeUnknownText},
+                            [&form](bool on) { form.setSaveEnabled(on); }))
+        return;
+
+    CashAssessmentSlip slip;
+    slip.AssessmentNumber = saved->AssessmentNumber;
+    slip.Patient = context.headerText("txtPatient");
+    slip.HospNum = context.headerText("txtPno");
+    slip.Age = context.headerText("txtAge");
+    slip.Sex = context.headerText("txtSex");
+    slip.Membership = context.Membership;
+    slip.AccountHolder = context.AccountHolder;
+    slip.Room = context.headerText("txtRoom");
+    slip.IdNum = context.headerText("txtId");
+    slip.Date = stationDate(save.ServerDate);
+    slip.RequestingDoctorName = save.RequestingDoctorName;
+    slip.ADMType = context.ADMType;
+    slip.UserID = s.ValidatedUserID;
+    slip.UserName = s.ValidatedUserName;
+
+    form.Form_Load();
+    form.entryGrid().grid().editor()->setFocus();
+    form.setSaveEnabled(true);
+    if (s.HospitalInfo.IsPrintChargeSlip)
+        ui::attempt(&form, [&slip] { PrintCashAssessmentSlip(slip); });
+}
+
+QVariantList cashAssessmentSlipParameters(const CashAssessmentSlip &slip)
+{
+    ChargeSlipHeader h;
+    h.SlipNumber = slip.AssessmentNumber;
+    h.Patient = slip.Patient;
+    h.HospNum = slip.HospNum;
+    h.Age = slip.Age;
+    h.Sex = slip.Sex;
+    h.Membership = slip.Membership;
+    h.AccountHolder = slip.AccountHolder;
+    h.Room = slip.Room;
+    h.IdNum = slip.IdNum;
+    h.Date = slip.Date;
+    h.RequestingDoctorName = slip.RequestingDoctorName;
+    h.ADMType = slip.ADMType;
+    h.UserID = slip.UserID;
+    h.UserName = slip.UserName;
+    h.Copy = slip.Copy;
+    QVariantList parameters = chargeSlipParameters(h);
+    parameters.append(QString());
+    return parameters;
+}
+
+void PrintCashAssessmentSlip(const CashAssessmentSlip &slip)
+{
+    fillAssessmentPrint(core::connection(), slip.AssessmentNumber);
+    reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\Assessment_Slip_BlankForm.rpt"),
+                        cashAssessmentSlipParameters(slip));
+    reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Print Assessment Slip"), reports::Output::Viewer);
+}
+
+} // namespace assessments

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace assessments {
+
+class frmCashAssessment;
+
+// The "&Save" of the cash assessment: the checks, the transaction user and the requesting doctor first,
+// then one transaction that writes every complete line under one new assessment number, then the reset
+// and the slip. A failure writes nothing, forgets the number and keeps the grid for another try. A
+// commit the database leaves unanswered is settled by looking the assessment up: the user is told
+// whether it was saved, and Save stays off while that cannot be found out.
+void SaveCashAssessment(frmCashAssessment &form);
+// The checks and the last question; true = go on.
+bool CheckCashAssessmentBeforeSave(frmCashAssessment &form);
+
+// What the slip of a cash assessment is given, position by position.
+struct CashAssessmentSlip
+{
+    QString AssessmentNumber;
+    QString Patient, HospNum, Age, Sex, Membership, AccountHolder, Room, IdNum;
+    QString Date;
+    QString RequestingDoctorName, ADMType;
+    QString UserID, UserName;
+    QString Copy = QStringLiteral("ORIGINAL COPY");
+};
+QVariantList cashAssessmentSlipParameters(const CashAssessmentSlip &slip);
+// Fills the print buffer for the assessment and shows "Assessment_Slip_BlankForm.rpt" in a "Print
+// Assessment Slip" viewer. A template that cannot be opened throws to the caller; the lines stand.
+void PrintCashAssessmentSlip(const CashAssessmentSlip &slip);
+
+} // namespace assessments

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "PostChargesContext.h"
+
+#include <QList>
+#include <QWidget>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace controls {
+class FlexGrid;
+}
+
+namespace charges {
+class ChargeEntryGrid;
+struct ChargingDepartment;
+}
+
+namespace assessments {
+
+// "Cash Assessment Entry": the lines a cash-basis patient pays at the cashier, typed into the entry grid
+// and saved under one assessment number, whose slip then prints. One child window of the main window;
+// the chart opens it through the screen registry, and it assesses the admission it was opened for,
+// whatever the chart shows afterwards.
+class frmCashAssessment : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmCashAssessment(QWidget *parent = nullptr);
+    ~frmCashAssessment() override;
+
+    // Takes the admission and the departments that may be charged. Reopened for another admission while
+    // lines are typed, it asks before it clears them; false when the user keeps the admission it had.
+    bool openFor(const charges::PostChargesContext &context, const QList<charges::ChargingDepartment> &departments);
+    const charges::PostChargesContext &context() const { return m_context; }
+
+    charges::ChargeEntryGrid &entryGrid() const { return *m_entry; }
+
+    // The load and reset: settings read again, the grid rebuilt with one empty line, no number drawn.
+    void Form_Load();
+    void setSaveEnabled(bool enabled);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private Q_SLOTS:
+    void Command1_Click(int index);
+
+private:
+    void createControls();
+    void buildLayout();
+    void connectSignals();
+    void loadLookups();
+
+    void cmdIgnore_Click();
+    void cmdExit_Click();
+    void cmdDelete_Click();
+    bool hasEntries() const;
+    void showContext(const charges::PostChargesContext &context, const QList<charges::ChargingDepartment> &departments);
+
+    QGroupBox *fraHeader = nullptr;
+    QGroupBox *fraDepartments = nullptr;
+    QTreeWidget *lvwDepartments = nullptr;
+    QLabel *lblDeptCode = nullptr;
+    QGroupBox *fraEntry = nullptr;
+    controls::FlexGrid *mshflexEntry = nullptr;
+    QLineEdit *txtEntry = nullptr;
+    QGroupBox *fraMessage = nullptr;
+    QLabel *lblMessage = nullptr;
+    QGroupBox *fraList = nullptr;
+    controls::FlexGrid *mshflexList = nullptr;
+    std::array<QPushButton *, 5> Command1{};
+    QPushButton *cmdCDF = nullptr;
+
+    charges::ChargeEntryGrid *m_entry = nullptr;
+    charges::PostChargesContext m_context;
+    bool m_opened = false;
+};
+
+} // namespace assessments

@@ -1,0 +1,65 @@
+// The operating room's discharge notices on the generated hospital, on the embedded engine or
+// (SURGIVANT_BENCH_PG) on PostgreSQL: the list of notices billing has not forwarded (among half a million
+// orders, nearly all forwarded) should come within 100 ms, and one admission's discharge checks (its
+// order's status, its pending requests) within 5 ms. Each is timed against the bare engine running the
+// statements it sent, alternately in one run: medians. Figures go out as FIGURE lines for bench/run.sh.
+// Run: build/bin/bench_discharge [patients]
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "Connection.h"
+#include "EngineTiming.h"
+#include "HospitalDatabase.h"
+#include "HospitalGenerator.h"
+#include "notice_queries.h"
+#include "transfer_queries.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+constexpr int runs = 101;
+
+bool timed(db::Connection &c, const char *engineName, const QString &what, double targetMs, const std::function<void()> &action)
+{
+    const bench::Timing t = bench::timeAgainstEngine(c, runs, action);
+    const bool pass = t.programMs < targetMs;
+    std::printf("%-40s %10d %6d %12.3f %12.3f\n", qPrintable(what), t.statements, t.rows, t.programMs, t.baselineMs);
+    const QString figure = QStringLiteral("%1 (%2 rows), median").arg(what).arg(t.rows);
+    bench::printComparedFigure(figure, engineName, t.programMs, t.baselineMs, QStringLiteral("< %1 ms").arg(targetMs), pass);
+    if (!pass)
+        bench::printReason(figure, engineName,
+                           QStringLiteral("%1 statement(s) of %2 rows over the generated orders").arg(t.statements).arg(t.rows));
+    return pass;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    db::value::readTimeZoneOnce();
+    QCoreApplication app(argc, argv);
+    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+
+    BenchDatabase database;
+    const char *engineName = database.engineName();
+    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+    if (!database.reused())
+        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+    db::Connection &c = *connection;
+    // One admission whose processing sheet billing has printed, so that every check runs.
+    const QString idNum = bench::idNum(4);
+    c.execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RECORDSTATUS = 'P' WHERE IDNUM = ?"), {idNum});
+    const QDateTime now = c.serverNow();
+    const discharge::DischargeAttempt attempt{idNum, QDateTime(QDate(2000, 1, 1), QTime(0, 0)), now, now, QStringLiteral("1"),
+                                              QStringLiteral("1")};
+
+    std::printf("\n%-40s %10s %6s %12s %12s\n", "read", "statements", "rows", "program ms", "engine ms");
+    int listed = 0;
+    bool pass = timed(c, engineName, QStringLiteral("discharge notice list"), 100, [&] { listed = int(discharge::dischargeNotices(c).size()); });
+    pass = timed(c, engineName, QStringLiteral("one admission's discharge checks"), 5,
+                 [&] { discharge::dischargeRefusal(c, attempt); })
+           && pass;
+    std::printf("notices listed: %d\n", listed);
+    return pass ? 0 : 1;
+}

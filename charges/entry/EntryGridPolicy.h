@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+namespace charges {
+
+class ChargeEntryGrid;
+
+// What one screen decides about its charge-entry grid: the heading and columns, the prompts, the
+// editor's limits and numeric columns, whether and on which columns of a line the editor may open, when
+// a line is complete, how many lines the grid holds, where a line ends and which item branch a
+// department takes. The engine (ChargeEntryGrid) does the rest the same way for every screen. Each
+// answer may read the grid's cells, the session and the screen the policy was made for, nothing else.
+class EntryGridPolicy
+{
+public:
+    virtual ~EntryGridPolicy() = default;
+
+    virtual QString formatString() const = 0;
+    virtual int columnCount() const = 0;
+    // After the widths every screen shares: the screen's own (hidden columns, a wider one).
+    virtual void setOwnColumnWidths(ChargeEntryGrid &entry) const;
+
+    // The text of the prompt for the editor over `col`; a null text leaves the prompt as it was.
+    virtual QString prompt(int col) const = 0;
+    // The editor's length limit over `col`, 0 for none: the department and item codes' by default, and
+    // the description's.
+    virtual int maxLength(int col) const;
+    // The column takes digits, "." and "/" only.
+    virtual bool isNumericColumn(int col) const = 0;
+
+    // The editor may open anywhere on the grid; a screen that chooses its own patient says no until one
+    // is on it.
+    virtual bool opensEditor(const ChargeEntryGrid &) const { return true; }
+
+    // Refills LockedColumns for the line as one of its cells is entered; false keeps the editor closed
+    // on the line whatever its column.
+    virtual bool refillLockedColumns(ChargeEntryGrid &entry, int row) const = 0;
+    // The unit price of the line is typed whatever LockedColumns holds.
+    virtual bool opensUnitPrice(const ChargeEntryGrid &entry, int row) const = 0;
+    // The hospital's edit-amount rule as this screen reads it for the line.
+    virtual bool allowsEditAmount(const ChargeEntryGrid &entry, int row) const = 0;
+
+    // The line may be saved and a new line may follow it.
+    virtual bool isRowComplete(const ChargeEntryGrid &entry, int row) const = 0;
+    // The most lines the grid holds; 0 for no limit.
+    virtual int maxLines() const { return 0; }
+    // Removing a line takes its package's items out of the grid's package items.
+    virtual bool removalTakesPackageItems() const { return true; }
+
+    // After an accepted Enter on `col`: the line ends there and the editor goes to the next line.
+    virtual bool endsLine(const ChargeEntryGrid &entry, int row, int col) const = 0;
+    // The Item Code column of the department runs the doctors' fee branch (else the service branch,
+    // unless the department is a stock location).
+    virtual bool isDoctorDepartment(const QString &department) const = 0;
+};
+
+} // namespace charges

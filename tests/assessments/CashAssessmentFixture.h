@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CashAssessmentSave.h"
+#include "ChargeLine.h"
+#include "ChargeSlipFixture.h"
+
+// One line of a cash assessment as the grid holds it.
+inline charges::ChargeLine assessmentLine(const QString &dept, const QString &item, const QString &quantity,
+                                          const QString &unitPrice, const QString &amount)
+{
+    charges::ChargeLine l = chargeLine(dept, item, QStringLiteral("Item ") + item, quantity, amount);
+    l.UnitPrice = unitPrice;
+    return l;
+}
+
+// An oxygen line with its tank reading.
+inline charges::ChargeLine oxygenLine()
+{
+    charges::ChargeLine l = assessmentLine(QStringLiteral("OX"), QStringLiteral("OX01"), QStringLiteral("150"),
+                                           QStringLiteral("40"), QStringLiteral("60"));
+    l.IsPSIOxygen = QStringLiteral("1");
+    l.InitialReading = QStringLiteral("2000");
+    l.LastReading = QStringLiteral("1850");
+    l.Tank = QStringLiteral("T-7");
+    return l;
+}
+
+inline assessments::CashAssessmentSave assessmentSave(const QList<charges::ChargeLine> &lines)
+{
+    assessments::CashAssessmentSave save;
+    save.HospNum = QStringLiteral("H2612001");
+    save.IdNum = QStringLiteral("2612001");
+    save.PatientName = QStringLiteral("DELA CRUZ, JUAN");
+    save.ValidatedUserID = QStringLiteral("RN100");
+    save.RequestingDoctorCode = QStringLiteral("D100");
+    save.RequestingDoctorName = QStringLiteral("Dela Cruz, Jose");
+    save.ServerDate = QDateTime(QDate(2026, 12, 26), QTime(14, 30, 5));
+    save.Shape = assessments::cashAssessmentShape({}, false, {});
+    save.Lines = lines;
+    return save;
+}
+
+// The assessment counters the tests draw from: AssessNum on 800, IChargeSlip on 3300.
+inline bool setAssessmentCounters(TestDatabase &db)
+{
+    return db.exec(QStringLiteral("UPDATE STATION..tbORChargeSlip SET AssessNum = 800, IChargeSlip = 3300"));
+}

@@ -1,0 +1,237 @@
+#include "CashAssessmentFixture.h"
+#include "CashAssessmentSave.h"
+#include "ChargeSlipSave.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "TestMain.h"
+#include "Workstations.h"
+#include "assessment_queries.h"
+
+#include <QSet>
+
+using assessments::CashAssessmentSave;
+using assessments::saveCashAssessment;
+
+class tst_CashAssessmentSave : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase m_db;
+
+    qint64 counter(const char *column)
+    {
+        return m_db.scalar(QStringLiteral("SELECT %1 FROM STATION..tbORChargeSlip").arg(QLatin1String(column))).toLongLong();
+    }
+    QString rowsOf(const QString &sql, const db::Params &params = {}) { return ::rowsOf(m_db, sql, params); }
+    bool nothingStored()
+    {
+        return m_db.count(QStringLiteral("BILLING..tbCashAssessment")) == 0
+               && m_db.count(QStringLiteral("STATION..tbNurseOxygenMonitoring")) == 0
+               && m_db.count(QStringLiteral("INVENTORY..tbCSROxygen")) == 0 && counter("AssessNum") == 800;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_db.open());
+        QVERIFY(addChargingStation(m_db));
+        QVERIFY(setAssessmentCounters(m_db));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID) "
+                                         "VALUES ('P100', 'Appendectomy', 'OR'), ('OX01', 'Oxygen per 100 PSI', 'OX')")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('DR01', 'Reyes', 'Ana')")));
+    }
+    void cleanup() { m_db.close(); }
+
+    void theNumberTakesItsShapeFromTheSettings_data()
+    {
+        QTest::addColumn<QString>("cslipFormat");
+        QTest::addColumn<bool>("fifteen");
+        QTest::addColumn<QString>("birFormat");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<qint64>("assessNum");
+        QTest::addColumn<qint64>("iChargeSlip");
+        QTest::newRow("no format, fifteen ignored") << "" << true << "0000000" << "OR800" << qint64(801) << qint64(3300);
+        QTest::newRow("format") << "000000" << false << "" << "OR000800" << qint64(801) << qint64(3300);
+        QTest::newRow("fifteen under a format") << "000000" << true << "0000000" << "OC20003300" << qint64(800) << qint64(3301);
+        QTest::newRow("fifteen, no BIR mask") << "000000" << true << "" << "OC23300" << qint64(800) << qint64(3301);
+    }
+    void theNumberTakesItsShapeFromTheSettings()
+    {
+        QFETCH(QString, cslipFormat);
+        QFETCH(bool, fifteen);
+        QFETCH(QString, birFormat);
+        CashAssessmentSave save = assessmentSave({assessmentLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                                 QStringLiteral("15000"), QStringLiteral("15000"))});
+        save.Shape = assessments::cashAssessmentShape(cslipFormat, fifteen, birFormat);
+        const auto saved = saveCashAssessment(m_db.conn(), save);
+        QVERIFY(saved);
+        QTEST(saved->AssessmentNumber, "number");
+        QTEST(counter("AssessNum"), "assessNum");
+        QTEST(counter("IChargeSlip"), "iChargeSlip");
+        QCOMPARE(counter("ChargeSlip"), 100);
+    }
+
+    // Three lines: one number, one time, one user, the requesting doctor on each; the oxygen line's
+    // reading beside it; the descriptions the cashier reads.
+    void everyLineIsWrittenUnderOneNumber()
+    {
+        const auto saved = saveCashAssessment(
+            m_db.conn(), assessmentSave({assessmentLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                        QStringLiteral("15000"), QStringLiteral("15000")),
+                                         assessmentLine(QStringLiteral("MD"), QStringLiteral("DR01"), QStringLiteral("1"),
+                                                        QStringLiteral("5000"), QStringLiteral("5000")),
+                                         oxygenLine()}));
+        QVERIFY(saved);
+        QCOMPARE(saved->AssessmentNumber, QStringLiteral("OR800"));
+        QCOMPARE(int(saved->Commit.outcome), int(db::CommitOutcome::Committed));
+        QCOMPARE(counter("AssessNum"), 801);
+        QCOMPARE(rowsOf(QStringLiteral("SELECT HospNum, IDNum, PatientName, RevenueID, ItemID, Description, Quantity, Amount, Refnum, "
+                                       "UserID, RequestDocID, RequestDocName FROM BILLING..tbCashAssessment "
+                                       "ORDER BY AssessmentID")),
+                 QStringLiteral("H2612001|2612001|DELA CRUZ, JUAN|OR|P100|Appendectomy|1|15000|OR800|RN100|D100|Dela Cruz, Jose\n"
+                                "H2612001|2612001|DELA CRUZ, JUAN|MD|DR01|Reyes, Ana|1|5000|OR800|RN100|D100|Dela Cruz, Jose\n"
+                                "H2612001|2612001|DELA CRUZ, JUAN|OX|OX01|Oxygen per 100 PSI|150|60|OR800|RN100|D100|Dela Cruz, Jose"));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(DISTINCT TransDate) FROM BILLING..tbCashAssessment")).toInt(), 1);
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT MIN(TransDate) FROM BILLING..tbCashAssessment")).toDateTime(),
+                 QDateTime(QDate(2026, 12, 26), QTime(14, 30, 5)));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT IDNum, RefNum, ItemID, InitialR, LastR, Quantity, Amount, TankNum, UserID, StationID "
+                                       "FROM STATION..tbNurseOxygenMonitoring")),
+                 QStringLiteral("2612001|OR800|OX01|2000|1850|150|60|T-7|RN100|OR"));
+    }
+
+    void anOxygenLineWithoutAReadingWritesNoReading_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<int>("readings");
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("1") << "1" << 1;
+    }
+    void anOxygenLineWithoutAReadingWritesNoReading()
+    {
+        QFETCH(QString, flag);
+        charges::ChargeLine line = oxygenLine();
+        line.IsPSIOxygen = flag;
+        QVERIFY(saveCashAssessment(m_db.conn(), assessmentSave({line})));
+        QCOMPARE(m_db.count(QStringLiteral("BILLING..tbCashAssessment")), 1);
+        QTEST(m_db.count(QStringLiteral("STATION..tbNurseOxygenMonitoring")), "readings");
+    }
+
+    // Nothing to number, or nothing to number from: nothing is drawn or written.
+    void withoutALineOrACounterRowNothingIsWritten()
+    {
+        QVERIFY(!saveCashAssessment(m_db.conn(), assessmentSave({})));
+        QVERIFY(nothingStored());
+        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbORChargeSlip")));
+        QVERIFY(!saveCashAssessment(m_db.conn(), assessmentSave({oxygenLine()})));
+        QCOMPARE(m_db.count(QStringLiteral("BILLING..tbCashAssessment")), 0);
+    }
+
+    // A failure at any statement of a save with oxygen leaves the database as it was, the counter included.
+    void aFaultAtAnyStatementStoresNothing()
+    {
+        const CashAssessmentSave save = assessmentSave({assessmentLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                                       QStringLiteral("15000"), QStringLiteral("15000")),
+                                                        oxygenLine()});
+        int k = 1;
+        for (;; ++k) {
+            m_db.conn().failStatement(k, db::Fault::Once, db::ErrorKind::Other);
+            bool failed = false;
+            try {
+                saveCashAssessment(m_db.conn(), save);
+            } catch (const db::DbError &) {
+                failed = true;
+            }
+            m_db.conn().clearFault();
+            if (!failed)
+                break;
+            QVERIFY2(nothingStored(), qPrintable(QStringLiteral("after a fault at statement %1").arg(k)));
+        }
+        // The draw, the two lines (each with its description's look-ups) and the reading's two rows.
+        QVERIFY2(k > 6, qPrintable(QString::number(k)));
+        QCOMPARE(m_db.count(QStringLiteral("BILLING..tbCashAssessment")), 2);
+        QCOMPARE(counter("AssessNum"), 801);
+    }
+
+    void anUnansweredCommitIsSettledByTheAssessmentsLines_data()
+    {
+        QTest::addColumn<int>("point");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<qint64>("assessNum");
+        QTest::newRow("not made") << int(db::FaultPoint::BeforeEngine) << int(db::CommitOutcome::RolledBack) << qint64(800);
+        QTest::newRow("made") << int(db::FaultPoint::AfterEngine) << int(db::CommitOutcome::Committed) << qint64(801);
+    }
+    void anUnansweredCommitIsSettledByTheAssessmentsLines()
+    {
+        QFETCH(int, point);
+        // Another admission's line under the same number says nothing of this save.
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (IDNum, Refnum, UserID) VALUES ('2612099', 'OR800', 'RN100')")));
+        m_db.conn().failStatement(QStringLiteral("COMMIT"), db::ErrorKind::LostConnection, db::FaultPoint(point));
+        const auto saved = saveCashAssessment(m_db.conn(), assessmentSave({oxygenLine()}));
+        QVERIFY(saved);
+        QCOMPARE(saved->AssessmentNumber, QStringLiteral("OR800"));
+        QVERIFY(saved->Commit.lookedUp);
+        QTEST(int(saved->Commit.outcome), "outcome");
+        QTEST(counter("AssessNum"), "assessNum");
+    }
+
+    // Twenty workstations save assessments from the in-patient series while twenty post charges from
+    // it: every number once, the counter moved once per save.
+    void assessmentsAndPostChargesShareTheSeries()
+    {
+        constexpr int Each = 20;
+        QMutex mutex;
+        QStringList numbers;
+        const QStringList errors = runWorkstations(m_db, 2 * Each, [&](db::Connection &c, int i) {
+            QString number;
+            if (i % 2 == 0) {
+                CashAssessmentSave save = assessmentSave({assessmentLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                                         QStringLiteral("15000"), QStringLiteral("15000"))});
+                save.IdNum = QStringLiteral("26120%1").arg(i, 2, 10, QLatin1Char('0'));
+                save.Shape = assessments::cashAssessmentShape(QStringLiteral("0"), true, QString());
+                const auto saved = saveCashAssessment(c, save);
+                if (!saved)
+                    throw std::runtime_error("no counter row");
+                number = saved->AssessmentNumber;
+            } else {
+                charges::ChargeSlipSave save = slipSave({chargeLine(QStringLiteral("OR"), QStringLiteral("P%1").arg(i),
+                                                                    QStringLiteral("Procedure"), QStringLiteral("1"), QStringLiteral("1000"))});
+                save.Shape = charges::chargeSlipShape(QStringLiteral("0"), true, QString(), save.IdNum);
+                save.CashAssessments = true;
+                const auto saved = charges::saveChargeSlip(c, save);
+                if (!saved)
+                    throw std::runtime_error("no counter row");
+                number = saved->SlipNumber;
+            }
+            QMutexLocker lock(&mutex);
+            numbers.append(number);
+        });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), 2 * Each);
+        for (const QString &number : std::as_const(numbers))
+            QVERIFY2(number.startsWith(u"OC2"), qPrintable(number));
+        QCOMPARE(counter("IChargeSlip"), 3300 + 2 * Each);
+        QCOMPARE(counter("AssessNum"), 800);
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(DISTINCT Refnum) FROM BILLING..tbCashAssessment")).toInt(), Each);
+    }
+
+    // Each slip's print rows are its own: filling one keeps the other's.
+    void twoSlipsKeepTheirOwnPrintRows()
+    {
+        const auto first = saveCashAssessment(m_db.conn(), assessmentSave({oxygenLine()}));
+        const auto second = saveCashAssessment(
+            m_db.conn(), assessmentSave({assessmentLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                        QStringLiteral("15000"), QStringLiteral("15000")),
+                                         assessmentLine(QStringLiteral("MD"), QStringLiteral("DR01"), QStringLiteral("1"),
+                                                        QStringLiteral("5000"), QStringLiteral("5000"))}));
+        QVERIFY(first && second);
+        assessments::fillAssessmentPrint(m_db.conn(), first->AssessmentNumber);
+        assessments::fillAssessmentPrint(m_db.conn(), second->AssessmentNumber);
+        assessments::fillAssessmentPrint(m_db.conn(), first->AssessmentNumber);
+        QCOMPARE(rowsOf(QStringLiteral("SELECT AssessNum, ItemID, Quantity, Amount FROM STATION..tbORAssessPrint ORDER BY AssessNum, PrintID")),
+                 QStringLiteral("OR800|OX01|150|60\nOR801|P100|1|15000\nOR801|DR01|1|5000"));
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_CashAssessmentSave)
+#include "tst_CashAssessmentSave.moc"
