@@ -9,6 +9,7 @@
 #include "OperativeRecordScreens.h"
 #include "OrdersScreens.h"
 #include "ResultsScreens.h"
+#include "ReceivablesScreens.h"
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
 #include "SurgicalMemoScreens.h"
@@ -24,6 +25,7 @@ void registerAllScreens()
     operative_record::registerOperativeRecordScreens();
     surgical_memo::registerSurgicalMemoScreens();
     charges::registerChargesScreens();
+    receivables::registerReceivablesScreens();
     assessments::registerAssessmentsScreens();
     orders::registerOrdersScreens();
     results::registerResultsScreens();

@@ -157,8 +157,6 @@ void frmCashAssessment::Form_Load()
 {
     core::Session &s = core::session();
     s.SlipNumberDrawn = false;
-    m_entry->ColumnMaxLength = {0, 3, 8, 35, 0, 0, 0, 0};
-    m_entry->NumericColumns = {false, false, false, false, true, true, false, false};
     txtEntry->clear();
     s.RequestingDoctorCode.clear();
     s.RequestingDoctorName.clear();

@@ -16,6 +16,7 @@
 #include "frmFinal.h"
 #include "frmHtWt.h"
 #include "frmPostDiet.h"
+#include "patient_queries.h"
 #include "frmTransaction_UserValidation.h"
 #include "ward_queries.h"
 
@@ -230,7 +231,7 @@ void WardButtons::run(int index)
         dialog.setEntry({header("txtId"), header("txtPno"), header("txtAdiet")});
         ui::execModal(dialog);
         // Saved or not, the header shows the diet on file.
-        setHeader("txtAdiet", admissionDiet(core::connection(), header("txtId")));
+        setHeader("txtAdiet", core::admissionDiet(core::connection(), header("txtId")));
         return;
     }
     case 4:

@@ -81,7 +81,7 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmChart_XZ"),
         // cashier assessments, receivable update
         QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
-        QStringLiteral("frmCdfViewing"), QStringLiteral("frmRecievable"),
+        QStringLiteral("frmCdfViewing"),
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"), QStringLiteral("frmReprintLabFormZOVA"),
         // results viewing and result notifications

@@ -61,10 +61,8 @@ public:
     // The check that closes every item branch; without one a branch's line stands.
     void setZeroUnitPriceCheck(RowCheck check) { m_zeroUnitPrice = std::move(check); }
 
-    // Editor limits per column (0: no limit) and the columns that take digits, ".", "/" only.
+    // The columns the editor passes over on the current line, as the policy refills them (0: none).
     std::array<int, 8> LockedColumns{};
-    std::array<int, 8> ColumnMaxLength{};
-    std::array<bool, 8> NumericColumns{};
     // Set by a handler that keeps the editor on its cell; cleared at every key.
     bool StayFlag = false;
     bool AfterTimeMarkUpApplied = false;
@@ -123,6 +121,7 @@ private:
     controls::EditorReply editorKey(const controls::EditorKey &key);
     // Moves the current cell without the enter-cell handling, which the engine runs itself.
     void moveTo(int row, int col);
+    void setEditorMaxLength(int col);
 
     controls::FlexGrid &m_grid;
     QLabel &m_prompt;

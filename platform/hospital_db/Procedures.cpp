@@ -31,6 +31,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerChargeSettingsProcedures(registry);
     registerOrderProcedures(registry);
     registerDischargeProcedures(registry);
+    registerReceivableProcedures(registry);
     registerAssessmentProcedures(registry);
     registerNursingDocumentProcedures(registry);
     registerResultProcedures(registry);

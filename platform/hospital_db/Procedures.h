@@ -35,6 +35,7 @@ void registerReportProcedures(db::ProcedureRegistry &registry);
 void registerChargeSettingsProcedures(db::ProcedureRegistry &registry);
 void registerOrderProcedures(db::ProcedureRegistry &registry);
 void registerDischargeProcedures(db::ProcedureRegistry &registry);
+void registerReceivableProcedures(db::ProcedureRegistry &registry);
 void registerAssessmentProcedures(db::ProcedureRegistry &registry);
 void registerNursingDocumentProcedures(db::ProcedureRegistry &registry);
 void registerResultProcedures(db::ProcedureRegistry &registry);

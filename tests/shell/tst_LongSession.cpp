@@ -42,6 +42,7 @@
 #include "frmScheduleRequestStatus.h"
 #include "frmSearch.h"
 #include "frmSearchAdmitted.h"
+#include "frmRecievable.h"
 #include "frmSplash.h"
 #include "frmStockMonitoring.h"
 #include "frmTagORProcedures.h"
@@ -185,6 +186,8 @@ class tst_LongSession : public QObject
         QString menu;
         std::function<void()> answer;
         int newViewers = 0;
+        // What the user does once the item has opened its screen.
+        std::function<void()> after = [] {};
     };
     QList<MenuVisit> menuVisits()
     {
@@ -246,7 +249,7 @@ class tst_LongSession : public QObject
             {QStringLiteral("mnuRS"), nothing, 1},
             {QStringLiteral("mnuResultDischarge"), nothing},
             {QStringLiteral("mnuSchedule"), left.operator()<scheduling::frmSchedule>()},
-            {QStringLiteral("mnuRecvbles"), notAvailable},
+            {QStringLiteral("mnuRecvbles"), nothing, 0, [this] { leaveReceivableUpdate(); }},
             {QStringLiteral("mnuListDischargeNotice"), left.operator()<discharge::frmDischargeNotice>()},
         };
     }
@@ -260,7 +263,23 @@ class tst_LongSession : public QObject
             QVERIFY2(choose(visit.menu), qPrintable(visit.menu));
             QVERIFY2(script().done(), qPrintable(visit.menu));
             QVERIFY2(viewers() == before + visit.newViewers, qPrintable(visit.menu));
+            visit.after();
+            QVERIFY2(!QTest::currentTestFailed(), qPrintable(visit.menu));
         }
+    }
+
+    // The receivable update keeps the patient items off while it is open; after leaving it the user
+    // picks the list's patient again to have them back.
+    void leaveReceivableUpdate()
+    {
+        QTRY_VERIFY(child<receivables::frmRecievable>());
+        script().expectMessage(QStringLiteral("Are you sure to leave Receivable Entry?"), Confirmation, ui::Icon::Question,
+                               QMessageBox::Yes, QMessageBox::Yes | QMessageBox::No);
+        child<receivables::frmRecievable>()->findChild<QPushButton *>(QStringLiteral("Command12"))->click();
+        QVERIFY(script().done());
+        QTRY_VERIFY(!child<receivables::frmRecievable>());
+        const int row = core::session().CurrentPatient.PatientListRow;
+        clickListRow(row > 0 ? row : 1, false);
     }
 
     void signIn()

@@ -895,7 +895,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("offAfter");
         QTest::newRow("granted") << "|13" << true << true << true;
         QTest::newRow("refused") << "|12" << true << false << false;
-        QTest::newRow("granted, screen not in this version") << "|13" << false << false << false;
     }
     void receivableUpdateTurnsOffThePatientItems()
     {
