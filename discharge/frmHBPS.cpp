@@ -1,5 +1,6 @@
 #include "frmHBPS.h"
 
+#include "AdmissionRecord.h"
 #include "Connection.h"
 #include "DischargeNotice.h"
 #include "ErrorBox.h"
@@ -177,49 +178,27 @@ void frmHBPS::showEvent(QShowEvent *event)
 
 bool frmHBPS::isInpatient() const
 {
-    return m_inOut.trimmed() != u"O";
+    return discharge::isInpatient(m_inOut);
 }
 
-// The admission handed to the window, into the patient-search component, so that the dates and the
-// history read are this admission's whatever the component held before.
 void frmHBPS::loadPatientRecord()
 {
-    components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
-    if (!search)
-        return;
-    QString idNum = m_idNum.trimmed();
-    if (isInpatient()) {
-        search->Admission().Load(idNum);
-    } else {
-        QString hospNum = m_hospNum.trimmed();
-        search->PatientClass().clsOutPatient().OpenOutPatient(idNum, hospNum);
-    }
+    loadAdmissionRecord(m_idNum, m_hospNum, m_inOut);
 }
 
 QDateTime frmHBPS::admissionDate() const
 {
-    components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
-    if (!search)
-        return {};
-    return isInpatient() ? search->Admission().AdmissionDate : search->PatientClass().clsOutPatient().AdmissionDate;
+    return discharge::admissionDate(m_inOut);
 }
 
 QDateTime frmHBPS::billingDate() const
 {
-    components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
-    if (!search)
-        return {};
-    return isInpatient() ? search->Admission().BillingDate : search->PatientClass().clsOutPatient().BillingDate;
+    return discharge::billingDate(m_inOut);
 }
 
 void frmHBPS::refreshPatientRecord()
 {
-    if (components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get()) {
-        if (isInpatient())
-            search->Admission().Refresh();
-        else
-            search->PatientClass().clsOutPatient().Refresh();
-    }
+    refreshAdmissionRecord(m_inOut);
 }
 
 void frmHBPS::Form_Load()
