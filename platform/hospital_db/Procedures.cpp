@@ -31,6 +31,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerChargeSettingsProcedures(registry);
     registerOrderProcedures(registry);
     registerDischargeProcedures(registry);
+    registerCaseRateProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

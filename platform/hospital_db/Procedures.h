@@ -35,6 +35,7 @@ void registerReportProcedures(db::ProcedureRegistry &registry);
 void registerChargeSettingsProcedures(db::ProcedureRegistry &registry);
 void registerOrderProcedures(db::ProcedureRegistry &registry);
 void registerDischargeProcedures(db::ProcedureRegistry &registry);
+void registerCaseRateProcedures(db::ProcedureRegistry &registry);
 // The two schedule reads that the main window's polls make; the scheduling procedures registered
 // after them take their place.
 
