@@ -1,5 +1,6 @@
 #include "AllScreens.h"
 
+#include "CaseRateScreens.h"
 #include "ChargesScreens.h"
 #include "ChartScreens.h"
 #include "CoreScreens.h"
@@ -25,6 +26,7 @@ void registerAllScreens()
     orders::registerOrdersScreens();
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();
+    case_rate::registerCaseRateScreens();
 }
 
 } // namespace app

@@ -87,7 +87,7 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmPharmacyRequest"), QStringLiteral("frmPHEntry"), QStringLiteral("frmCSREntry"),
         QStringLiteral("frmNotificationforHemodialysis"),
         // discharge, the case-rate discharge order
-        QStringLiteral("frmUpdateORRecord"), QStringLiteral("frmHBPSCaseRate"),
+        QStringLiteral("frmUpdateORRecord"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
         // nursing and consent documents
