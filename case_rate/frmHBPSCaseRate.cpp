@@ -8,6 +8,7 @@
 #include "DischargeNotice.h"
 #include "FlexGrid.h"
 #include "KeyFilter.h"
+#include "OrderFields.h"
 #include "MessageBox.h"
 #include "ReportEngine.h"
 #include "ScreenRegistry.h"
@@ -43,31 +44,8 @@ namespace case_rate {
 namespace {
 
 const QString Notification = QStringLiteral("Notification");
-const QString DateTimeText = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
 const QColor RequiredCaption(Qt::red);
 const QColor LightGrey(0xE0, 0xE0, 0xE0);
-
-QString dateTimeText(const QDateTime &when)
-{
-    return when.isValid() ? QLocale::c().toString(when, DateTimeText) : QString();
-}
-
-template<class Edit>
-Edit *picker(QWidget *parent, const char *name, const QString &format)
-{
-    auto *edit = new Edit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setDisplayFormat(format);
-    return edit;
-}
-
-QPlainTextEdit *textBox(QWidget *parent, const char *name)
-{
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    ui::KeyFilter::install(box, ui::KeyOption::NoApostrophe | ui::KeyOption::UpperCase);
-    return box;
-}
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text)
 {
@@ -164,20 +142,20 @@ frmHBPSCaseRate::~frmHBPSCaseRate()
 void frmHBPSCaseRate::createControls()
 {
     fraOldDiagnosis = frame(this, "fraOldDiagnosis", QStringLiteral("Final Diagnosis"));
-    txtMedDiagnosis = textBox(fraOldDiagnosis, "txtMedDiagnosis");
+    txtMedDiagnosis = discharge::orderTextBox(fraOldDiagnosis, "txtMedDiagnosis");
     fraOldPF = frame(this, "fraOldPF", QStringLiteral("Professional Fees"));
     lblMed = label(fraOldPF, QStringLiteral("lblMed"), QStringLiteral("Doctor's Name") + QString(35, u' ') + QStringLiteral("Amount"));
-    txtMedicalFees = textBox(fraOldPF, "txtMedicalFees");
+    txtMedicalFees = discharge::orderTextBox(fraOldPF, "txtMedicalFees");
 
     fraDcrInfo = frame(this, "fraDcrInfo", QStringLiteral("Discharge Information"));
-    dtpOrder = picker<QDateEdit>(fraDcrInfo, "dtpOrder", QStringLiteral("MM/dd/yyyy"));
-    dtpOrderTime = picker<QTimeEdit>(fraDcrInfo, "dtpOrderTime", QStringLiteral("hh:mm:ss AP"));
+    dtpOrder = discharge::orderPicker<QDateEdit>(fraDcrInfo, "dtpOrder", QStringLiteral("MM/dd/yyyy"));
+    dtpOrderTime = discharge::orderPicker<QTimeEdit>(fraDcrInfo, "dtpOrderTime", QStringLiteral("hh:mm:ss AP"));
     lblAuto = label(fraDcrInfo, QStringLiteral("lblAuto"), QStringLiteral(" Auto (Server Time)"));
     lblAuto->hide();
-    dtpBill = picker<QDateEdit>(fraDcrInfo, "dtpBill", QStringLiteral("MM/dd/yyyy"));
+    dtpBill = discharge::orderPicker<QDateEdit>(fraDcrInfo, "dtpBill", QStringLiteral("MM/dd/yyyy"));
 
     fraRemarks = frame(this, "fraRemarks", QStringLiteral("Remarks"));
-    txtRemarks = textBox(fraRemarks, "txtRemarks");
+    txtRemarks = discharge::orderTextBox(fraRemarks, "txtRemarks");
 
     fraCheckList = frame(this, "fraCheckList", QStringLiteral("Billing Checklist"));
     mshFlexCheckList = new QTableWidget(fraCheckList);
@@ -209,11 +187,11 @@ void frmHBPSCaseRate::createControls()
     chkNoOperation = new QCheckBox(QStringLiteral("NONE"), fraOperationZOVA);
     chkNoOperation->setObjectName(QStringLiteral("chkNoOperation"));
     chkNoOperation->hide();
-    txtOperation = textBox(fraOperationZOVA, "txtOperation");
+    txtOperation = discharge::orderTextBox(fraOperationZOVA, "txtOperation");
     setBackground(txtOperation, LightGrey);
     txtOperation->setEnabled(false);
-    dtpOperation = picker<QDateEdit>(fraOperationZOVA, "dtpOperation", QStringLiteral("MM/dd/yyyy"));
-    dtpOperTime = picker<QTimeEdit>(fraOperationZOVA, "dtpOperTime", QStringLiteral("hh:mm:ss AP"));
+    dtpOperation = discharge::orderPicker<QDateEdit>(fraOperationZOVA, "dtpOperation", QStringLiteral("MM/dd/yyyy"));
+    dtpOperTime = discharge::orderPicker<QTimeEdit>(fraOperationZOVA, "dtpOperTime", QStringLiteral("hh:mm:ss AP"));
     fraOperationZOVA->hide();
     for (QDateEdit *d : {dtpOrder, dtpBill, dtpOperation})
         d->setCalendarPopup(true);
@@ -452,7 +430,7 @@ void frmHBPSCaseRate::Form_Load()
         found = Check_Notice();
         if (found) {
             discharge::refreshAdmissionRecord(m_inOut);
-            StatusBar1[3]->setText(dateTimeText(discharge::billingDate(m_inOut)));
+            StatusBar1[3]->setText(discharge::panelDate(discharge::billingDate(m_inOut)));
         } else {
             startNewOrder();
         }
@@ -490,6 +468,8 @@ void frmHBPSCaseRate::Form_Load()
     }
     applyDoctorMode();
     m_loading = false;
+    // The frames shown and hidden above take their places now, not at the next pass of the event loop.
+    layout()->activate();
 }
 
 void frmHBPSCaseRate::applyModuleSwitches()
@@ -595,7 +575,7 @@ bool frmHBPSCaseRate::Check_Notice()
         if (IsEmployeeDoctor(c, core::session().ValidatedUserID, this)) {
             m_doctorMode = true;
             core::GetServerDate();
-            if (!IsTimeDifferenceOver30(c, dateTimeText(notice->OrderedDate), dateTimeText(core::session().ServerDate), this)) {
+            if (!IsTimeDifferenceOver30(c, discharge::panelDate(notice->OrderedDate), discharge::panelDate(core::session().ServerDate), this)) {
                 Command1[0]->setEnabled(true);
                 Command1[1]->setEnabled(true);
                 m_doctorEditWindow = true;
@@ -606,7 +586,7 @@ bool frmHBPSCaseRate::Check_Notice()
     }
     fill(*notice);
     const bool sent = status == u"P" || status == u"F";
-    StatusBar1[5]->setText(sent ? dateTimeText(notice->Noticedate) : QString());
+    StatusBar1[5]->setText(sent ? discharge::panelDate(notice->Noticedate) : QString());
     m_noticeStatus = notice->RecordStatus;
     m_noticeFound = true;
     return true;
@@ -667,7 +647,7 @@ void frmHBPSCaseRate::tmrServerDateTime_Timer()
 {
     guarded([&] {
         core::GetServerDate();
-        lblServerDateTime->setText(QStringLiteral(" SERVER DATE/TIME: ") + dateTimeText(core::session().ServerDate));
+        lblServerDateTime->setText(QStringLiteral(" SERVER DATE/TIME: ") + discharge::panelDate(core::session().ServerDate));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "frmHBPS.h"
 
 #include "AdmissionRecord.h"
+#include "OrderFields.h"
 #include "Connection.h"
 #include "DischargeNotice.h"
 #include "ErrorBox.h"
@@ -29,30 +30,6 @@ namespace discharge {
 
 namespace {
 
-const QString PanelDateFormat = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
-
-QString panelDate(const QDateTime &when)
-{
-    return when.isValid() ? QLocale::c().toString(when, PanelDateFormat) : QString();
-}
-
-template<class Edit>
-Edit *picker(QWidget *parent, const char *name, const QString &format)
-{
-    auto *edit = new Edit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setDisplayFormat(format);
-    return edit;
-}
-
-QPlainTextEdit *textBox(QWidget *parent, const char *name)
-{
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    ui::KeyFilter::install(box, ui::KeyOption::NoApostrophe | ui::KeyOption::UpperCase);
-    return box;
-}
-
 QGroupBox *frame(QWidget *parent, const QString &title, QWidget *content)
 {
     auto *box = new QGroupBox(title, parent);
@@ -69,19 +46,19 @@ frmHBPS::frmHBPS(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Discharge Order"));
     setModal(true);
 
-    dtpOrder = picker<QDateEdit>(this, "dtpOrder", QStringLiteral("MM/dd/yyyy"));
-    dtpOrderTime = picker<QTimeEdit>(this, "dtpOrderTime", QStringLiteral("hh:mm:ss AP"));
-    dtpBill = picker<QDateEdit>(this, "dtpBill", QStringLiteral("MM/dd/yyyy"));
-    dtpOperation = picker<QDateEdit>(this, "dtpOperation", QStringLiteral("MM/dd/yyyy"));
-    dtpOperTime = picker<QTimeEdit>(this, "dtpOperTime", QStringLiteral("hh:mm:ss AP"));
+    dtpOrder = orderPicker<QDateEdit>(this, "dtpOrder", QStringLiteral("MM/dd/yyyy"));
+    dtpOrderTime = orderPicker<QTimeEdit>(this, "dtpOrderTime", QStringLiteral("hh:mm:ss AP"));
+    dtpBill = orderPicker<QDateEdit>(this, "dtpBill", QStringLiteral("MM/dd/yyyy"));
+    dtpOperation = orderPicker<QDateEdit>(this, "dtpOperation", QStringLiteral("MM/dd/yyyy"));
+    dtpOperTime = orderPicker<QTimeEdit>(this, "dtpOperTime", QStringLiteral("hh:mm:ss AP"));
     for (QDateEdit *d : {dtpOrder, dtpBill, dtpOperation})
         d->setCalendarPopup(true);
     txtOperation = new QLineEdit(this);
     txtOperation->setObjectName(QStringLiteral("txtOperation"));
     ui::KeyFilter::install(txtOperation, ui::KeyOption::NoApostrophe | ui::KeyOption::UpperCase);
-    txtMedDiagnosis = textBox(this, "txtMedDiagnosis");
-    txtMedicalFees = textBox(this, "txtMedicalFees");
-    txtRemarks = textBox(this, "txtRemarks");
+    txtMedDiagnosis = orderTextBox(this, "txtMedDiagnosis");
+    txtMedicalFees = orderTextBox(this, "txtMedicalFees");
+    txtRemarks = orderTextBox(this, "txtRemarks");
     const QStringList withOperation{QStringLiteral("Yes"), QStringLiteral("No")};
     for (int i = 0; i < 2; ++i) {
         optWithOperation[i] = new QRadioButton(withOperation[i], this);

@@ -372,7 +372,10 @@ private Q_SLOTS:
             QVERIFY(control(f, "fraCheckList")->isHidden());
             QCOMPARE(child<QTableWidget>(f, QStringLiteral("mshFlexCheckList"))->rowCount(), 0);
             QVERIFY(control(f, "fraDcrInfo")->isVisible() && control(f, "fraRemarks")->isVisible());
+            // First in the row, at the screen's left edge.
             QVERIFY(control(f, "fraDcrInfo")->x() < control(f, "fraOldDiagnosis")->x());
+            QVERIFY(control(f, "fraDcrInfo")->x() < 20);
+            QCOMPARE(control(f, "fraOperationZOVA")->x(), control(f, "fraDcrInfo")->x());
             QCOMPARE(states(f, {"fraOperationZOVA", "lblWOperation", "lblCase1", "flxCaseRate1Dr", "txtCase1Dr", "lblcase2", "flxCaseRate2Dr",
                                 "lblNote", "lblLegend_0", "lblLegend_1", "lblLegend_2", "shpLegend", "lblTotalPHICLegend", "Label12_0",
                                 "Label12_1", "lblHF", "lblPF", "Label5", "mshflxPF"}),
