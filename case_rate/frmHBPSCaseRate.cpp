@@ -326,15 +326,7 @@ void frmHBPSCaseRate::buildLayout()
     auto *rvs = new QVBoxLayout(fraNewOR);
     rvs->addWidget(flxRVS);
 
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar->setSizeGripEnabled(false);
-    const QStringList panels{QStringLiteral("USERID"), {}, QStringLiteral("BILLING DATE"), {}, QStringLiteral("NOTICE DATE"), {}};
-    for (int i = 0; i < 6; ++i) {
-        StatusBar1[i] = new QLabel(panels[i], statusBar);
-        StatusBar1[i]->setObjectName(QStringLiteral("StatusBar1_%1").arg(i + 1));
-        statusBar->addWidget(StatusBar1[i], i % 2 ? 1 : 0);
-    }
+    QStatusBar *statusBar = discharge::orderStatusBar(this, StatusBar1);
 
     // The checklist at the left edge, the order's dates and remarks beside it, the diagnosis and fees
     // at the right; hiding the checklist lets the middle column take its place.

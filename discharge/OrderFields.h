@@ -2,6 +2,10 @@
 
 #include <QDateTime>
 #include <QString>
+#include <array>
+
+class QLabel;
+class QStatusBar;
 
 class QPlainTextEdit;
 class QWidget;
@@ -24,5 +28,9 @@ Edit *orderPicker(QWidget *parent, const char *name, const QString &format)
 
 // A free-text box of the order: letters arrive upper-cased, an apostrophe never.
 QPlainTextEdit *orderTextBox(QWidget *parent, const char *name);
+
+// The order's status bar: "USERID", the user, "BILLING DATE", the billing date, "NOTICE DATE", the
+// notice date, each value panel in `panels` at its odd index.
+QStatusBar *orderStatusBar(QWidget *parent, std::array<QLabel *, 6> &panels);
 
 } // namespace discharge

@@ -81,15 +81,7 @@ frmHBPS::frmHBPS(QWidget *parent) : QDialog(parent)
     cmdRevoke->setEnabled(false);
     connect(cmdRevoke, &QPushButton::clicked, this, &frmHBPS::cmdRevoke_Click);
 
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar->setSizeGripEnabled(false);
-    const QStringList panels{QStringLiteral("USERID"), {}, QStringLiteral("BILLING DATE"), {}, QStringLiteral("NOTICE DATE"), {}};
-    for (int i = 0; i < 6; ++i) {
-        StatusBar1[i] = new QLabel(panels[i], statusBar);
-        StatusBar1[i]->setObjectName(QStringLiteral("StatusBar1_%1").arg(i + 1));
-        statusBar->addWidget(StatusBar1[i], i % 2 ? 1 : 0);
-    }
+    QStatusBar *statusBar = orderStatusBar(this, StatusBar1);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &frmHBPS::Timer1_Timer);

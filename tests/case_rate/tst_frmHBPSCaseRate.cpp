@@ -159,16 +159,18 @@ private Q_SLOTS:
     // admission; outside it the plain order.
     void theChartOpensTheCaseRateOrderInCaseRateMode()
     {
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName) VALUES ('D7', 'Castillo')")));
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDoctorID1 = 'D7' WHERE IDNum = 'A1'")));
         MessageScript script;
         QString handed;
         QVERIFY(expectOrder(script, [&](frmHBPSCaseRate &f) {
-            handed = QStringList{f.IdNum(), f.PName(), f.InOut(), f.windowTitle()}.join(u'|');
+            handed = QStringList{f.IdNum(), f.PName(), f.InOut(), f.AttendingDoctorCode(), f.windowTitle()}.join(u'|');
             button(f, "Command1_2")->click();
         }));
         QCOMPARE(m_station.chart()->findChild<QPushButton *>(QStringLiteral("cmdNextPatient6"))->text(), QStringLiteral("ICD/RVS"));
         openOrder();
         QVERIFY(script.done());
-        QCOMPARE(handed, QStringLiteral("A1|Cruz, Ana|I|Discharge Order"));
+        QCOMPARE(handed, QStringLiteral("A1|Cruz, Ana|I|D7|Discharge Order"));
     }
 
     // The saved order's status decides the actions (Save, Send, Revoke), the notice date and the operation.
