@@ -1,6 +1,7 @@
 #include "AllScreens.h"
 
 #include "AssessmentsScreens.h"
+#include "CaseRateScreens.h"
 #include "ChargesScreens.h"
 #include "ChartScreens.h"
 #include "CoreScreens.h"
@@ -31,6 +32,7 @@ void registerAllScreens()
     results::registerResultsScreens();
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();
+    case_rate::registerCaseRateScreens();
 }
 
 } // namespace app

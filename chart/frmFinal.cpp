@@ -447,6 +447,7 @@ void frmFinal::Form_Load()
     for (const char *flag : openingFlags)
         m_reloadFlags.insert(QString::fromLatin1(flag), true);
     const core::clsSettings &settings = core::session().SystemSettings;
+    m_caseRateMode = settings.CaseRateMode();
     try {
         const QString id = txtId->text();
         const QString package =

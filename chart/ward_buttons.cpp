@@ -261,7 +261,11 @@ void WardButtons::run(int index)
         } else if (m_chart.CaseRateMode()) {
             if (s.SystemSettings.HBPSDoctorAccess() && !askTransactionUser(&m_chart))
                 return;
-            open(QStringLiteral("frmHBPSCaseRate"), admission());
+            open(QStringLiteral("frmHBPSCaseRate"), [&] {
+                core::ScreenProperties p = admission();
+                p.insert(QStringLiteral("AttendingDoctorCode"), m_chart.chartContext().AttendingDoctorCode);
+                return p;
+            }());
         } else {
             open(QStringLiteral("frmHBPS"), admission());
         }

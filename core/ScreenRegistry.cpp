@@ -89,8 +89,6 @@ const QStringList &formsNotInThisVersion()
         // ward supply requests and returns
         QStringLiteral("frmPharmacyRequest"), QStringLiteral("frmPHEntry"), QStringLiteral("frmCSREntry"),
         QStringLiteral("frmNotificationforHemodialysis"),
-        // discharge, the case-rate discharge order
-        QStringLiteral("frmHBPSCaseRate"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
         // nursing and consent documents

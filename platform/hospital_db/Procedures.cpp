@@ -36,6 +36,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerNursingDocumentProcedures(registry);
     registerResultProcedures(registry);
     registerOutPatientDischargeProcedures(registry);
+    registerCaseRateProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

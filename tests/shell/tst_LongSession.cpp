@@ -20,7 +20,7 @@
 #include "frmCVORPatients.h"
 #include "frmFinal.h"
 #include "frmDischargeNotice.h"
-#include "frmHBPS.h"
+#include "frmHBPSCaseRate.h"
 #include "frmHtWt.h"
 #include "frmInfo.h"
 #include "frmListPackage.h"
@@ -339,8 +339,9 @@ class tst_LongSession : public QObject
         sideButton(1)->click();
         expectNotAvailable();
         sideButton(2)->click();
-        script().expectDialog<discharge::frmHBPS>(
-            [](discharge::frmHBPS &order) { order.findChild<QPushButton *>(QStringLiteral("Command1_2"))->click(); });
+        // The demo station is in case-rate mode.
+        script().expectDialog<case_rate::frmHBPSCaseRate>(
+            [](case_rate::frmHBPSCaseRate &order) { order.findChild<QPushButton *>(QStringLiteral("Command1_2"))->click(); });
         sideButton(6)->click();
         script().expectMessage(QStringLiteral("The patient's account has not been placed under cash basis \r\n for ( OR "
                                               "Charges ). Please use Post Charges to enter charges."),
