@@ -1,5 +1,6 @@
 #include "CashAssessmentPosting.h"
 
+#include "CashAssessmentList.h"
 #include "CashAssessmentSave.h"
 #include "ChargeEntryGrid.h"
 #include "ChargeLookups.h"
@@ -134,6 +135,7 @@ void SaveCashAssessment(frmCashAssessment &form)
     for (int row = 1; row < entry.grid().Rows(); ++row)
         if (entry.IsLineComplete(row))
             save.Lines.append(entry.line(row));
+    save.PackageItems = entry.PackageItems;
     if (save.Lines.isEmpty()) {
         form.setSaveEnabled(true);
         return;
@@ -167,6 +169,7 @@ void SaveCashAssessment(frmCashAssessment &form)
     slip.UserName = s.ValidatedUserName;
 
     form.Form_Load();
+    ui::attempt(&form, [&form] { LoadAssessmentList(form); });
     form.entryGrid().grid().editor()->setFocus();
     form.setSaveEnabled(true);
     if (s.HospitalInfo.IsPrintChargeSlip)
@@ -196,12 +199,12 @@ QVariantList cashAssessmentSlipParameters(const CashAssessmentSlip &slip)
     return parameters;
 }
 
-void PrintCashAssessmentSlip(const CashAssessmentSlip &slip)
+void PrintCashAssessmentSlip(const CashAssessmentSlip &slip, const QString &caption)
 {
     fillAssessmentPrint(core::connection(), slip.AssessmentNumber);
     reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\Assessment_Slip_BlankForm.rpt"),
                         cashAssessmentSlipParameters(slip));
-    reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Print Assessment Slip"), reports::Output::Viewer);
+    reports::ShowReport(reports::GroupTree::Hidden, caption, reports::Output::Viewer);
 }
 
 } // namespace assessments

@@ -27,8 +27,8 @@ struct CashAssessmentSlip
     QString Copy = QStringLiteral("ORIGINAL COPY");
 };
 QVariantList cashAssessmentSlipParameters(const CashAssessmentSlip &slip);
-// Fills the print buffer for the assessment and shows "Assessment_Slip_BlankForm.rpt" in a "Print
-// Assessment Slip" viewer. A template that cannot be opened throws to the caller; the lines stand.
-void PrintCashAssessmentSlip(const CashAssessmentSlip &slip);
+// Fills the print buffer for the assessment and shows "Assessment_Slip_BlankForm.rpt" in a viewer under
+// the caption. A template that cannot be opened throws to the caller; the lines stand.
+void PrintCashAssessmentSlip(const CashAssessmentSlip &slip, const QString &caption = QStringLiteral("Print Assessment Slip"));
 
 } // namespace assessments

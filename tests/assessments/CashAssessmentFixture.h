@@ -45,3 +45,14 @@ inline bool setAssessmentCounters(TestDatabase &db)
 {
     return db.exec(QStringLiteral("UPDATE STATION..tbORChargeSlip SET AssessNum = 800, IChargeSlip = 3300"));
 }
+
+// The package "PKG1" of the charging station's package revenue "PK": three items with a stock
+// location, one without.
+inline bool addPackage(TestDatabase &db)
+{
+    return db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID) "
+                                     "VALUES ('PKG1', 'Appendectomy package', 'PK')"))
+           && db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoPackageItems (PackageID, RevenueID, ItemID, Quantity, LocationID) VALUES "
+                                     "('PKG1', 'CX', 'I1', 2, 'CXOR'), ('PKG1', 'CX', 'I2', 1, 'CXOR'), "
+                                     "('PKG1', 'LB', 'I3', 1, 'LBLOC'), ('PKG1', 'CX', 'I4', 1, NULL)"));
+}
