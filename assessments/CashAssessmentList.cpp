@@ -131,19 +131,10 @@ void ReprintCashAssessment(frmCashAssessment &form, const AssessmentListRow &row
     if (!s.HospitalInfo.IsPrintChargeSlip)
         return;
     const charges::PostChargesContext &context = form.context();
-    CashAssessmentSlip slip;
+    CashAssessmentSlip slip = patientAssessmentSlip(context);
     slip.AssessmentNumber = row.AssessmentNumber;
-    slip.Patient = context.headerText("txtPatient");
-    slip.HospNum = context.headerText("txtPno");
-    slip.Age = context.headerText("txtAge");
-    slip.Sex = context.headerText("txtSex");
-    slip.Membership = context.Membership;
-    slip.AccountHolder = context.AccountHolder;
-    slip.Room = context.headerText("txtRoom");
-    slip.IdNum = context.headerText("txtId");
     slip.Date = charges::slipDateText(row.Date);
     slip.RequestingDoctorName = context.headerText("txtDoctor2");
-    slip.ADMType = context.ADMType;
     slip.UserID = s.ValidatedUserID;
     slip.UserName = s.ValidatedUserName;
     slip.Copy = QStringLiteral("REPRINTED COPY");

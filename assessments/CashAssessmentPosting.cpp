@@ -152,19 +152,10 @@ void SaveCashAssessment(frmCashAssessment &form)
                             [&form](bool on) { form.setSaveEnabled(on); }))
         return;
 
-    CashAssessmentSlip slip;
+    CashAssessmentSlip slip = patientAssessmentSlip(context);
     slip.AssessmentNumber = saved->AssessmentNumber;
-    slip.Patient = context.headerText("txtPatient");
-    slip.HospNum = context.headerText("txtPno");
-    slip.Age = context.headerText("txtAge");
-    slip.Sex = context.headerText("txtSex");
-    slip.Membership = context.Membership;
-    slip.AccountHolder = context.AccountHolder;
-    slip.Room = context.headerText("txtRoom");
-    slip.IdNum = context.headerText("txtId");
     slip.Date = stationDate(save.ServerDate);
     slip.RequestingDoctorName = save.RequestingDoctorName;
-    slip.ADMType = context.ADMType;
     slip.UserID = s.ValidatedUserID;
     slip.UserName = s.ValidatedUserName;
 
@@ -174,6 +165,21 @@ void SaveCashAssessment(frmCashAssessment &form)
     form.setSaveEnabled(true);
     if (s.HospitalInfo.IsPrintChargeSlip)
         ui::attempt(&form, [&slip] { PrintCashAssessmentSlip(slip); });
+}
+
+CashAssessmentSlip patientAssessmentSlip(const PostChargesContext &context)
+{
+    CashAssessmentSlip slip;
+    slip.Patient = context.headerText("txtPatient");
+    slip.HospNum = context.headerText("txtPno");
+    slip.Age = context.headerText("txtAge");
+    slip.Sex = context.headerText("txtSex");
+    slip.Membership = context.Membership;
+    slip.AccountHolder = context.AccountHolder;
+    slip.Room = context.headerText("txtRoom");
+    slip.IdNum = context.headerText("txtId");
+    slip.ADMType = context.ADMType;
+    return slip;
 }
 
 QVariantList cashAssessmentSlipParameters(const CashAssessmentSlip &slip)

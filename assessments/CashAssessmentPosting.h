@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PostChargesContext.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -27,6 +29,8 @@ struct CashAssessmentSlip
     QString Copy = QStringLiteral("ORIGINAL COPY");
 };
 QVariantList cashAssessmentSlipParameters(const CashAssessmentSlip &slip);
+// The patient's part of the slip, from the admission the screen was opened for.
+CashAssessmentSlip patientAssessmentSlip(const charges::PostChargesContext &context);
 // Fills the print buffer for the assessment and shows "Assessment_Slip_BlankForm.rpt" in a viewer under
 // the caption. A template that cannot be opened throws to the caller; the lines stand.
 void PrintCashAssessmentSlip(const CashAssessmentSlip &slip, const QString &caption = QStringLiteral("Print Assessment Slip"));
