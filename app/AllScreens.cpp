@@ -1,6 +1,7 @@
 #include "AllScreens.h"
 
 #include "AssessmentsScreens.h"
+#include "CaseRateScreens.h"
 #include "ChargesScreens.h"
 #include "ChartScreens.h"
 #include "CoreScreens.h"
@@ -8,6 +9,8 @@
 #include "NursingDocumentsScreens.h"
 #include "OperativeRecordScreens.h"
 #include "OrdersScreens.h"
+#include "ResultsScreens.h"
+#include "ReceivablesScreens.h"
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
 #include "SurgicalMemoScreens.h"
@@ -24,10 +27,13 @@ void registerAllScreens()
     operative_record::registerOperativeRecordScreens();
     surgical_memo::registerSurgicalMemoScreens();
     charges::registerChargesScreens();
+    receivables::registerReceivablesScreens();
     assessments::registerAssessmentsScreens();
     orders::registerOrdersScreens();
+    results::registerResultsScreens();
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();
+    case_rate::registerCaseRateScreens();
     ward_requests::registerWardRequestScreens();
 }
 

@@ -25,6 +25,11 @@ QString CashAssessmentGridPolicy::prompt(int col) const
     return enterPrompt(col);
 }
 
+bool CashAssessmentGridPolicy::isNumericColumn(int col) const
+{
+    return col == QuantityColumn || col == UnitPriceColumn;
+}
+
 bool CashAssessmentGridPolicy::refillLockedColumns(ChargeEntryGrid &entry, int row) const
 {
     entry.LockedColumns[1] = DescriptionColumn;

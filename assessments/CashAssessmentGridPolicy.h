@@ -15,6 +15,7 @@ public:
     QString formatString() const override;
     int columnCount() const override;
     QString prompt(int col) const override;
+    bool isNumericColumn(int col) const override;
     bool refillLockedColumns(charges::ChargeEntryGrid &entry, int row) const override;
     bool opensUnitPrice(const charges::ChargeEntryGrid &entry, int row) const override;
     bool allowsEditAmount(const charges::ChargeEntryGrid &entry, int row) const override;

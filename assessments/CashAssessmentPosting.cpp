@@ -1,5 +1,6 @@
 #include "CashAssessmentPosting.h"
 
+#include "CashAssessmentList.h"
 #include "CashAssessmentSave.h"
 #include "ChargeEntryGrid.h"
 #include "ChargeLookups.h"
@@ -134,6 +135,7 @@ void SaveCashAssessment(frmCashAssessment &form)
     for (int row = 1; row < entry.grid().Rows(); ++row)
         if (entry.IsLineComplete(row))
             save.Lines.append(entry.line(row));
+    save.PackageItems = entry.PackageItems;
     if (save.Lines.isEmpty()) {
         form.setSaveEnabled(true);
         return;
@@ -150,8 +152,24 @@ void SaveCashAssessment(frmCashAssessment &form)
                             [&form](bool on) { form.setSaveEnabled(on); }))
         return;
 
-    CashAssessmentSlip slip;
+    CashAssessmentSlip slip = patientAssessmentSlip(context);
     slip.AssessmentNumber = saved->AssessmentNumber;
+    slip.Date = stationDate(save.ServerDate);
+    slip.RequestingDoctorName = save.RequestingDoctorName;
+    slip.UserID = s.ValidatedUserID;
+    slip.UserName = s.ValidatedUserName;
+
+    form.Form_Load();
+    ui::attempt(&form, [&form] { LoadAssessmentList(form); });
+    form.entryGrid().grid().editor()->setFocus();
+    form.setSaveEnabled(true);
+    if (s.HospitalInfo.IsPrintChargeSlip)
+        ui::attempt(&form, [&slip] { PrintCashAssessmentSlip(slip); });
+}
+
+CashAssessmentSlip patientAssessmentSlip(const PostChargesContext &context)
+{
+    CashAssessmentSlip slip;
     slip.Patient = context.headerText("txtPatient");
     slip.HospNum = context.headerText("txtPno");
     slip.Age = context.headerText("txtAge");
@@ -160,17 +178,8 @@ void SaveCashAssessment(frmCashAssessment &form)
     slip.AccountHolder = context.AccountHolder;
     slip.Room = context.headerText("txtRoom");
     slip.IdNum = context.headerText("txtId");
-    slip.Date = stationDate(save.ServerDate);
-    slip.RequestingDoctorName = save.RequestingDoctorName;
     slip.ADMType = context.ADMType;
-    slip.UserID = s.ValidatedUserID;
-    slip.UserName = s.ValidatedUserName;
-
-    form.Form_Load();
-    form.entryGrid().grid().editor()->setFocus();
-    form.setSaveEnabled(true);
-    if (s.HospitalInfo.IsPrintChargeSlip)
-        ui::attempt(&form, [&slip] { PrintCashAssessmentSlip(slip); });
+    return slip;
 }
 
 QVariantList cashAssessmentSlipParameters(const CashAssessmentSlip &slip)
@@ -196,12 +205,12 @@ QVariantList cashAssessmentSlipParameters(const CashAssessmentSlip &slip)
     return parameters;
 }
 
-void PrintCashAssessmentSlip(const CashAssessmentSlip &slip)
+void PrintCashAssessmentSlip(const CashAssessmentSlip &slip, const QString &caption)
 {
     fillAssessmentPrint(core::connection(), slip.AssessmentNumber);
     reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\Assessment_Slip_BlankForm.rpt"),
                         cashAssessmentSlipParameters(slip));
-    reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Print Assessment Slip"), reports::Output::Viewer);
+    reports::ShowReport(reports::GroupTree::Hidden, caption, reports::Output::Viewer);
 }
 
 } // namespace assessments

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PostChargesContext.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -27,8 +29,10 @@ struct CashAssessmentSlip
     QString Copy = QStringLiteral("ORIGINAL COPY");
 };
 QVariantList cashAssessmentSlipParameters(const CashAssessmentSlip &slip);
-// Fills the print buffer for the assessment and shows "Assessment_Slip_BlankForm.rpt" in a "Print
-// Assessment Slip" viewer. A template that cannot be opened throws to the caller; the lines stand.
-void PrintCashAssessmentSlip(const CashAssessmentSlip &slip);
+// The patient's part of the slip, from the admission the screen was opened for.
+CashAssessmentSlip patientAssessmentSlip(const charges::PostChargesContext &context);
+// Fills the print buffer for the assessment and shows "Assessment_Slip_BlankForm.rpt" in a viewer under
+// the caption. A template that cannot be opened throws to the caller; the lines stand.
+void PrintCashAssessmentSlip(const CashAssessmentSlip &slip, const QString &caption = QStringLiteral("Print Assessment Slip"));
 
 } // namespace assessments

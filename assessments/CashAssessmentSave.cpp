@@ -1,5 +1,6 @@
 #include "CashAssessmentSave.h"
 
+#include "AssessmentPackageItems.h"
 #include "Connection.h"
 #include "Transaction.h"
 #include "assessment_queries.h"
@@ -47,6 +48,8 @@ std::optional<SavedCashAssessment> saveCashAssessment(db::Connection &connection
                                                   cellNumber(line.LastReading.trimmed()), line.Quantity.trimmed(),
                                                   line.Amount.trimmed(), line.Tank.trimmed(), save.ValidatedUserID});
         }
+        SavePackageItems(connection, {save.HospNum, save.IdNum, save.PatientName}, save.ServerDate,
+                         saved.AssessmentNumber, save.ValidatedUserID, save.PackageItems);
         saved.Commit = db::commitOrLookUp(tx, connection, [&](db::Connection &c) {
             return assessmentLinesStand(c, save.IdNum.trimmed(), saved.AssessmentNumber, save.ValidatedUserID.trimmed());
         });

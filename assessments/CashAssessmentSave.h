@@ -29,6 +29,8 @@ struct CashAssessmentSave
     charges::SlipNumberShape Shape;
     // The complete lines, in grid order.
     QList<charges::ChargeLine> Lines;
+    // The items of the package lines among them.
+    QList<charges::PackageItemLine> PackageItems;
 };
 
 struct SavedCashAssessment
@@ -42,7 +44,7 @@ struct SavedCashAssessment
 // BirCSlipFormat mask: the series that Post Charges' in-patient slips draw from.
 charges::SlipNumberShape cashAssessmentShape(const QString &cslipFormat, bool fifteenFormat, const QString &birFormat);
 
-// Draws the number and writes every line and every oxygen reading in one transaction: either all of it
+// Draws the number and writes every line, every oxygen reading and every package item in one transaction: either all of it
 // stands or nothing does, the drawn number included. nullopt (nothing written) without a counter row or
 // without a line; a database failure throws after the roll-back. A commit left unanswered is settled by
 // looking for the assessment's lines, and `Commit` tells what was found.

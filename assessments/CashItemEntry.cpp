@@ -247,6 +247,9 @@ EntryResult CashItemEntry::service(int row, const QString &typed)
         ui::showMessage(&m_screen, QStringLiteral("Can't charge the same service."), Notification, ui::Icon::Information);
         return EntryResult::Stop;
     }
+    // A package entered again on its line, or replaced there, takes its earlier items with it.
+    m_entry.RemoveLinePackageItems(row);
+    AddPackageItems(grid.TextMatrix(row, DeptCodeColumn), record.ResultCode, m_entry.PackageItems);
     grid.setTextMatrix(row, ItemCodeColumn, record.ResultCode);
     grid.setTextMatrix(row, DescriptionColumn, record.OtherRevenue);
     if (grid.TextMatrix(row, QuantityColumn).isEmpty())

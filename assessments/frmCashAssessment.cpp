@@ -1,11 +1,13 @@
 #include "frmCashAssessment.h"
 
 #include "CashAssessmentGridPolicy.h"
+#include "CashAssessmentList.h"
 #include "CashAssessmentPosting.h"
 #include "CashItemEntry.h"
 #include "ChargeEntryGrid.h"
 #include "ChargeScreenFrame.h"
 #include "ErrorBox.h"
+#include "frmCashCM.h"
 #include "FlexGrid.h"
 #include "HospitalConfiguration.h"
 #include "KeyFilter.h"
@@ -93,6 +95,20 @@ void frmCashAssessment::createControls()
     fraList->setObjectName(QStringLiteral("fraList"));
     mshflexList = new controls::FlexGrid(fraList);
     mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    txtMessage = new QLineEdit(QStringLiteral("No Assessment Entered"), fraList);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setReadOnly(true);
+    txtMessage->setAlignment(Qt::AlignCenter);
+    const char *const optionCaptions[] = {"Reprint", "Revoke"};
+    for (int i = 0; i < int(cmdOption.size()); ++i) {
+        cmdOption[i] = new QPushButton(QString::fromLatin1(optionCaptions[i]), fraList);
+        cmdOption[i]->setObjectName(QStringLiteral("cmdOption%1").arg(i));
+        cmdOption[i]->setEnabled(false);
+    }
+    cmdCashCM = new QPushButton(QStringLiteral("Cash Credit Memo"), fraList);
+    cmdCashCM->setObjectName(QStringLiteral("cmdCashCM"));
+    cmdCashCM->setEnabled(false);
+    cmdCashCM->hide();
 
     for (int i = 0; i < int(Command1.size()); ++i) {
         Command1[i] = new QPushButton(QString::fromLatin1(commandCaptions[i]), this);
@@ -113,9 +129,13 @@ void frmCashAssessment::buildLayout()
     (new QVBoxLayout(fraEntry))->addWidget(mshflexEntry);
     (new QVBoxLayout(fraMessage))->addWidget(lblMessage);
     auto *list = new QVBoxLayout(fraList);
+    list->addWidget(txtMessage);
     list->addWidget(mshflexList);
     auto *listButtons = new QHBoxLayout;
     listButtons->addWidget(Command1[Refresh]);
+    listButtons->addWidget(cmdOption[0]);
+    listButtons->addWidget(cmdOption[1]);
+    listButtons->addWidget(cmdCashCM);
     listButtons->addStretch();
     listButtons->addWidget(Command1[Exit]);
     list->addLayout(listButtons);
@@ -143,6 +163,11 @@ void frmCashAssessment::connectSignals()
 {
     for (int i = 0; i < int(Command1.size()); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    for (int i = 0; i < int(cmdOption.size()); ++i)
+        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    connect(cmdCashCM, &QPushButton::clicked, this, &frmCashAssessment::cmdCashCM_Click);
+    connect(mshflexList, &controls::FlexGrid::clicked, this, &frmCashAssessment::mshflexList_Click);
+    connect(mshflexList, &controls::FlexGrid::doubleClicked, this, &frmCashAssessment::mshflexList_DblClick);
     installCashItemEntry(*this);
     // Key preview: the screen sees every key of its controls first.
     qApp->installEventFilter(this);
@@ -157,8 +182,6 @@ void frmCashAssessment::Form_Load()
 {
     core::Session &s = core::session();
     s.SlipNumberDrawn = false;
-    m_entry->ColumnMaxLength = {0, 3, 8, 35, 0, 0, 0, 0};
-    m_entry->NumericColumns = {false, false, false, false, true, true, false, false};
     txtEntry->clear();
     s.RequestingDoctorCode.clear();
     s.RequestingDoctorName.clear();
@@ -196,9 +219,13 @@ bool frmCashAssessment::openFor(const PostChargesContext &context, const QList<C
             return false;
         Form_Load();
     }
+    const bool reopened = m_opened;
     m_opened = true;
     m_context = context;
     showContext(context, departments);
+    // A screen already active gets no activation from being opened again.
+    if (reopened)
+        Form_Activate();
     return true;
 }
 
@@ -229,8 +256,65 @@ void frmCashAssessment::Command1_Click(int index)
     case Ignore: cmdIgnore_Click(); break;
     case Exit: cmdExit_Click(); break;
     case Delete: ui::attempt(this, [this] { cmdDelete_Click(); }); break;
+    case Refresh: Form_Activate(); break;
     default: core::showNotAvailable(this); break;
     }
+}
+
+void frmCashAssessment::Form_Activate()
+{
+    ui::attempt(this, [this] { LoadAssessmentList(*this); });
+}
+
+bool frmCashAssessment::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    // As a child of the main window the screen is activated by its sub-window, which sends no window
+    // activation while the main window stays active.
+    if (event->type() == QEvent::ParentChange)
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, &frmCashAssessment::Form_Activate,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    return QWidget::event(event);
+}
+
+void frmCashAssessment::mshflexList_Click()
+{
+    if (const std::optional<AssessmentListRow> row = assessmentListRow(*mshflexList, mshflexList->Row()))
+        SetAssessmentListButtons(*this, *row);
+}
+
+void frmCashAssessment::mshflexList_DblClick()
+{
+    if (const std::optional<AssessmentListRow> row = assessmentListRow(*mshflexList, mshflexList->Row()))
+        RevokeCashAssessmentLine(*this, *row);
+}
+
+void frmCashAssessment::cmdOption_Click(int index)
+{
+    const std::optional<AssessmentListRow> row = assessmentListRow(*mshflexList, mshflexList->Row());
+    if (!row)
+        return;
+    if (index == 0)
+        ui::attempt(this, [this, &row] { ReprintCashAssessment(*this, *row); });
+    else
+        RevokeCashAssessmentLine(*this, *row);
+}
+
+void frmCashAssessment::cmdCashCM_Click()
+{
+    const std::optional<AssessmentListRow> row = assessmentListRow(*mshflexList, mshflexList->Row());
+    if (!row)
+        return;
+    frmCashCM memo(this);
+    memo.setIdNum(m_context.headerText("txtId"));
+    memo.setPatient(m_context.headerText("txtPatient"));
+    memo.setORNumber(row->Status);
+    if (!ui::attempt(this, [&memo] { memo.LoadCreditMemoItems(); }))
+        return;
+    ui::execModal(memo);
+    Form_Activate();
 }
 
 void frmCashAssessment::cmdIgnore_Click()

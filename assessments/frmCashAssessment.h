@@ -46,11 +46,29 @@ public:
     void Form_Load();
     void setSaveEnabled(bool enabled);
 
+    struct ListControls
+    {
+        controls::FlexGrid *list;
+        QLineEdit *message;
+        QPushButton *reprint;
+        QPushButton *revoke;
+        QPushButton *cashCM;
+    };
+    ListControls listControls() const { return {mshflexList, txtMessage, cmdOption[0], cmdOption[1], cmdCashCM}; }
+
+    // The list of assessments entered is read again each time the screen becomes the active window.
+    void Form_Activate();
+
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void Command1_Click(int index);
+    void cmdOption_Click(int index);
+    void cmdCashCM_Click();
+    void mshflexList_Click();
+    void mshflexList_DblClick();
 
 private:
     void createControls();
@@ -75,6 +93,9 @@ private:
     QLabel *lblMessage = nullptr;
     QGroupBox *fraList = nullptr;
     controls::FlexGrid *mshflexList = nullptr;
+    QLineEdit *txtMessage = nullptr;
+    std::array<QPushButton *, 2> cmdOption{};
+    QPushButton *cmdCashCM = nullptr;
     std::array<QPushButton *, 5> Command1{};
     QPushButton *cmdCDF = nullptr;
 

@@ -22,7 +22,8 @@ const std::pair<const char *, const char *> Tables[] = {
     {"SCHEDULE", "tbORRoom"},             {"SCHEDULE", "tbORScheduleDetails"},  {"STATION", "tbStationLogs"},
     {"STATION", "tbNurseCommunicationFile"}, {"INVENTORY", "tbInvStockcard"},   {"BILLING", "tbBillDailyBill"},
     {"STATION", "tbNurseResultsAutoPrint"}, {"LABORATORY", "tbLBPanicValues"},  {"STATION", "TBNURSEDISCHARGENOTICE"},
-    {"STATION", "tbNurseDepartmentClearance"},
+    {"STATION", "tbNurseDepartmentClearance"}, {"RADIOLOGY", "tbXRResult"}, {"RADIOLOGY", "tbUlResult"},
+    {"RADIOLOGY", "tbCTResult"},          {"LABORATORY", "TBLABLOGBOOK"},
 };
 
 // The pattern with {1}, {2}, ... replaced by the parts, in one pass each: generated SQL holds printf and
@@ -108,6 +109,7 @@ public:
     void stationRows();
     void alerts();
     void charges();
+    void results();
 
     QStringList dropIndexes();
 
@@ -314,6 +316,72 @@ void Generator::charges()
     step("charge lines");
 }
 
+void Generator::results()
+{
+    // The catalogues the results name, the laboratory's sections as the laboratory spells them, and
+    // radiologists among the doctors.
+    const char *const sections[8][2] = {{"CHM", "BLOOD CHEMISTRY"}, {"HEM", "HEMATOLOGY"},     {"SER", "SEROLOGY"},
+                                        {"HIS", "HISTOPATHOLOGY"},  {"MIC", "MICBIOLOGY"},     {"BB", "BLOOD BANK"},
+                                        {"VIR", "VIROLOGY"},        {"CM", "CLINICAL MICROSCOPY"}};
+    for (const auto &section : sections)
+        m_c.execute(QStringLiteral("INSERT INTO LABORATORY..tbLabSection (LabSectionID, SectionName) SELECT ?, ? "
+                                   "WHERE NOT EXISTS (SELECT 1 FROM LABORATORY..tbLabSection WHERE LabSectionID = ?)"),
+                    {QLatin1String(section[0]), QLatin1String(section[1]), QLatin1String(section[0])});
+    const QString sectionOf = QStringLiteral("CASE i % 8 WHEN 0 THEN 'CHM' WHEN 1 THEN 'HEM' WHEN 2 THEN 'SER' WHEN 3 THEN 'HIS' "
+                                             "WHEN 4 THEN 'MIC' WHEN 5 THEN 'BB' WHEN 6 THEN 'VIR' ELSE 'CM' END");
+    insertSeries(300, QStringLiteral("INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID)"),
+                 fill(QStringLiteral("SELECT {1}, {2}, {3} FROM {series}"),
+                      {padded("GL", QStringLiteral("i"), 3), padded("LABORATORY EXAM ", QStringLiteral("i"), 3), sectionOf}));
+    const char *const catalogues[3][4] = {{"tbCoXrayExam", "XrayExamID", "XrayExam", "GX"},
+                                          {"tbCoUltraExam", "UltraExamID", "UltraExam", "GU"},
+                                          {"tbCoCTExam", "CTExamID", "CTExam", "GC"}};
+    for (const auto &catalogue : catalogues)
+        insertSeries(100, fill(QStringLiteral("INSERT INTO BUILD_FILE..{1} ({2}, {3})"),
+                               {QLatin1String(catalogue[0]), QLatin1String(catalogue[1]), QLatin1String(catalogue[2])}),
+                     fill(QStringLiteral("SELECT {1}, {2} FROM {series}"),
+                          {padded(catalogue[3], QStringLiteral("i"), 3), padded("RADIOLOGY EXAM ", QStringLiteral("i"), 3)}));
+    insertSeries(10, QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Specialization)"),
+                 fill(QStringLiteral("SELECT {1}, {2}, 'RADIOLOGIST', CASE WHEN i % 2 = 0 THEN 'M' END, 'Radiology' FROM {series}"),
+                      {padded("GR", QStringLiteral("i"), 2), padded("READER", QStringLiteral("i"), 2)}));
+
+    // Each department's share of the results over the admissions, then the busy admission's; request
+    // numbers are the department's letter and the row number. Every third interpretation is RTF.
+    const qint64 minutes = qint64(m_size.bookingDays) * 24 * 60;
+    const char *const departments[3][3] = {{"tbXRResult", "X", "GX"}, {"tbUlResult", "U", "GU"}, {"tbCTResult", "C", "GC"}};
+    const auto radiology = [&](const char *const department[3], const QString &request, const QString &admission, qint64 rows) {
+        const QString done = minutesAfter(QStringLiteral("'2026-01-01 00:00:00'"),
+                                          QStringLiteral("(i - 1) * %1 / %2").arg(minutes).arg(qMax<qint64>(1, rows)));
+        insertSeries(rows,
+                     fill(QStringLiteral("INSERT INTO RADIOLOGY..{1} (Requestnum, IdNum, ItemCode, TransDate, ResultDate, RadCode, "
+                                         "XrayNum, ControlNum, Interpretation)"),
+                          {QLatin1String(department[0])}),
+                     fill(QStringLiteral("SELECT {1}, {2}, {3}, {4}, {5}, {6}, 'FILM', 'CTRL', CASE WHEN i % 3 = 0 THEN "
+                                         "'{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b IMPRESSION:} No acute findings.\\par}' "
+                                         "ELSE 'No acute findings. Follow-up as needed.' END FROM {series}"),
+                          {request, admission, padded(department[2], QStringLiteral("1 + i % 100"), 3), done,
+                           minutesAfter(done, QStringLiteral("90")), padded("GR", QStringLiteral("1 + i % 10"), 2)}));
+    };
+    const QString admission = idNumOf(fill(QStringLiteral("({1} + 1)"), {spread(2LL * m_size.patients)}));
+    const QString busy = u'\'' + busyResultsAdmission() + u'\'';
+    for (const auto &department : departments) {
+        radiology(department, padded(department[1], QStringLiteral("i"), 9), admission, m_size.radiologyResults / 3);
+        radiology(department, padded(department[1], QStringLiteral("900000000 + i"), 9), busy, busyRadiologyResults);
+    }
+    const auto laboratory = [&](const QString &request, const QString &admission, qint64 rows) {
+        const QString done = minutesAfter(QStringLiteral("'2026-01-01 00:00:00'"),
+                                          QStringLiteral("(i - 1) * %1 / %2").arg(minutes).arg(qMax<qint64>(1, rows)));
+        insertSeries(rows,
+                     QStringLiteral("INSERT INTO LABORATORY..TBLABLOGBOOK (RequestNum, IdNum, LabExamID, Resultdate, Reference, "
+                                    "PrintedByStation)"),
+                     fill(QStringLiteral("SELECT {1}, {2}, {3}, {4}, {5}, CASE WHEN i % 4 = 0 THEN 'Y' ELSE 'N' END FROM {series}"),
+                          {request, admission, padded("GL", QStringLiteral("1 + i % 300"), 3), done,
+                           padded("LB", QStringLiteral("(i + 4) / 5"), 8)}));
+    };
+    laboratory(padded("L", QStringLiteral("i"), 9), admission, m_size.labResults);
+    laboratory(padded("L", QStringLiteral("900000000 + i"), 9), busy, busyLabResults);
+    step("results");
+}
+
 // Building an index once is much cheaper than keeping it up to date row by row.
 QStringList Generator::dropIndexes()
 {
@@ -356,6 +424,8 @@ HospitalSize HospitalSize::ofPatients(int patients)
     size.outPatients = int(size.outPatients * scale);
     size.verifiedResults = int(size.verifiedResults * scale);
     size.panicValues = int(size.panicValues * scale);
+    size.radiologyResults = int(size.radiologyResults * scale);
+    size.labResults = int(size.labResults * scale);
     return size;
 }
 
@@ -370,6 +440,12 @@ const QStringList &stationCodes()
 QString hospNum(int patient)
 {
     return QStringLiteral("H%1").arg(patient, 7, 10, QLatin1Char('0'));
+}
+
+QString busyResultsAdmission()
+{
+    // An admission number outside the generated ones, so that its results are its own.
+    return QStringLiteral("R00000001");
 }
 
 QString idNum(int admission)
@@ -389,6 +465,7 @@ void generateHospital(db::Connection &c, const HospitalSize &size)
         g.stationRows();
         g.alerts();
         g.charges();
+        g.results();
         tx.commit();
     }
     for (const QString &index : indexes)

@@ -23,6 +23,8 @@ struct HospitalSize
     int outPatients = 100000;   // out-patient visits
     int verifiedResults = 200000; // results verified for the stations over the year, nearly all printed
     int panicValues = 20000;    // laboratory panic values over the year, nearly all read
+    int radiologyResults = 300000; // X-ray, ultrasound and CT results, a third each, over the admissions
+    int labResults = 1000000;   // laboratory results over the admissions
 
     static HospitalSize ofPatients(int patients);
 };
@@ -36,5 +38,10 @@ const QStringList &stationCodes();
 // The generated numbers, as the generator writes them.
 QString hospNum(int patient);   // H0000001 .. : patient 1 ..
 QString idNum(int admission);   // A00000001 .. : admission 1 .. of patient (n - 1) % patients + 1
+
+// The admission with many results: 300 in each radiology department and 3,000 in the laboratory.
+QString busyResultsAdmission();
+constexpr int busyRadiologyResults = 300;
+constexpr int busyLabResults = 3000;
 
 } // namespace bench

@@ -43,8 +43,13 @@ SURGIVANT_BENCH_REUSE="$hospital" run sqlite "$bin/bench_discharge" "$patients"
 rm -f "$hospital"*
 run sqlite "$bin/bench_report_layout"
 run sqlite "$bin/bench_charge_posting"
+run sqlite "$bin/bench_receivable_search"
 run sqlite "$bin/bench_cash_assessment"
+run sqlite "$bin/bench_assessment_list"
+run sqlite "$bin/bench_memo_save" "$patients"
 run sqlite "$bin/bench_chart_load" "$patients"
+run sqlite "$bin/bench_result_lists" "$patients"
+run sqlite "$bin/bench_or_record" "$patients"
 run sqlite "$bin/bench_workstations" 20 60 "$patients"
 
 if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -c max_wal_size=4GB" start_test_cluster; then
@@ -55,8 +60,13 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   SURGIVANT_BENCH_REUSE=surgivant_bench_hospital run postgresql "$bin/bench_discharge" "$patients"
   run postgresql "$bin/bench_report_layout"
   run postgresql "$bin/bench_charge_posting"
+  run postgresql "$bin/bench_receivable_search"
   run postgresql "$bin/bench_cash_assessment"
+  run postgresql "$bin/bench_assessment_list"
+  run postgresql "$bin/bench_memo_save" "$patients"
   run postgresql "$bin/bench_chart_load" "$patients"
+  run postgresql "$bin/bench_result_lists" "$patients"
+  run postgresql "$bin/bench_or_record" "$patients"
   run postgresql "$bin/bench_workstations" 20 60 "$patients"
 else
   printf 'every benchmark\tpostgresql\tno cluster\t-\t-\t-\tover\n' >>"$figures"

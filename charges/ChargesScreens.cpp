@@ -31,22 +31,7 @@ void registerChargesScreens()
             form.setSaveEnabled(true);
     });
     frmCharge::setChargesEnteredLoader([](frmCharge &form) { LoadChargesEntered(form); });
-    // The package list adds its lines to the entry grid; the screen then marks them and goes to the
-    // last line.
-    frmCharge::setPackageListOpener([](frmCharge &form) {
-        ChargeEntryGrid &entry = form.entryGrid();
-        const std::unique_ptr<PackageLineTarget> target = entryGridTarget(entry);
-        {
-            frmListPackage packages(&form);
-            packages.setSourceGrid(target.get());
-            packages.setPackageGrid(&entry.PackageItems);
-            ui::execModal(packages);
-        }
-        entry.MarkPackageLines();
-        entry.grid().setRow(entry.grid().Rows() - 1);
-        entry.grid().setCol(DeptCodeColumn);
-        entry.EnterCell();
-    });
+    frmCharge::setPackageListOpener([](frmCharge &form) { AddPackagesFromList(&form, form.entryGrid()); });
     frmCharge::setListOptionHandler([](frmCharge &form, int index) {
         if (index == 0)
             ReprintChargeSlip(form);

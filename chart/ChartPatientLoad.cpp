@@ -5,6 +5,7 @@
 #include "PatientLookups.h"
 #include "Session.h"
 #include "chart_queries.h"
+#include "patient_queries.h"
 #include "clsPatientSearch.h"
 
 namespace chart {
@@ -81,7 +82,7 @@ void readAdmission(components::clsPatientSearch &search, const QString &idNum, c
         p.AccountNumber = master.Account.AccountNumber;
         h.txtBloodType = master.BloodType;
     }
-    h.txtAdiet = admissionDiet(core::connection(), idNum);
+    h.txtAdiet = core::admissionDiet(core::connection(), idNum);
 }
 
 void readVisit(components::clsPatientSearch &search, const QString &idNum, const QString &hospNum, ChartPatient &out)
@@ -175,7 +176,7 @@ ChartPatient readChartPatient(components::clsPatientSearch &search, const QStrin
             loaded.header.txtChiefComplaints += QStringLiteral("\r\n");
         loaded.header.txtChiefComplaints += core::GetConsultationComplaint(id);
     }
-    if (const std::optional<Membership> m = admissionMembership(core::connection(), id)) {
+    if (const std::optional<core::Membership> m = core::admissionMembership(core::connection(), id)) {
         loaded.patient.Membership = m->membership;
         loaded.patient.ADMType = m->admType;
         loaded.patient.PhicStatus = m->membership;

@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "Connection.h"
 #include "PatientContext.h"
+#include "RtfText.h"
 #include "clsConfinementResults.h"
 #include "clsPatientSearch.h"
 #include "modGlobals.h"
@@ -199,7 +200,8 @@ void writeExaminations(Writer &w, db::ResultSet &rs, const QString &heading, boo
         moveMeter(meter, i, count);
         w.run(blanks(10) + rs.text(QStringLiteral("Examination")) + u' ' + rs.text(QStringLiteral("Exam. Date")) + br, 8,
               arial, blue);
-        w.run(rs.text(QStringLiteral("Interpretation")) + br, 8, arial, black);
+        // The departments store interpretations as RTF; the summary shows their text.
+        w.run(controls::rtfPlainText(rs.text(QStringLiteral("Interpretation"))) + br, 8, arial, black);
         w.run(br, 8, arial, black);
     }
     if (closingBreak)

@@ -11,16 +11,6 @@ class Connection;
 // db::DbError when the database fails.
 namespace chart {
 
-struct Membership
-{
-    QString membership;
-    QString admType;
-};
-
-// The diet of the admission's diet row (the number as the header holds it); empty without a row or diet.
-QString admissionDiet(db::Connection &c, const QString &idNum);
-// The insurer membership and admission type of the admission or visit; nullopt without a row.
-std::optional<Membership> admissionMembership(db::Connection &c, const QString &idNum);
 // The patient's PHIC flag, "0" for a Null; nullopt without a row.
 std::optional<QString> phicFlag(db::Connection &c, const QString &hospNum);
 // The height recorded for the out-patient registration; empty without a row or height.

@@ -1,6 +1,8 @@
 #include "ProcessState.h"
 #include "frmFinal.h"
 
+#include "AccountClosed.h"
+
 #include "ClientCodes.h"
 #include "Connection.h"
 #include "ComponentFactory.h"
@@ -77,10 +79,12 @@ const char *const sideButtonCaptions[12] = {
     "Clinical Assessment", "Notification for Hemodialysis", "Cytology/Surgical Patho Exam",
 };
 
-// The tab-load flags that opening the chart sets; the neuro, women's-centre and MRI pages keep theirs.
-const char *const openingFlags[] = {"ReloadResultsTab",   "ReloadUltrasoundResults", "ReloadCTResults",
-                                    "ReloadLabResults",   "ReloadHeartResults",      "ReloadPTResults",
-                                    "ReloadNuclearResults", "ReloadPulmoResults",    "ReloadClinicalSummary"};
+// The tab-load flags that opening the chart for a patient sets: every list is read again for the new
+// patient at its first view, so none of the last admission's stays in sight.
+const char *const openingFlags[] = {"ReloadResultsTab",     "ReloadUltrasoundResults", "ReloadCTResults",
+                                    "ReloadLabResults",     "ReloadHeartResults",      "ReloadPTResults",
+                                    "ReloadNuclearResults", "ReloadPulmoResults",      "ReloadNeuroResults",
+                                    "ReloadWCResults",      "ReloadMRIResults",        "ReloadClinicalSummary"};
 
 // The Precautions button's blink, pale yellow to dark and back (Windows colours are blue-green-red).
 const QColor blinkColours[12] = {
@@ -148,15 +152,8 @@ void frmFinal::setPatientSearch(components::clsPatientSearch *search)
 
 components::clsPatientSearch &frmFinal::patientSearch()
 {
-    if (!m_patientSearch && core::sharedComponents().PatientSearch)
-        m_patientSearch = core::sharedComponents().PatientSearch.get();
-    if (!m_patientSearch) {
-        m_ownPatientSearch =
-            components::CreateComponentAs<components::clsPatientSearch>(QStringLiteral("Quilvane.clsPatientSearch"));
-        if (!m_ownPatientSearch)
-            throw std::runtime_error("The patient-search component is not installed.");
-        m_patientSearch = m_ownPatientSearch.get();
-    }
+    if (!m_patientSearch)
+        m_patientSearch = &core::stationPatientSearch(m_ownPatientSearch);
     return *m_patientSearch;
 }
 
@@ -450,6 +447,7 @@ void frmFinal::Form_Load()
     for (const char *flag : openingFlags)
         m_reloadFlags.insert(QString::fromLatin1(flag), true);
     const core::clsSettings &settings = core::session().SystemSettings;
+    m_caseRateMode = settings.CaseRateMode();
     try {
         const QString id = txtId->text();
         const QString package =
@@ -617,6 +615,9 @@ core::ChartContext frmFinal::chartContext() const
     c.AccountHolder = m_loaded.patient.AccountHolder;
     c.ADMType = m_loaded.patient.ADMType;
     c.RoomClassID = m_loaded.patient.RoomClassID;
+    c.CivilStatus = txtStatus->text();
+    c.BloodType = txtBloodType->text();
+    c.Address = m_loaded.patient.ChartAddress;
     c.ADMDiagnosis = m_loaded.header.txtADMDiagnosis;
     return c;
 }

@@ -16,6 +16,7 @@
 #include "frmFinal.h"
 #include "frmHtWt.h"
 #include "frmPostDiet.h"
+#include "patient_queries.h"
 #include "frmTransaction_UserValidation.h"
 #include "ward_queries.h"
 
@@ -42,19 +43,13 @@ const char *const wardRequestHeader[] = {"txtId",      "txtPno",     "txtPatient
 
 QString cleared(const QString &department, const QString &what, const QString &please)
 {
-    return QStringLiteral("Patient is already cleared by (%1 Department). ").arg(department) + QStringLiteral("If you have ")
-           + what + QStringLiteral(" to make, ") + please + QStringLiteral("notify the Billing staff")
-           + QStringLiteral(" immediately for further instructions.");
+    return core::ClearedDepartmentMessage(department, what, please);
 }
 
 QString cashBasis(const QString &charges, const QString &advice)
 {
-    return QStringLiteral("The patient's account has been placed under cash basis ") + QStringLiteral("for ( ") + charges
-           + QStringLiteral(" ) by the Billing Officer. ") + advice;
+    return core::CashBasisMessage(charges, advice);
 }
-
-const QString adviseBilling =
-    QStringLiteral("Please advise the patient/watcher to see the Billing staff immediately for further instructions.");
 
 QVariantList departmentItems(const QList<Department> &departments)
 {
@@ -108,13 +103,7 @@ bool WardButtons::outpatient() const
 void WardButtons::loadChartRecord()
 {
     // The chart's own admission, whatever patient the list or another screen left in the component.
-    components::clsPatientSearch &search = m_chart.patientSearch();
-    QString idNum = header("txtId").trimmed();
-    QString hospNum = header("txtPno").trimmed();
-    if (outpatient())
-        search.PatientClass().clsOutPatient().OpenOutPatient(idNum, hospNum);
-    else
-        search.ValidateAdmission(idNum);
+    core::OpenChartRecord(m_chart.patientSearch(), header("txtId"), header("txtPno"), outpatient());
 }
 
 bool WardButtons::accountClosed()
@@ -127,10 +116,7 @@ bool WardButtons::refusedByFinalNotice()
 {
     if (!core::session().NursingSettings.NoRequestingAfterFinalNotice || !core::HasDischargeNotice(header("txtId")))
         return false;
-    ui::showMessage(&m_chart,
-                    QStringLiteral("Final discharge order was already sent for ") + header("txtPatient")
-                        + QStringLiteral(".\r\n\r\nYou have to revoke the discharge order to send additional requests."),
-                    Notification, ui::Icon::Critical);
+    ui::showMessage(&m_chart, core::FinalDischargeMessage(header("txtPatient")), Notification, ui::Icon::Critical);
     return true;
 }
 
@@ -270,7 +256,7 @@ void WardButtons::run(int index)
         dialog.setEntry({header("txtId"), header("txtPno"), header("txtAdiet")});
         ui::execModal(dialog);
         // Saved or not, the header shows the diet on file.
-        setHeader("txtAdiet", admissionDiet(core::connection(), header("txtId")));
+        setHeader("txtAdiet", core::admissionDiet(core::connection(), header("txtId")));
         return;
     }
     case 4:
@@ -300,7 +286,11 @@ void WardButtons::run(int index)
         } else if (m_chart.CaseRateMode()) {
             if (s.SystemSettings.HBPSDoctorAccess() && !askTransactionUser(&m_chart))
                 return;
-            open(QStringLiteral("frmHBPSCaseRate"), admission());
+            open(QStringLiteral("frmHBPSCaseRate"), [&] {
+                core::ScreenProperties p = admission();
+                p.insert(QStringLiteral("AttendingDoctorCode"), m_chart.chartContext().AttendingDoctorCode);
+                return p;
+            }());
         } else {
             open(QStringLiteral("frmHBPS"), admission());
         }
@@ -368,8 +358,7 @@ void WardButtons::CSR()
             return;
         if (!outpatient() && !m_chart.patientSearch().Admission().OkeyCS) {
             warn(cashBasis(QStringLiteral("Central Supply Charges"),
-                           QStringLiteral("Please advice the patient/watcher to see the Billing staff immediately for "
-                                          "further instructions.")));
+                           core::AdviceBillingStaff));
             if (!core::ClientCodes::IsClient(core::ClientCodes::WYR))
                 return;
         }
@@ -384,7 +373,7 @@ void WardButtons::Open_PharmacyEntry()
         if (pharmacyRefused())
             return;
         if (!outpatient() && !m_chart.patientSearch().Admission().OkeyPH) {
-            warn(cashBasis(QStringLiteral("Pharmacy Charges"), adviseBilling));
+            warn(cashBasis(QStringLiteral("Pharmacy Charges"), core::AdviseBillingStaff));
             return;
         }
         open(QStringLiteral("frmPHEntry"), wardRequest());
@@ -401,7 +390,7 @@ void WardButtons::Open_PostCharges()
     if (accountClosed())
         return;
     if (core::IsORCashBasis(header("txtId")) && !core::session().HospitalInfo.IsAllowORPostChargesIfCashBasis) {
-        warn(cashBasis(QStringLiteral("OR Charges"), adviseBilling));
+        warn(cashBasis(QStringLiteral("OR Charges"), core::AdviseBillingStaff));
         if (!core::ClientCodes::IsClient(core::ClientCodes::WYR))
             return;
     }

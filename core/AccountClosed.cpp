@@ -1,5 +1,6 @@
 #include "AccountClosed.h"
 
+#include "ComponentFactory.h"
 #include "MessageBox.h"
 #include "Session.h"
 #include "ProcessState.h"
@@ -35,6 +36,28 @@ bool IsAccountClosed(components::clsPatientSearch &search, bool outpatient)
                                        " immediately for further instructions."),
                         QStringLiteral("Notification"), ui::Icon::Warning, QMessageBox::Ok);
     return closed;
+}
+
+components::clsPatientSearch &stationPatientSearch(std::unique_ptr<components::clsPatientSearch> &own)
+{
+    if (components::clsPatientSearch *shared = core::sharedComponents().PatientSearch.get())
+        return *shared;
+    if (!own) {
+        own = components::CreateComponentAs<components::clsPatientSearch>(QStringLiteral("Quilvane.clsPatientSearch"));
+        if (!own)
+            throw std::runtime_error("The patient-search component is not installed.");
+    }
+    return *own;
+}
+
+void OpenChartRecord(components::clsPatientSearch &search, const QString &idNum, const QString &hospNum, bool outpatient)
+{
+    QString id = idNum.trimmed();
+    QString hosp = hospNum.trimmed();
+    if (outpatient)
+        search.PatientClass().clsOutPatient().OpenOutPatient(id, hosp);
+    else
+        search.ValidateAdmission(id);
 }
 
 } // namespace core

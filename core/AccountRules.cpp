@@ -182,4 +182,23 @@ bool HasAdmittingDiagnosis(const QString &admittingDiagnosis)
     return !session().NursingSettings.isRequireAdmittingDiagnosis || !admittingDiagnosis.trimmed().isEmpty();
 }
 
+QString ClearedDepartmentMessage(const QString &department, const QString &what, const QString &please)
+{
+    return QStringLiteral("Patient is already cleared by (") + department + QStringLiteral(" Department). ")
+           + QStringLiteral("If you have ") + what + QStringLiteral(" to make, ") + please
+           + QStringLiteral("notify the Billing staff") + QStringLiteral(" immediately for further instructions.");
+}
+
+QString CashBasisMessage(const QString &charges, const QString &advice, const QString &officer, const QString &lineBreak)
+{
+    return QStringLiteral("The patient's account has been placed under cash basis ") + lineBreak + QStringLiteral("for ( ")
+           + charges + QStringLiteral(" ) by the ") + officer + QStringLiteral(". ") + lineBreak + advice;
+}
+
+QString FinalDischargeMessage(const QString &patientName)
+{
+    return QStringLiteral("Final discharge order was already sent for ") + patientName
+           + QStringLiteral(".\r\n\r\nYou have to revoke the discharge order to send additional requests.");
+}
+
 } // namespace core

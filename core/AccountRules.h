@@ -53,4 +53,21 @@ QString GetAccountCompanies(const QString &idNum);
 // diagnosis (the text of its box) is blank.
 bool HasAdmittingDiagnosis(const QString &admittingDiagnosis);
 
+// The refusals that the chart's ward buttons and order entry share, each as one text.
+// "Patient is already cleared by (<department> Department). If you have <what> to make, <please>notify
+// the Billing staff immediately for further instructions."
+QString ClearedDepartmentMessage(const QString &department, const QString &what, const QString &please);
+// "The patient's account has been placed under cash basis " + <lineBreak> + "for ( <charges> ) by the
+// <officer>. " + <lineBreak> + <advice>.
+QString CashBasisMessage(const QString &charges, const QString &advice,
+                         const QString &officer = QStringLiteral("Billing Officer"), const QString &lineBreak = {});
+// The advice closing the cash-basis messages, as the screens have always spelt it.
+inline const QString AdviseBillingStaff =
+    QStringLiteral("Please advise the patient/watcher to see the Billing staff immediately for further instructions.");
+inline const QString AdviceBillingStaff =
+    QStringLiteral("Please advice the patient/watcher to see the Billing staff immediately for further instructions.");
+// "Final discharge order was already sent for <name>.", two line breaks, "You have to revoke the
+// discharge order to send additional requests."
+QString FinalDischargeMessage(const QString &patientName);
+
 } // namespace core

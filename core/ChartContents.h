@@ -33,7 +33,12 @@ struct ChartContext
     QString Membership;
     QString AccountHolder;
     QString ADMType;
+    // The room class that prices the admission's charges and exams ("A" for out-patients).
     QString RoomClassID;
+    // The header's civil status and blood type, and the patient's complete address as the load read it.
+    QString CivilStatus;
+    QString BloodType;
+    QString Address;
     // The header's admitting diagnosis as loaded.
     QString ADMDiagnosis;
 };

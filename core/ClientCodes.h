@@ -25,6 +25,8 @@ inline constexpr QLatin1StringView PIRQ{"PIRQ"};
 inline constexpr QLatin1StringView JUBO{"JUBO"};
 inline constexpr QLatin1StringView WAXE{"WAXE"};
 inline constexpr QLatin1StringView HOB{"HOB"};
+inline constexpr QLatin1StringView RUFAT{"RUFAT"};
+inline constexpr QLatin1StringView TRAW{"TRAW"};
 
 // The hospital's own account: an out-patient account with this number is not a company's.
 inline constexpr QLatin1StringView CompanyAccountNotCounted{"4394"};

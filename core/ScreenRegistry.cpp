@@ -4,9 +4,12 @@
 #include "MessageBox.h"
 #include "ScreenOpeners.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaProperty>
+#include <QPointer>
+#include <QTimer>
 #include <stdexcept>
 
 namespace core {
@@ -78,7 +81,7 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmChart_XZ"),
         // cashier assessments, receivable update
         QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
-        QStringLiteral("frmCdfViewing"), QStringLiteral("frmRecievable"),
+        QStringLiteral("frmCdfViewing"),
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"), QStringLiteral("frmReprintLabFormZOVA"),
         // results viewing and result notifications
@@ -86,8 +89,6 @@ const QStringList &formsNotInThisVersion()
         // ward supply requests and returns
         QStringLiteral("frmCSREntry"), QStringLiteral("frmReturn"), QStringLiteral("frmRequestReprint"),
         QStringLiteral("frmTranscription"), QStringLiteral("frmNotificationforHemodialysis"),
-        // discharge, the case-rate discharge order
-        QStringLiteral("frmUpdateORRecord"), QStringLiteral("frmHBPSCaseRate"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
         // nursing and consent documents
@@ -185,5 +186,51 @@ void showChild(QWidget *parent, QWidget *form)
 }
 
 } // namespace detail
+
+namespace {
+
+bool standsOn(const QWidget *dialog, const QWidget *window)
+{
+    for (const QWidget *w = dialog; w; w = w->parentWidget())
+        if (w == window)
+            return true;
+    return false;
+}
+
+void closeOnceFree(const QPointer<QWidget> &window);
+
+void closeAfter(QWidget *dialog, const QPointer<QWidget> &window)
+{
+    QObject::connect(
+        dialog, &QObject::destroyed, window,
+        [window] { QTimer::singleShot(0, window, [window] { closeOnceFree(window); }); }, Qt::SingleShotConnection);
+}
+
+void closeOnceFree(const QPointer<QWidget> &window)
+{
+    if (!window)
+        return;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != window && standsOn(modal, window)) {
+        closeAfter(modal, window);
+        return;
+    }
+    window->close();
+}
+
+} // namespace
+
+void closeScreen(QWidget *from, const QString &formName)
+{
+    QWidget *form = detail::openChild(from, formName);
+    if (!form)
+        return;
+    QWidget *frame = qobject_cast<QMdiSubWindow *>(form->parentWidget()) ? form->parentWidget() : form;
+    QWidget *dialog = from ? from->window() : nullptr;
+    if (dialog && dialog != frame->window() && standsOn(dialog, frame)) {
+        closeAfter(dialog, QPointer<QWidget>(frame));
+        return;
+    }
+    frame->close();
+}
 
 } // namespace core

@@ -58,6 +58,11 @@ bool isNotInThisVersion(const QString &formName);
 // The plain box of a command or screen that this version does not build.
 void showNotAvailable(QWidget *parent);
 
+// Closes the main window's child window of this form when one is open. One that the dialog of `from`
+// stands on (the chart whose button opened it) closes once that dialog is gone and the event that
+// opened it has returned, so that nothing still running in it is pulled away.
+void closeScreen(QWidget *from, const QString &formName);
+
 // Sets each property through the property the form declares (Q_PROPERTY with a setter). Throws
 // std::invalid_argument for a name the form does not declare or a value its setter does not take.
 void setScreenProperties(QObject &form, const ScreenProperties &properties);

@@ -82,7 +82,7 @@ struct Session
     bool DischargeNoticeValid = false;
     QString DischargeNoticeIdNum;
 
-    // True once a save of Post Charges has drawn its charge-slip number; the screen's load clears it.
+    // True once a save of a charge screen has drawn its charge-slip number; the screen's load clears it.
     bool SlipNumberDrawn = false;
 
     // The inventory location of the charging department, as FindRevenueLocation last found it.
@@ -119,6 +119,21 @@ struct Session
 
     // The patient the station works on, chosen in the patient list.
     PatientContext CurrentPatient;
+
+    // The out-patient discharge record resets its screen at its next opening: the first one and the one
+    // after each save.
+    bool ORRecordResetPending = true;
+    // The record searcher's result of its last successful search.
+    QString SearcherCode;
+    QString SearcherDescription;
+    // The receivable update's own patient: the hospital and admission numbers chosen in its search, the
+    // account holder ("PERSONAL" or the company), the insurer membership and admission type of the
+    // loaded admission. Emptied when the screen opens and by each choice; its charge slips print them.
+    QString RecvHospNum;
+    QString RecvIdNum;
+    QString RecvAccountHolder;
+    QString RecvMembership;
+    QString RecvADMType;
 
     // The operating number of the operative record a record screen works on; "0" for one not yet saved.
     QString CurrentOperatingNum = QStringLiteral("0");

@@ -68,6 +68,17 @@ class ResultSet;
     SWITCH(ShowDoctorRoles, "NurseShowDoctorRoles") \
     SWITCH(HideCaseRateOptions, "HideCaseRateOptions") \
     SWITCH(DisableAutoUCaseHBPS, "DisableAutoUCaseHBPS") \
+    SWITCH(CaseRateMode, "CaseRateMode") \
+    SWITCH(UseICDGrid, "UseICDGrid") \
+    SWITCH(UseFeeGrids, "UseFeeGrids") \
+    SWITCH(SeveralCaseRateDoctors, "SeveralCaseRateDoctors") \
+    SWITCH(AutoOrderTime, "AutoOrderTime") \
+    SWITCH(RequireFinalDiagnosis, "RequireFinalDiagnosis") \
+    SWITCH(RequireProfessionalFees, "RequireProfessionalFees") \
+    SWITCH(RequireFirstCaseRate, "RequireFirstCaseRate") \
+    SETTING(RequirementWaiverCode, "RequirementWaiverCode", QString, Text, QString(), Reset) \
+    SWITCH(EnforceOneDayStay, "EnforceOneDayStay") \
+    SWITCH(ShowSaveButton, "ShowSaveButton") \
     SWITCH(HistoricalUseLabFormat, "HistoricalUseLabFormat") \
     SWITCH(LabTabularSelection, "LabTabularSelection") \
     SWITCH(OutInPHICSameChecking, "OutInPHICSameChecking") \

@@ -1,5 +1,7 @@
 #include "frmHBPS.h"
 
+#include "AdmissionRecord.h"
+#include "OrderFields.h"
 #include "Connection.h"
 #include "DischargeNotice.h"
 #include "ErrorBox.h"
@@ -28,30 +30,6 @@ namespace discharge {
 
 namespace {
 
-const QString PanelDateFormat = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
-
-QString panelDate(const QDateTime &when)
-{
-    return when.isValid() ? QLocale::c().toString(when, PanelDateFormat) : QString();
-}
-
-template<class Edit>
-Edit *picker(QWidget *parent, const char *name, const QString &format)
-{
-    auto *edit = new Edit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setDisplayFormat(format);
-    return edit;
-}
-
-QPlainTextEdit *textBox(QWidget *parent, const char *name)
-{
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    ui::KeyFilter::install(box, ui::KeyOption::NoApostrophe | ui::KeyOption::UpperCase);
-    return box;
-}
-
 QGroupBox *frame(QWidget *parent, const QString &title, QWidget *content)
 {
     auto *box = new QGroupBox(title, parent);
@@ -68,19 +46,19 @@ frmHBPS::frmHBPS(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Discharge Order"));
     setModal(true);
 
-    dtpOrder = picker<QDateEdit>(this, "dtpOrder", QStringLiteral("MM/dd/yyyy"));
-    dtpOrderTime = picker<QTimeEdit>(this, "dtpOrderTime", QStringLiteral("hh:mm:ss AP"));
-    dtpBill = picker<QDateEdit>(this, "dtpBill", QStringLiteral("MM/dd/yyyy"));
-    dtpOperation = picker<QDateEdit>(this, "dtpOperation", QStringLiteral("MM/dd/yyyy"));
-    dtpOperTime = picker<QTimeEdit>(this, "dtpOperTime", QStringLiteral("hh:mm:ss AP"));
+    dtpOrder = orderPicker<QDateEdit>(this, "dtpOrder", QStringLiteral("MM/dd/yyyy"));
+    dtpOrderTime = orderPicker<QTimeEdit>(this, "dtpOrderTime", QStringLiteral("hh:mm:ss AP"));
+    dtpBill = orderPicker<QDateEdit>(this, "dtpBill", QStringLiteral("MM/dd/yyyy"));
+    dtpOperation = orderPicker<QDateEdit>(this, "dtpOperation", QStringLiteral("MM/dd/yyyy"));
+    dtpOperTime = orderPicker<QTimeEdit>(this, "dtpOperTime", QStringLiteral("hh:mm:ss AP"));
     for (QDateEdit *d : {dtpOrder, dtpBill, dtpOperation})
         d->setCalendarPopup(true);
     txtOperation = new QLineEdit(this);
     txtOperation->setObjectName(QStringLiteral("txtOperation"));
     ui::KeyFilter::install(txtOperation, ui::KeyOption::NoApostrophe | ui::KeyOption::UpperCase);
-    txtMedDiagnosis = textBox(this, "txtMedDiagnosis");
-    txtMedicalFees = textBox(this, "txtMedicalFees");
-    txtRemarks = textBox(this, "txtRemarks");
+    txtMedDiagnosis = orderTextBox(this, "txtMedDiagnosis");
+    txtMedicalFees = orderTextBox(this, "txtMedicalFees");
+    txtRemarks = orderTextBox(this, "txtRemarks");
     const QStringList withOperation{QStringLiteral("Yes"), QStringLiteral("No")};
     for (int i = 0; i < 2; ++i) {
         optWithOperation[i] = new QRadioButton(withOperation[i], this);
@@ -103,15 +81,7 @@ frmHBPS::frmHBPS(QWidget *parent) : QDialog(parent)
     cmdRevoke->setEnabled(false);
     connect(cmdRevoke, &QPushButton::clicked, this, &frmHBPS::cmdRevoke_Click);
 
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar->setSizeGripEnabled(false);
-    const QStringList panels{QStringLiteral("USERID"), {}, QStringLiteral("BILLING DATE"), {}, QStringLiteral("NOTICE DATE"), {}};
-    for (int i = 0; i < 6; ++i) {
-        StatusBar1[i] = new QLabel(panels[i], statusBar);
-        StatusBar1[i]->setObjectName(QStringLiteral("StatusBar1_%1").arg(i + 1));
-        statusBar->addWidget(StatusBar1[i], i % 2 ? 1 : 0);
-    }
+    QStatusBar *statusBar = orderStatusBar(this, StatusBar1);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &frmHBPS::Timer1_Timer);
@@ -177,49 +147,27 @@ void frmHBPS::showEvent(QShowEvent *event)
 
 bool frmHBPS::isInpatient() const
 {
-    return m_inOut.trimmed() != u"O";
+    return discharge::isInpatient(m_inOut);
 }
 
-// The admission handed to the window, into the patient-search component, so that the dates and the
-// history read are this admission's whatever the component held before.
 void frmHBPS::loadPatientRecord()
 {
-    components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
-    if (!search)
-        return;
-    QString idNum = m_idNum.trimmed();
-    if (isInpatient()) {
-        search->Admission().Load(idNum);
-    } else {
-        QString hospNum = m_hospNum.trimmed();
-        search->PatientClass().clsOutPatient().OpenOutPatient(idNum, hospNum);
-    }
+    loadAdmissionRecord(m_idNum, m_hospNum, m_inOut);
 }
 
 QDateTime frmHBPS::admissionDate() const
 {
-    components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
-    if (!search)
-        return {};
-    return isInpatient() ? search->Admission().AdmissionDate : search->PatientClass().clsOutPatient().AdmissionDate;
+    return discharge::admissionDate(m_inOut);
 }
 
 QDateTime frmHBPS::billingDate() const
 {
-    components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
-    if (!search)
-        return {};
-    return isInpatient() ? search->Admission().BillingDate : search->PatientClass().clsOutPatient().BillingDate;
+    return discharge::billingDate(m_inOut);
 }
 
 void frmHBPS::refreshPatientRecord()
 {
-    if (components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get()) {
-        if (isInpatient())
-            search->Admission().Refresh();
-        else
-            search->PatientClass().clsOutPatient().Refresh();
-    }
+    refreshAdmissionRecord(m_inOut);
 }
 
 void frmHBPS::Form_Load()

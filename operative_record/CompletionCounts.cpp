@@ -49,4 +49,16 @@ QStringList completeCodes()
     return {QStringLiteral("Y"), QStringLiteral("N")};
 }
 
+QString completionFlag(const std::array<QRadioButton *, 2> &options)
+{
+    return options[0]->isChecked() ? QStringLiteral("Y") : options[1]->isChecked() ? QStringLiteral("N") : QString();
+}
+
+QString spongeFlag(const CompletionCounts &counts, bool pageShown, const QRadioButton *spongeYes)
+{
+    if (pageShown)
+        return completionFlag(counts.optSpongeCount);
+    return spongeYes->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
 } // namespace operative_record

@@ -33,4 +33,10 @@ private:
 // The codes of a complete-or-incomplete pair.
 QStringList completeCodes();
 
+// "Y" for Complete, "N" for Incomplete, empty for neither.
+QString completionFlag(const std::array<QRadioButton *, 2> &options);
+// The sponge count the save procedure takes: from the page while it is in use, else "Y" for the
+// procedure group's "Yes" and "N" for anything else.
+QString spongeFlag(const CompletionCounts &counts, bool pageShown, const QRadioButton *spongeYes);
+
 } // namespace operative_record

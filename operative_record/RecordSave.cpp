@@ -1,6 +1,8 @@
 #include "RecordSave.h"
 
+#include "CommitOutcome.h"
 #include "Connection.h"
+#include "RecordFields.h"
 #include "StationLog.h"
 #include "Transaction.h"
 #include "operative_record_queries.h"
@@ -8,6 +10,14 @@
 #include <algorithm>
 
 namespace operative_record {
+
+ColumnUpdate controlUpdate(const RecordColumn &column, QWidget *control)
+{
+    const Conversion conversion = column.kind() == ColumnKind::Date   ? Conversion::Date
+                                  : column.kind() == ColumnKind::Time ? Conversion::Time
+                                                                      : Conversion::Text;
+    return {column, fieldValue(RecordField{column.name(), {control}, conversion})};
+}
 
 QString withdrawalRemark(SigningRole role)
 {
@@ -28,7 +38,26 @@ qint64 writeRecordSave(db::Connection &c, const RecordSave &save)
         }
     for (SigningRole role : withdrawn)
         core::WriteStationLog(c, save.idNum, withdrawalRemark(role), save.userId, save.station);
-    tx.commit();
+    // The save procedure stamps the row with this save's user and time, so they tell whether it stands.
+    const auto second = [](const QVariant &v) { return db::value::dateTime(v).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
+    const QString savedAt = second(save.arguments.value(2));
+    const db::CommitResult commit = db::commitOrLookUp(tx, c, [&](db::Connection &fresh) {
+        db::ResultSet row = fresh.query(
+            QStringLiteral("SELECT UserID, TransDate FROM STATION..tbORMasterFile WHERE OperatingNum = ?"), {operatingNum});
+        return row.next() && row.text(QStringLiteral("UserID")) == save.userId
+               && second(row.value(QStringLiteral("TransDate"))) == savedAt;
+    });
+    if (commit.outcome == db::CommitOutcome::RolledBack)
+        throw db::DbError(QStringLiteral("The database stopped answering while the operation was being saved. Once it "
+                                         "answered again, the operation was found not saved. Please save it again."),
+                          QStringLiteral("08006"), QStringLiteral("COMMIT"),
+                          db::ErrorKind::LostConnection);
+    if (commit.outcome == db::CommitOutcome::Unknown)
+        throw db::DbError(QStringLiteral("The database stopped answering while the operation was being saved, and it "
+                                         "cannot be found out whether it was saved. Please close the operation and open it "
+                                         "again from the list of operations before saving it again."),
+                          QStringLiteral("08006"), QStringLiteral("COMMIT"),
+                          db::ErrorKind::LostConnection);
     return operatingNum;
 }
 

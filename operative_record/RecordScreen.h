@@ -1,22 +1,28 @@
 #pragma once
 
 #include "ProcedureRoom.h"
+#include "RecordChecks.h"
 #include "RecordControls.h"
 #include "RecordFields.h"
+#include "RecordSave.h"
 
 #include <QDialog>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QBoxLayout;
+class QDateTimeEdit;
 class QGroupBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
 namespace operative_record {
 
+class CompletionCounts;
 class FieldKeys;
 class OperatingTeam;
 class OperationTimes;
@@ -25,7 +31,9 @@ class SignatureButtons;
 
 // What every screen of the operative record is built of: the properties its opener sets, the patient's
 // header, the column of buttons, the name labels, the team, times and procedure-and-room groups with the
-// signature buttons, and the read of the stored record through the screen's own table of columns.
+// signature buttons, and the read of the stored record through the screen's own table of columns; and
+// what the screens do alike with the record: the save's checks, transaction user and right, its one
+// unit of writing, the signatures, the prints and the reset.
 class RecordScreen : public QDialog
 {
     Q_OBJECT
@@ -47,7 +55,36 @@ public:
     // The record's read, row by row, as the screen's layout and settings stand.
     virtual QList<RecordField> recordFields() = 0;
 
+    // True when the other-revenue item of the section is charged at a fixed rate; a database failure
+    // shows the error box and gives false.
+    bool WithClinicalOperationData(const QString &sectionCode, const QString &itemCode);
+
+protected Q_SLOTS:
+    // 0 "&Save", 1 "&Close", 2 "&Print", 3 "&Anesthesia Record".
+    void cmdOption_Click(int Index);
+    void cmdSignature_Click(int Index);
+    void cmdReset_Click();
+
 protected:
+    // The report "&Print" shows and the station-log remark of printing it.
+    struct RecordReport
+    {
+        const char *file;
+        const char *printRemark;
+    };
+    // The controls of the save that each screen keeps itself: the narratives txtEntry(0) to txtEntry(8),
+    // the remarks, the prophylaxis and the specimen pickers, which may be optional.
+    struct SavedControls
+    {
+        std::array<QPlainTextEdit *, 9> narratives{};
+        QPlainTextEdit *remarks = nullptr;
+        QLineEdit *prophylaxis = nullptr;
+        QDateTimeEdit *specimenInDate = nullptr;
+        QDateTimeEdit *specimenInTime = nullptr;
+        QDateTimeEdit *specimenOutDate = nullptr;
+        QDateTimeEdit *specimenOutTime = nullptr;
+    };
+
     // The tabs of the outer notebook SSTab2.
     enum MainPage { OperationDetails, Others, CompleteIncomplete, AnesthesiaRecordEntry };
 
@@ -78,11 +115,34 @@ protected:
     virtual void hideAssistantNurses() = 0;
     bool anesthesiaRecordShown() const;
 
+    // The screen's save; true when the record was written.
+    virtual bool Save_OperationDetails() = 0;
+    virtual RecordReport recordReport() const = 0;
+    // Wires the command column and the signature buttons to the handlers above.
+    void connectCommands();
+
+    // The save up to its writing: the checks in their order, the count flags, the transaction user with
+    // the right to save, the server's time and the save procedure's values with the signatures the team's
+    // changes withdrew. None once a check has shown its refusal or the user gave up.
+    std::optional<RecordSave> preparedSave(SpecimenCheck specimen, const CompletionCounts &counts);
+    // Writes the save as one unit and says so; a failure shows the error box after the rollback, and
+    // CurrentOperatingNum changes only with a commit.
+    bool writeSave(const RecordSave &save);
+    void showSavedSignatureButtons();
+    // The entries as the user can change them, to tell whether the screen holds what is stored.
+    QString entrySnapshot() const;
+    void rememberStoredEntries();
+    bool hasUnsavedChanges() const;
+
     QString m_refNum;
     QString m_procedureId;
     QString m_procedureName;
     qint16 m_operatingNum = 0;
     QString m_clinicalRevenueId;
+    // The entries as last read or saved.
+    QString m_storedEntries;
+    // Set by each screen as it creates its controls.
+    SavedControls m_savedControls;
 
     RecordHeader *frame3 = nullptr;
     // 0 save, 1 close, 2 print, 3 anaesthesia record
@@ -102,6 +162,15 @@ protected:
     QGroupBox *fraAROD = nullptr;
     QLineEdit *txtAROD = nullptr;
     QPushButton *cmdAROD = nullptr;
+
+private:
+    bool passesChecks(const SavedControls &controls, SpecimenCheck specimen);
+    bool refuse(const Refusal &refusal, const SavedControls &controls);
+    bool validatesTransactionUser();
+    QVariantList saveArguments(const QString &categoryCode, const QString &spongeCount, const SavedControls &controls) const;
+    void printRecord();
+    void printAnesthesiaRecord();
+    void showRecordReport(const QString &file);
 };
 
 } // namespace operative_record

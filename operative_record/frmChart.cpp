@@ -65,12 +65,6 @@ QString lateralityCode(const QRadioButton *left, const QRadioButton *right, cons
                                 : QString();
 }
 
-// "Y" for Complete, "N" for Incomplete, empty for neither.
-QString countCode(const std::array<QRadioButton *, 2> &options)
-{
-    return options[0]->isChecked() ? QStringLiteral("Y") : options[1]->isChecked() ? QStringLiteral("N") : QString();
-}
-
 QString plainText(const QPlainTextEdit *field)
 {
     return field->toPlainText();
@@ -130,6 +124,9 @@ void frmChart::createControls()
         this, QList<std::pair<QString, QWidget *>>{{QStringLiteral("Total Fluids:"), txtFluids},
                                                    {QStringLiteral("Est. Blood Loss:"), txtBloodLoss},
                                                    {QStringLiteral("Blood/Products:"), txtBloodProd}});
+    m_savedControls = {{txtEntry[0], txtEntry[1], txtEntry[2], txtEntry[3], txtEntry[4], txtEntry[5], txtEntry[6],
+                        txtEntry[7], txtEntry[8]},
+                       txtRemarks, txtProphylaxis, dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut, dtpSpecimenOut};
 }
 
 void frmChart::buildLayout()
@@ -207,14 +204,8 @@ void frmChart::buildLayout()
 void frmChart::connectSignals()
 {
     connect(SSTab2, &QTabWidget::currentChanged, this, &frmChart::SSTab2_CurrentChanged);
-    for (int i = 0; i < int(cmdOption.size()); ++i)
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
-    connect(cmdReset, &QPushButton::clicked, this, &frmChart::cmdReset_Click);
+    connectCommands();
     connect(cmdAROD, &QPushButton::clicked, this, &frmChart::cmdAROD_Click);
-    for (const SigningRoleColumns &role : signingRoles) {
-        const int i = role.button;
-        connect(m_signatures->at(i), &QPushButton::clicked, this, [this, i] { cmdSignature_Click(i); });
-    }
     m_times->link(m_anesthesia->dtpTimeStart, m_anesthesia->dtpTimeEnd);
     for (int i = 0; i < int(txtEntry.size()); ++i)
         connect(txtEntry[i], &QPlainTextEdit::textChanged, this, [this, i] { txtEntry_Change(i); });
@@ -263,7 +254,7 @@ bool frmChart::Form_Load()
             SSTab1->setTabText(8, QStringLiteral("Findings"));
             SSTab1->setTabText(9, QStringLiteral("Immediate Post of Condition"));
         }
-        m_storedEntries = entrySnapshot();
+        rememberStoredEntries();
         return true;
     } catch (const std::exception &e) {
         core::ShowErrorMessage(e, this);
@@ -386,217 +377,9 @@ void frmChart::txtEntry_Change(int)
         lblWarningORTech->setText(techniqueWarning(txtEntry[7]->toPlainText()));
 }
 
-QLineEdit *frmChart::unknownStaff(std::initializer_list<QLineEdit *> fields) const
+frmChart::RecordReport frmChart::recordReport() const
 {
-    for (QLineEdit *field : fields)
-        if (!isBlank(field) && !isStaffMember(core::connection(), field->text()))
-            return field;
-    return nullptr;
-}
-
-bool frmChart::WithClinicalOperationData(const QString &sectionCode, const QString &itemCode)
-{
-    bool fixed = false;
-    ui::attempt(this, [&] { fixed = isFixedRateOtherRevenue(core::connection(), sectionCode, itemCode); });
-    return fixed;
-}
-
-void frmChart::cmdOption_Click(int Index)
-{
-    switch (Index) {
-    case 0: {
-        bool saved = false;
-        ui::attempt(this, [&] { saved = Save_OperationDetails(); });
-        if (saved)
-            m_storedEntries = entrySnapshot();
-        showSavedSignatureButtons();
-        return;
-    }
-    case 1:
-        if (CommandColumn::confirmsClose(this))
-            reject();
-        return;
-    case 2:
-        ui::attempt(this, [this] { printOperativeRecord(); });
-        return;
-    case 3:
-        ui::attempt(this, [this] { printAnesthesiaRecord(); });
-        return;
-    }
-}
-
-void frmChart::showSavedSignatureButtons()
-{
-    if (!core::session().SystemSettings.ShowSignature() || operatingNumber(core::session().CurrentOperatingNum) == 0)
-        return;
-    for (const SigningRoleColumns &role : signingRoles)
-        if (role.role != SigningRole::SurgicalAssistant || !lblInfo[1]->text().isEmpty())
-            m_signatures->at(role.button)->show();
-}
-
-QString frmChart::entrySnapshot() const
-{
-    QStringList values;
-    for (const QLineEdit *field : findChildren<QLineEdit *>())
-        if (!field->isReadOnly())
-            values << field->objectName() + u'=' + field->text();
-    for (const QPlainTextEdit *field : findChildren<QPlainTextEdit *>())
-        if (!field->isReadOnly())
-            values << field->objectName() + u'=' + field->toPlainText();
-    for (const QDateTimeEdit *picker : findChildren<QDateTimeEdit *>())
-        values << picker->objectName() + u'=' + picker->dateTime().toString(Qt::ISODate);
-    for (const QRadioButton *option : findChildren<QRadioButton *>())
-        values << option->objectName() + u'=' + QString::number(option->isChecked());
-    for (const QComboBox *combo : findChildren<QComboBox *>())
-        values << combo->objectName() + u'=' + combo->currentText();
-    return values.join(u'\n');
-}
-
-bool frmChart::hasUnsavedChanges() const
-{
-    return !m_team->withdrawnSignatures().empty() || entrySnapshot() != m_storedEntries;
-}
-
-void frmChart::cmdSignature_Click(int Index)
-{
-    const SigningRoleColumns *role = nullptr;
-    for (const SigningRoleColumns &r : signingRoles)
-        if (r.button == Index)
-            role = &r;
-    if (!role)
-        return;
-    core::Session &s = core::session();
-    const qint64 operatingNum = operatingNumber(s.CurrentOperatingNum);
-    const QString notification = QStringLiteral("Notification");
-    // A sign-off signs what is stored: what the screen shows must be that.
-    if (operatingNum == 0 || hasUnsavedChanges()) {
-        ui::showMessage(this, QStringLiteral("Please save the changes to this operation before signing."), notification,
-                        ui::Icon::Information);
-        return;
-    }
-    s.PostOrCancel = 0;
-    // The signer's own codes go with the sign-off: the database signs in no one else's name.
-    QString encipheredCode;
-    {
-        core::frmTransaction_UserValidation validation(this);
-        ui::execModal(validation);
-        encipheredCode = validation.encipheredAccessCode();
-    }
-    if (s.ValidatedUserID.isEmpty()) {
-        ui::showMessage(this, QStringLiteral("Saving Failed!"), notification, ui::Icon::Information);
-        return;
-    }
-    SignOff signOff;
-    signOff.operatingNum = operatingNum;
-    signOff.role = role->role;
-    signOff.userId = s.ValidatedUserID;
-    signOff.shownSigner = m_team->signerShown(role->role);
-    signOff.idNum = frame3->txtId->text();
-    signOff.station = s.StationCode;
-    SignOffResult result = SignOffResult::NoRecord;
-    if (!ui::attempt(this, [&] {
-            signOff.encipheredCode = encipheredCode;
-            result = writeSignOff(core::connection(), signOff);
-        }))
-        return;
-    switch (result) {
-    case SignOffResult::Signed:
-        ui::showMessage(this, QStringLiteral("Successfully Saved!"), notification, ui::Icon::Information);
-        paintSignature(*m_signatures->at(Index), true);
-        return;
-    case SignOffResult::NotTheSigner:
-        ui::showMessage(this,
-                        QStringLiteral("Sorry, you are not a valid signatory for %1.").arg(QLatin1String(role->signatoryName)),
-                        notification, ui::Icon::Critical);
-        return;
-    case SignOffResult::NoSignatureOnFile:
-        ui::showMessage(this, QStringLiteral("No electronic signature. Please contact IT department."), notification,
-                        ui::Icon::Critical);
-        return;
-    case SignOffResult::ChangedElsewhere:
-        ui::showMessage(this,
-                        QStringLiteral("This operation was changed at another workstation. "
-                                       "Please close it and open it again before signing."),
-                        notification, ui::Icon::Information);
-        return;
-    case SignOffResult::NoRecord:
-        ui::showMessage(this, QStringLiteral("Sorry, no clinical operation record."), notification, ui::Icon::Information);
-        return;
-    }
-}
-
-void frmChart::showRecordReport(const QString &file)
-{
-    reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\") + file,
-                        {frame3->txtId->text(), core::session().CurrentOperatingNum});
-    reports::ShowReport(reports::GroupTree::Hidden, QString(), reports::Output::MedicationSheet);
-}
-
-void frmChart::printOperativeRecord()
-{
-    const core::Session &s = core::session();
-    const QString notification = QStringLiteral("Notification");
-    if (s.SystemSettings.ShowSignature()) {
-        const std::pair<SigningRole, const char *> required[] = {
-            {SigningRole::Surgeon, "Surgeon Signature is Required"},
-            {SigningRole::Anesthesiologist, "Anesthesiologist Signature is Required"},
-            {SigningRole::CirculatingNurse, "Circulating Nurse Signature is Required"},
-            {SigningRole::ScrubNurse, "Scrub Nurse Signature is Required"},
-        };
-        for (const auto &[role, message] : required)
-            if (!isSignedButton(*m_signatures->at(signingRole(role).button))) {
-                ui::showMessage(this, QLatin1String(message), notification, ui::Icon::Information);
-                return;
-            }
-    }
-    if (operatingNumber(s.CurrentOperatingNum) == 0) {
-        ui::showMessage(this, QStringLiteral("Sorry, no clinical operation record."), notification, ui::Icon::Information);
-        return;
-    }
-    showRecordReport(QStringLiteral("OperationProcedure.RPT"));
-    core::WriteStationLog(frame3->txtId->text(), QStringLiteral("PRINT CLINICAL OPERATION"), s.CurrentUser.EmployeeCode,
-                          s.StationCode);
-}
-
-void frmChart::printAnesthesiaRecord()
-{
-    if (operatingNumber(core::session().CurrentOperatingNum) == 0) {
-        ui::showMessage(this, QStringLiteral("Sorry, no anesthesia record to print."), QStringLiteral("Notification"),
-                        ui::Icon::Information);
-        return;
-    }
-    showRecordReport(QStringLiteral("AnesthesiaRecord.RPT"));
-}
-
-void frmChart::cmdReset_Click()
-{
-    core::Session &s = core::session();
-    const QString notification = QStringLiteral("Notification");
-    if (ui::showMessage(this, QStringLiteral("Are you sure want to reset saved information for this operation?"),
-                        QStringLiteral("Confirmation"), ui::Icon::Warning, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    s.PostOrCancel = 1;
-    {
-        core::frmTransaction_UserValidation validation(this);
-        ui::execModal(validation);
-    }
-    if (s.ValidatedUserID.isEmpty())
-        return;
-    if (!core::HasRight(QStringLiteral("37"), s.ValidatedUserID)) {
-        ui::showMessage(this, QStringLiteral("Sorry, you don't have access to reset clinical operations."), notification,
-                        ui::Icon::Information);
-        return;
-    }
-    bool reset = false;
-    if (!ui::attempt(this, [&] {
-            reset = writeReset(core::connection(), operatingNumber(s.CurrentOperatingNum), frame3->txtId->text(),
-                               s.ValidationRemarks, s.ValidatedUserID, s.StationCode);
-        }))
-        return;
-    ui::showMessage(this, reset ? QStringLiteral("Information successfully reset.") : QStringLiteral("Sorry, no clinical operation record."),
-                    notification, ui::Icon::Information);
-    accept();
+    return {"OperationProcedure.RPT", "PRINT CLINICAL OPERATION"};
 }
 
 void frmChart::cmdAROD_Click()
@@ -612,172 +395,14 @@ void frmChart::cmdAROD_Click()
     });
 }
 
-bool frmChart::refuse(const QString &message, bool critical, int page, QWidget *focus, bool searchModeOn, int narrativePage)
-{
-    ui::showMessage(this, message, QStringLiteral("Notification"), critical ? ui::Icon::Critical : ui::Icon::Information);
-    if (narrativePage >= 0) {
-        SSTab2->setCurrentIndex(Others);
-        SSTab1->setCurrentIndex(narrativePage);
-    } else {
-        SSTab2->setCurrentIndex(page);
-    }
-    if (focus)
-        focus->setFocus();
-    if (searchModeOn)
-        codeSearch().setSearchMode(true);
-    return false;
-}
-
-bool frmChart::askTransactionUser()
-{
-    core::Session &s = core::session();
-    for (;;) {
-        s.PostOrCancel = 0;
-        {
-            core::frmTransaction_UserValidation validation(this);
-            ui::execModal(validation);
-        }
-        if (!s.ValidatedUserID.isEmpty())
-            return true;
-        if (ui::showMessage(this,
-                            QStringLiteral("Entered operating procedure details  will not be saved! \r\n"
-                                           "Are you sure you want to save this operating procedure details?"),
-                            QStringLiteral("Notification"), ui::Icon::Information, QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::Yes)
-            != QMessageBox::Yes)
-            return false;
-    }
-}
-
-QVariantList frmChart::saveArguments(const QString &categoryCode, const QString &spongeCount) const
-{
-    const core::Session &s = core::session();
-    return {
-        frame3->txtPno->text(), frame3->txtId->text(), s.ServerDate, s.ValidatedUserID,
-        m_team->txtSurgeon[0]->text(), m_team->txtSurgeon[1]->text(), m_team->txtSurgeon[2]->text(),
-        m_team->txtSNurse[0]->text(), m_team->txtSNurse[1]->text(), m_team->txtCNurse[0]->text(), m_team->txtCNurse[1]->text(),
-        m_team->txtAnesthesiologist->text(), m_team->txtAnesthesia->text(),
-        m_times->dtpOp->date(), m_times->dtpCuttingTime->time(), m_times->dtpClosingTime->time(),
-        m_procedure->txtOPerformed->text(), categoryCode, spongeCount,
-        plainText(txtEntry[0]), plainText(txtEntry[1]), plainText(txtEntry[2]), plainText(txtEntry[3]),
-        plainText(txtEntry[4]), plainText(txtEntry[5]), plainText(txtEntry[6]), plainText(txtEntry[7]),
-        s.CurrentPatient.InOut, s.StationCode, m_refNum, operatingNumber(s.CurrentOperatingNum),
-        m_times->dtpOperation3->dateTime(), m_times->dtpAnesTime->time(), txtAROD->text(), plainText(txtRemarks),
-        m_procedure->txtPhicCode->text(), m_times->dtpTimeIn->time(), m_times->dtpTimeOut->time(), m_procedure->cboORRoom->currentText(),
-        plainText(txtEntry[8]), m_team->txtAnesth[0]->text(), m_team->txtAnesth[1]->text(), m_team->txtSNurse[2]->text(),
-        m_team->txtCOthers->text(), m_team->txtSOthers->text(), lblInfo[15]->text(), m_team->txtOtherSurgeons->text(),
-    };
-}
-
 bool frmChart::Save_OperationDetails()
 {
-    const core::Session &s = core::session();
-    const core::clsSettings &settings = s.SystemSettings;
-    const auto moment = [](const QDateEdit *date, const QTimeEdit *time) { return QDateTime(date->date(), time->time()); };
-    const QString noProcedure = QStringLiteral("Please provide operation procedure.");
-
-    // A. The checks, in their order; each refusal writes nothing.
-    if (settings.ClinicalOperationWithNoPostCharge() && !m_procedure->IsProcedureValid())
-        return refuse(noProcedure, true, OperationDetails, nullptr, true);
-    if (!settings.DontRequirePHICCOde() && isBlank(m_procedure->txtPhicCode))
-        return refuse(QStringLiteral("Can't save blank PHIC Code and RVS. Please enter RVS."), true, Others, m_procedure->txtPhicCode);
-    if (!m_team->HasValidSurgeon())
-        return refuse(QStringLiteral("Please provide the surgeons."), true, OperationDetails, nullptr, true);
-    if (!settings.DontRequireAnes() && !m_team->IsAnesthesiologistValid())
-        return refuse(QStringLiteral("Please provide the anesthesiologists."), true, OperationDetails, nullptr, true);
-    if (!settings.DontRequireAnesthesia() && !m_team->HasAnesthesiaType())
-        return refuse(QStringLiteral("Please provide anesthesia type."), true, OperationDetails, nullptr, true);
-    if (!m_procedure->IsProcedureValid())
-        return refuse(noProcedure, true, OperationDetails, nullptr, true);
-    if (!settings.DontRequireCirc()) {
-        const QString message = QStringLiteral("Please provide circulating nurses.");
-        if (isBlank(m_team->txtCNurse[0]) && isBlank(m_team->txtCNurse[1]) && isBlank(m_team->txtCOthers))
-            return refuse(message, true, OperationDetails, m_team->txtCNurse[0]);
-        if (QLineEdit *unknown = unknownStaff({m_team->txtCNurse[0], m_team->txtCNurse[1]}))
-            return refuse(message, true, OperationDetails, unknown);
-    }
-    if (!settings.DontRequireScrub()) {
-        const QString message = QStringLiteral("Please provide scrub nurses.");
-        if (isBlank(m_team->txtSNurse[0]) && isBlank(m_team->txtSNurse[1]) && isBlank(m_team->txtSOthers))
-            return refuse(message, true, OperationDetails, m_team->txtSNurse[0]);
-        if (QLineEdit *unknown = unknownStaff({m_team->txtSNurse[0], m_team->txtSNurse[1]}))
-            return refuse(message, true, OperationDetails, unknown);
-    }
-    if (m_procedure->cboORRoom->currentText().trimmed().isEmpty())
-        return refuse(QStringLiteral("Please provide OR room."), true, OperationDetails, m_procedure->cboORRoom);
-    if (settings.RequireAntibioticGiven() && txtProphylaxis->text().isEmpty())
-        return refuse(QStringLiteral("Please provide Antibiotic Prophylaxis Given."), true, OperationDetails, txtProphylaxis);
-
-    const QDateTime patientIn = moment(m_times->dtpOp, m_times->dtpTimeIn);
-    const QDateTime anesthesia = moment(m_times->dtpAnesDate, m_times->dtpAnesTime);
-    const QDateTime cutting = moment(m_times->dtpCutDate, m_times->dtpCuttingTime);
-    const QDateTime closing = moment(m_times->dtpCloseDate, m_times->dtpClosingTime);
-    const QDateTime anesthesiaDone = moment(m_times->dtpAnesDoneDate, m_times->dtpAnesDone);
-    const QDateTime patientOut = moment(m_times->dtpOut, m_times->dtpTimeOut);
-    if (anesthesia <= patientIn)
-        return refuse(QStringLiteral("Anesthesia time must not be the same or earlier than Patient Time In."), false,
-                      OperationDetails);
-    if (cutting <= anesthesia)
-        return refuse(QStringLiteral("Cutting time must not be the same or earlier than Anesthesia Time."), false,
-                      OperationDetails);
-    if (closing <= cutting)
-        return refuse(QStringLiteral("Closing time must not be the same or earlier than Cutting Time."), false,
-                      OperationDetails);
-    if (settings.ShowAnesthesiaDone()) {
-        if (anesthesiaDone <= closing)
-            return refuse(QStringLiteral("Anesthesia Done Time must not be the same or earlier than Closing Time."), false,
-                          OperationDetails);
-        if (patientOut <= anesthesiaDone)
-            return refuse(QStringLiteral("Patient Time Out must not be the same or earlier than Anesthesia Done Time."),
-                          false, OperationDetails);
-    } else if (patientOut <= closing) {
-        return refuse(QStringLiteral("Patient Time Out must not be the same or earlier than Closing Time."), false,
-                      OperationDetails);
-    }
-    if (m_times->dtpOp->date() > m_times->dtpOut->date())
-        return refuse(QStringLiteral("Operation Date must not be later than Date Out."), false, OperationDetails);
-    if (settings.ShowSpecimen()) {
-        // An untouched specimen section holds the same moment twice and is no specimen: it passes.
-        if (moment(dateSpecimenIn, dtpSpecimenIn) > moment(dateSpecimenOut, dtpSpecimenOut))
-            return refuse(QStringLiteral("Specimen out time must not be earlier than Specimen in Time."), false, Others,
-                          nullptr, false, 10);
-        if (dateSpecimenIn->date() > m_times->dtpOp->date())
-            return refuse(QStringLiteral("Specimen In Date must not be later than Date In."), false, Others, nullptr,
-                          false, 10);
-    }
-    if (settings.RequireOperativeDiagnosis()) {
-        if (txtEntry[0]->toPlainText().isEmpty())
-            return refuse(QStringLiteral("Please provide Prep-Operative Diagnosis."), true, Others, txtEntry[0], false, 0);
-        if (txtEntry[1]->toPlainText().isEmpty())
-            return refuse(QStringLiteral("Please provide Post-Operative Diagnosis."), true, Others, txtEntry[1], false, 0);
-    }
-    codeSearch().setSearchMode(true);
-    const QString category = categoryCode(m_procedure->cboCategory->currentText());
-    if (settings.RequireChartCategory() && category.isEmpty())
-        return refuse(QStringLiteral("Please select category of procedure."), false, OperationDetails);
-
-    // B. The counts.
+    std::optional<RecordSave> prepared = preparedSave(SpecimenCheck::WholeSection, *m_counts);
+    if (!prepared)
+        return false;
+    RecordSave &save = *prepared;
+    const core::clsSettings &settings = core::session().SystemSettings;
     const bool completeInc = settings.ShowCompleteInc();
-    const QString sponge = completeInc ? countCode(m_counts->optSpongeCount)
-                                       : (m_procedure->optSponge[0]->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
-
-    // C and D. The transaction user and the right to save.
-    if (!askTransactionUser())
-        return false;
-    if (!core::HasRight(QStringLiteral("36"), s.ValidatedUserID)) {
-        ui::showMessage(this, QStringLiteral("Sorry, you don't have access to save clinical operation."),
-                        QStringLiteral("Notification"), ui::Icon::Information);
-        return false;
-    }
-
-    // E. The record, its further columns and the withdrawn signatures, as one unit.
-    core::GetServerDate();
-    RecordSave save;
-    save.arguments = saveArguments(category, sponge);
-    save.withdrawnSignatures = m_team->withdrawnSignatures();
-    save.idNum = frame3->txtId->text();
-    save.userId = s.ValidatedUserID;
-    save.station = s.StationCode;
     auto &u = save.updates;
     u.push_back({{"ProphyLaxis"}, txtProphylaxis->text()});
     u.push_back({{"OperationDateEnd", ColumnKind::Date}, m_times->dtpOut->date()});
@@ -788,16 +413,12 @@ bool frmChart::Save_OperationDetails()
         u.push_back({{"ANOthers"}, m_team->txtAOthers->text()});
     }
     if (completeInc) {
-        u.push_back({{"Instrument"}, countCode(m_counts->optInstruments)});
-        u.push_back({{"Sutures"}, countCode(m_counts->optSutures)});
+        u.push_back({{"Instrument"}, completionFlag(m_counts->optInstruments)});
+        u.push_back({{"Sutures"}, completionFlag(m_counts->optSutures)});
     }
     if (settings.ShowAnesthesiaDone())
         u.push_back({{"AnesthesiaEndTime", ColumnKind::Time}, m_times->dtpAnesDone->time()});
     if (anesthesiaRecordShown()) {
-        QString transfer = QStringLiteral("5");
-        for (int i = 0; i < int(m_anesthesia->optTO.size()); ++i)
-            if (m_anesthesia->optTO[i]->isChecked())
-                transfer = QString::number(i);
         u.push_back({{"OperationProposed"}, m_anesthesia->txtProposed->text()});
         u.push_back({{"FoodIntake"}, m_anesthesia->txtFoodIntake->text()});
         u.push_back({{"ManualORNo"}, m_anesthesia->txtORNo->text()});
@@ -813,7 +434,7 @@ bool frmChart::Save_OperationDetails()
         u.push_back({{"PostOPPR"}, m_anesthesia->txtPreop[5]->text()});
         u.push_back({{"PostOPRR"}, m_anesthesia->txtPreop[4]->text()});
         u.push_back({{"PostOPStatus"}, m_anesthesia->txtStatus->text()});
-        u.push_back({{"PostOPTO"}, transfer});
+        u.push_back({{"PostOPTO"}, fieldValue(m_anesthesia->transferField(true))});
         u.push_back({{"SystemReview"}, plainText(m_anesthesia->txtSystemReview)});
         u.push_back({{"Premedication"}, plainText(m_anesthesia->txtPremedication)});
         u.push_back({{"Inductions"}, plainText(m_anesthesia->txtInductions)});
@@ -837,19 +458,7 @@ bool frmChart::Save_OperationDetails()
         u.push_back({{"opperformedlat"}, lateralityCode(cmbOpTechLatLeft, cmbOpTechLatRight, cmbOpTechLatBoth)});
     }
 
-    qint64 operatingNum = 0;
-    try {
-        operatingNum = writeRecordSave(core::connection(), save);
-    } catch (const std::exception &e) {
-        // Rolled back by now: nothing of this save is stored, and the entries stay for another try.
-        core::ShowErrorMessage(e, this);
-        return false;
-    }
-    core::session().CurrentOperatingNum = QString::number(operatingNum);
-    m_team->forgetWithdrawnSignatures();
-    ui::showMessage(this, QStringLiteral("Details of operation saved."), QStringLiteral("Notification"),
-                    ui::Icon::Information);
-    return true;
+    return writeSave(save);
 }
 
 } // namespace operative_record

@@ -38,10 +38,6 @@ public:
     // not to be shown.
     bool Form_Load();
 
-    // True when the other-revenue item of the section is charged at a fixed rate; a database failure
-    // shows the error box and gives false.
-    bool WithClinicalOperationData(const QString &sectionCode, const QString &itemCode);
-
     QList<RecordField> recordFields() override;
 
     // The notebook's heights with and without the assistant nurses.
@@ -54,9 +50,6 @@ public Q_SLOTS:
 private Q_SLOTS:
     void SSTab2_Click(int previousTab);
     void SSTab2_CurrentChanged(int tab);
-    void cmdOption_Click(int Index);
-    void cmdSignature_Click(int Index);
-    void cmdReset_Click();
     void cmdAROD_Click();
     void txtEntry_Change(int Index);
 
@@ -70,24 +63,11 @@ private:
     void hideAssistantNurses() override;
     void ApplyCompactLayout();
 
-    bool Save_OperationDetails();
-    void showSavedSignatureButtons();
-    void printOperativeRecord();
-    void printAnesthesiaRecord();
-    void showRecordReport(const QString &file);
-    // The entries as the user can change them, to tell whether the screen holds what is stored.
-    QString entrySnapshot() const;
-    bool hasUnsavedChanges() const;
-    bool refuse(const QString &message, bool critical, int page, QWidget *focus = nullptr, bool searchModeOn = false,
-                int narrativePage = -1);
-    bool askTransactionUser();
-    QVariantList saveArguments(const QString &categoryCode, const QString &spongeCount) const;
-    QLineEdit *unknownStaff(std::initializer_list<QLineEdit *> fields) const;
+    bool Save_OperationDetails() override;
+    RecordReport recordReport() const override;
 
     bool m_compact = false;
     int m_mainTab = 0;
-    // The entries as last read or saved.
-    QString m_storedEntries;
 
     std::unique_ptr<AnesthesiaRecord> m_anesthesia;
     std::unique_ptr<CompletionCounts> m_counts;

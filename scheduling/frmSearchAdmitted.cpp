@@ -1,12 +1,13 @@
 #include "frmSearchAdmitted.h"
 
+#include "ChosenPatient.h"
 #include "Connection.h"
 #include "FlexGrid.h"
 #include "KeyFilter.h"
+#include "MainMenuItems.h"
 #include "MessageBox.h"
 #include "ProcessState.h"
 #include "Session.h"
-#include "SharedComponents.h"
 #include "modGlobals.h"
 #include "modMouseWheel.h"
 #include "search_admitted_queries.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace scheduling {
 
@@ -37,23 +37,10 @@ const QColor EvenRow(197, 226, 254);
 const QColor Billed(0, 0, 255);
 const QColor CashBasis(255, 0, 0);
 
-QString componentDate(const QDateTime &t)
-{
-    return t.isValid() ? t.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) : QString();
-}
-
 bool isCashBasis(const QString &flag)
 {
     bool ok = false;
     return flag.trimmed().toDouble(&ok) == 1 && ok;
-}
-
-void enableMainItem(QWidget *from, const char *name)
-{
-    if (QAction *action = from->window()->parentWidget() ? from->window()->parentWidget()->window()->findChild<QAction *>(
-                                                               QString::fromLatin1(name))
-                                                         : nullptr)
-        action->setEnabled(true);
 }
 
 } // namespace
@@ -290,7 +277,7 @@ void frmSearchAdmitted::MSHFlexList_EnterCell()
     const QColor fore = MSHFlexList->CellForeColor(row, colHospNum);
     p.setColor(QPalette::HighlightedText, fore.isValid() ? fore : palette().color(QPalette::WindowText));
     MSHFlexList->setPalette(p);
-    enableMainItem(this, "Operation");
+    core::setMainItemEnabled(this, "Operation", true);
     lblLegend[1]->clear();
     if (isCashBasis(MSHFlexList->TextMatrix(row, colCash))) {
         lblLegend[1]->setText(MSHFlexList->TextMatrix(row, colCashText).trimmed().chopped(
@@ -309,57 +296,19 @@ void frmSearchAdmitted::MSHFlexList_Click()
     const QString idNum = MSHFlexList->TextMatrix(row, colIdNum);
     const bool inPatient = optPatientType[0]->isChecked();
     ui::attempt(this, [&] {
-        components::clsPatientSearch *search = core::sharedComponents().PatientSearch.get();
-        if (!search)
-            throw std::runtime_error("The patient-search component has not been created.");
         // Every field is gathered first and the current patient changed only once both look-ups
         // succeeded, so a failed one never leaves it half the clicked patient's.
         core::PatientContext patient = core::session().CurrentPatient;
         patient.HospNum = hospNum;
         patient.IdNum = idNum;
-        if (search->ValidatePatient(hospNum.trimmed())) {
-            const components::clsPatient &master = search->PatientMaster();
-            patient.PatientName = master.Lastname.trimmed() + QStringLiteral(", ") + master.FirstName.trimmed() + u' '
-                                  + master.MiddleName.trimmed();
-            patient.PatientAddress = master.Address.CompleteAddress;
+        if (!core::FillChosenPatient(core::PatientSearchComponent(), inPatient ? core::PatientKind::InPatient : core::PatientKind::OutPatient,
+                                     patient)) {
+            ui::showMessage(this, QStringLiteral("No Records Found."), QStringLiteral("Notification"), ui::Icon::Information);
+            return;
         }
-        const components::AccountInfo *account = nullptr;
-        if (inPatient) {
-            QString id = idNum;
-            if (!search->ValidateAdmission(id)) {
-                ui::showMessage(this, QStringLiteral("No Records Found."), QStringLiteral("Notification"), ui::Icon::Information);
-                return;
-            }
-            const components::clsAdmission &admission = search->Admission();
-            patient.InOut = QStringLiteral("I");
-            patient.RoomClassID = admission.Room.RoomClassID;
-            patient.RoomID = admission.Room.RoomID;
-            patient.RoomRate = QString::number(admission.Room.RoomRate);
-            patient.AdmissionDate = componentDate(admission.AdmissionDate);
-            patient.DischargeDate = componentDate(admission.DischargeDate);
-            account = &admission.Account;
-        } else {
-            QString id = idNum;
-            QString hosp = hospNum;
-            components::clsOutPatient &visit = search->PatientClass().clsOutPatient();
-            if (!visit.OpenOutPatient(id, hosp)) {
-                ui::showMessage(this, QStringLiteral("No Records Found."), QStringLiteral("Notification"), ui::Icon::Information);
-                return;
-            }
-            patient.InOut = QStringLiteral("O");
-            patient.RoomClassID = QStringLiteral("A");
-            patient.AdmissionDate = componentDate(visit.AdmissionDate);
-            patient.DischargeDate = componentDate(visit.DischargeDate);
-            patient.RoomID = QStringLiteral("OPD");
-            patient.RoomRate.clear();
-            account = &visit.Account;
-        }
-        const QString number = account->AccountNumber.trimmed();
-        patient.AccountNumber = number.isEmpty() ? patient.HospNum.trimmed() : number;
-        patient.AccountHolder = patient.HospNum.trimmed() != patient.AccountNumber ? account->Company : QStringLiteral("PERSONAL");
         core::session().CurrentPatient = patient;
         for (const char *item : {"mnuInfo", "mnuLedger", "mnuRS"})
-            enableMainItem(this, item);
+            core::setMainItemEnabled(this, item, true);
     });
 }
 

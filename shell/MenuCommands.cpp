@@ -113,7 +113,7 @@ QHash<QString, MenuCommand> table()
         {"mnuPreAnesFirst", checked("frmPreAnesthetic")},
         {"mnuReprintLab", checked("frmReprintLabForm")},
         {"mnuRS", checked()},
-        {"mnuResultDischarge", notBuilt("frmUpdateORRecord")},
+        {"mnuResultDischarge", nothing},
         {"mnuCountingSheet", notBuilt()},
         {"mnuSSC", checked("frmSSC")},
         {"mnuCVOR", checked()},

@@ -1,9 +1,11 @@
 #include "frmSearch.h"
 
+#include "ChosenPatient.h"
 #include "ComponentFactory.h"
 #include "FlexGrid.h"
 #include "FlexGridModel.h"
 #include "KeyPress.h"
+#include "MainMenuItems.h"
 #include "MessageBox.h"
 #include "PatientContext.h"
 #include "PatientLookups.h"
@@ -78,11 +80,6 @@ bool holdsOne(const QString &text)
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok && value == 1;
-}
-
-QString componentDate(const QDateTime &t)
-{
-    return t.isValid() ? t.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) : QString();
 }
 
 // A Windows colour number holds red in its low byte and blue in its high byte.
@@ -625,7 +622,7 @@ void frmSearch::MSHFlexList_EnterCell()
         p.setColor(QPalette::HighlightedText, fore);
         MSHFlexList->setPalette(p);
     }
-    setMainItemEnabled("Operation", true);
+    core::setMainItemEnabled(this, "Operation", true);
     if (auto *mainWindow = qobject_cast<mdiORMenu *>(window()))
         mainWindow->setPatientListRow(row, current().HospNum, current().IdNum);
     if (holdsOne(MSHFlexList->TextMatrix(row, colCashBasis))) {
@@ -657,55 +654,10 @@ void frmSearch::MSHFlexList_Click()
 
     ui::attempt(this, [&] {
         components::clsPatientSearch &search = patientSearch();
-        if (search.ValidatePatient(patient.HospNum.trimmed())) {
-            const components::clsPatient &master = search.PatientMaster();
-            patient.PatientName = master.Lastname.trimmed() + QStringLiteral(", ") + master.FirstName.trimmed() + u' '
-                                  + master.MiddleName.trimmed();
-            patient.PatientAddress = master.Address.CompleteAddress;
-            patient.Sex = master.Sex;
-        }
-        const auto account = [&patient](const components::AccountInfo &info) {
-            const QString number = info.AccountNumber.trimmed();
-            patient.AccountNumber = number.isEmpty() ? patient.HospNum.trimmed() : number;
-            patient.AccountHolder = patient.HospNum.trimmed() != patient.AccountNumber ? info.Company
-                                                                                       : QStringLiteral("PERSONAL");
-        };
-        if (patientType() == 0) {
-            QString idNum = patient.IdNum;
-            if (!search.ValidateAdmission(idNum)) {
-                ui::showMessage(this, QStringLiteral("No records found."), QStringLiteral("Notification"),
-                                ui::Icon::Information);
-                return;
-            }
-            patient.IdNum = idNum;
-            const components::clsAdmission &admission = search.Admission();
-            patient.InOut = QStringLiteral("I");
-            patient.RoomClassID = admission.Room.RoomClassID;
-            patient.RoomID = admission.Room.RoomID;
-            patient.RoomRate = QString::number(admission.Room.RoomRate);
-            patient.AttendingDoctor = admission.AttendingDoctor1.CompleteName;
-            patient.AdmissionDate = componentDate(admission.AdmissionDate);
-            patient.DischargeDate = componentDate(admission.DischargeDate);
-            account(admission.Account);
-        } else {
-            QString idNum = patient.IdNum;
-            QString hospNum = patient.HospNum;
-            components::clsOutPatient &visit = search.PatientClass().clsOutPatient();
-            if (!visit.OpenOutPatient(idNum, hospNum)) {
-                ui::showMessage(this, QStringLiteral("No records found."), QStringLiteral("Notification"),
-                                ui::Icon::Information);
-                return;
-            }
-            patient.IdNum = idNum;
-            patient.HospNum = hospNum;
-            patient.InOut = QStringLiteral("O");
-            patient.RoomClassID = QStringLiteral("A");
-            patient.AdmissionDate = componentDate(visit.AdmissionDate);
-            patient.DischargeDate = componentDate(visit.DischargeDate);
-            patient.RoomID = QStringLiteral("OPD");
-            patient.RoomRate.clear();
-            account(visit.Account);
-            patient.AttendingDoctor = visit.Doctor2.CompleteName;
+        const core::PatientKind kind = patientType() == 0 ? core::PatientKind::InPatient : core::PatientKind::OutPatient;
+        if (!core::FillChosenPatient(search, kind, patient)) {
+            ui::showMessage(this, QStringLiteral("No records found."), QStringLiteral("Notification"), ui::Icon::Information);
+            return;
         }
         if (isZova())
             core::LoadPayServiceType(patient.IdNum);
@@ -776,16 +728,10 @@ QAction *frmSearch::mainAction(const char *name) const
     return window()->findChild<QAction *>(QString::fromLatin1(name));
 }
 
-void frmSearch::setMainItemEnabled(const char *name, bool enabled)
-{
-    if (QAction *action = mainAction(name))
-        action->setEnabled(enabled);
-}
-
 void frmSearch::setPatientItemsEnabled(bool enabled)
 {
     for (const char *name : {"mnuInfo", "mnuLedger", "mnuRS"})
-        setMainItemEnabled(name, enabled);
+        core::setMainItemEnabled(this, name, enabled);
 }
 
 PatientInfo frmSearch::selectedPatientInfo()

@@ -104,7 +104,6 @@ private:
     void optPatientType_Click();
     void lblProcedures_Click(int index);
     void openChart(const QString &hospNum, const QString &idNum, int tab, bool reloadNeuroResults);
-    void setMainItemEnabled(const char *name, bool enabled);
     // "Personal Info", "Patient's Ledger" and "Request Status".
     void setPatientItemsEnabled(bool enabled);
     QAction *mainAction(const char *name) const;

@@ -149,6 +149,9 @@ void frmSurgicalMemo::createControls()
 
     m_counts = std::make_unique<CompletionCounts>(this);
     m_anesthesia = std::make_unique<AnesthesiaRecord>(this);
+    m_savedControls = {{txtEntry[0], txtEntry[1], txtEntry[2], txtEntry[3], txtEntry[4], txtEntry[5], txtEntry[6],
+                        txtEntry[7], txtEntry[8]},
+                       txtRemarks, txtProphylaxis, dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut, dtpSpecimenOut};
 }
 
 QWidget *frmSurgicalMemo::operationDetailsPage()
@@ -280,13 +283,16 @@ void frmSurgicalMemo::connectSignals()
         m_mainTab = tab;
         SSTab2_Click(left);
     });
-    for (int i = 0; i < int(cmdOption.size()); ++i)
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
-    // Resetting and signing the memorandum come with its save, in a later version.
-    connect(cmdReset, &QPushButton::clicked, this, [this] { core::showNotAvailable(this); });
-    for (const SigningRoleColumns &role : signingRoles)
-        connect(m_signatures->button(role.role), &QPushButton::clicked, this, [this] { core::showNotAvailable(this); });
+    connectCommands();
     m_times->link(m_anesthesia->dtpTimeStart, m_anesthesia->dtpTimeEnd);
+    // The anaesthesia record and the vital-signs page show the same three pre-operative values: what
+    // is typed in one box stands in the other, so the save keeps what was typed last.
+    for (const auto &[record, vitalSigns] : {std::pair{m_anesthesia->txtPreop[0], txtVSBP},
+                                             std::pair{m_anesthesia->txtPreop[1], txtVSTemp},
+                                             std::pair{m_anesthesia->txtPreop[3], txtVSRR}}) {
+        connect(record, &QLineEdit::textEdited, vitalSigns, &QLineEdit::setText);
+        connect(vitalSigns, &QLineEdit::textEdited, record, &QLineEdit::setText);
+    }
     for (int i = 0; i < int(txtEntry.size()); ++i)
         connect(txtEntry[i], &QPlainTextEdit::textChanged, this, [this, i] { txtEntry_Change(i); });
     installApostropheRule(*this);
@@ -311,6 +317,7 @@ bool frmSurgicalMemo::Form_Load()
         m_procedure->setProcedure(m_procedureId, m_procedureName);
         readRecord();
         finishLayout(Frame5, lblWarningORTech);
+        rememberStoredEntries();
         return true;
     } catch (const std::exception &e) {
         core::ShowErrorMessage(e, this);
@@ -359,9 +366,6 @@ QList<RecordField> frmSurgicalMemo::recordFields()
     const auto moment = [](const char *column, Conversion conversion, QWidget *picker, bool when = true) {
         return RecordField{QLatin1String(column), {picker}, conversion, when};
     };
-    const auto options = [](const char *column, QList<QWidget *> controls, QStringList codes) {
-        return RecordField{QLatin1String(column), controls, Conversion::Option, true, Presence::Required, codes, QString()};
-    };
     const auto optional = [](RecordField field) {
         field.presence = Presence::Optional;
         return field;
@@ -398,8 +402,7 @@ QList<RecordField> frmSurgicalMemo::recordFields()
         text("Gravida", txtGravida), text("Para", txtPara), text("Abortion", txtAbortion), text("Living", txtLiving),
         text("FDIU", txtFDIU), text("StillBirth", txtStillBirth), text("Gender", txtGender), text("BirthWeight", txtBirthWt),
         text("BodyLength", txtBodyLt), text("ApgarScore", txtAPGARScore), text("SMAnd", txtAnd),
-        options("PresentationCBF", {optP1[0], optP1[1], optP1[2]}, {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("F")}),
-        options("PresentationDS", {optP2[0], optP2[1]}, {QStringLiteral("D"), QStringLiteral("S")}),
+        presentationField(), placentaField(),
         optional(text("Prophylaxis", txtProphylaxis)),
         m_procedure->rvsField(m_procedureId, m_procedureName),
         text("prod", txtEntry[0]), text("psod", txtEntry[1]), text("procnd", txtEntry[2]), text("psoc", txtEntry[3]),
@@ -418,6 +421,92 @@ QList<RecordField> frmSurgicalMemo::recordFields()
         text("Maintenance", a.txtMaintenance, anesthesiaRecord), a.transferField(anesthesiaRecord),
     };
     return fields;
+}
+
+RecordField frmSurgicalMemo::presentationField() const
+{
+    return {QStringLiteral("PresentationCBF"), {optP1[0], optP1[1], optP1[2]}, Conversion::Option, true,
+            Presence::Required, {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("F")}, QString()};
+}
+
+RecordField frmSurgicalMemo::placentaField() const
+{
+    return {QStringLiteral("PresentationDS"), {optP2[0], optP2[1]}, Conversion::Option, true, Presence::Required,
+            {QStringLiteral("D"), QStringLiteral("S")}, QString()};
+}
+
+bool frmSurgicalMemo::Save_OperationDetails()
+{
+    std::optional<RecordSave> prepared = preparedSave(SpecimenCheck::EnteredOnly, *m_counts);
+    if (!prepared)
+        return false;
+    RecordSave &save = *prepared;
+    save.updates = columnUpdates();
+    return writeSave(save);
+}
+
+std::vector<ColumnUpdate> frmSurgicalMemo::columnUpdates() const
+{
+    const core::clsSettings &settings = core::session().SystemSettings;
+    const AnesthesiaRecord &a = *m_anesthesia;
+    const OperationTimes &t = *m_times;
+    std::vector<ColumnUpdate> u;
+    const auto add = [&u](bool when, std::initializer_list<ColumnUpdate> updates) {
+        if (when)
+            u.insert(u.end(), updates);
+    };
+    const auto text = [](const RecordColumn &column, QWidget *control) { return controlUpdate(column, control); };
+    add(true, {text({"ProphyLaxis"}, txtProphylaxis), controlUpdate({"OperationDateEnd", ColumnKind::Date}, t.dtpOut),
+               text({"SpecificDesc"}, txtEntry[9])});
+    add(settings.EnableORPrcAsstNurse(), {text({"AsstNurseID1"}, m_team->txtANurse[0]), text({"AsstNurseID2"}, m_team->txtANurse[1]),
+                                          text({"ANOthers"}, m_team->txtAOthers)});
+    add(settings.ShowCompleteInc(), {{{"Instrument"}, completionFlag(m_counts->optInstruments)},
+                                     {{"Sutures"}, completionFlag(m_counts->optSutures)}});
+    add(settings.ShowAnesthesiaDone(), {controlUpdate({"AnesthesiaEndTime", ColumnKind::Time}, t.dtpAnesDone)});
+    add(anesthesiaRecordShown(),
+        {text({"OperationProposed"}, a.txtProposed), text({"FoodIntake"}, a.txtFoodIntake), text({"ManualORNo"}, a.txtORNo),
+         text({"PostOPBP"}, a.txtPreop[7]), text({"PostOPO2Sat"}, a.txtPreop[6]), text({"PostOPPR"}, a.txtPreop[5]),
+         text({"PostOPRR"}, a.txtPreop[4]), text({"PostOPStatus"}, a.txtStatus),
+         {{"PostOPTO"}, fieldValue(a.transferField(true))}, text({"SystemReview"}, a.txtSystemReview),
+         text({"Premedication"}, a.txtPremedication), text({"Maintenance"}, a.txtMaintenance)});
+    add(true, {controlUpdate({"AnesthesiaDate", ColumnKind::Date}, t.dtpAnesDate),
+               controlUpdate({"CuttingDate", ColumnKind::Date}, t.dtpCutDate),
+               controlUpdate({"ClosingDate", ColumnKind::Date}, t.dtpCloseDate)});
+    add(settings.ShowAnesthesiaDone(), {controlUpdate({"AnesDoneDate", ColumnKind::Date}, t.dtpAnesDoneDate)});
+    add(settings.ShowSpecimen(), {controlUpdate({"SpecimenInDate", ColumnKind::Date}, dateSpecimenIn),
+                                  controlUpdate({"SpecimenOutDate", ColumnKind::Date}, dateSpecimenOut),
+                                  controlUpdate({"SpecimenInTime", ColumnKind::Time}, dtpSpecimenIn),
+                                  controlUpdate({"SpecimenOutTime", ColumnKind::Time}, dtpSpecimenOut),
+                                  text({"SpecimenText"}, txtEntry[SpecimenInAndOut])});
+    add(true, {
+        text({"TotalFluids"}, txtFluids), text({"BloodLoss"}, txtBloodLoss), text({"BloodProducts"}, txtBloodProd),
+        text({"PreOPBP"}, a.txtPreop[0]), text({"PreOPTemp"}, a.txtPreop[1]), text({"PreOPPR"}, a.txtPreop[2]),
+        text({"PreOPRR"}, a.txtPreop[3]), text({"SuturesText"}, txtSutures),
+        text({"InstrumentsInitial"}, txtInstrumentInitial), text({"InstrumentsFinal"}, txtInstrumentFinal),
+        text({"Sponge4"}, txtSponge4Initial), text({"Sponge4Final"}, txtSponge4Final),
+        text({"Sponge8"}, txtSponge8Initial), text({"Sponge8Final"}, txtSponge8Final),
+        text({"Peanuts"}, txtPeanutsInitial), text({"PeanutsFinal"}, txtPeanutsFinal),
+        text({"VisceralPack"}, txtVisceralPackInitial), text({"VisceralPackFinal"}, txtVisceralPackFinal),
+        text({"Needles"}, txtNeedlesInitial), text({"NeedlesFinal"}, txtNeedlesFinal),
+        text({"AnestheticAgent"}, txtAnestheticAgent), text({"Inductions"}, a.txtInductions),
+        text({"PreOPBP"}, txtVSBP), text({"PreOPHR"}, txtVSHR), text({"PreOPRR"}, txtVSRR), text({"PreOPTemp"}, txtVSTemp),
+        text({"PreOPO2Sat"}, txtVSO2Sat), text({"PreOPWt"}, txtVSWT),
+        controlUpdate({"Menarche", ColumnKind::Date}, dtpMenarche), controlUpdate({"LMP", ColumnKind::Date}, dtpLMP),
+        controlUpdate({"Babyout", ColumnKind::Time}, dtpBabyOutTime),
+        controlUpdate({"PlacentaOut", ColumnKind::Time}, dtpPlacentaOutTime),
+        controlUpdate({"TimeOfInduction", ColumnKind::Time}, dtpTimeOfInduction),
+        text({"Gravida"}, txtGravida), text({"Para"}, txtPara), text({"Abortion"}, txtAbortion), text({"Living"}, txtLiving),
+        text({"FDIU"}, txtFDIU), text({"StillBirth"}, txtStillBirth), text({"Gender"}, txtGender),
+        text({"BirthWeight"}, txtBirthWt), text({"BodyLength"}, txtBodyLt), text({"ApgarScore"}, txtAPGARScore),
+        text({"SMAnd"}, txtAnd), {{"PresentationCBF"}, fieldValue(presentationField())},
+        {{"PresentationDS"}, fieldValue(placentaField())},
+    });
+    return u;
+}
+
+frmSurgicalMemo::RecordReport frmSurgicalMemo::recordReport() const
+{
+    return {"SurgicalMemorandum.RPT", "PRINT SURGICAL MEMORANDUM"};
 }
 
 bool frmSurgicalMemo::ValidateSurgeons()
@@ -450,17 +539,6 @@ void frmSurgicalMemo::SSTab2_Click(int previousTab)
 {
     if (previousTab == OperationDetails)
         SSTab1->setTabVisible(CesarianSection, m_procedure->txtOPerformed->text() == QLatin1String("428"));
-}
-
-void frmSurgicalMemo::cmdOption_Click(int Index)
-{
-    if (Index == 1) {
-        if (CommandColumn::confirmsClose(this))
-            reject();
-        return;
-    }
-    // Saving and printing the memorandum come in a later version.
-    core::showNotAvailable(this);
 }
 
 void frmSurgicalMemo::txtEntry_Change(int)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordSave.h"
 #include "RecordScreen.h"
 #include "SigningRoles.h"
 
@@ -56,7 +57,6 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void SSTab2_Click(int previousTab);
-    void cmdOption_Click(int Index);
     void txtEntry_Change(int Index);
 
 private:
@@ -70,6 +70,14 @@ private:
     void ClearAndSetDefaults();
     void hideAssistantNurses() override;
     void HideAssistantNurse();
+
+    bool Save_OperationDetails() override;
+    RecordReport recordReport() const override;
+    // The columns the save procedure does not carry, in their order, as the settings and the layout stand.
+    std::vector<operative_record::ColumnUpdate> columnUpdates() const;
+    // The caesarean presentation and placenta: "C", "B", "F" and "D", "S", empty for none.
+    operative_record::RecordField presentationField() const;
+    operative_record::RecordField placentaField() const;
 
     int m_mainTab = 0;
 

@@ -35,14 +35,23 @@ QString PharmacyRequestGridPolicy::typingPrompt(int col) const
     }
 }
 
-RequestEntryGridPolicy::Lengths PharmacyRequestGridPolicy::maxLengths() const
+int PharmacyRequestGridPolicy::maxLength(int col) const
 {
-    return {0, 5, 35, 8, 3, 3, 30, 0, 0, 1};
+    switch (col) {
+    case CodeColumn: return 5;
+    case ItemDescriptionColumn: return 35;
+    case DosageColumn: return 8;
+    case RequestQuantityColumn:
+    case RequestAmountColumn: return 3;
+    case RemarksColumn: return 30;
+    case StatColumn: return 1;
+    default: return 0;
+    }
 }
 
-RequestEntryGridPolicy::Flags PharmacyRequestGridPolicy::numericColumns() const
+bool PharmacyRequestGridPolicy::isNumericColumn(int col) const
 {
-    return {false, false, false, false, true, true, false, false, false, false};
+    return col == RequestQuantityColumn || col == RequestAmountColumn;
 }
 
 RequestEntryGridPolicy::Lengths PharmacyRequestGridPolicy::lockedColumns() const

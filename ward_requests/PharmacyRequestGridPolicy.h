@@ -13,8 +13,8 @@ public:
     QString formatString() const override;
     void setOwnColumnWidths(charges::ChargeEntryGrid &entry) const override;
     QString typingPrompt(int col) const override;
-    Lengths maxLengths() const override;
-    Flags numericColumns() const override;
+    int maxLength(int col) const override;
+    bool isNumericColumn(int col) const override;
     Lengths lockedColumns() const override;
     QString loadPrompt() const override;
 };

@@ -102,8 +102,6 @@ QString RequestEntryGridPolicy::lineNumberText(int, int counter) const
 
 void InitRequestGrid(charges::ChargeEntryGrid &entry, const RequestEntryGridPolicy &policy, QLabel &prompt)
 {
-    entry.ColumnMaxLength = policy.maxLengths();
-    entry.NumericColumns = policy.numericColumns();
     entry.LockedColumns = policy.lockedColumns();
     core::LoadHospitalSettings();
     entry.InitEntryGrid();

@@ -36,10 +36,9 @@ class RequestEntryGridPolicy : public charges::EntryGridPolicy
 {
 public:
     using Lengths = std::array<int, charges::ChargeEntryGrid::TableSize>;
-    using Flags = std::array<bool, charges::ChargeEntryGrid::TableSize>;
 
-    virtual Lengths maxLengths() const = 0;
-    virtual Flags numericColumns() const = 0;
+    // Each request screen gives its own limits: the charge grids' defaults do not fit its columns.
+    int maxLength(int col) const override = 0;
     // The locked-column table as the screen loads it.
     virtual Lengths lockedColumns() const = 0;
     // The label's text once the grid is prepared.
@@ -69,7 +68,7 @@ public:
     QString lineNumberText(int row, int counter) const override;
 };
 
-// Prepares the grid as a request screen loads it: the tables and the line counter, the configuration
+// Prepares the grid as a request screen loads it: the locked columns and the line counter, the configuration
 // read again (which decides the Amount column), one empty line with the editor over its Code and the
 // load prompt in `prompt`.
 void InitRequestGrid(charges::ChargeEntryGrid &entry, const RequestEntryGridPolicy &policy, QLabel &prompt);

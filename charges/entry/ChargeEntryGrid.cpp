@@ -121,12 +121,22 @@ void ChargeEntryGrid::InitEntryGrid()
 
     m_grid.setRow(1);
     m_grid.setCol(DeptCodeColumn);
-    m_grid.editor()->setMaxLength(ColumnMaxLength[DeptCodeColumn] > 0 ? ColumnMaxLength[DeptCodeColumn] : 32767);
+    setEditorMaxLength(DeptCodeColumn);
     ShowCellEditor(DeptCodeColumn, 1);
+}
+
+void ChargeEntryGrid::setEditorMaxLength(int col)
+{
+    const int most = m_policy->maxLength(col);
+    m_grid.editor()->setMaxLength(most > 0 ? most : 32767);
 }
 
 void ChargeEntryGrid::ShowCellEditor(int col, int row)
 {
+    if (!m_policy->opensEditor(*this)) {
+        m_grid.closeEditor();
+        return;
+    }
     const bool editable = !IsLockedColumn(col) || (col == UnitPriceColumn && m_policy->opensUnitPrice(*this, m_grid.Row()));
     if (!editable) {
         m_grid.closeEditor();
@@ -162,11 +172,11 @@ void ChargeEntryGrid::EnterCell()
             return;
         }
         // Columns past the editor's limits never take the editor.
-        if (col >= std::min(int(ColumnMaxLength.size()), m_policy->editedColumnCount())) {
+        if (col >= m_policy->editedColumnCount()) {
             m_grid.closeEditor();
             return;
         }
-        m_grid.editor()->setMaxLength(ColumnMaxLength[col] > 0 ? ColumnMaxLength[col] : 32767);
+        setEditorMaxLength(col);
         ShowCellEditor(col, row);
     } catch (const std::exception &) {
         // The editor stays closed; the user clicks a cell to try again.
@@ -201,7 +211,7 @@ controls::EditorReply ChargeEntryGrid::editorKey(const controls::EditorKey &key)
     const QChar typed = key.text.at(0);
     if (typed == u'\'')
         return {EditorAction::Take, std::nullopt};
-    if (key.col >= 0 && key.col < int(NumericColumns.size()) && NumericColumns[key.col]) {
+    if (key.col >= 0 && key.col < m_policy->editedColumnCount() && m_policy->isNumericColumn(key.col)) {
         const bool allowed = (typed >= u'0' && typed <= u'9') || typed == u'.' || typed == u'/';
         return allowed ? controls::EditorReply{} : controls::EditorReply{EditorAction::Take, std::nullopt};
     }

@@ -64,13 +64,13 @@ public:
     // The Enter of a column, in place of the engine's own for it (the request grids' columns).
     void setColumnEntry(int col, ColumnHandler handler);
 
-    // Editor limits per column (0: no limit) and the columns that take digits, ".", "/" only.
+    // The widest grid the engine serves (the request grids' ten columns).
     static constexpr int TableSize = 10;
+    // The columns the editor passes over on the current line, as the policy refills them (0: none).
     std::array<int, TableSize> LockedColumns{};
-    std::array<int, TableSize> ColumnMaxLength{};
-    std::array<bool, TableSize> NumericColumns{};
-    // The line counter: 1 at InitEntryGrid, up by one at each appended line, down by one at each
-    // DeleteEntryLine; the policy may number the lines by it.
+    // The request grids' line counter: 1 at InitEntryGrid, up by one at each appended line, down by one
+    // at each DeleteEntryLine, the only line's blanking included, so it can fall behind LineCounter();
+    // the policy may number the lines by it.
     int LineCount = 1;
     // Set by a handler that keeps the editor on its cell; cleared at every key.
     bool StayFlag = false;
@@ -135,6 +135,7 @@ private:
     controls::EditorReply editorKey(const controls::EditorKey &key);
     // Moves the current cell without the enter-cell handling, which the engine runs itself.
     void moveTo(int row, int col);
+    void setEditorMaxLength(int col);
 
     controls::FlexGrid &m_grid;
     QLabel &m_prompt;

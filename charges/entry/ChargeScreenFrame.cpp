@@ -55,12 +55,17 @@ QTreeWidget *createDepartmentList(QGroupBox &frame)
     return list;
 }
 
-void showChargeContext(QWidget &screen, QTreeWidget &list, const PostChargesContext &context,
-                       const QList<ChargingDepartment> &departments)
+void showDepartments(QTreeWidget &list, const QList<ChargingDepartment> &departments)
 {
     list.clear();
     for (const ChargingDepartment &department : departments)
         list.addTopLevelItem(new QTreeWidgetItem(&list, {department.RevenueID, department.ItemName}));
+}
+
+void showChargeContext(QWidget &screen, QTreeWidget &list, const PostChargesContext &context,
+                       const QList<ChargingDepartment> &departments)
+{
+    showDepartments(list, departments);
     for (const char *name : PostChargesContext::headerNames())
         if (auto *box = screen.findChild<QLineEdit *>(QString::fromLatin1(name)))
             box->setText(context.headerText(name));

@@ -20,6 +20,8 @@ struct PostChargesContext;
 QGridLayout *buildChargeHeader(QGroupBox &frame);
 // The list of department codes and names inside `frame`.
 QTreeWidget *createDepartmentList(QGroupBox &frame);
+// The departments in the list, the whole list each time.
+void showDepartments(QTreeWidget &list, const QList<ChargingDepartment> &departments);
 // The context's header texts in the screen's boxes, and the departments, the whole list each time.
 void showChargeContext(QWidget &screen, QTreeWidget &list, const PostChargesContext &context,
                        const QList<ChargingDepartment> &departments);

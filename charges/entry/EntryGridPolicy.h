@@ -7,10 +7,11 @@ namespace charges {
 
 class ChargeEntryGrid;
 
-// What one screen decides about its charge-entry grid: the heading and columns, the prompts, which
-// columns the editor may serve on a line, when a line is complete, how many lines the grid holds, where
-// a line ends and which item branch a department takes. The engine (ChargeEntryGrid) does the rest the
-// same way for every screen. Each answer may read the grid's cells and the session, nothing else.
+// What one screen decides about its charge-entry grid: the heading and columns, the prompts, the
+// editor's limits and numeric columns, whether and on which columns of a line the editor may open, when
+// a line is complete, how many lines the grid holds, where a line ends and which item branch a
+// department takes. The engine (ChargeEntryGrid) does the rest the same way for every screen. Each
+// answer may read the grid's cells, the session and the screen the policy was made for, nothing else.
 class EntryGridPolicy
 {
 public:
@@ -23,6 +24,15 @@ public:
 
     // The text of the prompt for the editor over `col`; a null text leaves the prompt as it was.
     virtual QString prompt(int col) const = 0;
+    // The editor's length limit over `col`, 0 for none: the department and item codes' by default, and
+    // the description's.
+    virtual int maxLength(int col) const;
+    // The column takes digits, "." and "/" only.
+    virtual bool isNumericColumn(int col) const = 0;
+
+    // The editor may open anywhere on the grid; a screen that chooses its own patient says no until one
+    // is on it.
+    virtual bool opensEditor(const ChargeEntryGrid &) const { return true; }
 
     // Refills LockedColumns for the line as one of its cells is entered; false keeps the editor closed
     // on the line whatever its column.
@@ -48,7 +58,7 @@ public:
     // What the request grids answer otherwise; each default is the charge grids' rule.
     // The columns the floating editor serves; the enter-cell handling decides for each cell.
     virtual QList<int> editorColumns() const;
-    // Columns from this one on never take the editor.
+    // Columns from this one on never take the editor, its limits or its numeric filter.
     virtual int editedColumnCount() const { return 8; }
     // How many entries of LockedColumns are tested.
     virtual int lockedSlots() const { return 6; }

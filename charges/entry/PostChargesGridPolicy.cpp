@@ -63,6 +63,17 @@ QString PostChargesGridPolicy::prompt(int col) const
     return enterPrompt(col);
 }
 
+int PostChargesGridPolicy::maxLength(int col) const
+{
+    // The description is never typed here; its cell takes what the look-up found.
+    return col == DescriptionColumn ? 0 : EntryGridPolicy::maxLength(col);
+}
+
+bool PostChargesGridPolicy::isNumericColumn(int col) const
+{
+    return col == QuantityColumn || col == UnitPriceColumn;
+}
+
 bool PostChargesGridPolicy::refillLockedColumns(ChargeEntryGrid &entry, int row) const
 {
     if ((settings().NoPackageItemExclude() && entry.IsPackageLine(row)) || (settings().DontMixPackages() && entry.IsPackageLine(1)))
@@ -95,6 +106,11 @@ bool PostChargesGridPolicy::allowsEditAmount(const ChargeEntryGrid &entry, int r
 
 bool PostChargesGridPolicy::isRowComplete(const ChargeEntryGrid &entry, int row) const
 {
+    return chargeLineComplete(entry, row, core::ClientCodes::IsClient(core::ClientCodes::TQB));
+}
+
+bool chargeLineComplete(const ChargeEntryGrid &entry, int row, bool zeroAmountCompletes)
+{
     const ChargeLine l = entry.line(row);
     if (l.DeptCode.isEmpty() || l.ItemCode.isEmpty() || l.Quantity.isEmpty() || l.UnitPrice.isEmpty())
         return false;
@@ -104,7 +120,7 @@ bool PostChargesGridPolicy::isRowComplete(const ChargeEntryGrid &entry, int row)
     const double amount = cellNumber(l.Amount);
     if (!l.Amount.isEmpty() && (amount > 0 || (!l.PackageID.isEmpty() && settings().SaveZeroAmtSubItem())))
         return true;
-    if (core::ClientCodes::IsClient(core::ClientCodes::TQB) && !l.Amount.isEmpty() && amount == 0)
+    if (zeroAmountCompletes && !l.Amount.isEmpty() && amount == 0)
         return true;
     return s.HospitalInfo.IsAllowZeroAmountForORProcedures && core::IsORProcedureItem(l.ItemCode.trimmed());
 }

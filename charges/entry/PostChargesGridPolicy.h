@@ -16,6 +16,8 @@ public:
     int columnCount() const override;
     void setOwnColumnWidths(ChargeEntryGrid &entry) const override;
     QString prompt(int col) const override;
+    int maxLength(int col) const override;
+    bool isNumericColumn(int col) const override;
     bool refillLockedColumns(ChargeEntryGrid &entry, int row) const override;
     bool opensUnitPrice(const ChargeEntryGrid &entry, int row) const override;
     bool allowsEditAmount(const ChargeEntryGrid &entry, int row) const override;
@@ -26,6 +28,10 @@ public:
 
 // The unit price of the line is typed for its department: "MD", or "OR" while EditORAmount is on.
 bool unitPriceOpenByDepartment(const ChargeEntryGrid &entry, int row);
+// The line has its department, item, quantity and unit price and, while amounts show, an amount above 0,
+// a package item's zero while SaveZeroAmtSubItem is on, any zero when `zeroAmountCompletes`, or none for
+// an operating-room procedure while the hospital allows that.
+bool chargeLineComplete(const ChargeEntryGrid &entry, int row, bool zeroAmountCompletes);
 // The cell's text as the prompt table of the screens whose prompts begin with "Enter" gives it for
 // the column; a null text for a column without one.
 QString enterPrompt(int col);

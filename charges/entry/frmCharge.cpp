@@ -122,7 +122,7 @@ void frmCharge::setSaveEnabled(bool enabled)
 
 frmCharge::ChargesEnteredControls frmCharge::chargesEnteredControls() const
 {
-    return {mshflexList, txtMessage, Label1, lblGrossAmount, cmdOption[0], cmdOption[1]};
+    return {mshflexList, txtMessage, Label1, lblGrossAmount, cmdOption[0], cmdOption[1], true};
 }
 
 frmCharge::frmCharge(QWidget *parent)
@@ -275,10 +275,6 @@ void frmCharge::Form_Load()
 {
     core::Session &s = core::session();
     s.SlipNumberDrawn = false;
-    m_entry->ColumnMaxLength[DeptCodeColumn] = 3;
-    m_entry->ColumnMaxLength[ItemCodeColumn] = 8;
-    m_entry->NumericColumns[QuantityColumn] = true;
-    m_entry->NumericColumns[UnitPriceColumn] = true;
     txtEntry->clear();
     ui::attempt(this, [this] { m_inventoryRateSwitch = core::GetInventoryRateSwitch(); });
     core::LoadHospitalSettings();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChargesEnteredControls.h"
 #include "PostChargesContext.h"
 
 #include <QWidget>
@@ -79,15 +80,7 @@ public:
     QString chargingStation() const;
     void setSaveEnabled(bool enabled);
     // The controls of the list of charges entered, for the list that fills them.
-    struct ChargesEnteredControls
-    {
-        controls::FlexGrid *list;
-        QLineEdit *message;
-        QLabel *grossCaption;
-        QLabel *grossAmount;
-        QPushButton *reprint;
-        QPushButton *revoke;
-    };
+    using ChargesEnteredControls = charges::ChargesEnteredControls;
     ChargesEnteredControls chargesEnteredControls() const;
 
 protected:

@@ -92,6 +92,21 @@ std::unique_ptr<PackageLineTarget> entryGridTarget(ChargeEntryGrid &entry)
     return std::make_unique<EntryGridTarget>(entry);
 }
 
+void AddPackagesFromList(QWidget *parent, ChargeEntryGrid &entry)
+{
+    const std::unique_ptr<PackageLineTarget> target = entryGridTarget(entry);
+    {
+        frmListPackage packages(parent);
+        packages.setSourceGrid(target.get());
+        packages.setPackageGrid(&entry.PackageItems);
+        ui::execModal(packages);
+    }
+    entry.MarkPackageLines();
+    entry.grid().setRow(entry.grid().Rows() - 1);
+    entry.grid().setCol(DeptCodeColumn);
+    entry.EnterCell();
+}
+
 frmListPackage::frmListPackage(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {

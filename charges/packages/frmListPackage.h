@@ -34,8 +34,11 @@ public:
     virtual void addRow() = 0;
 };
 
-// The Post Charges screen's entry grid as a target.
+// A charge screen's entry grid as a target.
 std::unique_ptr<PackageLineTarget> entryGridTarget(ChargeEntryGrid &entry);
+// "&View OR Packages" of a charge screen: the package list adds its lines to the entry grid and its
+// items to the grid's package items; the lines are marked and the last line's first cell is entered.
+void AddPackagesFromList(QWidget *parent, ChargeEntryGrid &entry);
 
 // "OPERATING ROOM PACKAGES": the operating room's packages; for the chosen one its items, which the
 // user may leave out, and Accept adds the taken items as charge lines to the caller's lines.

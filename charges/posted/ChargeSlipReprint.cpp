@@ -9,8 +9,6 @@
 #include "frmCharge.h"
 #include "posting_queries.h"
 
-#include <QDateTime>
-#include <QLocale>
 
 namespace charges {
 
@@ -19,18 +17,6 @@ namespace {
 constexpr int SlipCol = 6;
 constexpr int PostedCol = 7;
 constexpr int UserCol = 8;
-
-const QString SlipDateFormat = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
-
-// The list shows the posting time in the slip's own form already; another form is read and written again.
-QString slipDate(const QString &listed)
-{
-    const QString text = listed.trimmed();
-    QDateTime when = QLocale::c().toDateTime(text, SlipDateFormat);
-    if (!when.isValid())
-        when = QDateTime::fromString(text, Qt::ISODate);
-    return when.isValid() ? QLocale::c().toString(when, SlipDateFormat) : text;
-}
 
 } // namespace
 
@@ -46,7 +32,7 @@ void ReprintChargeSlip(frmCharge &form)
         return;
     ChargeSlipHeader h = patientSlipHeader(form);
     h.SlipNumber = slip;
-    h.Date = slipDate(list.TextMatrix(row, PostedCol));
+    h.Date = slipDateText(list.TextMatrix(row, PostedCol));
     h.RequestingDoctorName = form.context().headerText("txtDoctor2");
     h.UserID = s.CurrentUser.EmployeeCode;
     h.UserName = s.CurrentUser.EmployeeName;

@@ -51,9 +51,8 @@ QString grossText(double amount)
 
 } // namespace
 
-void LoadChargesEntered(frmCharge &form)
+bool LoadChargesEntered(const ChargesEnteredControls &c, const QString &hospNum, const QString &idNum)
 {
-    const frmCharge::ChargesEnteredControls c = form.chargesEnteredControls();
     controls::FlexGrid &list = *c.list;
     core::Session &s = core::session();
     list.setUpdatesEnabled(false);
@@ -62,16 +61,15 @@ void LoadChargesEntered(frmCharge &form)
     list.setFormatString(ListFormat);
     list.setCols(11);
     setColumnWidths(list);
-    const PostChargesContext &context = form.context();
     db::ResultSet rows;
     try {
-        rows = chargesEntered(core::connection(), context.headerText("txtPno"), context.headerText("txtId"),
-                              s.StationCode);
+        rows = chargesEntered(core::connection(), hospNum, idNum, s.StationCode);
     } catch (...) {
         list.setUpdatesEnabled(true);
         throw;
     }
-    if (rows.rowCount() == 0) {
+    const bool listed = rows.rowCount() > 0;
+    if (!listed) {
         list.setEnabled(false);
         c.message->show();
         // Nothing listed is nothing to reprint or revoke.
@@ -81,16 +79,24 @@ void LoadChargesEntered(frmCharge &form)
         list.fill(rows, 1, controls::FlexGrid::Headings::Keep);
         c.message->hide();
         list.setEnabled(true);
-        c.revoke->setEnabled(true);
+        if (c.revokeOnceListed)
+            c.revoke->setEnabled(true);
     }
     list.setUpdatesEnabled(true);
     MarkNegativeCharges(list);
     if (multiCancel())
         DrawRevokeMarks(list);
-    if (s.SystemSettings.ComputeTotalPostCharges()) {
+    if (c.grossAmount && s.SystemSettings.ComputeTotalPostCharges()) {
         c.grossAmount->setText(QStringLiteral("Gross Amount: Php ") + grossText(ComputeGrossAmount(list)));
         c.grossAmount->show();
     }
+    return listed;
+}
+
+void LoadChargesEntered(frmCharge &form)
+{
+    const PostChargesContext &context = form.context();
+    LoadChargesEntered(form.chargesEnteredControls(), context.headerText("txtPno"), context.headerText("txtId"));
 }
 
 double ComputeGrossAmount(const controls::FlexGrid &list)
@@ -122,6 +128,7 @@ void DrawRevokeMarks(controls::FlexGrid &list)
         list.setTextMatrix(row, 0, UnmarkedRow.toString());
     }
     list.setColAlignment(0, Qt::AlignCenter);
+    list.setColMarkBoxes(0, true);
     if (list.Rows() > 1) {
         list.setRow(1);
         list.setCol(1);
@@ -172,9 +179,13 @@ void ChargesEnteredList::mshflexList_DblClick(const QModelIndex &index)
 
 void ChargesEnteredList::ToggleRevokeMark(int col)
 {
+    charges::ToggleRevokeMark(&m_form, m_form.chargesEnteredControls(), m_form.context().headerText("txtId"), col);
+}
+
+void ToggleRevokeMark(QWidget *parent, const ChargesEnteredControls &c, const QString &idNum, int col)
+{
     if (col != 0)
         return;
-    const frmCharge::ChargesEnteredControls c = m_form.chargesEnteredControls();
     controls::FlexGrid &list = *c.list;
     c.reprint->setEnabled(core::session().HospitalInfo.IsPrintChargeSlip);
     c.revoke->setEnabled(true);
@@ -182,10 +193,17 @@ void ChargesEnteredList::ToggleRevokeMark(int col)
     const int row = list.Row();
     if (row < 1)
         return;
-    if (IsChargeAlreadyZero(&m_form, m_form.context().headerText("txtId"), list.TextMatrix(row, 2),
-                            list.TextMatrix(row, 6), list.TextMatrix(row, 1)))
+    if (IsChargeAlreadyZero(parent, idNum, list.TextMatrix(row, 2), list.TextMatrix(row, 6), list.TextMatrix(row, 1)))
         return;
     list.setTextMatrix(row, 0, list.TextMatrix(row, 0) == UnmarkedRow ? MarkedRow.toString() : UnmarkedRow.toString());
+}
+
+bool NoChargeMarked(const controls::FlexGrid &list)
+{
+    for (int row = 1; row < list.Rows(); ++row)
+        if (list.TextMatrix(row, 0) == MarkedRow)
+            return false;
+    return true;
 }
 
 } // namespace charges

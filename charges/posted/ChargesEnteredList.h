@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChargesEnteredControls.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,8 +16,12 @@ namespace charges {
 
 class frmCharge;
 
-// The list of charges entered on the Post Charges screen: every line posted to the admission from the
-// station, revocations in red, with the marks of a multiple revocation when MultiCancel is on.
+// The list of charges entered of a charge screen: every line posted to the admission (hospital and
+// admission number as the screen's header holds them) from the station, revocations in red, with the
+// marks of a multiple revocation when MultiCancel is on. Without a charge the list is disabled and says
+// so, and there is nothing to reprint or revoke. True when a charge is listed.
+bool LoadChargesEntered(const ChargesEnteredControls &c, const QString &hospNum, const QString &idNum);
+// The same for the Post Charges screen's admission.
 void LoadChargesEntered(frmCharge &form);
 // The total of the Amount column over every data row; a cell that is not a number adds nothing.
 double ComputeGrossAmount(const controls::FlexGrid &list);
@@ -25,6 +31,12 @@ void DrawRevokeMarks(controls::FlexGrid &list);
 // common error box and gives false.
 bool IsChargeAlreadyZero(QWidget *parent, const QString &idNum, const QString &itemId, const QString &slip,
                          const QString &departmentCode);
+// A click on the list's column `col` while MultiCancel is on: offers Reprint (as the hospital prints
+// slips) and Revoke, and in the mark column ticks or clears the current row unless its line has
+// nothing left to revoke.
+void ToggleRevokeMark(QWidget *parent, const ChargesEnteredControls &c, const QString &idNum, int col);
+// True when no data row of the list carries the revoke mark.
+bool NoChargeMarked(const controls::FlexGrid &list);
 
 inline constexpr QStringView UnmarkedRow = u"q";
 inline constexpr QStringView MarkedRow = u"\u00fe";

@@ -9,6 +9,7 @@
 #include "posting_queries.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 
 namespace charges {
@@ -95,6 +96,16 @@ void PrintChargeSlip(frmCharge &form)
         h.OldHospNum = core::FindOldHospNum(h.HospNum);
     LoadChargeSlipTemplate(&form, h, QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"));
     reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Print ChargeSlip"), reports::Output::Viewer);
+}
+
+QString slipDateText(const QString &listed)
+{
+    static const QString SlipDateFormat = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
+    const QString text = listed.trimmed();
+    QDateTime when = QLocale::c().toDateTime(text, SlipDateFormat);
+    if (!when.isValid())
+        when = QDateTime::fromString(QString(text).replace(u' ', u'T'), Qt::ISODate);
+    return when.isValid() ? QLocale::c().toString(when, SlipDateFormat) : text;
 }
 
 } // namespace charges

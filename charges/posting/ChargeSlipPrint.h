@@ -33,6 +33,8 @@ ChargeSlipHeader patientSlipHeader(const frmCharge &form);
 // paper (asked with the question unless the station has no preprinted forms).
 void LoadChargeSlipTemplate(QWidget *parent, const ChargeSlipHeader &h, const QString &paperQuestion);
 QVariantList chargeSlipParameters(const ChargeSlipHeader &h);
+// A listed posting time as a slip prints it ("MM/dd/yyyy hh:mm:ss AM"); a text that is no time stays.
+QString slipDateText(const QString &listed);
 QVariantList discountSlipParameters(const ChargeSlipHeader &h);
 
 } // namespace charges

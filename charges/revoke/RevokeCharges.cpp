@@ -251,15 +251,6 @@ RevocationOutcome revokeChargeLine(db::Connection &c, const LineRevocation &r)
     });
 }
 
-bool NoChargeMarked(const frmCharge &form)
-{
-    const controls::FlexGrid &list = *form.chargesEnteredControls().list;
-    for (int row = 1; row < list.Rows(); ++row)
-        if (list.TextMatrix(row, MarkCol) == MarkedRow)
-            return false;
-    return true;
-}
-
 void RevokeSelectedCharge(frmCharge &form)
 {
     const frmCharge::ChargesEnteredControls controls = form.chargesEnteredControls();
@@ -306,7 +297,7 @@ void RevokeMarkedCharges(frmCharge &form)
 {
     const frmCharge::ChargesEnteredControls controls = form.chargesEnteredControls();
     const controls::FlexGrid &list = *controls.list;
-    if (NoChargeMarked(form)) {
+    if (NoChargeMarked(list)) {
         inform(&form, QStringLiteral("Please select items to revoke."));
         return;
     }

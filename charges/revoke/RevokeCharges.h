@@ -41,7 +41,5 @@ RevocationOutcome revokeChargeLine(db::Connection &c, const LineRevocation &r);
 void RevokeSelectedCharge(frmCharge &form);
 // "Revoke" with MultiCancel on: every marked row, each in its own transaction.
 void RevokeMarkedCharges(frmCharge &form);
-// True when no data row of the list carries the revoke mark.
-bool NoChargeMarked(const frmCharge &form);
 
 } // namespace charges

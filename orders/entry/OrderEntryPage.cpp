@@ -1,5 +1,11 @@
 #include "OrderEntryPage.h"
 
+#include "AccountClosed.h"
+#include "ListPick.h"
+#include "OrderGate.h"
+#include "OthersPick.h"
+#include "clsPatientSearch.h"
+
 #include "CatalogueItem.h"
 #include "CatalogueList.h"
 #include "ErrorBox.h"
@@ -74,6 +80,8 @@ OrderEntryPage::OrderEntryPage(QWidget *parent) : core::ChartPage(parent)
     connectSignals();
     loadLookups();
 }
+
+OrderEntryPage::~OrderEntryPage() = default;
 
 void OrderEntryPage::createControls()
 {
@@ -292,47 +300,77 @@ ExamPicker *OrderEntryPage::picker(const QString &formName) const
     return m_pickers.value(formName);
 }
 
-void OrderEntryPage::pickNotAvailable(CatalogueList &list, int row)
+components::clsPatientSearch &OrderEntryPage::patientSearch()
 {
-    if (!list.isTicked(row))
-        return;
-    core::showNotAvailable(this);
-    list.untick(row);
+    return core::stationPatientSearch(m_ownPatientSearch);
+}
+
+void OrderEntryPage::listPick(const ListPickDesign &design, GateHandler handler, CatalogueList &list, int row)
+{
+    const QString text = list.item(row)->text();
+    const bool ran = ui::attempt(this, [&] {
+        const GateClick click{list.isTicked(row), [&list] { UntickCurrentItem(list); }};
+        const GateResult gate = RunOrderGate(gateProfile(handler), m_admission, patientSearch(), click, this);
+        if (gate != GateResult::Refused)
+            RunListPick(design, gate, {*m_basket, list, *lstListLaboratory, m_admission, this}, row);
+    });
+    if (!ran)
+        list.putBack(text);
 }
 
 void OrderEntryPage::lstListLaboratory_Click(int row)
 {
-    pickNotAvailable(*lstListLaboratory, row);
+    listPick(laboratoryPick(), GateHandler::LaboratoryList, *lstListLaboratory, row);
 }
 
 void OrderEntryPage::lstListXray_Click(int row)
 {
-    pickNotAvailable(*lstListXray, row);
+    listPick(xrayPick(), GateHandler::XrayList, *lstListXray, row);
 }
 
 void OrderEntryPage::lstListUltra_Click(int row)
 {
-    pickNotAvailable(*lstListUltra, row);
+    listPick(ultrasoundPick(), GateHandler::UltraList, *lstListUltra, row);
 }
 
 void OrderEntryPage::lstListOthers_Click(int row)
 {
-    pickNotAvailable(*lstListOthers, row);
+    const QString text = lstListOthers->item(row)->text();
+    const bool ran = ui::attempt(this, [&] {
+        const OthersPickTarget target{*lstListOthers, m_admission, patientSearch(),
+                                      [this](const QString &formName) { return picker(formName); }, orderEntry(), this};
+        const GateClick click{lstListOthers->isTicked(row), [&target, row] { Untick_OthersItem(target, row); }};
+        if (RunOrderGate(othersGateProfile(text), m_admission, target.search, click, this) != GateResult::Refused)
+            RunOthersPick(target, row);
+    });
+    if (!ran)
+        lstListOthers->putBack(text);
+}
+
+void OrderEntryPage::searchExams(GateHandler handler, const QString &caption, const QString &department)
+{
+    ui::attempt(this, [&] {
+        if (RunOrderGate(gateProfile(handler), m_admission, patientSearch(), {}, this) == GateResult::Refused)
+            return;
+        if (department == u"XR")
+            core::session().ExamDept = department;
+        examScreens().openRequestScreen(this, caption, department, orderEntry());
+    });
 }
 
 void OrderEntryPage::cmdLabMore_Click()
 {
-    core::showNotAvailable(this);
+    searchExams(GateHandler::LaboratoryButton, QStringLiteral("Laboratory Request Entry"), QStringLiteral("LB"));
 }
 
 void OrderEntryPage::cmdXrayMore_Click()
 {
-    core::showNotAvailable(this);
+    searchExams(GateHandler::XrayButton, QStringLiteral("Xray Request Entry"), QStringLiteral("XR"));
 }
 
 void OrderEntryPage::cmdUltraMore_Click()
 {
-    core::showNotAvailable(this);
+    searchExams(GateHandler::UltraButton, QStringLiteral("Ultrasound Request Entry"), QStringLiteral("US"));
 }
 
 void OrderEntryPage::mshflexOrders_DblClick()

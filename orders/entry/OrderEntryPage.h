@@ -5,10 +5,15 @@
 
 #include <QHash>
 #include <QPointer>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
+
+namespace components {
+class clsPatientSearch;
+}
 
 namespace controls {
 class FlexGrid;
@@ -20,6 +25,8 @@ class CatalogueList;
 class ExamPicker;
 class OrderBasket;
 struct ExamCatalogue;
+struct ListPickDesign;
+enum class GateHandler;
 
 // The chart's tab "&Send Requests" (frame "Common Diagnostic Exams"): the common laboratory, X-ray and
 // ultrasound exams and the other departments to pick from, the basket of the exams picked and not yet
@@ -30,6 +37,7 @@ class OrderEntryPage : public core::ChartPage
 
 public:
     explicit OrderEntryPage(QWidget *parent = nullptr);
+    ~OrderEntryPage() override;
 
     void chartOpened() override;
     void patientLoaded(const core::ChartContext &context, QProgressBar &meter) override;
@@ -73,7 +81,12 @@ private:
     // The list a catalogue fills; a picker's list makes its picker first when one is registered.
     CatalogueList *catalogueList(const ExamCatalogue &catalogue);
     void fillCatalogue(const ExamCatalogue &catalogue, CatalogueList &list);
-    void pickNotAvailable(CatalogueList &list, int row);
+    // A click on a laboratory, X-ray or ultrasound item: the order gate, then the pick. A failed read
+    // shows the common error box and takes the tick back.
+    void listPick(const ListPickDesign &design, GateHandler handler, CatalogueList &list, int row);
+    // A search button: the order gate, then the request screen of its department.
+    void searchExams(GateHandler handler, const QString &caption, const QString &department);
+    components::clsPatientSearch &patientSearch();
 
     QGroupBox *fraCommonExams = nullptr;
     CatalogueList *lstListLaboratory = nullptr;
@@ -94,6 +107,8 @@ private:
     QHash<QString, CatalogueList *> m_chartLists;
     QHash<QString, QPointer<ExamPicker>> m_pickers;
     core::ChartContext m_admission;
+    // The patient-search component where start-up made none.
+    std::unique_ptr<components::clsPatientSearch> m_ownPatientSearch;
 };
 
 } // namespace orders

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <stdexcept>
 
 class QWidget;
 
@@ -28,6 +29,9 @@ public:
     // Shows the component's CF4 entry for IdNum; false while this version has no CF4 entry screen,
     // which the caller then says.
     bool ShowEntry(QWidget *) const { return false; }
+    // Whether the CF4 entries of IdNum are complete. Without the entry screen nobody can have made
+    // them, so a save that requires them stops here with the reason, as the operative record's gate does.
+    bool ValidateRequirements() const { throw std::runtime_error("The CF4 entry is not available in this version."); }
 };
 
 } // namespace components

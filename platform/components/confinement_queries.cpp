@@ -1,5 +1,6 @@
 #include "clsConfinement.h"
 #include "clsConfinementResults.h"
+#include "result_rows.h"
 
 #include "Connection.h"
 #include "DbError.h"
@@ -18,7 +19,8 @@ QVariant dateText(const QVariant &v)
     return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
 }
 
-// The rows of `rs`, with the columns at `dateColumns` turned into the hospital's date text.
+} // namespace
+
 db::ResultSet withDateText(db::ResultSet rs, const QStringList &columns, const QList<int> &dateColumns)
 {
     QList<QVariantList> rows;
@@ -31,13 +33,24 @@ db::ResultSet withDateText(db::ResultSet rs, const QStringList &columns, const Q
     return db::ResultSet::fromRows(columns, rows);
 }
 
+const RadiologyDepartment *radiologyDepartment(const QString &revenue)
+{
+    static const std::pair<const char *, RadiologyDepartment> departments[] = {
+        {"XR", {"RADIOLOGY..tbXRResult", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam"}},
+        {"US", {"RADIOLOGY..tbUlResult", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam"}},
+        {"CT", {"RADIOLOGY..tbCTResult", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam"}},
+    };
+    for (const auto &[code, department] : departments)
+        if (revenue == QLatin1String(code))
+            return &department;
+    return nullptr;
+}
+
 void attachOrThrow(bool attached)
 {
     if (!attached)
         throw db::DbError(QStringLiteral("The connection string names no open connection."), QStringLiteral("08003"));
 }
-
-} // namespace
 
 db::ResultSet clsConfinement::GetConfinementPeriod(const QString &connectionString, const QString &hospNum,
                                                    const QDateTime &admissionDate)
@@ -84,17 +97,16 @@ db::ResultSet clsConfinementResults::GetConfinementResults(const QString &connec
                             : kind == ctScan() ? QStringLiteral("CT")
                                                : QString();
     const QStringList columns = {QStringLiteral("Examination"), QStringLiteral("Exam. Date"), QStringLiteral("Interpretation")};
-    if (revenue.isEmpty())
-        return db::ResultSet::fromRows(columns, {});
-    db::ResultSet rs = connection().query(
-        QStringLiteral("SELECT COALESCE(x.XrayExam, u.UltraExam, t.CTExam, r.ExamID), r.ExamDate, r.Interpretation "
-                       "FROM RADIOLOGY..tbRadiologyResult r "
-                       "LEFT JOIN BUILD_FILE..tbCoXrayExam x ON r.RevenueID = 'XR' AND x.XrayExamID = r.ExamID "
-                       "LEFT JOIN BUILD_FILE..tbCoUltraExam u ON r.RevenueID = 'US' AND u.UltraExamID = r.ExamID "
-                       "LEFT JOIN BUILD_FILE..tbCoCTExam t ON r.RevenueID = 'CT' AND t.CTExamID = r.ExamID "
-                       "WHERE r.IdNum = ? AND r.RevenueID = ? ORDER BY r.ExamDate, r.ResultID"),
-        {id, revenue});
-    return withDateText(std::move(rs), columns, {1});
+    if (const RadiologyDepartment *d = radiologyDepartment(revenue)) {
+        db::ResultSet rs = connection().query(
+            QStringLiteral("SELECT COALESCE(x.%3, r.ItemCode), r.TransDate, r.Interpretation FROM %1 r "
+                           "LEFT JOIN %2 x ON x.%4 = r.ItemCode "
+                           "WHERE r.IdNum = ? ORDER BY r.TransDate, r.ResultID")
+                .arg(QLatin1String(d->results), QLatin1String(d->catalogue), QLatin1String(d->name), QLatin1String(d->key)),
+            {id});
+        return withDateText(std::move(rs), columns, {1});
+    }
+    return db::ResultSet::fromRows(columns, {});
 }
 
 } // namespace components

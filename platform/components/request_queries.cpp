@@ -45,4 +45,11 @@ db::ResultSet vitalSignReadings(db::Connection &c, const QString &idNum)
                                    rows);
 }
 
+db::ResultSet pendingRequests(db::Connection &c, const QString &idNum)
+{
+    return c.query(QStringLiteral("SELECT RequestNum, RevenueID, ItemID, RequestDate FROM STATION..tbNurseCommunicationFile "
+                                  "WHERE IdNum = ? AND TRIM(COALESCE(RecordStatus, '')) = '' ORDER BY RequestNum"),
+                   {idNum.trimmed()});
+}
+
 } // namespace components

@@ -14,4 +14,8 @@ namespace components {
 // and `TransNum`.
 db::ResultSet vitalSignReadings(db::Connection &c, const QString &idNum);
 
+// The admission's requests to the departments that are neither processed nor revoked, oldest first:
+// `RequestNum`, `RevenueID`, `ItemID`, `RequestDate`.
+db::ResultSet pendingRequests(db::Connection &c, const QString &idNum);
+
 } // namespace components

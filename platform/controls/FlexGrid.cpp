@@ -22,6 +22,55 @@ namespace {
 
 constexpr int twipsPerInch = 1440;
 
+// The mark font's empty box ("q") or ticked box ("\u00fe"), drawn where no such font is installed.
+void drawMarkBox(QPainter *painter, const QRect &cell, const QColor &colour, bool ticked)
+{
+    const int side = qMax(7, qMin(cell.width(), cell.height()) - 6);
+    const QRect box(cell.left() + (cell.width() - side) / 2, cell.top() + (cell.height() - side) / 2, side, side);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(colour, 1.2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (ticked) {
+        painter->setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QRectF in = QRectF(box).adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
+        painter->drawPolyline(QPolygonF{QPointF(in.left(), in.center().y()), QPointF(in.left() + in.width() * 0.4, in.bottom()),
+                                        QPointF(in.right(), in.top())});
+    }
+    painter->restore();
+}
+
+// A mark cell of a check column as its box; false for any other cell.
+bool paintMarkCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const auto *grid = qobject_cast<const FlexGrid *>(option.widget);
+    if (!grid || !grid->colShowsMarkBoxes(index.column()))
+        return false;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text != u"q" && text != u"\u00fe")
+        return false;
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected)
+        painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+    drawMarkBox(painter, option.rect, option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
+                text != u"q");
+    return true;
+}
+
+// The grid's plain cells, with the boxes of its check columns.
+class MarkBoxDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!paintMarkCell(painter, option, index))
+            QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
 // Draws a cell's background and its text, clipped at the cell's edge. Each text is laid out once, the
 // first time it is drawn in the view's font: the style's own drawing lays out and elides every cell's
 // text at every painting, which is most of what painting a long list costs.
@@ -53,6 +102,8 @@ public:
         }
         const QString text = index.data(Qt::DisplayRole).toString();
         if (text.isEmpty())
+            return;
+        if (paintMarkCell(painter, option, index))
             return;
         QColor fore;
         if (selected) {
@@ -158,6 +209,7 @@ FlexGrid::FlexGrid(QWidget *parent)
 {
     setHorizontalHeader(new HeadingRow(Qt::Horizontal, this));
     setModel(m_model);
+    setItemDelegate(new MarkBoxDelegate(this));
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -253,6 +305,14 @@ void FlexGrid::widenColToContents(int col)
 Qt::Alignment FlexGrid::ColAlignment(int col) const
 {
     return m_model->alignment(col);
+}
+
+void FlexGrid::setColMarkBoxes(int col, bool on)
+{
+    m_markBoxCols.removeAll(col);
+    if (on)
+        m_markBoxCols.append(col);
+    viewport()->update();
 }
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)

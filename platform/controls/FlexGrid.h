@@ -83,6 +83,10 @@ public:
     void widenColToContents(int col);
     Qt::Alignment ColAlignment(int col) const;
     void setColAlignment(int col, Qt::Alignment alignment);
+    // A check column: its cells keep the mark font's letters, "q" for an empty box and "\u00fe" for a
+    // ticked one, and show them as boxes drawn in the grid's text colour.
+    void setColMarkBoxes(int col, bool on);
+    bool colShowsMarkBoxes(int col) const { return m_markBoxCols.contains(col); }
 
     // Fields split by "|" give the headings and set Cols; a leading "<", "^" or ">" aligns the column
     // left, centred or right; each column takes the width of its heading.
@@ -175,6 +179,7 @@ private:
     bool m_settingWidth = false;
     bool m_editorStaysClosed = false;
     bool m_uniformRows = false;
+    QList<int> m_markBoxCols;
     QAbstractItemDelegate *m_plainDelegate = nullptr; // the view's own, while the rows are uniform
     bool m_showGrid = true;
     bool m_rowsAddedOutOfView = false; // the next layout only lengthens the scroll bar

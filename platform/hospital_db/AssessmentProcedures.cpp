@@ -2,6 +2,7 @@
 #include "NumberReading.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
+#include "UserChecks.h"
 
 namespace hospital_db {
 
@@ -68,6 +69,79 @@ db::ResultSet printAssessment(db::Connection &c, const db::Params &a)
     return {};
 }
 
+// One item of a package line: hospital number, admission, name, date, item, quantity, assessment
+// number, amount, user, the item's department and the package.
+db::ResultSet assessmentPackageItem(db::Connection &c, const db::Params &a)
+{
+    c.execute(QStringLiteral("INSERT INTO STATION..tbORAssessmentPackageItems (HospNum, IDNum, PatientName, TransDate, ItemID, "
+                             "Quantity, AssessNum, Amount, UserID, RevenueID, PackageID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), stationDateTime(a[3]), text(a[4]).trimmed(),
+               db::number::argument(a[5], QStringLiteral("quantity"), db::number::SignedQuantity).value_or(0),
+               text(a[6]).trimmed(), db::number::argument(a[7], QStringLiteral("amount"), db::number::Money).value_or(0),
+               text(a[8]).trimmed(), text(a[9]).trimmed(), text(a[10]).trimmed()});
+    return {};
+}
+
+// The admission's assessment lines in the order they were entered: reference, patient, department, item,
+// description, assessment number, quantity, requesting doctor, date, amount and status: "REVOKED",
+// the cashier's receipt (or "Given") once processed, "PENDING" before.
+db::ResultSet assessmentStatus(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT AssessmentID AS RefNo, PatientName AS Patient, RevenueID AS \"Dept.\", ItemID AS \"Item #\", "
+                                  "Description, Refnum AS \"Assessment #\", Quantity AS Qty, RequestDocName AS \"Requested By\", "
+                                  "TransDate AS \"Date\", Amount, "
+                                  "CASE WHEN RevokeDate IS NOT NULL THEN 'REVOKED' "
+                                  "WHEN ORNumber IS NOT NULL AND ORNumber <> '' THEN ORNumber ELSE 'PENDING' END AS Status "
+                                  "FROM BILLING..tbCashAssessment WHERE IDNum = ? ORDER BY AssessmentID"),
+                   {text(a[0]).trimmed()});
+}
+
+const QString RevokeRefusal = QStringLiteral("Sorry, you don't have access right to revoke assessments.");
+
+// Revokes one line of the admission while the cashier has not processed it; the one row says whether
+// it did (Revoked 1) or found the line revoked or processed already (0).
+db::ResultSet revokeAssessment(db::Connection &c, const db::Params &a)
+{
+    requireRight(c, text(a[2]), QStringLiteral("22"), RevokeRefusal);
+    const int revoked = c.execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RevokeDate = ?, RevokedBy = ?, RevokeRemarks = ? "
+                                                 "WHERE AssessmentID = ? AND IDNum = ? AND RevokeDate IS NULL "
+                                                 "AND (ORNumber IS NULL OR ORNumber = '')"),
+                                  {c.serverNow(), text(a[2]).trimmed(), text(a[3]).trimmed(),
+                                   text(a[1]).trimmed().toLongLong(),
+                                   text(a[0]).trimmed()});
+    return db::ResultSet::fromRows({QStringLiteral("Revoked")}, {{revoked}});
+}
+
+// The items of one receipt of the admission for a cash credit memo: a blank for the picture, the item,
+// its department, description, quantity and amount, the memo status ("0" none yet, "1" processed by
+// the cashier, "2" pending), a blank for the selection and the pending memo's advice number. The
+// station's argument names whose assessments they are; the table holds the operating room's only.
+db::ResultSet patientCashCM(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT '' AS \" \", a.ItemID AS \"Item Code\", a.RevenueID AS \"Dept.\", a.Description, "
+                                  "a.Quantity AS Qty, a.Amount, "
+                                  "CASE WHEN m.AdviceID IS NULL THEN '0' WHEN m.ProcessedDate IS NOT NULL THEN '1' ELSE '2' END AS CMStatus, "
+                                  "'' AS Selected, COALESCE(m.AdviseNum, '') AS AdviseNum "
+                                  "FROM BILLING..tbCashAssessment a LEFT JOIN BILLING..tbCashCMAdvise m "
+                                  "ON m.ORNumber = a.ORNumber AND m.RevenueID = a.RevenueID AND m.ItemID = a.ItemID "
+                                  "WHERE a.IDNum = ? AND a.ORNumber = ? AND a.RevokeDate IS NULL ORDER BY a.AssessmentID"),
+                   {text(a[0]).trimmed(), text(a[2]).trimmed()});
+}
+
+// One advice line: item, advice number, receipt, patient, department, unit price, quantity, amount and
+// user. An item of a receipt already on a memo is refused by the table's key.
+db::ResultSet saveCMAdvise(db::Connection &c, const db::Params &a)
+{
+    c.execute(QStringLiteral("INSERT INTO BILLING..tbCashCMAdvise (ItemID, AdviseNum, ORNumber, PatientName, RevenueID, UnitPrice, "
+                             "Quantity, Amount, UserID, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), text(a[3]).trimmed(), text(a[4]).trimmed(),
+               db::number::argument(a[5], QStringLiteral("unit price"), db::number::Money).value_or(0),
+               db::number::argument(a[6], QStringLiteral("quantity"), db::number::Quantity).value_or(0),
+               db::number::argument(a[7], QStringLiteral("amount"), db::number::Money).value_or(0), text(a[8]).trimmed(),
+               c.serverNow()});
+    return {};
+}
+
 } // namespace
 
 void registerAssessmentProcedures(db::ProcedureRegistry &registry)
@@ -79,6 +153,18 @@ void registerAssessmentProcedures(db::ProcedureRegistry &registry)
     registry.add(QStringLiteral("STATION..sp_OR_AssessmentEntry"), entry, db::ProcAccess::Writes, assessmentEntry);
     registry.add(QStringLiteral("STATION..sp_OR_PrintAssessment"), params({"AssessNum"}), db::ProcAccess::Writes,
                  printAssessment);
+    registry.add(QStringLiteral("STATION..sp_OR_AssessmentEntry_PackageItems"),
+                 params({"HospNum", "IDNum", "PatientName", "TransDate", "ItemID", "Quantity", "AssessNum", "Amount",
+                         "UserID", "RevenueID", "PackageID"}),
+                 db::ProcAccess::Writes, assessmentPackageItem);
+    registry.add(QStringLiteral("STATION..sp_OR_AssessmentStatus"), params({"IDNum"}), db::ProcAccess::Reads, assessmentStatus);
+    registry.add(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), params({"IDNum", "RefNo", "UserID", "Remarks"}),
+                 db::ProcAccess::Writes, revokeAssessment);
+    registry.add(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"), params({"IDNum", "Station", "ORNumber"}),
+                 db::ProcAccess::Reads, patientCashCM);
+    registry.add(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
+                 params({"ItemID", "AdviseNum", "ORNumber", "PatientName", "RevenueID", "UnitPrice", "Quantity", "Amount", "UserID"}),
+                 db::ProcAccess::Writes, saveCMAdvise);
 }
 
 } // namespace hospital_db

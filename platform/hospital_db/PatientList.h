@@ -20,5 +20,11 @@ PatientListStatement patientListStatement(const db::Dialect &dialect, const QStr
 // list per row in the procedure's column order, or as the procedure's result.
 QList<QStringList> patientListTexts(db::ResultSet &rs, bool inPatients);
 db::ResultSet patientListRows(db::ResultSet &rs, bool inPatients);
+// The criteria of a patient search as typed (each trimmed, an empty one left out) on an admission or
+// visit `a` and its patient `m`: the last name from its beginning, the numbers whole.
+void addPatientCriteria(const db::Dialect &dialect, const QString &lastName, const QString &hospNum, const QString &idNum,
+                        QString &where, db::Params &params);
+// A date and time of a patient list, "mm/dd/yyyy hh:mm:ss AM/PM"; empty for a Null.
+QString listDate(const QVariant &value);
 
 } // namespace hospital_db

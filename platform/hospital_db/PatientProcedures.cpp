@@ -26,6 +26,21 @@ constexpr ChargeFlag chargeFlags[] = {
     {"OkeyMammo", "MAMMOGRAPHY"},
 };
 
+// A charge flag as the engines store it, a whole number, read without going through its text.
+bool chargeFlagOn(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return value.toLongLong() != 0;
+    default:
+        return db::value::flag(value);
+    }
+}
+
+} // namespace
+
 // "mm/dd/yyyy hh:mm:ss AM/PM". Dates and times are taken apart and written by hand: a page of the list
 // has three per row, and going through the time-zone rules or a format for each makes the list slower
 // than its query.
@@ -77,20 +92,23 @@ QString listDate(const QVariant &value)
     return out;
 }
 
-// A charge flag as the engines store it, a whole number, read without going through its text.
-bool chargeFlagOn(const QVariant &value)
+void addPatientCriteria(const db::Dialect &dialect, const QString &lastName, const QString &hospNum, const QString &idNum,
+                        QString &where, db::Params &params)
 {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-        return value.toLongLong() != 0;
-    default:
-        return db::value::flag(value);
+    if (!lastName.isEmpty()) {
+        const db::Condition byName = dialect.startsWith(QStringLiteral("m.LastName"), lastName);
+        where += QStringLiteral(" AND ") + byName.sql;
+        params += byName.params;
+    }
+    if (!hospNum.isEmpty()) {
+        where += QStringLiteral(" AND a.HospNum = ?");
+        params.append(hospNum);
+    }
+    if (!idNum.isEmpty()) {
+        where += QStringLiteral(" AND a.IDNum = ?");
+        params.append(idNum);
     }
 }
-
-} // namespace
 
 PatientListStatement patientListStatement(const db::Dialect &dialect, const QString &typeCode, const QString &lastNameText,
                                           const QString &hospNumText, const QString &idNumText)
@@ -115,19 +133,7 @@ PatientListStatement patientListStatement(const db::Dialect &dialect, const QStr
                                : QStringLiteral(" WHERE COALESCE(a.RecordStatus, '') <> 'R' AND a.ERNum IS %1 NULL")
                                      .arg(type == u"E" ? QStringLiteral("NOT") : QString());
     db::Params params;
-    if (!lastName.isEmpty()) {
-        const db::Condition byName = dialect.startsWith(QStringLiteral("m.LastName"), lastName);
-        where += QStringLiteral(" AND ") + byName.sql;
-        params += byName.params;
-    }
-    if (!hospNum.isEmpty()) {
-        where += QStringLiteral(" AND a.HospNum = ?");
-        params.append(hospNum);
-    }
-    if (!idNum.isEmpty()) {
-        where += QStringLiteral(" AND a.IDNum = ?");
-        params.append(idNum);
-    }
+    addPatientCriteria(dialect, lastName, hospNum, idNum, where, params);
     if (params.isEmpty())
         where += QStringLiteral(" AND a.DcrDate IS NULL");
     // In the order of the folded-name index, so that the first rows come without sorting every row.

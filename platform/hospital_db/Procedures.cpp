@@ -31,8 +31,12 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerChargeSettingsProcedures(registry);
     registerOrderProcedures(registry);
     registerDischargeProcedures(registry);
+    registerReceivableProcedures(registry);
     registerAssessmentProcedures(registry);
     registerNursingDocumentProcedures(registry);
+    registerResultProcedures(registry);
+    registerOutPatientDischargeProcedures(registry);
+    registerCaseRateProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

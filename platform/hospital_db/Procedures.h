@@ -35,8 +35,12 @@ void registerReportProcedures(db::ProcedureRegistry &registry);
 void registerChargeSettingsProcedures(db::ProcedureRegistry &registry);
 void registerOrderProcedures(db::ProcedureRegistry &registry);
 void registerDischargeProcedures(db::ProcedureRegistry &registry);
+void registerReceivableProcedures(db::ProcedureRegistry &registry);
 void registerAssessmentProcedures(db::ProcedureRegistry &registry);
 void registerNursingDocumentProcedures(db::ProcedureRegistry &registry);
+void registerResultProcedures(db::ProcedureRegistry &registry);
+void registerOutPatientDischargeProcedures(db::ProcedureRegistry &registry);
+void registerCaseRateProcedures(db::ProcedureRegistry &registry);
 // The two schedule reads that the main window's polls make; the scheduling procedures registered
 // after them take their place.
 

@@ -1,6 +1,7 @@
 #include "FieldText.h"
 
 #include "ItemList.h"
+#include "RtfText.h"
 
 #include "ResultSet.h"
 #include "ValueConversion.h"
@@ -149,6 +150,8 @@ QString FieldText::format(const QVariant &value, const QString &format)
         const int n = format.mid(5).trimmed().toInt(&ok);
         return ok ? itemlist::item(value, n) : QString();
     }
+    if (format.compare(QStringLiteral("rtf"), Qt::CaseInsensitive) == 0)
+        return controls::rtfPlainText(plainText(value));
     if (isNumberPattern(format)) {
         bool ok = isNumeric(value);
         double d = ok ? value.toDouble() : plainText(value).trimmed().toDouble(&ok);

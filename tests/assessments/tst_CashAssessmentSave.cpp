@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "Workstations.h"
 #include "assessment_queries.h"
+#include "service_entry_queries.h"
 
 #include <QSet>
 
@@ -27,7 +28,8 @@ class tst_CashAssessmentSave : public QObject
     {
         return m_db.count(QStringLiteral("BILLING..tbCashAssessment")) == 0
                && m_db.count(QStringLiteral("STATION..tbNurseOxygenMonitoring")) == 0
-               && m_db.count(QStringLiteral("INVENTORY..tbCSROxygen")) == 0 && counter("AssessNum") == 800;
+               && m_db.count(QStringLiteral("INVENTORY..tbCSROxygen")) == 0
+               && m_db.count(QStringLiteral("STATION..tbORAssessmentPackageItems")) == 0 && counter("AssessNum") == 800;
     }
 
 private Q_SLOTS:
@@ -127,12 +129,35 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("BILLING..tbCashAssessment")), 0);
     }
 
-    // A failure at any statement of a save with oxygen leaves the database as it was, the counter included.
+    // A package line's items: each with one package's quantity, an amount of 0.00 and the user who
+    // signed the save, under the assessment's number.
+    void packageItemsAreWrittenUnderTheAssessment()
+    {
+        QVERIFY(addPackage(m_db));
+        CashAssessmentSave save = assessmentSave({assessmentLine(QStringLiteral("PK"), QStringLiteral("PKG1"), QStringLiteral("2"),
+                                                                 QStringLiteral("30000"), QStringLiteral("60000"))});
+        save.PackageItems = charges::packageItems(m_db.conn(), QStringLiteral("PKG1"));
+        QVERIFY(saveCashAssessment(m_db.conn(), save));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT HospNum, IDNum, PatientName, ItemID, Quantity, AssessNum, Amount, UserID, "
+                                       "RevenueID, PackageID FROM STATION..tbORAssessmentPackageItems ORDER BY PackageItemID")),
+                 QStringLiteral("H2612001|2612001|DELA CRUZ, JUAN|I1|2|OR800|0|RN100|CX|PKG1\n"
+                                "H2612001|2612001|DELA CRUZ, JUAN|I2|1|OR800|0|RN100|CX|PKG1\n"
+                                "H2612001|2612001|DELA CRUZ, JUAN|I3|1|OR800|0|RN100|LB|PKG1"));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT MIN(TransDate) FROM STATION..tbORAssessmentPackageItems")).toDateTime(),
+                 QDateTime(QDate(2026, 12, 26), QTime(14, 30, 5)));
+    }
+
+    // A failure at any statement of a save with oxygen and a package leaves the database as it was, the
+    // counter included.
     void aFaultAtAnyStatementStoresNothing()
     {
-        const CashAssessmentSave save = assessmentSave({assessmentLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
-                                                                       QStringLiteral("15000"), QStringLiteral("15000")),
-                                                        oxygenLine()});
+        QVERIFY(addPackage(m_db));
+        CashAssessmentSave save = assessmentSave({assessmentLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                                 QStringLiteral("15000"), QStringLiteral("15000")),
+                                                  oxygenLine(),
+                                                  assessmentLine(QStringLiteral("PK"), QStringLiteral("PKG1"), QStringLiteral("1"),
+                                                                 QStringLiteral("30000"), QStringLiteral("30000"))});
+        save.PackageItems = charges::packageItems(m_db.conn(), QStringLiteral("PKG1"));
         int k = 1;
         for (;; ++k) {
             m_db.conn().failStatement(k, db::Fault::Once, db::ErrorKind::Other);
@@ -149,7 +174,8 @@ private Q_SLOTS:
         }
         // The draw, the two lines (each with its description's look-ups) and the reading's two rows.
         QVERIFY2(k > 6, qPrintable(QString::number(k)));
-        QCOMPARE(m_db.count(QStringLiteral("BILLING..tbCashAssessment")), 2);
+        QCOMPARE(m_db.count(QStringLiteral("BILLING..tbCashAssessment")), 3);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbORAssessmentPackageItems")), 3);
         QCOMPARE(counter("AssessNum"), 801);
     }
 

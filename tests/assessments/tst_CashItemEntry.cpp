@@ -96,13 +96,20 @@ class tst_CashItemEntry : public QObject
     bool open(const QString &idNum = QStringLiteral("A1"), const QString &room = QStringLiteral("R1"))
     {
         QVariantList departments;
-        for (const char *code : {"OR", "LB", "MD", "OX", "CX"})
+        for (const char *code : {"OR", "LB", "MD", "OX", "CX", "PK"})
             departments.append(QStringList{QString::fromLatin1(code), QStringLiteral("Dept")});
         core::screens().open(QStringLiteral("frmCashAssessment"), m_main.get(),
                              {{QStringLiteral("txtId"), idNum}, {QStringLiteral("txtPno"), QStringLiteral("H1")},
                               {QStringLiteral("txtRoom"), room}, {QStringLiteral("IdNum"), idNum},
                               {QStringLiteral("lvwDepartments"), departments}});
         return screen() != nullptr;
+    }
+    QString packageItems() const
+    {
+        QStringList items;
+        for (const charges::PackageItemLine &item : entry().PackageItems)
+            items << item.ItemID + u':' + item.Quantity + u':' + item.PackageID;
+        return items.join(u' ');
     }
     bool hospital(const QString &columns, const QVariantList &values)
     {
@@ -138,6 +145,13 @@ private Q_SLOTS:
                                          "('DR01', 'Surgeon', 1, 8000)")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('DR02', 'B', 3500)")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbMarkUp (MarkupName, MarkUp) VALUES ('Factor', 1.25)")));
+        // Two packages; one item of the first has no stock location.
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, Ispackage) VALUES ('PK', 'Packages', 1)")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, RateB) VALUES "
+                                         "('PKG1', 'Appendectomy package', 'PK', 30000), ('PKG2', 'Delivery package', 'PK', 20000)")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoPackageItems (PackageID, RevenueID, ItemID, Quantity, LocationID) VALUES "
+                                         "('PKG1', 'CX', 'I1', 2, 'CXOR'), ('PKG1', 'CX', 'I2', 1, 'CXOR'), ('PKG1', 'LB', 'I3', 1, 'LBLOC'), "
+                                         "('PKG1', 'CX', 'I4', 1, NULL), ('PKG2', 'CX', 'J1', 3, 'CXOR'), ('PKG2', 'CX', 'J2', 1, 'CXOR')")));
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 26), QTime(14, 30, 5)));
         QVERIFY(stock::startComponents(m_db));
         auto &search = core::sharedComponents().CodeSearch;
@@ -245,6 +259,69 @@ private Q_SLOTS:
         type(QStringLiteral("UA"));
         QVERIFY(script.done());
         QCOMPARE(cell(2, 2), QString());
+    }
+
+    // The items of the package typed on a line, only those with a stock location, each with one
+    // package's quantity; typed again or replaced on its line, the package's items are its own again.
+    void aPackageLineGathersItsItems()
+    {
+        QVERIFY(open());
+        lines({priced(QStringLiteral("PK"), QString(), QStringLiteral("2"), QString())});
+        goTo(1, 2);
+        type(QStringLiteral("PKG1"));
+        QCOMPARE(packageItems(), QStringLiteral("I1:2:PKG1 I2:1:PKG1 I3:1:PKG1"));
+        QCOMPARE(cell(1, 6), QStringLiteral("60000"));
+        goTo(1, 2);
+        type(QStringLiteral("PKG1"));
+        QCOMPARE(packageItems(), QStringLiteral("I1:2:PKG1 I2:1:PKG1 I3:1:PKG1"));
+        goTo(1, 2);
+        type(QStringLiteral("PKG2"));
+        QCOMPARE(packageItems(), QStringLiteral("J1:3:PKG2 J2:1:PKG2"));
+        // A service that is not a package adds nothing.
+        goTo(2, 1);
+        type(QStringLiteral("LB"));
+        type(QStringLiteral("CBC"));
+        QCOMPARE(packageItems(), QStringLiteral("J1:3:PKG2 J2:1:PKG2"));
+    }
+
+    // Removing a package line, whichever way, takes exactly its package's items, the grid's last ones
+    // included.
+    void removingAPackageLineTakesOnlyItsItems_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("Delete, second package") << "delete" << 2 << "I1:2:PKG1 I2:1:PKG1 I3:1:PKG1";
+        QTest::newRow("Delete, first package") << "delete" << 1 << "J1:3:PKG2 J2:1:PKG2";
+        QTest::newRow("F3, second package") << "f3" << 2 << "I1:2:PKG1 I2:1:PKG1 I3:1:PKG1";
+        QTest::newRow("F3, first line") << "f3" << 1 << "J1:3:PKG2 J2:1:PKG2";
+        QTest::newRow("Ignore") << "ignore" << 1 << "";
+    }
+    void removingAPackageLineTakesOnlyItsItems()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, row);
+        QVERIFY(open());
+        lines({priced(QStringLiteral("PK"), QString(), QStringLiteral("1"), QString()),
+               priced(QStringLiteral("PK"), QString(), QStringLiteral("1"), QString())});
+        goTo(1, 2);
+        type(QStringLiteral("PKG1"));
+        goTo(2, 2);
+        type(QStringLiteral("PKG2"));
+        QCOMPARE(packageItems(), QStringLiteral("I1:2:PKG1 I2:1:PKG1 I3:1:PKG1 J1:3:PKG2 J2:1:PKG2"));
+        MessageScript script;
+        goTo(row, 1);
+        if (how == u"delete") {
+            script.expectMessage(QStringLiteral("Are you sure to delete this entry?"), Confirmation, ui::Icon::Question,
+                                 QMessageBox::Yes);
+            screen()->findChild<QPushButton *>(QStringLiteral("Command14"))->click();
+        } else if (how == u"f3") {
+            QTest::keyClick(editor(), Qt::Key_F3);
+        } else {
+            screen()->findChild<QPushButton *>(QStringLiteral("Command11"))->click();
+        }
+        QVERIFY(script.done());
+        QTEST(packageItems(), "left");
     }
 
     // An operating-room procedure asks for a mark-up; cancelled, the rate price stands.

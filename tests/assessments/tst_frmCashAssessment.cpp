@@ -1,4 +1,5 @@
 #include "AssessmentsScreens.h"
+#include "CashAssessmentList.h"
 #include "CashAssessmentFixture.h"
 #include "ChargeEntryGrid.h"
 #include "DbError.h"
@@ -109,6 +110,45 @@ class tst_frmCashAssessment : public QObject
     {
         script.expectMessage(Verify, QStringLiteral("Important Message"), ui::Icon::Information, QMessageBox::Yes);
         validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+    }
+    controls::FlexGrid *list() const { return screen()->findChild<controls::FlexGrid *>(QStringLiteral("mshflexList")); }
+    QPushButton *named(const char *name) const { return screen()->findChild<QPushButton *>(QString::fromLatin1(name)); }
+    // The admission's assessment lines as the cashier's side leaves them: one pending line of each of
+    // two assessments (the second a package line), one revoked, one "Given", one with a receipt, and
+    // another admission's.
+    bool addListedLines()
+    {
+        return m_db.exec(QStringLiteral(
+                   "INSERT INTO BILLING..tbCashAssessment (IDNum, HospNum, PatientName, TransDate, RevenueID, ItemID, Refnum, "
+                   "Quantity, Amount, UserID, Description, ORNumber, RevokeDate) VALUES "
+                   "('2612001', 'H2612001', 'DELA CRUZ, JUAN', '2026-12-20 09:05:00', 'LB', 'CBC', 'OR700', 1, 350, 'RN100', 'Complete blood count', NULL, NULL), "
+                   "('2612001', 'H2612001', 'DELA CRUZ, JUAN', '2026-12-21 10:00:00', 'PK', 'PKG1', 'OR701', 1, 30000, 'RN100', 'Appendectomy package', NULL, NULL), "
+                   "('2612001', 'H2612001', 'DELA CRUZ, JUAN', '2026-12-21 10:00:00', 'LB', 'UA', 'OR701', 1, 80, 'RN100', 'Urinalysis', NULL, '2026-12-22 08:00:00'), "
+                   "('2612001', 'H2612001', 'DELA CRUZ, JUAN', '2026-12-19 15:30:00', 'OR', 'P100', 'OR699', 1, 15000, 'RN100', 'Appendectomy', 'Given', NULL), "
+                   "('2612001', 'H2612001', 'DELA CRUZ, JUAN', '2026-12-19 15:30:00', 'LB', 'CBC', 'OR698', 1, 350, 'RN100', 'Complete blood count', 'OR-558812', NULL), "
+                   "('2612099', 'H2612099', 'SANTOS, ANA', '2026-12-20 09:05:00', 'LB', 'CBC', 'OR702', 1, 350, 'RN100', 'Complete blood count', NULL, NULL)"));
+    }
+    // The list's row of the assessment line with that number and item.
+    int listRow(const QString &number, const QString &item) const
+    {
+        for (int row = 1; row < list()->Rows(); ++row)
+            if (list()->TextMatrix(row, 6) == number && list()->TextMatrix(row, 4) == item)
+                return row;
+        return -1;
+    }
+    void clickRow(int row, bool twice = false)
+    {
+        const QRect cell = list()->visualRect(list()->model()->index(row - 1, 1));
+        if (twice)
+            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
+        else
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QString status(const QString &number, const QString &item)
+    {
+        return m_db.scalar(QStringLiteral("SELECT CASE WHEN RevokeDate IS NOT NULL THEN 'REVOKED' ELSE 'open' END "
+                                          "FROM BILLING..tbCashAssessment WHERE Refnum = ? AND ItemID = ?"),
+                           {number, item}).toString();
     }
     void expectRequestingDoctor(MessageScript &script)
     {
@@ -479,6 +519,190 @@ private Q_SLOTS:
         QCOMPARE(written(), 0);
         QCOMPARE(cell(1, 2), QStringLiteral("CBC"));
         QVERIFY(!viewer());
+    }
+
+    // The list of the admission's lines, read when the screen opens: eleven columns from column 1 and
+    // the status last; without lines the list is off and says so.
+    void theListShowsTheAdmissionsLines()
+    {
+        QVERIFY(open(admission(QStringLiteral("2612050"))));
+        QTRY_VERIFY(screen()->findChild<QLineEdit *>(QStringLiteral("txtMessage"))->isVisible());
+        QVERIFY(!list()->isEnabled());
+        QVERIFY(!named("cmdOption0")->isEnabled());
+        QVERIFY(!named("cmdOption1")->isEnabled());
+        QVERIFY(addListedLines());
+        QVERIFY(open());
+        QTRY_VERIFY(list()->isEnabled());
+        QVERIFY(!screen()->findChild<QLineEdit *>(QStringLiteral("txtMessage"))->isVisible());
+        QCOMPARE(list()->Rows(), 6);
+        QCOMPARE(list()->Cols(), 12);
+        const int row = listRow(QStringLiteral("OR701"), QStringLiteral("UA"));
+        QVERIFY(row > 0);
+        QCOMPARE(list()->TextMatrix(row, 3), QStringLiteral("LB"));
+        QCOMPARE(list()->TextMatrix(row, 5), QStringLiteral("Urinalysis"));
+        QCOMPARE(list()->TextMatrix(row, 11), QStringLiteral("REVOKED"));
+        QCOMPARE(list()->TextMatrix(listRow(QStringLiteral("OR698"), QStringLiteral("CBC")), 11), QStringLiteral("OR-558812"));
+        QCOMPARE(list()->TextMatrix(listRow(QStringLiteral("OR700"), QStringLiteral("CBC")), 11), QStringLiteral("PENDING"));
+        QVERIFY(named("cmdOption1")->isVisible());
+    }
+
+    // A click sets the buttons by the line's status, whatever its letter case.
+    void aClickSetsTheButtonsByTheStatus_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("printSlip");
+        QTest::addColumn<bool>("revoke");
+        QTest::addColumn<bool>("creditMemo");
+        QTest::addColumn<bool>("reprint");
+        QTest::newRow("PENDING") << "OR700" << "CBC" << true << true << false << true;
+        QTest::newRow("REVOKED") << "OR701" << "UA" << true << true << false << true;
+        QTest::newRow("Given") << "OR699" << "P100" << true << false << true << true;
+        QTest::newRow("receipt") << "OR698" << "CBC" << true << false << true << true;
+        QTest::newRow("no slips printed") << "OR700" << "CBC" << false << true << false << false;
+    }
+    void aClickSetsTheButtonsByTheStatus()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, item);
+        QFETCH(bool, printSlip);
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = ?"), {printSlip ? 1 : 0}));
+        QVERIFY(addListedLines());
+        QVERIFY(open());
+        QTRY_VERIFY(list()->isEnabled());
+        clickRow(listRow(number, item));
+        QTEST(named("cmdOption1")->isVisible(), "revoke");
+        QTEST(named("cmdOption1")->isEnabled(), "revoke");
+        QTEST(named("cmdCashCM")->isVisible(), "creditMemo");
+        QTEST(named("cmdCashCM")->isEnabled(), "creditMemo");
+        QTEST(named("cmdOption0")->isEnabled(), "reprint");
+    }
+
+    // The refusals of a reprint and a revoke, the validation's questions, the right: each path writes
+    // nothing but the revoke that passes them all.
+    void reprintAndRevokeRefuseByStatus_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("after");
+        const QString revokedReprint = QStringLiteral("You can't print this assessment. This assessment is already REVOKED.");
+        QTest::newRow("reprint REVOKED") << "reprint" << "OR701" << "UA" << "" << revokedReprint << "REVOKED";
+        QTest::newRow("reprint, validation cancelled, No") << "reprint" << "OR699" << "P100" << "cancel,V:no" << "" << "open";
+        QTest::newRow("revoke REVOKED") << "double" << "OR701" << "UA" << "" << "revoked" << "REVOKED";
+        QTest::newRow("revoke Given") << "double" << "OR699" << "P100" << "" << "processed" << "open";
+        QTest::newRow("revoke receipt") << "double" << "OR698" << "CBC" << "" << "processed" << "open";
+        QTest::newRow("revoke, No") << "revoke" << "OR700" << "CBC" << "Q:no" << "" << "open";
+        QTest::newRow("revoke, validation cancelled, No") << "revoke" << "OR700" << "CBC" << "Q:yes,cancel,V:no" << "" << "open";
+        QTest::newRow("revoke without right 22") << "revoke" << "OR700" << "CBC" << "Q:yes,RN100" << "right" << "open";
+        QTest::newRow("revoke, validation cancelled, Yes") << "revoke" << "OR700" << "CBC" << "Q:yes,cancel,V:yes,RN200" << "" << "REVOKED";
+    }
+    void reprintAndRevokeRefuseByStatus()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, number);
+        QFETCH(QString, item);
+        QFETCH(QString, answers);
+        QFETCH(QString, shown);
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN200"), QStringLiteral("secret"), QStringLiteral("|22|")));
+        QVERIFY(addListedLines());
+        QVERIFY(open());
+        QTRY_VERIFY(list()->isEnabled());
+        const int row = listRow(number, item);
+        clickRow(row);
+        MessageScript script;
+        const QString text = list()->TextMatrix(row, 5);
+        const bool reprint = action == u"reprint";
+        // Q: the revoke's question; V: the question after a cancelled validation; cancel; a user signing.
+        for (const QString &answer : answers.split(u',', Qt::SkipEmptyParts)) {
+            const QMessageBox::StandardButton button = answer.endsWith(u"yes") ? QMessageBox::Yes : QMessageBox::No;
+            if (answer.startsWith(u"Q:"))
+                script.expectMessage(QStringLiteral("Are you sure you want to revoke ") + text + QStringLiteral("?"),
+                                     Confirmation, ui::Icon::Question, button);
+            else if (answer.startsWith(u"V:"))
+                script.expectMessage(reprint ? QStringLiteral("Can't reprint this assessment! \r\nAre you sure you want to reprint this assessment?")
+                                             : QStringLiteral("Selected Assessment(s) will not be cancelled! \r\nAre you sure you want to revoke this assessment?"),
+                                     Confirmation, ui::Icon::Information, button);
+            else if (answer == u"cancel")
+                validation::expectValidationCancelled(script);
+            else
+                validation::expectValidation(script, answer, QStringLiteral("secret"), QStringLiteral("WRONG PATIENT"));
+        }
+        if (shown == u"revoked")
+            script.expectMessage(QStringLiteral("Can't revoke this assessment! It is already been REVOKED."), Notification, ui::Icon::Warning);
+        else if (shown == u"processed")
+            script.expectMessage(QStringLiteral("Can't revoke this assessment! It is already been PROCESSED by the CASHIER."),
+                                 Notification, ui::Icon::Warning);
+        else if (shown == u"right")
+            script.expectMessage(QStringLiteral("Sorry, you don't have access right to revoke assessments."), Notification,
+                                 ui::Icon::Information);
+        else if (!shown.isEmpty())
+            script.expectMessage(shown, Notification, ui::Icon::Warning);
+        if (action == u"double")
+            clickRow(row, true);
+        else
+            named(reprint ? "cmdOption0" : "cmdOption1")->click();
+        QVERIFY(script.done());
+        QVERIFY(!viewer());
+        QTEST(status(number, item), "after");
+    }
+
+    void theStatusIsReadWithoutRegardToLetterCase_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("PENDING") << " PENDING " << int(assessments::LineStatus::Pending);
+        QTest::newRow("pending") << "pending" << int(assessments::LineStatus::Pending);
+        QTest::newRow("REVOKED") << "REVOKED" << int(assessments::LineStatus::Revoked);
+        QTest::newRow("Given") << "Given" << int(assessments::LineStatus::Processed);
+        QTest::newRow("receipt") << "OR-558812" << int(assessments::LineStatus::Processed);
+    }
+    void theStatusIsReadWithoutRegardToLetterCase()
+    {
+        QFETCH(QString, status);
+        QTEST(int(assessments::lineStatus(status)), "kind");
+    }
+
+    // A revoke: the line revoked by the transaction user with the reason, the list read again with its
+    // new status and "Revoke" off until the next click.
+    void aRevokeWritesTheLineAndReloadsTheList()
+    {
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN200"), QStringLiteral("secret"), QStringLiteral("|22|")));
+        QVERIFY(addListedLines());
+        QVERIFY(open());
+        QTRY_VERIFY(list()->isEnabled());
+        clickRow(listRow(QStringLiteral("OR700"), QStringLiteral("CBC")));
+        MessageScript script;
+        script.expectMessage(QStringLiteral("Are you sure you want to revoke Complete blood count?"), Confirmation,
+                             ui::Icon::Question, QMessageBox::Yes);
+        validation::expectValidation(script, QStringLiteral("RN200"), QStringLiteral("secret"), QStringLiteral("WRONG PATIENT"));
+        named("cmdOption1")->click();
+        QVERIFY(script.done());
+        QCOMPARE(::rowsOf(m_db, QStringLiteral("SELECT RevokedBy, RevokeRemarks FROM BILLING..tbCashAssessment WHERE RevokeDate IS NOT NULL "
+                                               "ORDER BY AssessmentID")),
+                 QStringLiteral("RN200|WRONG PATIENT\n|"));
+        QCOMPARE(list()->TextMatrix(listRow(QStringLiteral("OR700"), QStringLiteral("CBC")), 11), QStringLiteral("REVOKED"));
+        QVERIFY(!named("cmdOption1")->isEnabled());
+    }
+
+    // A reprint of a processed line: the slip of its assessment, dated with the line's own time in both
+    // places, the second doctor as the requesting one, marked as a reprinted copy.
+    void aReprintShowsTheLinesSlip()
+    {
+        QVERIFY(addListedLines());
+        QVERIFY(open());
+        QTRY_VERIFY(list()->isEnabled());
+        clickRow(listRow(QStringLiteral("OR699"), QStringLiteral("P100")));
+        MessageScript script;
+        validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+        named("cmdOption0")->click();
+        QVERIFY(script.done());
+        QVERIFY(viewer());
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Reprint Assessment Slip"));
+        QVERIFY(matchesReference(reports::CurrentReport()->pages(m_db.conn())->dump(), QStringLiteral(SURGIVANT_TEST_SOURCE_DIR),
+                                 QStringLiteral("assessment_slip_reprint")));
     }
 
     void exitAsksFirst()

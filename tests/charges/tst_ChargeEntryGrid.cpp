@@ -93,9 +93,6 @@ private Q_SLOTS:
         layout->addWidget(m_prompt);
         layout->addWidget(departments);
         m_entry = new ChargeEntryGrid(*m_grid, *m_prompt, *departments, m_window.get());
-        m_entry->ColumnMaxLength[1] = 3;
-        m_entry->ColumnMaxLength[2] = 8;
-        m_entry->NumericColumns[4] = m_entry->NumericColumns[5] = true;
         m_window->resize(900, 500);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

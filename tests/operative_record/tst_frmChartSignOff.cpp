@@ -7,6 +7,7 @@
 #include "RecordSignOff.h"
 #include "Session.h"
 #include "SessionDatabase.h"
+#include "SignerFixture.h"
 #include "SharedComponents.h"
 #include "SigningRoles.h"
 #include "TestMain.h"
@@ -32,30 +33,6 @@ const QDateTime ServerNow(QDate(2026, 12, 20), QTime(9, 30, 15));
 const QString Notification = QStringLiteral("Notification");
 const QString Unsaved = QStringLiteral("Please save the changes to this operation before signing.");
 
-struct Signer
-{
-    SigningRole role;
-    const char *user;
-    const char *code;
-};
-
-// Who may sign each role of the stored record: the doctors through their user codes, the nurses as
-// themselves.
-const Signer Signers[] = {
-    {SigningRole::Surgeon, "DR1", "one"},
-    {SigningRole::SurgicalAssistant, "DR2", "two"},
-    {SigningRole::Anesthesiologist, "DR3", "three"},
-    {SigningRole::CirculatingNurse, "RN100", "secret"},
-    {SigningRole::ScrubNurse, "RN300", "scrub"},
-};
-
-const Signer &signer(SigningRole role)
-{
-    for (const Signer &s : Signers)
-        if (s.role == role)
-            return s;
-    Q_UNREACHABLE();
-}
 
 } // namespace
 
@@ -143,24 +120,7 @@ private Q_SLOTS:
         m_db.conn().setFixedServerTime(ServerNow);
         QVERIFY(storeChartFixture(m_db));
         QVERIFY(setting(QStringLiteral("ORShowSignature")));
-        QVERIFY(validation::addOperatingRoomStation(m_db));
-        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|36|37"),
-                                    QStringLiteral("29"), QStringLiteral("Garcia"), QStringLiteral("Lorna")));
-        QVERIFY(validation::addUser(m_db, QStringLiteral("RN200"), QStringLiteral("other"), QStringLiteral("|36")));
-        QVERIFY(validation::addUser(m_db, QStringLiteral("RN300"), QStringLiteral("scrub"), QStringLiteral("|36"),
-                                    QStringLiteral("29"), QStringLiteral("Lopez"), QStringLiteral("Rina")));
-        const char *doctors[][4] = {{"DR1", "one", "D1", "Castillo"}, {"DR2", "two", "D2", "Navarro"}, {"DR3", "three", "D3", "Ramos"}};
-        for (const auto &d : doctors) {
-            QVERIFY(validation::addUser(m_db, QLatin1String(d[0]), QLatin1String(d[1]), QStringLiteral("|1"),
-                                        QStringLiteral("29"), QLatin1String(d[3]), QStringLiteral("Dr.")));
-            QVERIFY(m_db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoDoctor SET UserID = ? WHERE DoctorID = ?"),
-                              {QLatin1String(d[0]), QLatin1String(d[2])}));
-        }
-        for (const Signer &s : Signers)
-            QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbDBImage"),
-                                {{QStringLiteral("TableName"), QStringLiteral("tbCoDoctor")},
-                                 {QStringLiteral("FieldName"), QStringLiteral("Signature")},
-                                 {QStringLiteral("IDKey"), QLatin1String(s.user)}}));
+        QVERIFY(storeSigners(m_db));
         m_record = storeRecord();
         QVERIFY(m_record > 0);
         core::session().CurrentUser.EmployeeCode = QStringLiteral("RN200");
@@ -405,20 +365,7 @@ private Q_SLOTS:
 
     void printingNeedsTheRequiredSignOffs_data()
     {
-        QTest::addColumn<bool>("showSignature");
-        QTest::addColumn<bool>("stored");
-        QTest::addColumn<QList<SigningRole>>("signedRoles");
-        QTest::addColumn<QString>("message");
-        using R = SigningRole;
-        QTest::newRow("a new record, sign-offs on") << true << false << QList<R>{} << "Surgeon Signature is Required";
-        QTest::newRow("a new record, sign-offs off") << false << false << QList<R>{} << "Sorry, no clinical operation record.";
-        QTest::newRow("nobody signed") << true << true << QList<R>{} << "Surgeon Signature is Required";
-        QTest::newRow("the surgeon signed") << true << true << QList<R>{R::Surgeon} << "Anesthesiologist Signature is Required";
-        QTest::newRow("and the anesthesiologist")
-            << true << true << QList<R>{R::Surgeon, R::Anesthesiologist} << "Circulating Nurse Signature is Required";
-        QTest::newRow("all but the scrub nurse")
-            << true << true << QList<R>{R::Surgeon, R::Anesthesiologist, R::CirculatingNurse, R::SurgicalAssistant}
-            << "Scrub Nurse Signature is Required";
+        printGateRows();
     }
     void printingNeedsTheRequiredSignOffs()
     {

@@ -98,13 +98,22 @@ public:
         return true;
     }
 
+    bool addOutpatient(const QString &idNum, const QString &hospNum, const QString &lastName)
+    {
+        return addRow(QStringLiteral("PATIENT_DATA..tbMaster"),
+                      {{"HospNum", hospNum}, {"LastName", lastName}, {"FirstName", "Ana"}, {"Sex", "F"}, {"AccountNum", hospNum}})
+               && addRow(QStringLiteral("PATIENT_DATA..tbOutPatient"),
+                         {{"IDNum", idNum}, {"HospNum", hospNum}, {"AdmDate", "2026-12-01 08:00:00"}, {"AccountNum", hospNum}, {"RateType", "P"}});
+    }
+
     // Opens the chart on its order tab through the screen registry, as the patient list does, and waits
     // for the patient's load.
-    bool openChart(const QString &idNum = QStringLiteral("A1"), const QString &hospNum = QStringLiteral("H1"))
+    bool openChart(const QString &idNum = QStringLiteral("A1"), const QString &hospNum = QStringLiteral("H1"),
+                   int patientType = 0)
     {
         core::screens().open(QStringLiteral("frmFinal"), main.get(),
                              {{QStringLiteral("txtPno"), hospNum}, {QStringLiteral("txtId"), idNum},
-                              {QStringLiteral("tabSSTab1"), 0}, {QStringLiteral("PatientType"), 0}});
+                              {QStringLiteral("tabSSTab1"), 0}, {QStringLiteral("PatientType"), patientType}});
         if (!chart() || !QTest::qWaitFor([this] { return !chart()->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); })
             || !chart()->isReady())
             return false;
@@ -126,6 +135,19 @@ public:
     }
     controls::FlexGrid *grid(const char *name) const { return chart()->findChild<controls::FlexGrid *>(QString::fromLatin1(name)); }
 };
+
+// A click on the item's text, as a user ticks or unticks it.
+inline void clickItem(orders::CatalogueList &list, int row)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+// A click on the item's tick box itself.
+inline void clickTickBox(orders::CatalogueList &list, int row)
+{
+    const QRect item = list.visualItemRect(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(item.left() + item.height() / 2, item.center().y()));
+}
 
 // The codes an exam list shows, in its order.
 inline QStringList codesOf(const orders::CatalogueList &list)

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <string_view>
 
 using orders::CatalogueList;
 using orders::ExamPicker;
@@ -14,18 +13,6 @@ using orders::ExamPicker;
 namespace {
 
 const QString NotAvailable = QStringLiteral("This screen is not available in this version.");
-
-void clickItem(CatalogueList &list, int row)
-{
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
-}
-
-// A click on the item's tick box itself.
-void clickTickBox(CatalogueList &list, int row)
-{
-    const QRect item = list.visualItemRect(list.item(row));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(item.left() + item.height() / 2, item.center().y()));
-}
 
 } // namespace
 
@@ -94,38 +81,16 @@ private Q_SLOTS:
         }
     }
 
-    // Until their own versions, a pick tells so and takes its tick back, once; so do the search buttons
-    // and Save.
-    void picksSearchesAndSaveAreNotAvailable()
+    // Until its own version, Save tells so and keeps the basket.
+    void saveIsNotAvailable()
     {
         QVERIFY(m_tab.openChart());
-        for (const char *name : {"lstListLaboratory", "lstListOthers"})
-            for (const char *how : {"text", "box", "space"}) {
-                CatalogueList &list = *m_tab.list(QString::fromLatin1(name));
-                MessageScript script;
-                script.expectMessage(NotAvailable, QStringLiteral("Notification"), ui::Icon::Information);
-                if (how == std::string_view("box")) {
-                    clickTickBox(list, 0);
-                } else if (how == std::string_view("text")) {
-                    clickItem(list, 0);
-                } else {
-                    list.setFocus();
-                    list.setCurrentRow(0);
-                    QTest::keyClick(&list, Qt::Key_Space);
-                }
-                QVERIFY2(script.done(), how);
-                QCOMPARE(list.tickedRows(), QList<int>{});
-                QCOMPARE(list.count(), 1);
-                // The item taken back stays the list's current one.
-                QCOMPARE(list.currentRow(), 0);
-            }
-        for (const char *name : {"cmdLabMore", "cmdXrayMore", "cmdUltraMore", "cmdSave"}) {
-            MessageScript script;
-            script.expectMessage(NotAvailable, QStringLiteral("Notification"), ui::Icon::Information);
-            QTest::mouseClick(static_cast<QPushButton *>(control(name)), Qt::LeftButton);
-            QVERIFY2(script.done(), name);
-        }
-        QVERIFY(m_tab.page()->basket().isEmpty());
+        m_tab.page()->basket().AppendOrderLine(pickedLine(*m_tab.list(QStringLiteral("lstListLaboratory")), 0));
+        MessageScript script;
+        script.expectMessage(NotAvailable, QStringLiteral("Notification"), ui::Icon::Information);
+        QTest::mouseClick(static_cast<QPushButton *>(control("cmdSave")), Qt::LeftButton);
+        QVERIFY(script.done());
+        QCOMPARE(m_tab.page()->basket().lines().size(), 1);
     }
 
     // Leaving the chart with lines in the basket offers to send them first.

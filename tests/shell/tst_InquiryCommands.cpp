@@ -406,7 +406,7 @@ private Q_SLOTS:
         window.menuItem(QStringLiteral("mnuCVOR"))->trigger();
         script.expectMessage(QStringLiteral("Unable to initialize Brendax.Dll"), Notification, ui::Icon::Critical);
         window.menuItem(QStringLiteral("mnuSOA"))->trigger();
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+        // The item has no command: nothing opens and no box comes.
         window.menuItem(QStringLiteral("mnuResultDischarge"))->trigger();
         QVERIFY(script.done());
         QCOMPARE(flag(QStringLiteral("PATIENT_DATA..tbPatient"), QStringLiteral("2612002")), 0);

@@ -20,7 +20,7 @@
 #include "frmCVORPatients.h"
 #include "frmFinal.h"
 #include "frmDischargeNotice.h"
-#include "frmHBPS.h"
+#include "frmHBPSCaseRate.h"
 #include "frmPHEntry.h"
 #include "frmPharmacyRequest.h"
 #include "frmHtWt.h"
@@ -44,6 +44,7 @@
 #include "frmScheduleRequestStatus.h"
 #include "frmSearch.h"
 #include "frmSearchAdmitted.h"
+#include "frmRecievable.h"
 #include "frmSplash.h"
 #include "frmStockMonitoring.h"
 #include "frmTagORProcedures.h"
@@ -187,6 +188,8 @@ class tst_LongSession : public QObject
         QString menu;
         std::function<void()> answer;
         int newViewers = 0;
+        // What the user does once the item has opened its screen.
+        std::function<void()> after = [] {};
     };
     QList<MenuVisit> menuVisits()
     {
@@ -246,9 +249,9 @@ class tst_LongSession : public QObject
             {QStringLiteral("mnuCF4"), notAvailable},
             {QStringLiteral("mnuReprintLab"), notAvailable},
             {QStringLiteral("mnuRS"), nothing, 1},
-            {QStringLiteral("mnuResultDischarge"), notAvailable},
+            {QStringLiteral("mnuResultDischarge"), nothing},
             {QStringLiteral("mnuSchedule"), left.operator()<scheduling::frmSchedule>()},
-            {QStringLiteral("mnuRecvbles"), notAvailable},
+            {QStringLiteral("mnuRecvbles"), nothing, 0, [this] { leaveReceivableUpdate(); }},
             {QStringLiteral("mnuListDischargeNotice"), left.operator()<discharge::frmDischargeNotice>()},
         };
     }
@@ -262,7 +265,23 @@ class tst_LongSession : public QObject
             QVERIFY2(choose(visit.menu), qPrintable(visit.menu));
             QVERIFY2(script().done(), qPrintable(visit.menu));
             QVERIFY2(viewers() == before + visit.newViewers, qPrintable(visit.menu));
+            visit.after();
+            QVERIFY2(!QTest::currentTestFailed(), qPrintable(visit.menu));
         }
+    }
+
+    // The receivable update keeps the patient items off while it is open; after leaving it the user
+    // picks the list's patient again to have them back.
+    void leaveReceivableUpdate()
+    {
+        QTRY_VERIFY(child<receivables::frmRecievable>());
+        script().expectMessage(QStringLiteral("Are you sure to leave Receivable Entry?"), Confirmation, ui::Icon::Question,
+                               QMessageBox::Yes, QMessageBox::Yes | QMessageBox::No);
+        child<receivables::frmRecievable>()->findChild<QPushButton *>(QStringLiteral("Command12"))->click();
+        QVERIFY(script().done());
+        QTRY_VERIFY(!child<receivables::frmRecievable>());
+        const int row = core::session().CurrentPatient.PatientListRow;
+        clickListRow(row > 0 ? row : 1, false);
     }
 
     void signIn()
@@ -322,8 +341,9 @@ class tst_LongSession : public QObject
         sideButton(1)->click();
         expectLeft<ward_requests::frmPharmacyRequest>();
         sideButton(2)->click();
-        script().expectDialog<discharge::frmHBPS>(
-            [](discharge::frmHBPS &order) { order.findChild<QPushButton *>(QStringLiteral("Command1_2"))->click(); });
+        // The demo station is in case-rate mode.
+        script().expectDialog<case_rate::frmHBPSCaseRate>(
+            [](case_rate::frmHBPSCaseRate &order) { order.findChild<QPushButton *>(QStringLiteral("Command1_2"))->click(); });
         sideButton(6)->click();
         script().expectMessage(QStringLiteral("The patient's account has not been placed under cash basis \r\n for ( OR "
                                               "Charges ). Please use Post Charges to enter charges."),

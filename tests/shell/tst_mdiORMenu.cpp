@@ -895,7 +895,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("offAfter");
         QTest::newRow("granted") << "|13" << true << true << true;
         QTest::newRow("refused") << "|12" << true << false << false;
-        QTest::newRow("granted, screen not in this version") << "|13" << false << false << false;
     }
     void receivableUpdateTurnsOffThePatientItems()
     {
@@ -988,7 +987,6 @@ private Q_SLOTS:
         script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
         window.findChild<QToolButton *>(QStringLiteral("Build"))->click();
         QVERIFY(script.done());
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
         window.menuItem(QStringLiteral("mnuResultDischarge"))->trigger();
         QVERIFY(script.done());
         // A drop-down item runs its Reports command, which answers until the reports are built.

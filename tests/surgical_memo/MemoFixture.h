@@ -8,8 +8,13 @@
 #include "OperativeRecordScreens.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
+#include "ProcessState.h"
+#include "SharedComponents.h"
 #include "SurgicalMemoScreens.h"
 #include "TestDatabase.h"
+#include "clsCodeSearch.h"
+#include "clsPatientSearch.h"
+#include "KeyPress.h"
 #include "frmPatientIndex.h"
 #include "frmSurgicalMemo.h"
 
@@ -89,6 +94,27 @@ inline bool billAppendectomy(TestDatabase &db, const QString &refNum = QStringLi
                       {QStringLiteral("TransDate"), QDateTime(QDate(2026, 12, 19), QTime(11, 0))},
                       {QStringLiteral("RevenueID"), QStringLiteral("OR")}, {QStringLiteral("ItemID"), QStringLiteral("OR001")},
                       {QStringLiteral("Refnum"), refNum}, {QStringLiteral("Quantity"), 1}, {QStringLiteral("Amount"), 18000}});
+}
+
+// The in-house components the memorandum's load, look-ups and keys use, on the test database.
+inline bool installMemoComponents(TestDatabase &db)
+{
+    auto search = std::make_unique<components::clsPatientSearch>();
+    if (!search->InitConnection(db.conn(), QString()))
+        return false;
+    core::sharedComponents().PatientSearch = std::move(search);
+    auto codes = std::make_unique<components::clsCodeSearch>();
+    codes->setConnection(db.conn());
+    core::sharedComponents().CodeSearch = std::move(codes);
+    core::sharedComponents().KeyPressFilter = std::make_unique<components::KeyPress>();
+    return true;
+}
+
+inline void removeMemoComponents()
+{
+    core::sharedComponents().PatientSearch.reset();
+    core::sharedComponents().CodeSearch.reset();
+    core::sharedComponents().KeyPressFilter.reset();
 }
 
 inline bool setting(TestDatabase &db, const QString &key, const QString &value = QStringLiteral("1"))

@@ -11,7 +11,10 @@
 #include "SharedComponents.h"
 #include "SigningRoles.h"
 #include "SurgicalMemoScreens.h"
+#include "Report.h"
+#include "ReportEngine.h"
 #include "TestMain.h"
+#include "frmReportMedicationsheet.h"
 #include "clsPatientSearch.h"
 #include "frmPatientIndex.h"
 #include "frmSurgicalMemo.h"
@@ -99,6 +102,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        reports::resetEngine();
         core::sharedComponents().PatientSearch.reset();
         m_db.close();
     }
@@ -152,6 +156,29 @@ private Q_SLOTS:
             QVERIFY(isSigned(memo, 6));
             QVERIFY(!isSigned(memo, 8));
         }));
+    }
+
+    // Ana Garcia's cholecystectomy is signed by every role that printing needs and prints with each signer.
+    void theDemoCholecystectomyIsSignedByTheRequiredRolesAndPrints()
+    {
+        reports::setContext({&m_db.conn(), QStringLiteral("Demo Hospital"), QString(), nullptr});
+        QString dump;
+        QVERIFY(openListed(QStringLiteral("2612002"), QStringLiteral("100002"), QStringLiteral("OR-0000102"), [&](frmSurgicalMemo &memo) {
+            QCOMPARE(text(memo, "txtSponge8Initial"), QStringLiteral("5"));
+            for (int button : {0, 3, 6, 8})
+                QVERIFY(isSigned(memo, button));
+            QVERIFY(!isSigned(memo, 1));
+            MessageScript script;
+            script.expectDialog<reports::frmReportMedicationsheet>([&](reports::frmReportMedicationsheet &viewer) {
+                dump = reports::CurrentReport()->pages(m_db.conn())->dump();
+                viewer.reject();
+            });
+            memo.findChild<QPushButton *>(QStringLiteral("cmdOption2"))->click();
+            QVERIFY(script.done());
+        }));
+        QCOMPARE(dump.count(QStringLiteral("Signed electronically")), 4);
+        QVERIFY(dump.contains(QLatin1String("by Castillo, Roberto (3001)")));
+        QCOMPARE(dump.count(QStringLiteral("Not signed")), 1);
     }
 };
 

@@ -106,19 +106,11 @@ private Q_SLOTS:
                              {QStringLiteral("FirstName"), QStringLiteral("Carmen")}, {QStringLiteral("MiddleName"), QStringLiteral("B")},
                              {QStringLiteral("originaldepartment"), QStringLiteral("29")}}));
         core::session().HospitalInfo.Company = QStringLiteral("Northfield General");
-        auto search = std::make_unique<components::clsPatientSearch>();
-        QVERIFY(search->InitConnection(m_db.conn(), QString()));
-        core::sharedComponents().PatientSearch = std::move(search);
-        auto codes = std::make_unique<components::clsCodeSearch>();
-        codes->setConnection(m_db.conn());
-        core::sharedComponents().CodeSearch = std::move(codes);
-        core::sharedComponents().KeyPressFilter = std::make_unique<components::KeyPress>();
+        QVERIFY(installMemoComponents(m_db));
     }
     void cleanup()
     {
-        core::sharedComponents().PatientSearch.reset();
-        core::sharedComponents().CodeSearch.reset();
-        core::sharedComponents().KeyPressFilter.reset();
+        removeMemoComponents();
         m_db.close();
     }
 

@@ -539,20 +539,13 @@ private Q_SLOTS:
         }));
     }
 
-    // What comes with the memorandum's save answers plainly for now; closing asks first and blanks the
-    // opener's values.
-    void theButtonsAndTheClose()
+    // Closing asks first and blanks the opener's values.
+    void theCloseAsksAndBlanksTheOpenersValues()
     {
-        QVERIFY(settings({"ORShowSignature"}));
         QVERIFY(storeMemorandum(m_db) > 0);
         QVERIFY(openFromIndex(QStringLiteral("REF1"), [](frmSurgicalMemo &form) {
             QCOMPARE(form.RefNum(), QStringLiteral("REF1"));
             MessageScript script;
-            const QString notification = QStringLiteral("Notification");
-            for (int i = 0; i < 4; ++i)
-                script.expectMessage(core::ScreenRegistry::notAvailableText(), notification, ui::Icon::Information);
-            for (const char *button : {"cmdOption0", "cmdOption2", "cmdReset", "cmdSignature3"})
-                child<QPushButton>(form, button)->click();
             const QString question = QStringLiteral("Are you sure to close this window?");
             script.expectMessage(question, QStringLiteral("Confirmation"), ui::Icon::Question, QMessageBox::No);
             script.expectMessage(question, QStringLiteral("Confirmation"), ui::Icon::Question, QMessageBox::Yes);

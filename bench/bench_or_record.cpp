@@ -1,0 +1,118 @@
+// The out-patient discharge record on a generated hospital (1,000,000 patients by default, with 100,000
+// out-patient visits, each with its emergency record): loading one visit into the record, and listing the
+// past consultations of a patient with 50 visits. Runs alternate: the program, then the very statements it
+// sent replayed on the bare engine. Prints the medians; each should stay under 50 ms.
+// Run: build/bin/bench_or_record [patients]   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
+#include "BenchDatabase.h"
+#include "Component.h"
+#include "EngineReplay.h"
+#include "HospitalDatabase.h"
+#include "HospitalGenerator.h"
+#include "PrintedBoxes.h"
+#include "ProcessState.h"
+#include "Session.h"
+#include "SharedComponents.h"
+#include "Transaction.h"
+#include "frmPastConsultaion.h"
+#include "frmUpdateORRecord.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <functional>
+
+namespace {
+
+constexpr int runs = 9;
+constexpr double targetMs = 50;
+constexpr int visits = 50;
+
+// Every generated visit gets its emergency record; one patient gets 50 visits of their own.
+void addVisits(db::Connection &c, const QString &hospNum)
+{
+    db::Transaction tx(c);
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERMaster (HospNum, IDNum, ERNum, ERClassification) "
+                             "SELECT HospNum, IDNum, 'ER-' || IDNum, '8' FROM PATIENT_DATA..tbOutPatient WHERE IDNum LIKE 'O%'"));
+    for (int i = 0; i < visits; ++i) {
+        const QString idNum = QStringLiteral("Q%1B").arg(i, 6, 10, QLatin1Char('0'));
+        c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDType, OPDStatus, ERNum, RateType) "
+                                 "VALUES (?, ?, ?, 'O', ?, ?, 'A')"),
+                  {idNum, hospNum, QDateTime(QDate(2022, 1, 1).addDays(i * 20), QTime(9, 0)), i + 1 == visits ? QStringLiteral(" ") : QStringLiteral("E"),
+                   QStringLiteral("ER-") + idNum});
+        c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutpatientHistory (IDNum, ChiefComplaints, BriefHistory, Findings) "
+                                 "VALUES (?, 'FEVER', 'TWO DAYS', 'VIRAL')"),
+                  {idNum});
+        c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERMaster (HospNum, IDNum, ERNum, ERClassification) VALUES (?, ?, ?, '8')"),
+                  {hospNum, idNum, QStringLiteral("ER-") + idNum});
+    }
+    tx.commit();
+}
+
+bool measure(db::Connection &c, const char *engine, const QString &what, bench::PrintedBoxes &boxes, const std::function<void()> &action)
+{
+    action(); // warm
+    QList<double> program;
+    QList<double> baseline;
+    bool replayed = true;
+    const int boxesBefore = boxes.shown;
+    for (int run = 0; run < runs; ++run) {
+        QList<db::SentStatement> sent;
+        {
+            bench::StatementRecording recording(c);
+            QElapsedTimer t;
+            t.start();
+            action();
+            program << t.nsecsElapsed() / 1e6;
+            sent = recording.sent();
+        }
+        if (run == 0 && !qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS")) {
+            std::fprintf(stderr, "%s: %lld statements\n", qPrintable(what), qlonglong(sent.size()));
+            bench::printStatements(sent);
+        }
+        bool ok = false;
+        bench::EngineReplay replay(c);
+        baseline << replay.run(sent, &ok);
+        replayed = replayed && ok;
+    }
+    const double p = bench::medianOf(program);
+    const bool fast = replayed && boxes.shown == boxesBefore && p < targetMs;
+    std::printf("%-45s %10.2f ms  engine %8.2f ms  %s\n", qPrintable(what), p, bench::medianOf(baseline), fast ? "ok" : "over");
+    bench::printComparedFigure(what, engine, p, bench::medianOf(baseline), QStringLiteral("< %1 ms").arg(targetMs), fast);
+    return fast;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // As the program does at its start.
+    db::value::readTimeZoneOnce();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::PrintedBoxes boxes;
+    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+
+    BenchDatabase database;
+    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+    db::Connection &c = *connection;
+    core::session().connection = &c;
+    components::setSignedInConnection(&c);
+    bench::generateHospital(c, bench::HospitalSize::ofPatients(patients));
+    const QString hospNum = bench::hospNum(patients / 3);
+    addVisits(c, hospNum);
+    auto search = std::make_unique<components::clsPatientSearch>();
+    search->InitConnection(c, QString());
+    core::sharedComponents().PatientSearch = std::move(search);
+
+    core::PatientContext &p = core::session().CurrentPatient;
+    p.HospNum = hospNum;
+    p.IdNum = QStringLiteral("Q%1B").arg(visits - 1, 6, 10, QLatin1Char('0'));
+    core::session().ORRecordResetPending = false;
+    discharge::frmUpdateORRecord record;
+    bool ok = measure(c, database.engineName(), QStringLiteral("the discharge record loads a visit"), boxes, [&] { record.LoadORRecord(); });
+    discharge::frmPastConsultaion past;
+    ok = measure(c, database.engineName(), QStringLiteral("past consultations of a 50-visit patient"), boxes, [&] { past.Form_Load(); }) && ok;
+    core::sharedComponents().PatientSearch.reset();
+    core::session().connection = nullptr;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,9 @@
+-- Late charges: the emergency visit 2615002B has two operating-room slips, one of whose lines was
+-- revoked by a counter-entry, and the discharged visit 2615019B has been invoiced, so the receivable
+-- update refuses it. The in-patients not yet invoiced, the billed and the cash-basis admissions and
+-- those without a diet or membership row are the demo patients' own.
+INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, Refnum, UserID, StationID, RecordStatus, PatientType, RoomID, TransCode, ChargeType) VALUES ('2615002B', '100037', '2026-12-18 02:10:00.000', 'OR', 'OR009', 'Use of operating room, per hour', 1, 3250, 'C4130O', '1001', 'OR', '', 'O', 'OPD', 'X', 'D');
+INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, Refnum, UserID, StationID, RecordStatus, PatientType, RoomID, TransCode, ChargeType) VALUES ('2615002B', '100037', '2026-12-18 02:10:00.000', 'OR', 'OR010', 'Recovery room, per hour', 2, 2400, 'C4130O', '1001', 'OR', '', 'O', 'OPD', 'X', 'D');
+INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, Refnum, UserID, StationID, RecordStatus, PatientType, RoomID, TransCode, ChargeType) VALUES ('2615002B', '100037', '2026-12-18 06:40:00.000', 'OR', 'OR010', 'Recovery room, per hour', -1, -1200, 'C4130O', '1001', 'OR', 'R', 'O', 'OPD', 'X', 'D');
+INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, Refnum, UserID, StationID, RecordStatus, PatientType, RoomID, TransCode, ChargeType) VALUES ('2615002B', '100037', '2026-12-18 09:05:00.000', 'LB', 'LB001', 'Complete blood count', 1, 350, 'C4131O', '1001', 'OR', '', 'O', 'OPD', 'X', 'D');
+UPDATE PATIENT_DATA..tbOutPatient SET InvoiceDate = '2026-10-05 09:00:00.000' WHERE IDNum = '2615019B';

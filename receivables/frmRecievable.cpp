@@ -1,0 +1,420 @@
+#include "frmRecievable.h"
+
+#include "ChargeEntryGrid.h"
+#include "ChargeScreenFrame.h"
+#include "ChargesEnteredList.h"
+#include "ChosenPatient.h"
+#include "ClientCodes.h"
+#include "ErrorBox.h"
+#include "FlexGrid.h"
+#include "HospitalConfiguration.h"
+#include "KeyFilter.h"
+#include "MainMenuItems.h"
+#include "MessageBox.h"
+#include "PatientLookups.h"
+#include "ReceivableGridPolicy.h"
+#include "ReceivablePatient.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "clsPatientSearch.h"
+#include "frmListPackage.h"
+#include "frmSearchRecievable.h"
+#include "post_charges_queries.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace receivables {
+
+namespace {
+
+using namespace charges;
+
+const QString Notification = QStringLiteral("Notification");
+const QString Confirmation = QStringLiteral("Confirmation");
+
+enum Command { Save = 0, ViewPackages, Exit, SearchPatient, Delete, Refresh };
+const char *const commandCaptions[] = {"&Save", "&View OR Packages", "E&xit", "Search Patient", "&Delete", "&Refresh"};
+
+bool yes(QWidget *parent, const QString &question, const QString &title)
+{
+    return ui::showMessage(parent, question, title, ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+} // namespace
+
+frmRecievable::frmRecievable(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmRecievable"));
+    setWindowTitle(QStringLiteral("Receivable Update"));
+    createControls();
+    buildLayout();
+    connectSignals();
+    loadLookups();
+}
+
+frmRecievable::~frmRecievable()
+{
+    qApp->removeEventFilter(this);
+}
+
+void frmRecievable::createControls()
+{
+    frame3 = new QGroupBox(this);
+    frame3->setObjectName(QStringLiteral("frame3"));
+    buildChargeHeader(*frame3);
+    txtPno = frame3->findChild<QLineEdit *>(QStringLiteral("txtPno"));
+    txtId = frame3->findChild<QLineEdit *>(QStringLiteral("txtId"));
+
+    Frame1 = new QGroupBox(QStringLiteral("Department Codes"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    lvwDepartments = createDepartmentList(*Frame1);
+
+    fraCharges = new QGroupBox(this);
+    fraCharges->setObjectName(QStringLiteral("fraCharges"));
+    mshflexEntry = new controls::FlexGrid(fraCharges);
+    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
+    txtEntry = mshflexEntry->editor();
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+
+    fraMessage = new QGroupBox(QStringLiteral("Message"), this);
+    fraMessage->setObjectName(QStringLiteral("fraMessage"));
+    lblMessage = new QLabel(fraMessage);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+
+    fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
+    fraList->setObjectName(QStringLiteral("fraList"));
+    mshflexList = new controls::FlexGrid(fraList);
+    mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    txtMessage = new QLineEdit(QStringLiteral("No Charges Entered"), fraList);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setReadOnly(true);
+    txtMessage->hide();
+    lblNote = new QLabel(QStringLiteral("Note  :  To revoke charges, click on the list of charges entered.Use the Arrow Keys "
+                                        "to choose and then press the Enter Key or Double Click the Charges.."),
+                         fraList);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setWordWrap(true);
+
+    lblDeptCode = new QLabel(this);
+    lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
+    lblDeptCode->hide();
+
+    for (int i = 0; i < int(Command1.size()); ++i) {
+        Command1[i] = new QPushButton(QString::fromLatin1(commandCaptions[i]), this);
+        Command1[i]->setObjectName(QStringLiteral("Command1%1").arg(i));
+    }
+    Command1[Save]->setEnabled(false);
+    cmdOption[0] = new QPushButton(QStringLiteral("Reprint"), this);
+    cmdOption[1] = new QPushButton(QStringLiteral("Revoke"), this);
+    for (int i = 0; i < 2; ++i) {
+        cmdOption[i]->setObjectName(QStringLiteral("cmdOption%1").arg(i));
+        cmdOption[i]->setEnabled(false);
+    }
+
+    m_entry = new ChargeEntryGrid(*mshflexEntry, *lblMessage, *lvwDepartments, std::make_unique<ReceivableGridPolicy>(*this),
+                                  this);
+}
+
+void frmRecievable::buildLayout()
+{
+    (new QVBoxLayout(Frame1))->addWidget(lvwDepartments);
+    (new QVBoxLayout(fraCharges))->addWidget(mshflexEntry);
+    (new QVBoxLayout(fraMessage))->addWidget(lblMessage);
+
+    auto *side = new QVBoxLayout;
+    for (int index : {SearchPatient, Save, ViewPackages, Delete})
+        side->addWidget(Command1[index]);
+    side->addWidget(fraMessage);
+    side->addStretch();
+
+    auto *list = new QGridLayout(fraList);
+    list->addWidget(mshflexList, 0, 0, 1, 2);
+    list->addWidget(txtMessage, 1, 0);
+    list->addWidget(lblNote, 1, 1);
+    auto *listButtons = new QHBoxLayout;
+    listButtons->addWidget(Command1[Refresh]);
+    listButtons->addWidget(cmdOption[0]);
+    listButtons->addWidget(cmdOption[1]);
+    listButtons->addStretch();
+    listButtons->addWidget(Command1[Exit]);
+    list->addLayout(listButtons, 2, 0, 1, 2);
+
+    auto *main = new QGridLayout(this);
+    main->addWidget(frame3, 0, 0, 1, 2);
+    main->addWidget(fraCharges, 1, 0);
+    main->addLayout(side, 1, 1);
+    main->addWidget(fraList, 2, 0, 1, 2);
+    main->addWidget(Frame1, 0, 2, 3, 1);
+    main->addWidget(lblDeptCode, 3, 0);
+    main->setRowStretch(1, 3);
+    main->setRowStretch(2, 2);
+    main->setColumnStretch(0, 1);
+}
+
+void frmRecievable::connectSignals()
+{
+    for (int i = 0; i < int(Command1.size()); ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    // Reprint and revoke of the posted charges come with their own commands.
+    for (QPushButton *option : cmdOption)
+        connect(option, &QPushButton::clicked, this, [this] { core::showNotAvailable(this); });
+    // After the engine's own cell entry, which stays closed where the screen refuses it.
+    connect(mshflexEntry, &QAbstractItemView::clicked, this, &frmRecievable::mshflexEntry_Click);
+    connect(mshflexList, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &index) { mshflexList_Click(index.column()); });
+    // Key preview: the screen sees every key of its controls first.
+    qApp->installEventFilter(this);
+}
+
+void frmRecievable::loadLookups()
+{
+    Form_Load();
+}
+
+void frmRecievable::Form_Load()
+{
+    core::Session &s = core::session();
+    s.RecvHospNum.clear();
+    s.RecvIdNum.clear();
+    s.RecvMembership.clear();
+    s.RecvAccountHolder.clear();
+    s.RecvADMType.clear();
+    ResetEntry();
+    ui::attempt(this, [this] {
+        showDepartments(*lvwDepartments, chargingDepartments(core::connection()));
+    });
+}
+
+void frmRecievable::ResetEntry()
+{
+    core::session().SlipNumberDrawn = false;
+    txtEntry->clear();
+    // Read again at each opening and reset, so that a changed amount setting counts.
+    core::LoadHospitalSettings();
+    m_entry->InitEntryGrid();
+    mshflexList->setEnabled(false);
+}
+
+charges::ChargesEnteredControls frmRecievable::listControls() const
+{
+    charges::ChargesEnteredControls c;
+    c.list = mshflexList;
+    c.message = txtMessage;
+    c.reprint = cmdOption[0];
+    c.revoke = cmdOption[1];
+    return c;
+}
+
+void frmRecievable::LoadPostedCharges()
+{
+    LoadChargesEntered(listControls(), txtPno->text(), txtId->text());
+}
+
+bool frmRecievable::hasPatient() const
+{
+    return !txtId->text().trimmed().isEmpty();
+}
+
+bool frmRecievable::isEntryRefused() const
+{
+    if (!core::ClientCodes::IsClient(core::ClientCodes::ZOVA))
+        return false;
+    return m_patient.InOut == u"I" || core::IsERPatient(txtId->text());
+}
+
+bool frmRecievable::hasEntries() const
+{
+    for (int row = 1; row < mshflexEntry->Rows(); ++row)
+        if (m_entry->HasLineEntries(row))
+            return true;
+    return !m_entry->PackageItems.isEmpty();
+}
+
+void frmRecievable::Command1_Click(int index)
+{
+    switch (index) {
+    case ViewPackages: ui::attempt(this, [this] { cmdViewPackages_Click(); }); break;
+    case Exit: cmdExit_Click(); break;
+    case SearchPatient: ui::attempt(this, [this] { cmdSearchPatient_Click(); }); break;
+    case Delete: ui::attempt(this, [this] { cmdDelete_Click(); }); break;
+    case Refresh: ui::attempt(this, [this] { LoadPostedCharges(); }); break;
+    default: core::showNotAvailable(this); break;
+    }
+}
+
+void frmRecievable::cmdSearchPatient_Click()
+{
+    if (!m_search)
+        m_search = new frmSearchRecievable(this);
+    core::Session &s = core::session();
+    const std::array<QString, 5> before{s.RecvHospNum, s.RecvIdNum, s.RecvAccountHolder, s.RecvMembership, s.RecvADMType};
+    ui::execModal(*m_search);
+    if (!s.RecvHospNum.isEmpty() && !s.RecvIdNum.isEmpty()) {
+        const bool otherPatient = s.RecvIdNum.trimmed() != txtId->text().trimmed()
+                                  || s.RecvHospNum.trimmed() != txtPno->text().trimmed();
+        bool load = true;
+        if (otherPatient && !txtId->text().trimmed().isEmpty() && hasEntries()) {
+            // The lines typed belong to the patient they were typed for.
+            if (yes(this, QStringLiteral("Entered data will be cleared. Do you want to continue?"), Confirmation)) {
+                m_entry->InitEntryGrid();
+            } else {
+                s.RecvHospNum = before[0];
+                s.RecvIdNum = before[1];
+                s.RecvAccountHolder = before[2];
+                s.RecvMembership = before[3];
+                s.RecvADMType = before[4];
+                load = false;
+            }
+        }
+        if (load) {
+            core::PatientContext patient = m_search->chosen();
+            const ReceivablePatient loaded = LoadReceivablePatient(core::PatientSearchComponent(), s.RecvHospNum, s.RecvIdNum, patient);
+            m_patient = patient;
+            showPatient(loaded);
+        }
+    }
+    if (txtEntry->isVisible())
+        txtEntry->setFocus();
+    LoadPostedCharges();
+}
+
+void frmRecievable::showPatient(const ReceivablePatient &loaded)
+{
+    const ReceivableHeader &h = loaded.header;
+    const std::pair<const char *, const QString *> boxes[] = {
+        {"txtPatient", &h.txtPatient},   {"txtPno", &h.txtPno},
+        {"txtId", &h.txtId},             {"txtSex", &h.txtSex},
+        {"txtStatus", &h.txtStatus},     {"txtDob", &h.txtDob},
+        {"txtAge", &h.txtAge},           {"txtRoom", &h.txtRoom},
+        {"txtDateAdmitted", &h.txtDateAdmitted}, {"txtDateDischarged", &h.txtDateDischarged},
+        {"txtDiagnosis", &h.txtDiagnosis}, {"txtAdiet", &h.txtAdiet},
+        {"txtBloodType", &h.txtBloodType}, {"txtDoctor1", &h.txtDoctor1},
+        {"txtDoctor2", &h.txtDoctor2},   {"txtDoctor3", &h.txtDoctor3},
+    };
+    for (const auto &[name, text] : boxes)
+        frame3->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(*text);
+    core::Session &s = core::session();
+    if (loaded.membership)
+        s.RecvMembership = *loaded.membership;
+    if (loaded.admType)
+        s.RecvADMType = *loaded.admType;
+    // Only an admission that loaded can take charges.
+    Command1[Save]->setEnabled(!h.txtPno.trimmed().isEmpty() && !h.txtId.trimmed().isEmpty());
+}
+
+void frmRecievable::cmdViewPackages_Click()
+{
+    if (txtId->text().isEmpty()) {
+        ui::showMessage(this, QStringLiteral("Please select patient first."), Notification, ui::Icon::Information);
+        return;
+    }
+    AddPackagesFromList(this, *m_entry);
+}
+
+void frmRecievable::cmdExit_Click()
+{
+    if (!yes(this, QStringLiteral("Are you sure to leave Receivable Entry?"), Confirmation))
+        return;
+    closeChargeScreen(*this);
+}
+
+void frmRecievable::cmdDelete_Click()
+{
+    const int row = mshflexEntry->Row();
+    if (row < 1)
+        return;
+    if (!m_entry->HasLineEntries(row)) {
+        ui::showMessage(this, QStringLiteral("Row cannot be deleted because there are no entries yet."), Notification,
+                        ui::Icon::Information);
+        return;
+    }
+    if (yes(this, QStringLiteral("Are you sure to delete the request?"), Notification))
+        m_entry->DeleteEntryLine(row);
+}
+
+void frmRecievable::mshflexEntry_Click()
+{
+    if (!isEntryRefused())
+        return;
+    ui::showMessage(this,
+                    QStringLiteral("Sorry, receivable update for Inpatients and ER patients is disabled.")
+                        + QStringLiteral("\r\n\r\n") + QStringLiteral("Please contact your IT department."),
+                    Notification, ui::Icon::Information);
+}
+
+void frmRecievable::mshflexList_Click(int col)
+{
+    const core::Session &s = core::session();
+    if (s.SystemSettings.MultiCancel()) {
+        ToggleRevokeMark(this, listControls(), txtId->text(), col);
+        return;
+    }
+    cmdOption[0]->setEnabled(s.HospitalInfo.IsPrintChargeSlip);
+    cmdOption[1]->setEnabled(true);
+    cmdOption[1]->show();
+}
+
+bool frmRecievable::eventFilter(QObject *watched, QEvent *event)
+{
+    QKeyEvent *key = ui::keyPressWithin(*this, watched, event);
+    if (!key)
+        return QWidget::eventFilter(watched, event);
+    if (ui::isApostrophe(*key))
+        return true;
+    if (key->key() == Qt::Key_F3) {
+        ui::attempt(this, [this] { m_entry->RemoveEntryLine(mshflexEntry->Row()); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmRecievable::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
+void frmRecievable::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    // The search loaded its own patient into the shared component; the patient list's patient goes back.
+    const core::PatientContext &current = core::session().CurrentPatient;
+    if (!current.IdNum.trimmed().isEmpty()) {
+        ui::attempt(this, [&current] {
+            components::clsPatientSearch &search = core::PatientSearchComponent();
+            QString idNum = current.IdNum;
+            if (core::IsOutpatientId(current.IdNum)) {
+                QString hospNum = current.HospNum;
+                components::clsOutPatient &visit = search.PatientClass().clsOutPatient();
+                if (visit.OpenOutPatient(idNum, hospNum))
+                    visit.Refresh();
+            } else if (search.ValidateAdmission(idNum)) {
+                search.Admission().Refresh();
+            }
+        });
+    }
+    if (m_search) {
+        for (const char *item : {"mnuInfo", "mnuLedger", "mnuRS"})
+            core::setMainItemEnabled(this, item, false);
+        delete m_search;
+        m_search = nullptr;
+    }
+}
+
+} // namespace receivables

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ChargesEnteredControls.h"
+#include "PatientContext.h"
+
+#include <QWidget>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace controls {
+class FlexGrid;
+}
+
+namespace charges {
+class ChargeEntryGrid;
+}
+
+namespace receivables {
+
+class frmSearchRecievable;
+struct ReceivablePatient;
+
+// "Receivable Update": late charges to an account that billing has not invoiced yet. One child window
+// of the main window. The screen chooses its patient in its own search and keeps it in its own values;
+// the patient list's current patient stays as it is, and closing points the patient-search component
+// back at it.
+class frmRecievable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmRecievable(QWidget *parent = nullptr);
+    ~frmRecievable() override;
+
+    charges::ChargeEntryGrid &entryGrid() const { return *m_entry; }
+    // The patient on the screen: its numbers, type, room and account as the choice and load left them.
+    const core::PatientContext &patient() const { return m_patient; }
+    // The search, once the screen has opened it.
+    frmSearchRecievable *search() const { return m_search; }
+
+    void Form_Load();
+    // The opening's steps that the reset after a save runs again.
+    void ResetEntry();
+    void LoadPostedCharges();
+    void Form_Unload();
+
+    // An admission is in the header.
+    bool hasPatient() const;
+    // Client ZOVA takes no receivable entry for an in-patient or an emergency visit.
+    bool isEntryRefused() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void buildLayout();
+    void connectSignals();
+    void loadLookups();
+
+    void Command1_Click(int index);
+    void cmdSearchPatient_Click();
+    void cmdViewPackages_Click();
+    void cmdExit_Click();
+    void cmdDelete_Click();
+    void mshflexEntry_Click();
+    void mshflexList_Click(int col);
+    bool hasEntries() const;
+    void showPatient(const ReceivablePatient &loaded);
+    charges::ChargesEnteredControls listControls() const;
+
+    QGroupBox *frame3 = nullptr;
+    // Of the charge screens' header boxes, the two numbers every posting uses.
+    QLineEdit *txtPno = nullptr;
+    QLineEdit *txtId = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QTreeWidget *lvwDepartments = nullptr;
+    QGroupBox *fraCharges = nullptr;
+    controls::FlexGrid *mshflexEntry = nullptr;
+    QLineEdit *txtEntry = nullptr;
+    QGroupBox *fraList = nullptr;
+    controls::FlexGrid *mshflexList = nullptr;
+    QLineEdit *txtMessage = nullptr;
+    QGroupBox *fraMessage = nullptr;
+    QLabel *lblMessage = nullptr;
+    QLabel *lblDeptCode = nullptr;
+    QLabel *lblNote = nullptr;
+    std::array<QPushButton *, 6> Command1{};
+    std::array<QPushButton *, 2> cmdOption{};
+
+    charges::ChargeEntryGrid *m_entry = nullptr;
+    frmSearchRecievable *m_search = nullptr;
+    core::PatientContext m_patient;
+    bool m_unloaded = false;
+};
+
+} // namespace receivables

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace results {
+
+// Registers the chart's results page.
+void registerResultsScreens();
+
+} // namespace results
