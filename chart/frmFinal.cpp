@@ -256,13 +256,15 @@ QWidget *frmFinal::createPage(int tab)
         content = notAvailablePage(parent);
     content->setObjectName(QStringLiteral("tabPage%1").arg(tab));
     if (tab == 1) {
-        // The request status is the orders' page; the station reports below it are the chart's own.
+        // The request status is the orders' page; the station reports are the chart's own, laid out
+        // among the page's lists when the page takes them, else below it.
         auto *holder = new QWidget(parent);
         holder->setObjectName(QStringLiteral("tabPage1Reports"));
         auto *column = new QVBoxLayout(holder);
         column->addWidget(content, 1);
         m_reportsList = new StationReportsList([this] { return chartContext(); }, holder);
-        column->addWidget(m_reportsList, 1);
+        if (!m_pages[1] || !m_pages[1]->placeStationReports(m_reportsList))
+            column->addWidget(m_reportsList, 1);
         content = holder;
     }
     return content;
