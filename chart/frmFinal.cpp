@@ -6,6 +6,7 @@
 #include "ClientCodes.h"
 #include "Connection.h"
 #include "ComponentFactory.h"
+#include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "ICDCodeSearch.h"
 #include "clsOpenConnection.h"
@@ -241,8 +242,15 @@ QWidget *frmFinal::createPage(int tab)
                     m_reportsList->loadList();
             });
     }
-    if (tab == 3)
+    if (tab == 3) {
         content = m_pages[tab] = new VitalSignsTab(parent);
+        // The vital signs' list shares its double-click with the request lists: it reads them again.
+        if (auto *readings = content->findChild<controls::FlexGrid *>(QStringLiteral("mshflexProcessed3")))
+            connect(readings, &QAbstractItemView::doubleClicked, this, [this] {
+                if (core::ChartPage *requests = chartPage(1))
+                    ui::attempt(this, [requests] { requests->reloadRequests(); });
+            });
+    }
     if (tab == 4)
         content = m_pages[tab] = new NurseNotesTab(parent);
     if (tab == 5 && !content) {

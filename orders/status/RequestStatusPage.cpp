@@ -10,6 +10,7 @@
 #include "ReportEngine.h"
 #include "Session.h"
 #include "SharedComponents.h"
+#include "StationRequests.h"
 #include "ComponentFactory.h"
 #include "TransactionUserValidation.h"
 #include "Transaction.h"
@@ -315,21 +316,9 @@ void RequestStatusPage::Get_CanPenProc()
         mshflexList->setRow(1);
 }
 
-components::clsRequest &RequestStatusPage::requests()
-{
-    if (components::clsRequest *shared = core::sharedComponents().NurseRequests.get())
-        return *shared;
-    if (!m_ownRequests) {
-        m_ownRequests = components::CreateComponentAs<components::clsRequest>(QStringLiteral("Pashtaro.clsRequest"));
-        if (!m_ownRequests)
-            throw std::runtime_error("The nursing-activity component is not installed.");
-    }
-    return *m_ownRequests;
-}
-
 db::ResultSet RequestStatusPage::requestsOf(const char *kind)
 {
-    return requests().GetRequests(components::ConnectionString(core::connection()), m_admission.IdNum,
+    return core::stationRequests(m_ownRequests).GetRequests(components::ConnectionString(core::connection()), m_admission.IdNum,
                                   QString::fromLatin1(kind));
 }
 

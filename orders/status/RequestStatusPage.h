@@ -80,8 +80,6 @@ private:
         int colSpan = 1;
     };
     void place(QWidget *w, const Cell &cell);
-    // The station's requests component; without one the page creates its own.
-    components::clsRequest &requests();
     db::ResultSet requestsOf(const char *kind);
     void prepareRequestList(int index);
     void fillRequestList(int index, db::ResultSet &rows);

@@ -1,5 +1,9 @@
 #include "FlexGrid.h"
 #include "GridMouse.h"
+#include "ReferenceDump.h"
+#include "Report.h"
+#include "ReportEngine.h"
+#include "frmReportViewer.h"
 #include "MessageScript.h"
 #include "OrderTabFixture.h"
 #include "RequestStatusPage.h"
@@ -9,6 +13,7 @@
 #include "Workstations.h"
 #include "request_status_queries.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -61,7 +66,8 @@ class tst_RequestStatusPage : public QObject
                     Values more = {})
     {
         if (!m_tab.addRow(QStringLiteral("STATION..tbNurseCommunicationFile"),
-                          {{"IdNum", idNum}, {"ItemID", item}, {"RevenueID", dept}, {"Quantity", 1},
+                          {{"IdNum", idNum}, {"HospNum", QString(idNum).replace(u'A', u'H')}, {"ItemID", item},
+                           {"RevenueID", dept}, {"Quantity", 1},
                            {"RequestDate", requested}, {"StationID", "OR"}, {"UserID", "1001"}}))
             return false;
         const QVariant last = m_tab.db.scalar(QStringLiteral("SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile"));
@@ -93,7 +99,14 @@ private Q_SLOTS:
         QVERIFY(m_tab.addRow(QStringLiteral("BUILD_FILE..tbCoXrayExam"), {{"XrayExamID", "X1"}, {"XrayExam", "Chest PA"}, {"Status", "A"}}));
         QVERIFY(m_tab.addRow(QStringLiteral("BUILD_FILE..tbCoUltraExam"), {{"UltraExamID", "U1"}, {"UltraExam", "Whole abdomen"}, {"Status", "A"}}));
     }
-    void cleanup() { m_tab.close(); }
+    void cleanup()
+    {
+        m_tab.close();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<reports::frmReportViewer *>(w))
+                delete w;
+        reports::ReleaseCurrentReport();
+    }
 
     void anAdmissionWithoutRecordsShowsTheEmptyLayouts()
     {
@@ -490,6 +503,45 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QCOMPARE(list(1).TextMatrix(1, 1), QStringLiteral("Potassium"));
         QCOMPARE(stateOf(QStringLiteral("L2")), QStringLiteral("||"));
+    }
+
+    // The icons beside "Pending Requests Current Station" and "Pending Requests All Station".
+    void thePendingRequestsReport_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("this station") << 0 << "List of All Pending Requests By Station" << "pending_requests_or";
+        QTest::newRow("all stations") << 1 << "List of All Pending Requests By All Station" << "pending_requests_all";
+    }
+    void thePendingRequestsReport()
+    {
+        QFETCH(int, icon);
+        QFETCH(QString, title);
+        QFETCH(QString, reference);
+        m_tab.db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 21), QTime(9, 15)));
+        QVERIFY(addRequest(QStringLiteral("A1"), QStringLiteral("L2"), QStringLiteral("LB"), QStringLiteral("2026-12-21 06:00:00")));
+        QVERIFY(addRequest(QStringLiteral("A1"), QStringLiteral("X1"), QStringLiteral("XR"), QStringLiteral("2026-12-20 07:05:00")));
+        QVERIFY(addRequest(QStringLiteral("A1"), QStringLiteral("L1"), QStringLiteral("LB"), QStringLiteral("2026-12-20 07:00:00"),
+                           {{"RecordStatus", "X"}}));
+        QVERIFY(addRequest(QStringLiteral("A2"), QStringLiteral("U1"), QStringLiteral("US"), QStringLiteral("2026-12-19 22:00:00"),
+                           {{"StationID", "ER"}}));
+        QVERIFY(addRequest(QStringLiteral("A2"), QStringLiteral("L1"), QStringLiteral("LB"), QStringLiteral("2026-12-19 22:10:00"),
+                           {{"RecordStatus", "R"}}));
+        QVERIFY(openStatusTab());
+        MessageScript script;
+        QTest::mouseClick(control(QStringLiteral("imgPendingRequest%1").arg(icon)), Qt::LeftButton);
+        QVERIFY(script.done());
+        reports::frmReportViewer *viewer = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *v = qobject_cast<reports::frmReportViewer *>(w))
+                viewer = v;
+        if (!viewer)
+            viewer = m_tab.main->findChild<reports::frmReportViewer *>();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->windowTitle(), title);
+        QVERIFY(matchesReference(reports::CurrentReport()->pages(m_tab.db.conn())->dump(), QStringLiteral(SURGIVANT_TEST_SOURCE_DIR),
+                                 reference));
     }
 };
 
