@@ -90,9 +90,6 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmUpdateORRecord"), QStringLiteral("frmHBPSCaseRate"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
-        // nursing and consent documents
-        QStringLiteral("frmCSFDoctors"), QStringLiteral("frmFluid"),
-        QStringLiteral("frmHourlyMonitor"),
     };
     return forms;
 }
