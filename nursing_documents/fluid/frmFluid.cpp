@@ -111,16 +111,13 @@ void frmFluid::buildLayout()
 
     // One grid per frame: the row labels, then a column of seven boxes and its "Save" per shift.
     const auto fillColumns = [this](QGridLayout *grid, QWidget *frame, int firstRow, int from, int to, bool labelled) {
+        // The total's frame keeps the headings' rows, blank, so that its boxes stand level with the shifts'.
+        const auto heading = [&](const QString &text) { return bold(frame, labelled ? text : QStringLiteral(" ")); };
         int row = firstRow;
-        if (labelled)
-            grid->addWidget(bold(frame, QStringLiteral("INPUT")), row, 0);
-        ++row;
+        grid->addWidget(heading(QStringLiteral("INPUT")), row++, 0);
         for (int m = 0; m < 7; ++m) {
-            if (m == 3) {
-                if (labelled)
-                    grid->addWidget(bold(frame, QStringLiteral("OUTPUT")), row, 0);
-                ++row;
-            }
+            if (m == 3)
+                grid->addWidget(heading(QStringLiteral("OUTPUT")), row++, 0);
             if (labelled)
                 grid->addWidget(new QLabel(rowLabels().at(m), frame), row, 0);
             const std::array<QLineEdit *, FluidShifts> *boxes[] = {&txtOral,   &txtParenteral, &txtInputTotal, &txtUrine,

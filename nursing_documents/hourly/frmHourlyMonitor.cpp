@@ -69,6 +69,9 @@ QColor bandColour(int sheetRow)
 QLabel *heading(QWidget *parent, const QString &text)
 {
     auto *label = new QLabel(text, parent);
+    // As wide as the columns below it, whatever its text needs.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(0);
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
     QFont f = label->font();
@@ -148,8 +151,10 @@ void frmHourlyMonitor::buildLayout()
     auto *headings = new QGridLayout;
     headings->setSpacing(0);
     headings->setContentsMargins(grdEntry->frameWidth(), 0, 0, 0);
-    for (int col = 1; col <= RemarksCol; ++col)
+    for (int col = 1; col <= RemarksCol; ++col) {
         headings->setColumnMinimumWidth(col, qRound(ColumnTwips[col] * logicalDpiX() / 1440.0));
+        headings->setColumnStretch(col, 0);
+    }
     headings->addWidget(heading(this, QStringLiteral("INTAKE (in cc)")), 0, 2, 1, 8);
     headings->addWidget(heading(this, QStringLiteral("OUTPUT (in cc)")), 0, 10, 1, 6);
     headings->addWidget(heading(this, QStringLiteral("PARENTERALS")), 1, 2, 1, 6);

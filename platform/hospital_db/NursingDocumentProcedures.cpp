@@ -119,13 +119,13 @@ db::ResultSet saveLaborRoomForm(db::Connection &c, const db::Params &args)
 const QStringList &hourlySheetTimes()
 {
     static const QStringList times{
-        QStringLiteral("7:00 AM"),  QStringLiteral("8:00 AM"),  QStringLiteral("9:00 AM"),  QStringLiteral("10:00 AM"),
-        QStringLiteral("11:00 AM"), QStringLiteral("12:00 NN"), QStringLiteral("1:00 PM"),  QStringLiteral("2:00 PM"),
-        QStringLiteral("3:00 PM"),  QStringLiteral("4:00 PM"),  QStringLiteral("5:00 PM"),  QStringLiteral("6:00 PM"),
-        QStringLiteral("7:00 PM"),  QStringLiteral("8:00 PM"),  QStringLiteral("9:00 PM"),  QStringLiteral("10:00 PM"),
-        QStringLiteral("11:00 PM"), QStringLiteral("12:00 MN"), QStringLiteral("1:00 AM"),  QStringLiteral("2:00 AM"),
-        QStringLiteral("3:00 AM"),  QStringLiteral("4:00 AM"),  QStringLiteral("5:00 AM"),  QStringLiteral("6:00 AM"),
-        QStringLiteral("7-3 TOTAL"), QStringLiteral("3-11 TOTAL"), QStringLiteral("11-7 TOTAL"), QStringLiteral("24 HR TOTAL"),
+        QStringLiteral("7 AM"),  QStringLiteral("8 AM"),  QStringLiteral("9 AM"),  QStringLiteral("10 AM"),
+        QStringLiteral("11 AM"), QStringLiteral("12 NN"), QStringLiteral("1 PM"),  QStringLiteral("2 PM"),
+        QStringLiteral("3 PM"),  QStringLiteral("4 PM"),  QStringLiteral("5 PM"),  QStringLiteral("6 PM"),
+        QStringLiteral("7 PM"),  QStringLiteral("8 PM"),  QStringLiteral("9 PM"),  QStringLiteral("10 PM"),
+        QStringLiteral("11 PM"), QStringLiteral("12 MN"), QStringLiteral("1 AM"),  QStringLiteral("2 AM"),
+        QStringLiteral("3 AM"),  QStringLiteral("4 AM"),  QStringLiteral("5 AM"),  QStringLiteral("6 AM"),
+        QStringLiteral("7-3 TOT"), QStringLiteral("3-11 TOT"), QStringLiteral("11-7 TOT"), QStringLiteral("24H TOT"),
     };
     return times;
 }

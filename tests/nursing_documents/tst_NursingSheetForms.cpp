@@ -323,7 +323,7 @@ private Q_SLOTS:
         QTest::newRow("letters kept out of a numeric cell") << "" << 1 << 3 << "a1b/.c" << int(Qt::Key_Return) << "1/." << 1 << 4 << true << "0" << "0";
         QTest::newRow("letters taken in 16") << "" << 1 << 16 << "abc" << int(Qt::Key_Return) << "abc" << 2 << 2 << true << "0" << "0";
         QTest::newRow("a click elsewhere drops the typing") << "" << 1 << 4 << "77" << 0 << "" << 1 << 5 << true << "0" << "0";
-        QTest::newRow("no box in 1") << "" << 2 << 1 << "" << none << "8:00 AM" << 2 << 1 << false << "0" << "0";
+        QTest::newRow("no box in 1") << "" << 2 << 1 << "" << none << "8 AM" << 2 << 1 << false << "0" << "0";
         QTest::newRow("no box in 9") << "" << 2 << 9 << "" << none << "0" << 2 << 9 << false << "0" << "0";
         QTest::newRow("no box in 15") << "" << 2 << 15 << "" << none << "0" << 2 << 15 << false << "0" << "0";
     }
@@ -380,7 +380,7 @@ private Q_SLOTS:
             QCOMPARE(child<QDateTimeEdit>(form, "dtpDate")->dateTime(), Now);
             QCOMPARE(child(form, "txtAttending")->text(), QStringLiteral("FLORES, CARMELA"));
             auto *grid = child<controls::FlexGrid>(form, "grdEntry");
-            QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("7:00 AM"));
+            QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("7 AM"));
             QCOMPARE(grid->CellBackColor(8, 3), QColor(255, 224, 192));
             QCOMPARE(grid->CellBackColor(9, 3), QColor(255, 192, 192));
             QCOMPARE(grid->CellBackColor(28, 16), QColor(255, 192, 255));
@@ -406,7 +406,7 @@ private Q_SLOTS:
         });
         QVERIFY(script.done());
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbHourlyMonitoringSheet")), 28);
-        QCOMPARE(m_db.scalar(QStringLiteral("SELECT MainlineLA FROM STATION..tbHourlyMonitoringSheet WHERE TimeLabel = '8:00 AM'")).toString(),
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT MainlineLA FROM STATION..tbHourlyMonitoringSheet WHERE TimeLabel = '8 AM'")).toString(),
                  QStringLiteral("120"));
         QVERIFY(matches(dump, QStringLiteral("HourlyMonitoringSheet")));
 
