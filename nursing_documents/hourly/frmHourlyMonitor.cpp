@@ -72,6 +72,7 @@ QLabel *heading(QWidget *parent, const QString &text)
     // As wide as the columns below it, whatever its text needs.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setMinimumWidth(0);
+    label->setWordWrap(true);
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
     QFont f = label->font();
