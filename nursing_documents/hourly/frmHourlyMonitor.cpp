@@ -57,6 +57,18 @@ bool hasEntryBox(int col)
     return col != TimeCol && col != IntakeTotalCol && col != OutputTotalCol;
 }
 
+// The column that Enter and the right arrow move on to, over the total columns; none from the remarks on.
+std::optional<int> nextCol(int col)
+{
+    if (col == 8)
+        return 10;
+    if (col == 14)
+        return frmHourlyMonitor::RemarksCol;
+    if (col < frmHourlyMonitor::RemarksCol)
+        return col + 1;
+    return std::nullopt;
+}
+
 QColor bandColour(int sheetRow)
 {
     if (sheetRow <= 7)
@@ -297,12 +309,8 @@ EditorReply frmHourlyMonitor::entryKey(const EditorKey &key)
         ComputeRowTotals(key.row);
         if (key.col == RemarksCol && key.row < lastRow)
             return moveTo(2, key.row + 1);
-        if (key.col == 8)
-            return moveTo(10, key.row);
-        if (key.col == 14)
-            return moveTo(RemarksCol, key.row);
-        if (key.col < RemarksCol)
-            return moveTo(key.col + 1, key.row);
+        if (const std::optional<int> next = nextCol(key.col))
+            return moveTo(*next, key.row);
         return {EditorAction::Close, std::nullopt};
     }
     case Qt::Key_Left:
@@ -312,12 +320,8 @@ EditorReply frmHourlyMonitor::entryKey(const EditorKey &key)
             return moveTo(8, key.row);
         return moveTo(key.col - 1, key.row);
     case Qt::Key_Right:
-        if (key.col == 8)
-            return moveTo(10, key.row);
-        if (key.col == 14)
-            return moveTo(RemarksCol, key.row);
-        if (key.col < RemarksCol)
-            return moveTo(key.col + 1, key.row);
+        if (const std::optional<int> next = nextCol(key.col))
+            return moveTo(*next, key.row);
         return {EditorAction::Take, std::nullopt};
     case Qt::Key_Up:
     case Qt::Key_Down:
