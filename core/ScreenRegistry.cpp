@@ -91,9 +91,6 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmNotificationforHemodialysis"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
-        // nursing and consent documents
-        QStringLiteral("frmCSFDoctors"), QStringLiteral("frmFluid"),
-        QStringLiteral("frmHourlyMonitor"),
     };
     return forms;
 }
