@@ -91,8 +91,10 @@ void CountGrids::preset(controls::FlexGrid *grid, const QString &format, const Q
 {
     grid->closeEditor();
     grid->Clear();
+    // The first cell is current; its editor opens when the nurse enters a cell, over what is stored.
     grid->setRow(1);
     grid->setCol(0);
+    grid->closeEditor();
     for (int row = 1; row < grid->Rows(); ++row)
         grid->setTextMatrix(row, 0, items.value(row - 1));
     grid->setFormatString(format);
@@ -115,13 +117,11 @@ void CountGrids::LoadCountGrids(const QString &idNum, qint64 operatingNum)
     try {
         preset(mshSponge, SpongeFormat, {QStringLiteral("8x4"), QString(), QString(), QStringLiteral("ABDOMINAL PACK"),
                                          QStringLiteral("CHERRIES"), QStringLiteral("PEANUTS")});
-        mshSponge->openEditor(1, 0);
         bind(mshSponge, storedCountRows(core::connection(), idNum, operatingNum, CountKind::Sponges),
              {QStringLiteral("SPONGE COUNT"), QStringLiteral("ON TABLE"), QStringLiteral("ON FLOOR"), QStringLiteral("TOTAL"),
               QStringLiteral("ON TABLE"), QStringLiteral("ON FLOOR"), QStringLiteral("TOTAL")});
         preset(mshOtherCount, OtherFormat,
                {QStringLiteral("INSTRUMENT COUNT"), QStringLiteral("NEEDLE COUNT"), QStringLiteral("SUTURES")});
-        mshOtherCount->openEditor(1, 0);
         bind(mshOtherCount, storedCountRows(core::connection(), idNum, operatingNum, CountKind::Others),
              {QStringLiteral(" "), QStringLiteral("BEFORE"), QStringLiteral("AFTER"), QStringLiteral("TOTAL"), QStringLiteral(" "),
               QStringLiteral(" "), QStringLiteral(" ")});

@@ -621,6 +621,8 @@ private Q_SLOTS:
             child<QPushButton>(form, button)->click();
             QVERIFY(script.done());
         }));
+        // The database draws the number; the reference names it N.
+        dump.replace(QStringLiteral("Operating No. %1 ").arg(n), QStringLiteral("Operating No. N "));
         QVERIFY(matchesReference(dump, QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), reference));
     }
 };
