@@ -77,8 +77,6 @@ bool ScreenRegistry::openInOrder(const QString &formName, QWidget *parent, const
 const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
-        // operative record
-        QStringLiteral("frmChart_XZ"),
         // cashier assessments, receivable update
         QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
         QStringLiteral("frmCdfViewing"),
