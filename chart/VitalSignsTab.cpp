@@ -12,6 +12,7 @@
 #include "SharedComponents.h"
 #include "Transaction.h"
 #include "TransactionUserValidation.h"
+#include "StationRequests.h"
 #include "clsRequest.h"
 #include "modGlobals.h"
 #include "typed_keys.h"
@@ -243,14 +244,7 @@ void VitalSignsTab::pageChosen(core::ChartReloadFlags &flags)
 
 components::clsRequest &VitalSignsTab::requests()
 {
-    if (components::clsRequest *shared = core::sharedComponents().NurseRequests.get())
-        return *shared;
-    if (!m_ownRequests) {
-        m_ownRequests = components::CreateComponentAs<components::clsRequest>(QStringLiteral("Pashtaro.clsRequest"));
-        if (!m_ownRequests)
-            throw std::runtime_error("The nursing-activity component is not installed.");
-    }
-    return *m_ownRequests;
+    return core::stationRequests(m_ownRequests);
 }
 
 void VitalSignsTab::clearEntry()

@@ -6,6 +6,7 @@
 #include "ClientCodes.h"
 #include "Connection.h"
 #include "ComponentFactory.h"
+#include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "ICDCodeSearch.h"
 #include "clsOpenConnection.h"
@@ -241,8 +242,15 @@ QWidget *frmFinal::createPage(int tab)
                     m_reportsList->loadList();
             });
     }
-    if (tab == 3)
+    if (tab == 3) {
         content = m_pages[tab] = new VitalSignsTab(parent);
+        // The vital signs' list shares its double-click with the request lists: it reads them again.
+        if (auto *readings = content->findChild<controls::FlexGrid *>(QStringLiteral("mshflexProcessed3")))
+            connect(readings, &QAbstractItemView::doubleClicked, this, [this] {
+                if (core::ChartPage *requests = chartPage(1))
+                    ui::attempt(this, [requests] { requests->reloadRequests(); });
+            });
+    }
     if (tab == 4)
         content = m_pages[tab] = new NurseNotesTab(parent);
     if (tab == 5 && !content) {
@@ -256,13 +264,15 @@ QWidget *frmFinal::createPage(int tab)
         content = notAvailablePage(parent);
     content->setObjectName(QStringLiteral("tabPage%1").arg(tab));
     if (tab == 1) {
-        // The request status is the orders' page; the station reports below it are the chart's own.
+        // The request status is the orders' page; the station reports are the chart's own, laid out
+        // among the page's lists when the page takes them, else below it.
         auto *holder = new QWidget(parent);
         holder->setObjectName(QStringLiteral("tabPage1Reports"));
         auto *column = new QVBoxLayout(holder);
         column->addWidget(content, 1);
         m_reportsList = new StationReportsList([this] { return chartContext(); }, holder);
-        column->addWidget(m_reportsList, 1);
+        if (!m_pages[1] || !m_pages[1]->placeStationReports(m_reportsList))
+            column->addWidget(m_reportsList, 1);
         content = holder;
     }
     return content;

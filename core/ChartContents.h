@@ -87,8 +87,17 @@ public:
     virtual void sendOrders() {}
     // Reads the admission's request lists again (the request-status page).
     virtual void reloadRequests() {}
+    // Reads the pending requests alone again (the discharge orders, before they are sent).
+    virtual void reloadPendingRequests() {}
     // True while the reloaded lists hold a pending request of the admission.
     virtual bool hasPendingRequests() const { return false; }
+    // The chart's station reports list with its caption: a page that lays them out among its own
+    // controls takes them and answers true; otherwise the chart stacks them below the page.
+    virtual bool placeStationReports(QWidget *reports)
+    {
+        Q_UNUSED(reports);
+        return false;
+    }
 
 Q_SIGNALS:
     // The page set itself up again (after a save of its orders): the chart reads its station reports

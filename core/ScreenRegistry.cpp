@@ -77,8 +77,6 @@ bool ScreenRegistry::openInOrder(const QString &formName, QWidget *parent, const
 const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
-        // operative record
-        QStringLiteral("frmChart_XZ"),
         // cashier assessments, receivable update
         QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
         QStringLiteral("frmCdfViewing"),
@@ -91,9 +89,6 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmTranscription"), QStringLiteral("frmNotificationforHemodialysis"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
-        // nursing and consent documents
-        QStringLiteral("frmCSFDoctors"), QStringLiteral("frmFluid"),
-        QStringLiteral("frmHourlyMonitor"),
     };
     return forms;
 }

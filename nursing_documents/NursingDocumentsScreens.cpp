@@ -2,6 +2,9 @@
 
 #include "ScreenOpeners.h"
 #include "MessageBox.h"
+#include "frmCSFDoctors.h"
+#include "frmFluid.h"
+#include "frmHourlyMonitor.h"
 #include "frmLRForm.h"
 #include "frmNursePreopChecklist.h"
 #include "frmPreAnesthetic.h"
@@ -15,10 +18,10 @@ namespace nursing_documents {
 
 namespace {
 
-// A clinical document reads its record once the opener's values are in; an error there reaches the
+// A document reads its record once the opener's values are in; an error there reaches the
 // menu's handler and the form is never shown.
 template<class Form>
-core::ScreenMembersOpener clinicalDocument()
+core::ScreenMembersOpener loadedDocument()
 {
     return [](QWidget *parent, const core::ScreenMembers &members) {
         Form form(parent);
@@ -36,10 +39,13 @@ void registerNursingDocumentsScreens()
     core::screens().addInOrder(QStringLiteral("frmTreatment"), core::modalScreenInOrder<frmTreatment>());
     core::screens().addInOrder(QStringLiteral("frmSpecialTreatment"), core::modalScreenInOrder<frmSpecialTreatment>());
     core::screens().addInOrder(QStringLiteral("frmSterilization"), core::modalScreenInOrder<frmSterilization>());
-    core::screens().addInOrder(QStringLiteral("frmNursePreopChecklist"), clinicalDocument<frmNursePreopChecklist>());
-    core::screens().addInOrder(QStringLiteral("frmPreAnesthetic"), clinicalDocument<frmPreAnesthetic>());
-    core::screens().addInOrder(QStringLiteral("frmSSC"), clinicalDocument<frmSSC>());
-    core::screens().addInOrder(QStringLiteral("frmLRForm"), clinicalDocument<frmLRForm>());
+    core::screens().addInOrder(QStringLiteral("frmNursePreopChecklist"), loadedDocument<frmNursePreopChecklist>());
+    core::screens().addInOrder(QStringLiteral("frmPreAnesthetic"), loadedDocument<frmPreAnesthetic>());
+    core::screens().addInOrder(QStringLiteral("frmSSC"), loadedDocument<frmSSC>());
+    core::screens().addInOrder(QStringLiteral("frmLRForm"), loadedDocument<frmLRForm>());
+    core::screens().addInOrder(QStringLiteral("frmFluid"), loadedDocument<frmFluid>());
+    core::screens().addInOrder(QStringLiteral("frmHourlyMonitor"), loadedDocument<frmHourlyMonitor>());
+    core::screens().addInOrder(QStringLiteral("frmCSFDoctors"), core::modalScreenInOrder<frmCSFDoctors>());
 }
 
 } // namespace nursing_documents

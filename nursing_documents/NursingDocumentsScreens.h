@@ -8,7 +8,8 @@ namespace nursing_documents {
 // HospNo). Each loads its admission's record when IdNum arrives. The clinical documents
 // "frmNursePreopChecklist" (IdNum, PName, Room), "frmPreAnesthetic" (PName, Room, IdNum, Sex, HospNo),
 // "frmSSC" (PName, IdNum, HospNo) and "frmLRForm" (PName, IdNum, HospNo, Physician, Room) load theirs
-// once all their values are in.
+// once all their values are in, as do "frmFluid" (IdNum, PName) and "frmHourlyMonitor" (PName, HospNo,
+// AdmNo, RoomNo, Physician). "frmCSFDoctors" takes its Mode.
 void registerNursingDocumentsScreens();
 
 } // namespace nursing_documents

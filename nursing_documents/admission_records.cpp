@@ -52,10 +52,17 @@ QString deleteAdmissionStatement(const QString &table, const QString &keyColumn)
 }
 
 void deleteAdmissionRecord(db::Connection &c, const QString &table, const QString &keyColumn, const QString &idNum,
-                           const QString &remark, const QString &userId, const QString &station)
+                           const QString &remark, const QString &userId, const QString &station,
+                           const QList<std::pair<QString, QVariant>> &alsoMatching)
 {
+    QString statement = deleteAdmissionStatement(table, keyColumn);
+    db::Params values{idNum};
+    for (const auto &[column, value] : alsoMatching) {
+        statement += QStringLiteral(" AND %1 = ?").arg(column);
+        values << value;
+    }
     db::Transaction tx(c);
-    c.execute(deleteAdmissionStatement(table, keyColumn), {idNum});
+    c.execute(statement, values);
     core::WriteStationLog(c, idNum, remark, userId, station);
     tx.commit();
 }

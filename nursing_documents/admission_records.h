@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantHash>
 #include <optional>
+#include <utility>
 
 namespace db {
 class Connection;
@@ -19,10 +20,11 @@ namespace nursing_documents {
 std::optional<QVariantHash> admissionRecord(db::Connection &c, const QString &table, const QString &keyColumn,
                                             const QStringList &columns, const QString &idNum);
 
-// Deletes the admission's rows of `table` (there may be none) and writes the station-log row of the
-// delete: both or neither.
+// Deletes the admission's rows of `table` (there may be none; of them only those that also match
+// `alsoMatching`, column by column) and writes the station-log row of the delete: both or neither.
 void deleteAdmissionRecord(db::Connection &c, const QString &table, const QString &keyColumn, const QString &idNum,
-                           const QString &remark, const QString &userId, const QString &station);
+                           const QString &remark, const QString &userId, const QString &station,
+                           const QList<std::pair<QString, QVariant>> &alsoMatching = {});
 
 // The age text (as the laboratory's age function writes it) of the admission's patient at the date
 // `ageDate` gives: an expression over the admission's row `a` (its table's columns). Empty for an

@@ -21,9 +21,16 @@ bool deleteDocument(QWidget *parent, const DocumentDeletion &d, const QString &i
         return false;
     // The message follows the commit: a log row that fails takes the delete back with it, and the box
     // never stands over an open transaction.
-    deleteAdmissionRecord(core::connection(), d.table, d.keyColumn, idNum, d.remark, user, core::session().StationCode);
+    deleteAdmissionRecord(core::connection(), d.table, d.keyColumn, idNum, d.remark, user, core::session().StationCode,
+                          d.alsoMatching);
     ui::showMessage(parent, d.deletedMessage, QStringLiteral("Notification"), ui::Icon::Information);
     return true;
+}
+
+Qt::WindowFlags documentWindowFlags()
+{
+    return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+           | Qt::CustomizeWindowHint;
 }
 
 void showDocument(const QString &reportFile, const QVariantList &values, const QString &caption)

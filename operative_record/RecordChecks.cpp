@@ -116,4 +116,33 @@ std::optional<Refusal> firstRefusal(const RecordEntries &e, const RecordLookups 
     return std::nullopt;
 }
 
+std::optional<Refusal> firstNursesRecordRefusal(const NursesRecordEntries &e, const RecordLookups &lookups)
+{
+    const auto lookUp = [](const char *message, const char *title) {
+        Refusal r = onDetails(message, true, CheckedField::None, true);
+        r.title = QLatin1String(title);
+        return r;
+    };
+    const auto missing = [](const char *message, CheckedField focus) {
+        Refusal r = onDetails(message, true, focus);
+        r.title = QStringLiteral("Information");
+        return r;
+    };
+    if (!lookups.surgeons())
+        return lookUp("Please enter correct Doctor/Surgeon Code.", "Notification");
+    if (!lookups.anesthesiologist())
+        return lookUp("Please enter correct Anesthesiologist Code.", "Notification");
+    if (!lookups.anesthesiaType())
+        return lookUp("Please enter correct Type of Anesthesia.", "Notification");
+    if (!lookups.procedure())
+        return lookUp("Please enter correct Procedure Code.", "Information");
+    if (blank(e.circulatingNurse))
+        return missing("Please enter Circulating Nurse.", CheckedField::CirculatingNurse0);
+    if (blank(e.scrubNurse))
+        return missing("Please enter Scrub Nurse.", CheckedField::ScrubNurse0);
+    if (blank(e.roomNumber))
+        return missing("Please enter Operating Room Number.", CheckedField::Room);
+    return std::nullopt;
+}
+
 } // namespace operative_record

@@ -64,10 +64,23 @@ struct Refusal
     int narrativePage = -1;
     CheckedField focus = CheckedField::None;
     bool searchModeOn = false;
+    QString title = QStringLiteral("Notification");
 };
 
 // The first check the entries fail, in the save's order, or none.
 std::optional<Refusal> firstRefusal(const RecordEntries &entries, const RecordLookups &lookups,
                                     const core::clsSettings &settings, SpecimenCheck specimen);
+
+// What the nurses' record checks besides the look-ups: its first circulating and scrub nurses and the
+// typed room number, for presence only.
+struct NursesRecordEntries
+{
+    QString circulatingNurse;
+    QString scrubNurse;
+    QString roomNumber;
+};
+
+// The first of the nurses' record's seven checks that fails, in its order, or none.
+std::optional<Refusal> firstNursesRecordRefusal(const NursesRecordEntries &entries, const RecordLookups &lookups);
 
 } // namespace operative_record

@@ -46,7 +46,7 @@ QString fullName(const QString &last, const QString &first, const QString &middl
 
 } // namespace
 
-RecordHeader::RecordHeader(QWidget *form) : QGroupBox(QStringLiteral("Patient Info"), form)
+RecordHeader::RecordHeader(QWidget *form, HeaderDesign design) : QGroupBox(QStringLiteral("Patient Info"), form)
 {
     setObjectName(QStringLiteral("frame3"));
     txtPatient = lineField(form, QStringLiteral("txtPatient"), true);
@@ -62,11 +62,28 @@ RecordHeader::RecordHeader(QWidget *form) : QGroupBox(QStringLiteral("Patient In
     txtAge = lineField(form, QStringLiteral("txtAge"), true);
     txtSex = lineField(form, QStringLiteral("txtSex"), true);
     txtDiagnosis = textField(form, QStringLiteral("txtDiagnosis"), true);
+    if (design == HeaderDesign::NursesRecord) {
+        txtStatus = lineField(form, QStringLiteral("txtStatus"), true);
+        txtBloodType = lineField(form, QStringLiteral("txtBloodType"), true);
+        txtAdiet = lineField(form, QStringLiteral("txtAdiet"), true);
+        layOutNursesRecord();
+    } else {
+        layOutMemorandum();
+    }
+}
 
-    const auto pair = [](QGridLayout *grid, int row, int col, const QString &caption, QWidget *field) {
-        grid->addWidget(new QLabel(caption), row, col);
-        grid->addWidget(field, row, col + 1);
-    };
+namespace {
+
+void pair(QGridLayout *grid, int row, int col, const QString &caption, QWidget *field, int span = 1)
+{
+    grid->addWidget(new QLabel(caption), row, col);
+    grid->addWidget(field, row, col + 1, 1, span);
+}
+
+} // namespace
+
+void RecordHeader::layOutMemorandum()
+{
     auto *header = new QGridLayout(this);
     pair(header, 0, 0, QStringLiteral("Patient Name:"), txtPatient);
     pair(header, 1, 0, QStringLiteral("Admitting Dr.:"), txtDoctor1);
@@ -89,10 +106,46 @@ RecordHeader::RecordHeader(QWidget *form) : QGroupBox(QStringLiteral("Patient In
     header->setColumnStretch(6, 3);
 }
 
+void RecordHeader::layOutNursesRecord()
+{
+    auto *header = new QGridLayout(this);
+    header->setVerticalSpacing(2);
+    pair(header, 0, 0, QStringLiteral("Patient Name"), txtPatient);
+    pair(header, 0, 2, QStringLiteral("Admission#"), txtId);
+    pair(header, 0, 4, QStringLiteral("Birthdate"), txtDob);
+    pair(header, 0, 6, QStringLiteral("Age"), txtAge);
+    pair(header, 0, 8, QStringLiteral("Status"), txtStatus);
+    pair(header, 1, 0, QStringLiteral("Admitting Dr.:"), txtDoctor1);
+    pair(header, 1, 2, QStringLiteral("Hospital#"), txtPno);
+    pair(header, 1, 4, QStringLiteral("Room #"), txtRoom);
+    pair(header, 1, 6, QStringLiteral("Sex"), txtSex);
+    pair(header, 1, 8, QStringLiteral("Diet"), txtAdiet);
+    pair(header, 2, 0, QStringLiteral("Attending Dr.:"), txtDoctor2);
+    pair(header, 2, 2, QStringLiteral("ADM. Date"), txtDateAdmitted, 3);
+    pair(header, 2, 6, QStringLiteral("DCR. Date"), txtDateDischarged, 3);
+    pair(header, 3, 0, QStringLiteral("Attending Dr.:"), txtDoctor3);
+    pair(header, 3, 2, QStringLiteral("ADM Diag."), txtDiagnosis, 5);
+    pair(header, 3, 8, QStringLiteral("B.T."), txtBloodType);
+    txtDiagnosis->setMaximumHeight(24);
+    header->setColumnStretch(1, 3);
+    header->setColumnStretch(3, 2);
+}
+
 QString RecordHeader::load(components::clsPatientSearch &search, const QString &idNum, const QString &hospNum)
 {
     txtId->setText(idNum);
     txtPno->setText(hospNum);
+    return loadPatient(search);
+}
+
+QString RecordHeader::loadPatient(components::clsPatientSearch &search)
+{
+    // The blood type comes last, once the admission or registration is found.
+    const auto withBloodType = [this, &search](const QString &kind) {
+        if (txtBloodType && search.PatientMaster().LoadPatient(txtPno->text()))
+            txtBloodType->setText(search.PatientMaster().BloodType);
+        return kind;
+    };
     if (!core::IsOutpatientId(txtId->text())) {
         QString admission = txtId->text();
         if (!search.ValidateAdmission(admission))
@@ -101,6 +154,8 @@ QString RecordHeader::load(components::clsPatientSearch &search, const QString &
         a.Refresh();
         txtPatient->setText(fullName(a.Patient.Lastname, a.Patient.FirstName, a.Patient.MiddleName));
         txtSex->setText(a.Patient.Sex);
+        if (txtStatus)
+            txtStatus->setText(a.Patient.CivilStatus.Description);
         txtDob->setText(shortDate(a.Patient.BirthDate));
         txtDiagnosis->setPlainText(a.History.AdmittingDiagnosis);
         txtAge->setText(a.Age);
@@ -110,7 +165,7 @@ QString RecordHeader::load(components::clsPatientSearch &search, const QString &
         txtDoctor1->setText(a.AdmittingDoctor.CompleteName);
         txtDoctor2->setText(a.AttendingDoctor1.CompleteName);
         txtDoctor3->setText(a.AttendingDoctor2.CompleteName);
-        return QStringLiteral("I");
+        return withBloodType(QStringLiteral("I"));
     }
     QString registration = txtId->text();
     QString patient = txtPno->text();
@@ -120,6 +175,8 @@ QString RecordHeader::load(components::clsPatientSearch &search, const QString &
     if (visit.Patient.LoadPatient(txtPno->text())) {
         txtPatient->setText(fullName(visit.Patient.Lastname, visit.Patient.FirstName, visit.Patient.MiddleName));
         txtSex->setText(visit.Patient.Sex);
+        if (txtStatus)
+            txtStatus->setText(visit.Patient.CivilStatus.Description);
         txtDob->setText(shortDate(visit.Patient.BirthDate));
         txtAge->setText(visit.Patient.Age);
         txtRoom->setText(QStringLiteral("OPD"));
@@ -129,7 +186,7 @@ QString RecordHeader::load(components::clsPatientSearch &search, const QString &
     }
     txtDateAdmitted->setText(admissionDay(visit.AdmissionDate));
     txtDateDischarged->setText(admissionDay(visit.DischargeDate));
-    return QStringLiteral("O");
+    return withBloodType(QStringLiteral("O"));
 }
 
 components::clsPatientSearch &patientSearch()

@@ -31,6 +31,12 @@ qint64 writeRecordSave(db::Connection &c, const RecordSave &save)
     const qint64 operatingNum = saveOperativeRecord(c, save.arguments, &withdrawn);
     for (const ColumnUpdate &u : save.updates)
         updateRecordColumn(c, operatingNum, u.column, u.value);
+    if (save.countRows) {
+        // The save procedure holds an existing record's row, so a second save of it waits here.
+        if (db::value::integer64(save.arguments.value(30)) != 0)
+            deleteCountRows(c, save.idNum, operatingNum);
+        insertCountRows(c, save.idNum, operatingNum, *save.countRows);
+    }
     for (SigningRole role : save.withdrawnSignatures)
         if (std::find(withdrawn.begin(), withdrawn.end(), role) == withdrawn.end()) {
             clearSignature(c, operatingNum, role);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CountRows.h"
 #include "RecordColumn.h"
 #include "SigningRoles.h"
 
@@ -7,6 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -30,11 +32,13 @@ ColumnUpdate controlUpdate(const RecordColumn &column, QWidget *control);
 // Everything one save of the record screen writes: the save procedure's values (argument 31 the
 // operating number, 0 for a new record), the further columns in their order, and the signatures that
 // were withdrawn on the screen because one of the role's people was changed, logged in the name of
-// `userId` on the admission `idNum`.
+// `userId` on the admission `idNum`; with `countRows`, the operation's count rows, which take the place of
+// those stored under it.
 struct RecordSave
 {
     QVariantList arguments;
     std::vector<ColumnUpdate> updates;
+    std::optional<QList<CountRow>> countRows;
     std::vector<SigningRole> withdrawnSignatures;
     QString idNum;
     QString userId;
@@ -44,7 +48,7 @@ struct RecordSave
 // The station-log remark of a withdrawn signature.
 QString withdrawalRemark(SigningRole role);
 
-// Writes the save as one unit: the record, its columns, the withdrawn signatures with their station-log
+// Writes the save as one unit: the record, its columns, its count rows, the withdrawn signatures with their station-log
 // rows, then commits. Besides those the screen withdrew, the save procedure withdraws, on the record's
 // row locked, every signature whose role it gives another person (signed meanwhile at another
 // workstation, say); each withdrawn role is logged once. Gives the record's operating number (the new

@@ -83,18 +83,20 @@ RecordScreen::RecordScreen(QWidget *parent, const QString &name, const QString &
 
 RecordScreen::~RecordScreen() = default;
 
-void RecordScreen::createRecordPieces(const ProcedureRoomDesign &design)
+void RecordScreen::createRecordPieces(const ProcedureRoomDesign &design, const RecordDesign &pieces)
 {
-    frame3 = new RecordHeader(this);
+    frame3 = new RecordHeader(this, pieces.header);
     CommandColumn commands(this);
     cmdOption = commands.cmdOption;
     cmdReset = commands.cmdReset;
     m_commandLayout = commands.layout();
     m_keys = new FieldKeys(this);
     lblInfo = nameLabels(this);
-    m_signatures = std::make_unique<SignatureButtons>(this);
+    if (pieces.signatures)
+        m_signatures = std::make_unique<SignatureButtons>(this);
     m_team = new OperatingTeam(this, lblInfo, *m_keys, m_signatures.get());
-    m_times = new OperationTimes(this);
+    if (pieces.operationTimes)
+        m_times = new OperationTimes(this);
     m_procedure = new ProcedureRoom(this, lblInfo, m_team->txtSNurse[2], *m_keys, design);
     SSTab2 = new QTabWidget(this);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
@@ -228,6 +230,8 @@ void RecordScreen::connectCommands()
     for (int i = 0; i < int(cmdOption.size()); ++i)
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(cmdReset, &QPushButton::clicked, this, &RecordScreen::cmdReset_Click);
+    if (!m_signatures)
+        return;
     for (const SigningRoleColumns &role : signingRoles) {
         const int i = role.button;
         connect(m_signatures->at(i), &QPushButton::clicked, this, [this, i] { cmdSignature_Click(i); });
@@ -236,7 +240,7 @@ void RecordScreen::connectCommands()
 
 bool RecordScreen::refuse(const Refusal &refusal, const SavedControls &controls)
 {
-    ui::showMessage(this, refusal.message, Notification, refusal.critical ? ui::Icon::Critical : ui::Icon::Information);
+    ui::showMessage(this, refusal.message, refusal.title, refusal.critical ? ui::Icon::Critical : ui::Icon::Information);
     SSTab2->setCurrentIndex(refusal.page);
     if (refusal.narrativePage >= 0)
         SSTab1->setCurrentIndex(refusal.narrativePage);
@@ -248,7 +252,9 @@ bool RecordScreen::refuse(const Refusal &refusal, const SavedControls &controls)
     case CheckedField::CirculatingNurse1: focus = m_team->txtCNurse[1]; break;
     case CheckedField::ScrubNurse0: focus = m_team->txtSNurse[0]; break;
     case CheckedField::ScrubNurse1: focus = m_team->txtSNurse[1]; break;
-    case CheckedField::Room: focus = m_procedure->cboORRoom; break;
+    case CheckedField::Room:
+        focus = m_procedure->cboORRoom ? static_cast<QWidget *>(m_procedure->cboORRoom) : m_procedure->txtORNumber;
+        break;
     case CheckedField::Prophylaxis: focus = controls.prophylaxis; break;
     case CheckedField::PreDiagnosis: focus = controls.narratives[0]; break;
     case CheckedField::PostDiagnosis: focus = controls.narratives[1]; break;
@@ -357,9 +363,14 @@ std::optional<RecordSave> RecordScreen::preparedSave(SpecimenCheck specimen, con
     if (!validatesTransactionUser())
         return std::nullopt;
     core::GetServerDate();
+    return recordSave(saveArguments(category, sponge, controls));
+}
+
+RecordSave RecordScreen::recordSave(const QVariantList &arguments) const
+{
     const core::Session &s = core::session();
     RecordSave save;
-    save.arguments = saveArguments(category, sponge, controls);
+    save.arguments = arguments;
     save.withdrawnSignatures = m_team->withdrawnSignatures();
     save.idNum = frame3->txtId->text();
     save.userId = s.ValidatedUserID;
@@ -399,17 +410,23 @@ void RecordScreen::cmdOption_Click(int Index)
             reject();
         return;
     case 2:
-        ui::attempt(this, [this] { printRecord(); });
-        return;
     case 3:
-        ui::attempt(this, [this] { printAnesthesiaRecord(); });
+        ui::attempt(this, [this, Index] { printReport(Index); });
         return;
     }
 }
 
+void RecordScreen::printReport(int Index)
+{
+    if (Index == 2)
+        printRecord();
+    else
+        printAnesthesiaRecord();
+}
+
 void RecordScreen::showSavedSignatureButtons()
 {
-    if (!core::session().SystemSettings.ShowSignature() || operatingNumber(core::session().CurrentOperatingNum) == 0)
+    if (!m_signatures || !core::session().SystemSettings.ShowSignature() || operatingNumber(core::session().CurrentOperatingNum) == 0)
         return;
     for (const SigningRoleColumns &role : signingRoles)
         if (role.role != SigningRole::SurgicalAssistant || !lblInfo[1]->text().isEmpty())
@@ -509,10 +526,9 @@ void RecordScreen::cmdSignature_Click(int Index)
     }
 }
 
-void RecordScreen::showRecordReport(const QString &file)
+void RecordScreen::showRecordReport(const QString &file, const QVariantList &values)
 {
-    reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\") + file,
-                        {frame3->txtId->text(), core::session().CurrentOperatingNum});
+    reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\") + file, values);
     reports::ShowReport(reports::GroupTree::Hidden, QString(), reports::Output::MedicationSheet);
 }
 
@@ -537,7 +553,7 @@ void RecordScreen::printRecord()
         return;
     }
     const RecordReport report = recordReport();
-    showRecordReport(QLatin1String(report.file));
+    showRecordReport(QLatin1String(report.file), {frame3->txtId->text(), s.CurrentOperatingNum});
     core::WriteStationLog(frame3->txtId->text(), QLatin1String(report.printRemark), s.CurrentUser.EmployeeCode,
                           s.StationCode);
 }
@@ -548,23 +564,32 @@ void RecordScreen::printAnesthesiaRecord()
         information(this, QStringLiteral("Sorry, no anesthesia record to print."));
         return;
     }
-    showRecordReport(QStringLiteral("AnesthesiaRecord.RPT"));
+    showRecordReport(QStringLiteral("AnesthesiaRecord.RPT"), {frame3->txtId->text(), core::session().CurrentOperatingNum});
 }
 
 void RecordScreen::cmdReset_Click()
 {
     core::Session &s = core::session();
     if (ui::showMessage(this, QStringLiteral("Are you sure want to reset saved information for this operation?"),
-                        QStringLiteral("Confirmation"), ui::Icon::Warning, QMessageBox::Yes | QMessageBox::No)
+                        m_resetQuestion.title, m_resetQuestion.icon, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    s.PostOrCancel = 1;
-    {
-        core::frmTransaction_UserValidation validation(this);
-        ui::execModal(validation);
+    for (;;) {
+        s.PostOrCancel = 1;
+        {
+            core::frmTransaction_UserValidation validation(this);
+            ui::execModal(validation);
+        }
+        if (!s.ValidatedUserID.isEmpty())
+            break;
+        if (!m_resetQuestion.asksAgain
+            || ui::showMessage(this,
+                               QStringLiteral("No records changed.\r\n"
+                                              "Are you sure you want to reset saved information for this operation?"),
+                               Notification, ui::Icon::Information, QMessageBox::Yes | QMessageBox::No)
+                   != QMessageBox::Yes)
+            return;
     }
-    if (s.ValidatedUserID.isEmpty())
-        return;
     if (!core::HasRight(QStringLiteral("37"), s.ValidatedUserID)) {
         information(this, QStringLiteral("Sorry, you don't have access to reset clinical operations."));
         return;

@@ -4,7 +4,9 @@
 #include "RecordChecks.h"
 #include "RecordControls.h"
 #include "RecordFields.h"
+#include "RecordHeader.h"
 #include "RecordSave.h"
+#include "MessageBox.h"
 
 #include <QDialog>
 
@@ -26,8 +28,24 @@ class CompletionCounts;
 class FieldKeys;
 class OperatingTeam;
 class OperationTimes;
-class RecordHeader;
 class SignatureButtons;
+
+// The pieces a record screen takes besides its procedure group: its header, the memorandum's times of
+// the operation and the signature buttons.
+struct RecordDesign
+{
+    HeaderDesign header = HeaderDesign::Memorandum;
+    bool operationTimes = true;
+    bool signatures = true;
+};
+
+// How a screen asks before its reset, and whether it asks for the user again when none validated.
+struct ResetQuestion
+{
+    QString title;
+    ui::Icon icon = ui::Icon::Warning;
+    bool asksAgain = false;
+};
 
 // What every screen of the operative record is built of: the properties its opener sets, the patient's
 // header, the column of buttons, the name labels, the team, times and procedure-and-room groups with the
@@ -92,7 +110,7 @@ protected:
 
     // Creates the shared pieces, the procedure group as `design` says, the notebooks and the hidden AROD
     // group; the first step of a screen's createControls.
-    void createRecordPieces(const ProcedureRoomDesign &design);
+    void createRecordPieces(const ProcedureRoomDesign &design, const RecordDesign &pieces = {});
     // Fills the header from the current patient and sets the patient's kind (CurrentPatient.InOut).
     void LoadPatientHeader();
     // Reads the stored record of CurrentOperatingNum into the controls; a key without a row leaves them.
@@ -118,6 +136,10 @@ protected:
     // The screen's save; true when the record was written.
     virtual bool Save_OperationDetails() = 0;
     virtual RecordReport recordReport() const = 0;
+    // "&Print" (2) and "&Anesthesia Record" (3) as the memorandum prints them.
+    virtual void printReport(int Index);
+    // Shows the report in the modal viewer with these values.
+    void showRecordReport(const QString &file, const QVariantList &values);
     // Wires the command column and the signature buttons to the handlers above.
     void connectCommands();
 
@@ -134,11 +156,21 @@ protected:
     void rememberStoredEntries();
     bool hasUnsavedChanges() const;
 
+    // The transaction user of a save, asked again until one validates or the user gives up, and the
+    // right to save: false when the save is not to go on.
+    bool validatesTransactionUser();
+    // The save of these values with the header's admission, the transaction user, the station and the
+    // signatures the team's changes withdrew.
+    RecordSave recordSave(const QVariantList &arguments) const;
+    // Shows a check's refusal and sends the user to its field; false.
+    bool refuse(const Refusal &refusal, const SavedControls &controls);
+
     QString m_refNum;
     QString m_procedureId;
     QString m_procedureName;
     qint16 m_operatingNum = 0;
     QString m_clinicalRevenueId;
+    ResetQuestion m_resetQuestion{QStringLiteral("Confirmation")};
     // The entries as last read or saved.
     QString m_storedEntries;
     // Set by each screen as it creates its controls.
@@ -165,12 +197,9 @@ protected:
 
 private:
     bool passesChecks(const SavedControls &controls, SpecimenCheck specimen);
-    bool refuse(const Refusal &refusal, const SavedControls &controls);
-    bool validatesTransactionUser();
     QVariantList saveArguments(const QString &categoryCode, const QString &spongeCount, const SavedControls &controls) const;
     void printRecord();
     void printAnesthesiaRecord();
-    void showRecordReport(const QString &file);
 };
 
 } // namespace operative_record

@@ -1,5 +1,7 @@
 #include "DepartmentTabs.h"
 
+#include "DepartmentResults.h"
+
 #include "FlexGrid.h"
 #include "ResultList.h"
 
@@ -15,11 +17,12 @@ namespace results {
 
 namespace {
 
-controls::FlexGrid *listGrid(QWidget *parent, const char *name, const ListLayout &layout)
+controls::FlexGrid *listGrid(QWidget *parent, int tab)
 {
+    const DepartmentList &list = *departmentList(tab);
     auto *grid = new controls::FlexGrid(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    layOutList(*grid, layout);
+    grid->setObjectName(QString::fromLatin1(list.grid));
+    layOutList(*grid, list.layout);
     return grid;
 }
 
@@ -92,10 +95,7 @@ QWidget *page(QWidget *parent, int tab)
 QWidget *createHeartTab(QWidget *parent)
 {
     QWidget *p = page(parent, 4);
-    static const ListLayout layout{
-        QStringLiteral(" |<Trans. No |<Exam. Name |<Trans. Date |<Result Date |<FORM |<ATTN. DOCTOR |<CARDIOLOGIST |"),
-        {1000, 3000, 2000, 2000, 600, 2000, 2000, 0}};
-    controls::FlexGrid *grid = listGrid(p, "mshflexHeart", layout);
+    controls::FlexGrid *grid = listGrid(p, 4);
     auto *frame = new QGroupBox(p);
     frame->setObjectName(QStringLiteral("fraHeart"));
     frame->setLayout(detailPanel(frame, "lblHEart", 0,
@@ -115,12 +115,9 @@ QWidget *createHeartTab(QWidget *parent)
 QWidget *createRehabilitationTab(QWidget *parent)
 {
     QWidget *p = page(parent, 5);
-    static const ListLayout layout{
-        QStringLiteral(" |<REF. NO |<REQ. NO |<EXAM. NAME |<RESULT DATE |<RESULT |<INITIALEVALUATION |<ENDORSEMENT "),
-        {1000, 1000, 3000, 2000, 2000, 2000, 2000}};
     auto *layout2 = new QVBoxLayout(p);
     layout2->addWidget(label(p, QStringLiteral("lblPT"), QStringLiteral("List of Examinations")));
-    layout2->addWidget(listGrid(p, "mshflexPT", layout), 1);
+    layout2->addWidget(listGrid(p, 5), 1);
     auto *frames = new QHBoxLayout;
     const char *captions[3] = {"Result", "Initial Evaluation", "Endorsement"};
     for (int i = 0; i < 3; ++i)
@@ -136,7 +133,6 @@ namespace {
 struct InterpretedTab
 {
     int tab;
-    const char *grid;
     int listHead;
     int interpretationHead;
     const char *info;
@@ -154,7 +150,7 @@ QWidget *createInterpretedTab(QWidget *parent, const InterpretedTab &t, QHBoxLay
     heads->addWidget(label(p, QStringLiteral("lblHead%1").arg(t.listHead), QStringLiteral("List of Examinations")), 3);
     heads->addWidget(label(p, QStringLiteral("lblHead%1").arg(t.interpretationHead), QStringLiteral("Interpretation")), 2);
     auto *body = new QHBoxLayout;
-    body->addWidget(listGrid(p, t.grid, radiologyListLayout()), 3);
+    body->addWidget(listGrid(p, t.tab), 3);
     body->addWidget(textFrame(p, QString::fromLatin1(t.frame), QString(), QString::fromLatin1(t.box)), 2);
     auto *layout = new QVBoxLayout(p);
     layout->addLayout(heads);
@@ -171,7 +167,7 @@ QWidget *createNuclearTab(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     QWidget *p = createInterpretedTab(
         parent,
-        {6, "mshflexNuclear", 7, 6, "lblNuclearInfo",
+        {6, 7, 6, "lblNuclearInfo",
          {QStringLiteral("Trans. No."), QStringLiteral("Exam Name"), QStringLiteral("Trans. Date"),
           QStringLiteral("Attending Dr."), QStringLiteral("Result Date")},
          {{0, 4, 3}, {2, 1}}, "fraInterpretation", "txtNucInterp"},
@@ -186,7 +182,7 @@ QWidget *createPulmonaryTab(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     QWidget *p = createInterpretedTab(
         parent,
-        {7, "mshflexPulmo", 10, 11, "lblPulmoInfo",
+        {7, 10, 11, "lblPulmoInfo",
          {QStringLiteral("Trans. No."), QStringLiteral("Trans. Date"), QStringLiteral("Result Date"),
           QStringLiteral("Exam Name"), QStringLiteral("Doctor")},
          {{0, 2, 4}, {1, 3}}, "fraPulmo", "txtPulmoInterpretation"},
@@ -202,13 +198,10 @@ QWidget *createPulmonaryTab(QWidget *parent)
 QWidget *createNeurologyTab(QWidget *parent)
 {
     QWidget *p = page(parent, 8);
-    static const ListLayout layout{
-        QStringLiteral(" |<Exam. No  |<Exam. Name               |<Trans. Date        |<Charge Slip|<Request No.|<Section|<File Number"),
-        {1000, 3000, 2000, 1500, 1500, 1000, 1500}};
     QPushButton *view = arrayButton(p, "cmdNeuro", 1, "View");
     view->setEnabled(false);
     auto *layout2 = new QVBoxLayout(p);
-    layout2->addWidget(listGrid(p, "mshflexNeuro", layout), 1);
+    layout2->addWidget(listGrid(p, 8), 1);
     layout2->addLayout(buttonRow({view, arrayButton(p, "cmdNeuro", 0, "Refresh")}));
     return p;
 }

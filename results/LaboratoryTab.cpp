@@ -40,8 +40,9 @@ LaboratoryTab::LaboratoryTab(QWidget *parent) : QWidget(parent)
     createControls();
     buildLayout();
     connect(cmdExitResultL1, &QPushButton::clicked, this, &LaboratoryTab::refreshClicked);
-    // The viewer and the tabular format are not in this version.
-    for (QPushButton *b : {cmdLabView[0], cmdLabView[1], cmdTabular, cmdPrintTab})
+    connect(cmdTabular, &QPushButton::clicked, this, &LaboratoryTab::cmdTabular_Click);
+    // The viewer and the tabular print are not in this version.
+    for (QPushButton *b : {cmdLabView[0], cmdLabView[1], cmdPrintTab})
         connect(b, &QPushButton::clicked, this, [this] { showNotAvailableHere(this); });
 }
 
@@ -80,6 +81,21 @@ void LaboratoryTab::buildLayout()
     layout->addWidget(mshflexLab, 1);
     layout->addWidget(mshflexLabTabular, 1);
     layout->addLayout(buttons);
+}
+
+void LaboratoryTab::tabularLoaded()
+{
+    cmdTabular->setEnabled(!mshflexLabTabular->TextMatrix(2, 0).isEmpty());
+}
+
+void LaboratoryTab::cmdTabular_Click()
+{
+    const bool showTable = mshflexLabTabular->isHidden();
+    mshflexLabTabular->setVisible(showTable);
+    mshflexLab->setVisible(!showTable);
+    cmdTabular->setText(showTable ? QStringLiteral("View Complete List") : QStringLiteral("View Tabular Format"));
+    for (auto &[index, b] : cmdLabView)
+        b->setEnabled(!showTable);
 }
 
 void LaboratoryTab::loadList(const std::function<db::ResultSet()> &read)

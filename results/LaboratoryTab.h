@@ -32,12 +32,16 @@ public:
     // reach the caller with the rows written so far, and the redrawing on again.
     void loadList(const std::function<db::ResultSet()> &read);
 
+    // "View Tabular Format" offered only when the table holds an examination.
+    void tabularLoaded();
+
 Q_SIGNALS:
     void refreshClicked();
 
 private:
     void createControls();
     void buildLayout();
+    void cmdTabular_Click();
 
     controls::FlexGrid *mshflexLab = nullptr;
     controls::FlexGrid *mshflexLabTabular = nullptr;

@@ -31,6 +31,9 @@ void layOutList(controls::FlexGrid &grid, const ListLayout &layout)
     grid.setCols(int(layout.widthAddends.size()) + 1);
     grid.setRows(2);
     grid.setFormatString(layout.formatString);
+    // A column past the format string's (a hidden one) is kept.
+    if (grid.Cols() < layout.widthAddends.size() + 1)
+        grid.setCols(int(layout.widthAddends.size()) + 1);
     grid.setColWidth(0, 1);
     for (int c = 0; c < layout.widthAddends.size(); ++c)
         grid.setColWidth(c + 1, grid.ColWidth(0) + layout.widthAddends.at(c));

@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "Connection.h"
+#include "DepartmentResults.h"
 #include "DepartmentTabs.h"
 #include "ErrorBox.h"
 #include "LaboratoryTab.h"
@@ -10,7 +11,9 @@
 #include "ResultList.h"
 #include "Session.h"
 #include "SharedComponents.h"
+#include "clsLaboratoryTabularFormat.h"
 #include "clsResults.h"
+#include "laboratory_queries.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -88,12 +91,19 @@ void ResultsTab::connectSignals()
     connect(m_ultrasound, &RadiologyTab::refreshClicked, this, &ResultsTab::LoadUltrasoundResults);
     connect(m_ct, &RadiologyTab::refreshClicked, this, &ResultsTab::LoadCTResults);
     connect(m_laboratory, &LaboratoryTab::refreshClicked, this, &ResultsTab::LoadLabResults);
-    for (const char *name : {"cmdExitResultE1", "cmdExitResultE2", "cmdNuclear0", "cmdPulmo0", "cmdPulmo1", "cmdNeuro0",
-                             "cmdNeuro1"})
-        if (auto *refresh = findChild<QPushButton *>(QString::fromLatin1(name)))
-            connect(refresh, &QPushButton::clicked, this, [this] { showNotAvailableHere(this); });
-    for (RadiologyTab *tab : {m_womensCentre, m_mri})
-        connect(tab, &RadiologyTab::refreshClicked, this, [this] { showNotAvailableHere(this); });
+    for (const auto &[name, tab] : {std::pair{"cmdNuclear0", 6}, std::pair{"cmdPulmo0", 7}, std::pair{"cmdNeuro0", 8}})
+        connect(findChild<QPushButton *>(QString::fromLatin1(name)), &QPushButton::clicked, this,
+                [this, t = tab] { loadDepartment(t); });
+    connect(findChild<QPushButton *>(QStringLiteral("cmdExitResultE1")), &QPushButton::clicked, this, [this] {
+        Get_HeartResults();
+        findChild<QPushButton *>(QStringLiteral("cmdExitResultE2"))->setEnabled(false);
+    });
+    connect(m_womensCentre, &RadiologyTab::refreshClicked, this, &ResultsTab::Get_WCResults);
+    connect(m_mri, &RadiologyTab::refreshClicked, this, &ResultsTab::Get_MRIResults);
+    // The heart station's and the other departments' reports are not in this version.
+    for (const char *name : {"cmdExitResultE2", "cmdPulmo1", "cmdNeuro1"})
+        connect(findChild<QPushButton *>(QString::fromLatin1(name)), &QPushButton::clicked, this,
+                [this] { showNotAvailableHere(this); });
 }
 
 void ResultsTab::chartOpened()
@@ -158,7 +168,7 @@ void ResultsTab::tabSSTab2_Click(int tab)
         LoadLabResults();
         break;
     default:
-        showNotAvailableHere(this);
+        loadDepartment(tab);
         break;
     }
     m_flags->insert(flag, false);
@@ -205,6 +215,33 @@ void ResultsTab::LoadCTResults()
     loadRadiology(*m_ct);
 }
 
+void ResultsTab::loadDepartment(int tab)
+{
+    try {
+        loadDepartmentList(*this, *departmentList(tab), core::connection(), m_context.IdNum);
+    } catch (const std::exception &e) {
+        ui::ShowErrorMessage(e, this);
+    }
+}
+
+void ResultsTab::Get_HeartResults() { loadDepartment(4); }
+void ResultsTab::Get_PTResults() { loadDepartment(5); }
+void ResultsTab::Get_NuclearResults() { loadDepartment(6); }
+void ResultsTab::Get_PulmoResults() { loadDepartment(7); }
+void ResultsTab::Get_NeuroResults() { loadDepartment(8); }
+void ResultsTab::Get_WCResults() { loadDepartment(9); }
+void ResultsTab::Get_MRIResults() { loadDepartment(10); }
+
+bool ResultsTab::IsLabResultPrintedByStation(const QString &RequestNum)
+{
+    try {
+        return labResultPrintedByStation(core::connection(), RequestNum);
+    } catch (const std::exception &e) {
+        ui::ShowErrorMessage(e, this);
+        return false;
+    }
+}
+
 void ResultsTab::LoadLabResults()
 {
     try {
@@ -212,6 +249,10 @@ void ResultsTab::LoadLabResults()
             return resultsComponent().GetResults(components::ConnectionString(core::connection()), m_context.IdNum,
                                                  QStringLiteral("4"));
         });
+        clsLaboratoryTabularFormat &tabular = LabTabularFormat();
+        tabular.setAdmissionNumber(m_context.IdNum);
+        tabular.Load_Results(m_laboratory->tabular(), core::connection());
+        m_laboratory->tabularLoaded();
     } catch (const std::exception &e) {
         ui::ShowErrorMessage(e, this);
     }

@@ -38,6 +38,15 @@ public:
     void LoadUltrasoundResults();
     void LoadCTResults();
     void LoadLabResults();
+    void Get_HeartResults();
+    void Get_PTResults();
+    void Get_NuclearResults();
+    void Get_PulmoResults();
+    void Get_NeuroResults();
+    void Get_WCResults();
+    void Get_MRIResults();
+    // For the laboratory viewer's one-time print: false, after the error box, when the read fails.
+    bool IsLabResultPrintedByStation(const QString &RequestNum);
 
 private:
     void createControls();
@@ -46,6 +55,8 @@ private:
 
     void tabSSTab2_Click(int tab);
     void loadRadiology(RadiologyTab &tab);
+    // The list of tabs 4 to 10 read again; a failure in the error box.
+    void loadDepartment(int tab);
     components::clsResults &resultsComponent();
 
     core::ChartContext m_context;

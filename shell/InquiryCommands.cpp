@@ -52,7 +52,7 @@ QList<DocumentCommand> documentTable()
              return {{QStringLiteral("PName"), p.PatientName}, {QStringLiteral("Sex"), p.Sex},
                      {QStringLiteral("IdNum"), p.IdNum}, {QStringLiteral("HospNo"), p.HospNum}};
          }},
-        {QStringLiteral("mnuFluid"), Check::None, QStringLiteral("frmFluid"),
+        {QStringLiteral("mnuFluid"), Check::Empty, QStringLiteral("frmFluid"),
          [](const P &p) -> core::ScreenMembers {
              return {{QStringLiteral("IdNum"), p.IdNum}, {QStringLiteral("PName"), p.PatientName}};
          }},

@@ -2,7 +2,7 @@
 
 namespace surgical_memo {
 
-// Registers "frmSurgicalMemo" with the screen registry: it takes the properties ProcedureID,
+// Registers "frmSurgicalMemo" and "frmChart_XZ" with the screen registry: each takes the properties ProcedureID,
 // ProcedureName and RefNum and reads the current patient and CurrentOperatingNum its opener has set.
 void registerSurgicalMemoScreens();
 

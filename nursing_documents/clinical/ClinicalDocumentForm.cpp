@@ -35,8 +35,7 @@ QString descriptionOf(const std::exception &e)
 } // namespace
 
 ClinicalDocumentForm::ClinicalDocumentForm(const ClinicalDocument &document, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::CustomizeWindowHint),
+    : QDialog(parent, documentWindowFlags()),
       m_document(document)
 {
     setObjectName(document.formName);

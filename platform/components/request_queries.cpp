@@ -45,11 +45,59 @@ db::ResultSet vitalSignReadings(db::Connection &c, const QString &idNum)
                                    rows);
 }
 
-db::ResultSet pendingRequests(db::Connection &c, const QString &idNum)
+db::ResultSet admissionRequests(db::Connection &c, const QString &idNum, RequestState state)
 {
-    return c.query(QStringLiteral("SELECT RequestNum, RevenueID, ItemID, RequestDate FROM STATION..tbNurseCommunicationFile "
-                                  "WHERE IdNum = ? AND TRIM(COALESCE(RecordStatus, '')) = '' ORDER BY RequestNum"),
-                   {idNum.trimmed()});
+    const QString where = state == RequestState::Pending      ? QStringLiteral("TRIM(COALESCE(f.RecordStatus, '')) = ''")
+                          : state == RequestState::Processed  ? QStringLiteral("f.RecordStatus = 'X'")
+                                                              : QStringLiteral("f.RecordStatus = 'X' AND f.ResultDate IS NOT NULL");
+    db::ResultSet rs = c.query(
+        QStringLiteral("SELECT COALESCE(lb.LabExam, xr.XrayExam, us.UltraExam, ct.CTExam, hs.HSExam, nu.NuclearExam, "
+                       "pt.PTExam, rt.RTSExam, au.AudioExam, ne.NeuroExam, ot.OtherRevenue, f.ItemID) AS Item, "
+                       "f.Quantity, f.RevenueID, f.RequestDate, f.ItemID, "
+                       "COALESCE(TRIM(ru.LastName || ', ' || COALESCE(ru.FirstName, '')), f.UserID) AS RequestedBy, "
+                       "f.ProcessDate, COALESCE(TRIM(pu.LastName || ', ' || COALESCE(pu.FirstName, '')), f.ProcessBy) AS ProcessedBy, "
+                       "f.ResultDate, COALESCE(TRIM(xu.LastName || ', ' || COALESCE(xu.FirstName, '')), f.ResultBy) AS ResultBy, "
+                       "f.Remarks, f.RequestNum "
+                       "FROM STATION..tbNurseCommunicationFile f "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoLabExam lb ON f.RevenueID = 'LB' AND lb.LabExamID = f.ItemID "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoXrayExam xr ON f.RevenueID = 'XR' AND xr.XrayExamID = f.ItemID "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoUltraExam us ON f.RevenueID = 'US' AND us.UltraExamID = f.ItemID "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoCTExam ct ON f.RevenueID = 'CT' AND ct.CTExamID = f.ItemID "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoHSExam hs ON f.RevenueID = 'HS' AND hs.HSExamID = f.ItemID "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoNucExam nu ON f.RevenueID = 'NU' AND nu.NucExamID = f.ItemID "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoPTExam pt ON f.RevenueID = 'PT' AND pt.PTExamID = f.ItemID "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoRtsExam rt ON f.RevenueID = 'PA' AND rt.RTSExamID = f.ItemID "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoAudioExam au ON f.RevenueID = 'AU' AND au.AudioExamID = f.ItemID "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoNeuroExam ne ON f.RevenueID = 'NE' AND ne.NeuroExamID = f.ItemID "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoOtherRevenue ot ON ot.OtherSectionID = f.RevenueID AND ot.OtherRevenueID = f.ItemID "
+                       "LEFT OUTER JOIN PASSWORD..tbpasswordmain ru ON ru.EmployeeID = f.UserID "
+                       "LEFT OUTER JOIN PASSWORD..tbpasswordmain pu ON pu.EmployeeID = f.ProcessBy "
+                       "LEFT OUTER JOIN PASSWORD..tbpasswordmain xu ON xu.EmployeeID = f.ResultBy "
+                       "WHERE f.IdNum = ? AND %1 ORDER BY f.RequestNum")
+            .arg(where),
+        {idNum.trimmed()});
+    const auto time = [&](const QString &column) {
+        return rs.isNull(column) ? QVariant() : QVariant(QLocale::c().toString(rs.dateTime(column), QStringLiteral("MM/dd/yyyy hh:mm:ss AP")));
+    };
+    QList<QVariantList> rows;
+    while (rs.next()) {
+        QVariantList row = {rs.value(QStringLiteral("Item")),        rs.value(QStringLiteral("Quantity")),
+                            rs.value(QStringLiteral("RevenueID")),   time(QStringLiteral("RequestDate")),
+                            rs.value(QStringLiteral("ItemID")),      rs.value(QStringLiteral("RequestedBy")),
+                            time(QStringLiteral("ProcessDate")),     rs.value(QStringLiteral("ProcessedBy")),
+                            time(QStringLiteral("ResultDate")),      rs.value(QStringLiteral("ResultBy")),
+                            rs.value(QStringLiteral("Remarks"))};
+        if (state == RequestState::Pending)
+            row.append(rs.value(QStringLiteral("RequestNum")));
+        rows.append(row);
+    }
+    QStringList names = {QStringLiteral("ITEM DESCRIPTION"),  QStringLiteral("Qty"),          QStringLiteral("DEPT"),
+                         QStringLiteral("Request Date/Time"), QStringLiteral("Code"),         QStringLiteral("REQUESTED BY"),
+                         QStringLiteral("PROCESS DATE/TIME"), QStringLiteral("PROCESSED BY"), QStringLiteral("RESULT DATE/TIME"),
+                         QStringLiteral("RESULT BY"),         QStringLiteral("Remarks")};
+    if (state == RequestState::Pending)
+        names.append(QStringLiteral("RequestNum"));
+    return db::ResultSet::fromRows(names, rows);
 }
 
 } // namespace components

@@ -14,8 +14,11 @@ namespace components {
 // and `TransNum`.
 db::ResultSet vitalSignReadings(db::Connection &c, const QString &idNum);
 
-// The admission's requests to the departments that are neither processed nor revoked, oldest first:
-// `RequestNum`, `RevenueID`, `ItemID`, `RequestDate`.
-db::ResultSet pendingRequests(db::Connection &c, const QString &idNum);
+// The admission's requests to the departments in one state, oldest first, as the chart lists them:
+// `ITEM DESCRIPTION`, `Qty`, `DEPT`, `Request Date/Time`, `Code`, `REQUESTED BY`, `PROCESS DATE/TIME`,
+// `PROCESSED BY`, `RESULT DATE/TIME`, `RESULT BY`, `Remarks`, then, for the pending ones, `RequestNum`.
+// Times are "MM/dd/yyyy hh:mm:ss AM"; a Null stays Null.
+enum class RequestState { Processed, Pending, WithResult };
+db::ResultSet admissionRequests(db::Connection &c, const QString &idNum, RequestState state);
 
 } // namespace components

@@ -256,6 +256,57 @@ void FlexGrid::setCols(int cols)
 {
     m_model->setGridCols(cols);
     m_colTwips.resize(Cols(), -1);
+    placeFixedColumns();
+}
+
+void FlexGrid::setFixedCols(int cols)
+{
+    m_fixedCols = qMax(0, cols);
+    if (m_fixedCols > 0 && !m_frozen) {
+        m_frozen = new QTableView(this);
+        m_frozen->setObjectName(QStringLiteral("fixedColumns"));
+        m_frozen->setHorizontalHeader(new HeadingRow(Qt::Horizontal, m_frozen));
+        m_frozen->setModel(m_model);
+        m_frozen->setSelectionModel(selectionModel());
+        m_frozen->verticalHeader()->hide();
+        m_frozen->horizontalHeader()->setSectionsClickable(false);
+        m_frozen->horizontalHeader()->setHighlightSections(false);
+        m_frozen->setFocusPolicy(Qt::NoFocus);
+        m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_frozen->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_frozen->setWordWrap(false);
+        m_frozen->setFrameShape(QFrame::NoFrame);
+        // Both show the same rows; a click on a fixed cell is the grid's click.
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(), &QScrollBar::setValue);
+        connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+        connect(m_frozen, &QAbstractItemView::clicked, this, &QAbstractItemView::clicked);
+        connect(m_model, &QAbstractItemModel::rowsInserted, this, &FlexGrid::placeFixedColumns);
+        connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FlexGrid::placeFixedColumns);
+    }
+    if (m_frozen)
+        m_frozen->setVisible(m_fixedCols > 0);
+    placeFixedColumns();
+}
+
+void FlexGrid::placeFixedColumns()
+{
+    if (!m_frozen || m_fixedCols == 0)
+        return;
+    int width = 0;
+    for (int col = 0; col < Cols(); ++col) {
+        const bool shown = col < m_fixedCols && !isColumnHidden(col);
+        m_frozen->setColumnHidden(col, !shown);
+        if (shown) {
+            m_frozen->setColumnWidth(col, columnWidth(col));
+            width += columnWidth(col);
+        }
+    }
+    m_frozen->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    m_frozen->setGeometry(frameWidth(), frameWidth(), width, viewport()->height() + horizontalHeader()->height());
+    m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
@@ -638,6 +689,7 @@ void FlexGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     placeEditor();
+    placeFixedColumns();
 }
 
 int FlexGrid::twipsToPixels(int twips) const
@@ -658,6 +710,8 @@ void FlexGrid::applyColWidth(int col)
     setColumnHidden(col, pixels == 0);
     if (pixels > 0)
         setColumnWidth(col, pixels);
+    if (col < m_fixedCols)
+        placeFixedColumns();
 }
 
 void FlexGrid::setCurrentCell(int row, int col)

@@ -109,6 +109,13 @@ public:
     int RowSel() const;
     void setRowSel(int row);
 
+    // Columns 0 to FixedCols() - 1 stay in view while the others scroll: a view of the same cells laid
+    // over the grid's left edge. None by default.
+    int FixedCols() const { return m_fixedCols; }
+    void setFixedCols(int cols);
+    // The view that shows the fixed columns; nullptr while there are none.
+    QTableView *fixedColumnsView() const { return m_fixedCols > 0 ? m_frozen : nullptr; }
+
     QColor CellBackColor(int row, int col) const;
     void setCellBackColor(int row, int col, const QColor &color);
     QColor CellForeColor(int row, int col) const;
@@ -168,6 +175,7 @@ private:
     void onClicked(const QModelIndex &index);
     void onSectionResized(int col, int oldSize, int newSize);
     void layoutNow() const;
+    void placeFixedColumns();
 
     FlexGridModel *m_model;
     QLineEdit *m_editor;
@@ -183,6 +191,8 @@ private:
     QAbstractItemDelegate *m_plainDelegate = nullptr; // the view's own, while the rows are uniform
     bool m_showGrid = true;
     bool m_rowsAddedOutOfView = false; // the next layout only lengthens the scroll bar
+    QTableView *m_frozen = nullptr;
+    int m_fixedCols = 0;
 };
 
 } // namespace controls

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <limits>
+#include <vector>
 
 namespace hospital_db {
 
@@ -40,6 +41,14 @@ constexpr SaveArgument saveArguments[] = {
     {"Nurse3", Kind::Text},         {"CNOthers", Kind::Text},       {"SNOthers", Kind::Text},
     {"RVSPoints", Kind::Text},      {"OtherSurgeons", Kind::Text},
 };
+
+// The nurses' record gives 49 values: the same up to 45, then these four.
+constexpr SaveArgument nursesRecordArguments[] = {
+    {"OtherSurgeons", Kind::Text}, {"OperationDateEnd", Kind::Date}, {"OperationDescription", Kind::Text},
+    {"AnesOthers", Kind::Text},
+};
+constexpr int sharedArgumentCount = 45;
+constexpr int longFormCount = sharedArgumentCount + int(std::size(nursesRecordArguments));
 
 // A date, a time or both, as a date-time value or in one of the texts the workstation sends
 // ("mm/dd/yyyy hh:mm:ss AM/PM", "mm/dd/yyyy", "hh:mm:ss AM/PM", ISO). Null for an empty value.
@@ -235,11 +244,18 @@ db::ResultSet lockedSignatures(db::Connection &c, qint64 operatingNum)
 db::ResultSet saveRecord(db::Connection &c, const db::Params &args)
 {
     requireRight(c, db::value::text(args.at(3)), QStringLiteral("36"), SaveRefusal);
+    // The last two values are left out only by the 47 of the memorandum; the engine fills them unset.
+    const bool longForm = args.size() == longFormCount && args.at(longFormCount - 1).isValid();
+    std::vector<SaveArgument> form(std::begin(saveArguments), std::end(saveArguments));
+    if (longForm) {
+        form.resize(sharedArgumentCount);
+        form.insert(form.end(), std::begin(nursesRecordArguments), std::end(nursesRecordArguments));
+    }
     QStringList columns;
     db::Params values;
     qint64 operatingNum = 0;
-    for (int i = 0; i < int(std::size(saveArguments)); ++i) {
-        const SaveArgument &a = saveArguments[i];
+    for (int i = 0; i < int(form.size()); ++i) {
+        const SaveArgument &a = form[i];
         if (a.kind == Kind::Key) {
             operatingNum = operatingNumber(args.at(i));
             continue;
@@ -328,12 +344,15 @@ db::ResultSet signRecord(db::Connection &c, const db::Params &args)
     return outcome("SIGNED");
 }
 
-// Deletes the record for a user with right "37"; Deleted is 0 when it was already gone.
+// Deletes the record with its count rows for a user with right "37"; Deleted is 0 when it was already gone.
 db::ResultSet resetRecord(db::Connection &c, const db::Params &args)
 {
     requireRight(c, db::value::text(args.at(1)), QStringLiteral("37"), ResetRefusal);
+    const qint64 operatingNum = operatingNumber(args.at(0));
+    // The record's counts go with it: left behind they would stand for the next record of that number.
+    c.execute(QStringLiteral("DELETE FROM STATION..tbspongecount WHERE OPERATINGNUM = ?"), {operatingNum});
     const int deleted = c.execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile WHERE OperatingNum = ?"),
-                                  {operatingNumber(args.at(0))});
+                                  {operatingNum});
     return db::ResultSet::fromRows({QStringLiteral("Deleted")}, {{deleted}});
 }
 
@@ -352,9 +371,12 @@ void registerOperativeRecordProcedures(db::ProcedureRegistry &registry)
 
     // Creates the record (operating number 0) or rewrites it, and gives its operating number as one row
     // with the signatures it withdrew.
+    // 47 values (the memorandum's) or 49 (the nurses' record's, from the 46th on its own four).
     QList<db::ProcedureParam> params;
-    for (const SaveArgument &a : saveArguments)
-        params << db::param(QLatin1String(a.column));
+    for (int i = 0; i < sharedArgumentCount; ++i)
+        params << db::param(QLatin1String(saveArguments[i].column));
+    params << db::param(QStringLiteral("Value46")) << db::param(QStringLiteral("Value47"))
+           << db::optionalParam(QStringLiteral("OperationDescription")) << db::optionalParam(QStringLiteral("AnesOthers"));
     registry.add(QStringLiteral("STATION..sp_Save_ORDiagnosis"), params, db::ProcAccess::Writes, saveRecord);
 
     // One role's sign-off, in the signer's own name: the signer's enciphered access code is checked here.

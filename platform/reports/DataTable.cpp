@@ -3,15 +3,35 @@
 #include "Connection.h"
 #include "ReportScope.h"
 
+#include <QLocale>
+
 namespace reports {
 
 namespace {
+
+// The day of a date field, or of a text field that holds one as the station writes it ("mm/dd/yyyy")
+// or as ISO text; a null date for a text that is no date.
+QDate dayOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        const QDate station = QLocale::c().toDate(text, QStringLiteral("MM/dd/yyyy"));
+        return station.isValid() ? station : QDateTime::fromString(text, Qt::ISODate).date();
+    }
+    return value.toDateTime().date();
+}
 
 QVariant bound(const QVariant &value, const Reference &ref)
 {
     if (ref.format.isEmpty() || !value.isValid() || value.isNull())
         return value;
-    const QDate day = value.typeId() == QMetaType::QDate ? value.toDate() : value.toDateTime().date();
+    const QDate day = dayOf(value);
+    if (!day.isValid())
+        return QVariant(QMetaType(QMetaType::QDateTime));
+    if (ref.format.compare(QStringLiteral("startOfDay"), Qt::CaseInsensitive) == 0)
+        return QDateTime(day, QTime(0, 0));
     if (ref.format.compare(QStringLiteral("startOfMonth"), Qt::CaseInsensitive) == 0)
         return QDate(day.year(), day.month(), 1);
     // The whole last day, whatever the column's fraction of a second.

@@ -13,11 +13,11 @@ namespace reports {
 
 namespace {
 
-// The forms in which a query may bind a date field: the day's last moment, or its month's first day or
-// last moment, for reports asked for one day of a month.
+// The forms in which a query may bind a date field (or a text field holding a day): the day's first or
+// last moment, or its month's first day or last moment, for reports asked for one day of a month.
 bool isBindingFormat(const QString &format)
 {
-    for (const char *f : {"endOfDay", "startOfMonth", "endOfMonth"})
+    for (const char *f : {"startOfDay", "endOfDay", "startOfMonth", "endOfMonth"})
         if (format.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
             return true;
     return false;

@@ -223,10 +223,6 @@ private Q_SLOTS:
                 for (int sub = 0; sub < inner->count(); ++sub) {
                     if (!inner->isTabVisible(sub))
                         continue;
-                    // The result tabs whose lists this version does not read say so.
-                    if (inner->objectName() == u"tabSSTab2" && (sub == 4 || sub == 10))
-                        m_script->expectMessage(core::ChartContentRegistry::notAvailableText(),
-                                                QStringLiteral("Notification"), ui::Icon::Information);
                     QVERIFY(choose(inner, sub));
                     look(tabs->tabText(tab) + QStringLiteral(" / ") + inner->tabText(sub));
                 }

@@ -68,6 +68,7 @@ public:
     {
         main.reset();
         core::chartContents().remove(core::ChartContentRegistry::orders());
+        core::chartContents().remove(core::ChartContentRegistry::requestStatus());
         orders::examScreens().clear();
         db.close();
     }

@@ -10,12 +10,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-namespace {
-
-const QString notAvailable = QStringLiteral("This page is not available in this version.");
-
-} // namespace
-
 // The chart's "View Results" page as a nurse meets it: the patient opened in the chart, the page
 // entered, its department tabs chosen, another patient brought in.
 class tst_ResultsTab : public QObject
@@ -79,7 +73,7 @@ private Q_SLOTS:
         resultTabs()->setCurrentIndex(2);
         QCOMPARE(listed("mshflexCT"), QStringList{QStringLiteral("91014")});
         resultTabs()->setCurrentIndex(3);
-        QCOMPARE(grid("mshflexLab")->Rows(), 8);
+        QCOMPARE(grid("mshflexLab")->Rows(), 12);
 
         // Chosen again, the tabs show what they read; choosing the X-ray tab reads nothing either.
         QVERIFY(addXray(QStringLiteral("91090"), QStringLiteral("2612001")));
@@ -114,12 +108,8 @@ private Q_SLOTS:
         resultTabs()->setCurrentIndex(1);
         resultTabs()->setCurrentIndex(3);
         QVERIFY(grid("mshflexLab")->isEnabled());
-        {
-            MessageScript script;
-            script.expectMessage(notAvailable, QStringLiteral("Notification"), ui::Icon::Information);
-            resultTabs()->setCurrentIndex(10);
-            QVERIFY(script.done());
-        }
+        resultTabs()->setCurrentIndex(10);
+        QCOMPARE(listed("MSHFlexMRI"), QStringList{QStringLiteral("91015")});
 
         // The patient list brings in another patient on the results page.
         QVERIFY(openChart(QStringLiteral("2612003"), QStringLiteral("100003"), 2));
@@ -130,13 +120,8 @@ private Q_SLOTS:
         resultTabs()->setCurrentIndex(3);
         QCOMPARE(grid("mshflexLab")->TextMatrix(1, 1), QString());
         QVERIFY(!grid("mshflexLab")->isEnabled());
-        // The tabs whose lists are not read here say so again for the new patient, and only once.
-        MessageScript script;
-        script.expectMessage(notAvailable, QStringLiteral("Notification"), ui::Icon::Information);
         resultTabs()->setCurrentIndex(10);
-        resultTabs()->setCurrentIndex(0);
-        resultTabs()->setCurrentIndex(10);
-        QVERIFY(script.done());
+        QCOMPARE(listed("MSHFlexMRI"), QStringList{QString()});
     }
 
     // A loader that fails says so in the error box and still counts as the tab's load for the patient.
@@ -217,10 +202,8 @@ private Q_SLOTS:
         QCOMPARE(inChart<QGroupBox>(QStringLiteral("fraPulmo"))->isHidden(), pulmonaryPrint);
         QCOMPARE(inChart<QLabel>(QStringLiteral("lblHead11"))->isHidden(), pulmonaryPrint);
         if (pulmonaryPrint) {
-            MessageScript script;
-            script.expectMessage(notAvailable, QStringLiteral("Notification"), ui::Icon::Information);
             tabs->setCurrentIndex(7);
-            QVERIFY(script.done());
+            QCOMPARE(listed("mshflexPulmo"), QStringList{QStringLiteral("91131")});
             auto *list = grid("mshflexPulmo");
             QVERIFY(list->width() > tabs->width() * 8 / 10);
         }

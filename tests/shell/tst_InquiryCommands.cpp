@@ -171,7 +171,8 @@ private Q_SLOTS:
         row("treatment", "mnuConsentTreatment", id, "frmTreatment", {"PName=DELA CRUZ, JUAN SANTOS", "Sex=M", "IdNum=2612001", "HospNo=100001 "});
         row("treatment, no patient", "mnuConsentTreatment", {}, "frmTreatment", refused);
         row("treatment, blanks", "mnuConsentTreatment", QStringLiteral("  "), "frmTreatment", {"PName=DELA CRUZ, JUAN SANTOS", "Sex=M", "IdNum=  ", "HospNo=100001 "});
-        row("fluid, no patient", "mnuFluid", {}, "frmFluid", {"IdNum=", "PName=DELA CRUZ, JUAN SANTOS"});
+        row("fluid", "mnuFluid", id, "frmFluid", {"IdNum=2612001", "PName=DELA CRUZ, JUAN SANTOS"});
+        row("fluid, no patient", "mnuFluid", {}, "frmFluid", refused);
         row("hourly", "mnuHourlyMonitoring", id, "frmHourlyMonitor", {"PName=DELA CRUZ, JUAN SANTOS", "HospNo=100001 ", "AdmNo=2612001", "RoomNo=201", "Physician=CASTILLO, ROBERTO"});
         row("hourly, blanks", "mnuHourlyMonitoring", QStringLiteral("  "), "frmHourlyMonitor", refused);
         row("labor room", "mnuLRForm", id, "frmLRForm", {"PName=DELA CRUZ, JUAN SANTOS", "IdNum=2612001", "HospNo=100001 ", "Physician=CASTILLO, ROBERTO", "Room=201"});
@@ -210,13 +211,13 @@ private Q_SLOTS:
         {
             MessageScript script;
             script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
-            QVERIFY(run(QStringLiteral("mnuHourlyMonitoring")));
+            QVERIFY(run(QStringLiteral("mnuReprintLab")));
             QVERIFY(script.done());
         }
         core::session().CurrentPatient.IdNum.clear();
         MessageScript script;
         script.expectMessage(SelectPatient, Notification, ui::Icon::Information);
-        QVERIFY(run(QStringLiteral("mnuHourlyMonitoring")));
+        QVERIFY(run(QStringLiteral("mnuReprintLab")));
         QVERIFY(script.done());
     }
 

@@ -1,0 +1,156 @@
+#include "clsLaboratoryTabularFormat.h"
+
+#include "Connection.h"
+#include "FlexGrid.h"
+
+#include <QLocale>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+namespace results {
+
+namespace {
+
+const QString dayFormat = QStringLiteral("MM/dd/yy");
+
+// Every record read before the grid is touched: the grid's work never waits on the database.
+struct Record
+{
+    QString section;
+    QString exam;
+    QString normalValue;
+    QString labExamID;
+    QDate day;
+    QString result;
+};
+
+QList<Record> readRecords(db::ResultSet rs)
+{
+    const int section = rs.columnIndex(QStringLiteral("Section"));
+    const int exam = rs.columnIndex(QStringLiteral("Exam"));
+    const int normal = rs.columnIndex(QStringLiteral("NormalValue"));
+    const int id = rs.columnIndex(QStringLiteral("LabExamID"));
+    const int date = rs.columnIndex(QStringLiteral("Resultdate"));
+    const int result = rs.columnIndex(QStringLiteral("result"));
+    QList<Record> records;
+    while (rs.next())
+        records.append({rs.text(section).trimmed(), rs.text(exam), rs.text(normal), rs.text(id),
+                        db::value::dateTime(rs.value(date)).date(), rs.text(result).trimmed()});
+    return records;
+}
+
+} // namespace
+
+void clsLaboratoryTabularFormat::Load_Results(controls::FlexGrid &grid, db::Connection &connection)
+{
+    const QString admission = m_admissionNumber.trimmed();
+    int days = 0;
+    std::optional<QDate> start;
+    {
+        db::ResultSet span = connection.call(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol"), {admission});
+        if (span.next()) {
+            const qint64 maxcol = span.integer64(QStringLiteral("maxcol"));
+            if (maxcol > std::numeric_limits<qint16>::max() || maxcol < std::numeric_limits<qint16>::min())
+                throw std::overflow_error("Overflow");
+            days = int(std::max<qint64>(maxcol, 0));
+            const QDateTime s = db::value::dateTime(span.value(QStringLiteral("StartDate")));
+            if (s.isValid())
+                start = s.date();
+        }
+    }
+    const QList<Record> records =
+        readRecords(connection.call(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues"), {admission}));
+
+    const int last = days + 2;
+    grid.Clear();
+    grid.setCols(days + 3);
+    grid.setRows(records.isEmpty() ? 3 : 2);
+    grid.setFixedCols(2);
+    grid.setColWidth(0, 3500);
+    grid.setColWidth(1, 2000);
+    grid.setColWidth(last, 0);
+
+    if (!records.isEmpty()) {
+        const QLocale c = QLocale::c();
+        for (int col = 2; col <= days + 1; ++col) {
+            grid.setColWidth(col, 800);
+            if (start)
+                grid.setTextMatrix(0, col, c.toString(start->addDays(col - 2), dayFormat));
+        }
+        grid.setTextMatrix(0, 0, QStringLiteral("             EXAMINATION"));
+        grid.setTextMatrix(0, 1, QStringLiteral("NORMAL VALUES"));
+    }
+    // The day's column; none outside the span or without a first day.
+    const auto dayColumn = [&](const QDate &day) -> int {
+        if (!start || !day.isValid())
+            return -1;
+        const qint64 offset = start->daysTo(day);
+        return offset >= 0 && offset < days ? int(offset) + 2 : -1;
+    };
+
+    QString section = records.isEmpty() ? QString() : records.first().section;
+    bool titled = false;
+    std::optional<QString> previousExam;
+    int titleRow = 1;
+    for (const Record &r : records) {
+        if (r.section != section) {
+            section = r.section;
+            grid.setRows(grid.Rows() + 1);
+            titled = false;
+            // An examination of the new section never continues the last one of the section before.
+            previousExam.reset();
+        }
+        if (!titled) {
+            grid.setTextMatrix(titleRow, 0, section);
+            ++titleRow;
+            titled = true;
+        }
+        if (grid.Rows() == 2)
+            grid.setRows(3);
+        const int col = dayColumn(r.day);
+        if (previousExam && r.exam == *previousExam) {
+            const int row = grid.Rows() - 2;
+            grid.setTextMatrix(row, 0, u' ' + r.exam);
+            grid.setTextMatrix(row, 1, r.normalValue.trimmed());
+            if (col >= 0 && !r.result.isEmpty()) {
+                const QString held = grid.TextMatrix(row, col).trimmed();
+                grid.setTextMatrix(row, col, held.isEmpty() ? r.result : held + QStringLiteral(", ") + r.result);
+            }
+        } else {
+            previousExam = r.exam;
+            const int row = grid.Rows() - 1;
+            grid.setTextMatrix(row, 0, u' ' + r.exam);
+            grid.setTextMatrix(row, 1, r.normalValue);
+            grid.setTextMatrix(row, last, r.labExamID);
+            if (col >= 0)
+                grid.setTextMatrix(row, col, r.result);
+            grid.setRows(grid.Rows() + 1);
+            ++titleRow;
+        }
+    }
+    if (!records.isEmpty() && grid.Rows() > 2)
+        grid.setRows(grid.Rows() - 1);
+
+    for (int col = 2; col <= last; ++col) {
+        bool empty = true;
+        for (int row = 1; row < grid.Rows() && empty; ++row)
+            empty = grid.TextMatrix(row, col).isEmpty();
+        if (empty)
+            grid.setColWidth(col, 0);
+    }
+    if (!records.isEmpty()) {
+        const QColor pink(255, 192, 192);
+        for (int row = 1; row < grid.Rows(); ++row)
+            for (int col = 2; col < grid.Cols(); ++col)
+                grid.setCellBackColor(row, col, pink);
+    }
+}
+
+clsLaboratoryTabularFormat &LabTabularFormat()
+{
+    static clsLaboratoryTabularFormat format;
+    return format;
+}
+
+} // namespace results
