@@ -14,6 +14,7 @@
 #include "SchedulingScreens.h"
 #include "ShellScreens.h"
 #include "SurgicalMemoScreens.h"
+#include "WardRequestsScreens.h"
 
 namespace app {
 
@@ -33,6 +34,7 @@ void registerAllScreens()
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();
     case_rate::registerCaseRateScreens();
+    ward_requests::registerWardRequestScreens();
 }
 
 } // namespace app

@@ -22,6 +22,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <stdexcept>
 
 namespace chart {
@@ -35,6 +36,10 @@ const QString Message = QStringLiteral("Message");
 const char *const headerCopy[] = {"txtPatient", "txtDoctor1",        "txtDoctor2", "txtDoctor3", "txtId",  "txtPno",
                                   "txtDateAdmitted", "txtDateDischarged", "txtDob", "txtRoom", "txtAge", "txtSex",
                                   "txtBloodType", "txtStatus", "txtAdiet", "txtDiagnosis"};
+
+// The header boxes that the ward request screens take over, text for text.
+const char *const wardRequestHeader[] = {"txtId",      "txtPno",     "txtPatient", "txtAge",          "txtSex",   "txtRoom",
+                                         "txtPxAccount", "txtDoctor1", "txtDoctor2", "txtDateAdmitted", "txtStatus"};
 
 QString cleared(const QString &department, const QString &what, const QString &please)
 {
@@ -153,6 +158,34 @@ core::ScreenProperties WardButtons::admission() const
             {QStringLiteral("InOut"), c.InOut}};
 }
 
+core::ScreenProperties WardButtons::wardRequest() const
+{
+    const core::ChartContext c = m_chart.chartContext();
+    core::ScreenProperties p{{QStringLiteral("txtADMDiagnosis"), c.ADMDiagnosis},
+                             {QStringLiteral("InOut"), c.InOut},
+                             {QStringLiteral("PatientType"), c.PatientType}};
+    for (const char *box : wardRequestHeader)
+        p.insert(QString::fromLatin1(box), header(box));
+    return p;
+}
+
+core::ScreenProperties WardButtons::requestMenu(const QString &revenue) const
+{
+    core::ScreenProperties p = wardRequest();
+    p.insert(QStringLiteral("SetRevenue"), revenue);
+    // The menu's request entries are this chart's, whatever chart is open when they run.
+    const QPointer<frmFinal> chart(&m_chart);
+    p.insert(QStringLiteral("Open_PharmacyEntry"), core::screenAction([chart] {
+                 if (chart)
+                     WardButtons(*chart).Open_PharmacyEntry();
+             }));
+    p.insert(QStringLiteral("CSR"), core::screenAction([chart] {
+                 if (chart)
+                     WardButtons(*chart).CSR();
+             }));
+    return p;
+}
+
 core::ScreenProperties WardButtons::chargeScreen(const QVariantList &departments, const QString &caption) const
 {
     core::ScreenProperties p = admission();
@@ -207,21 +240,13 @@ void WardButtons::run(int index)
             return;
         if (core::IsOnPatientsMedicine(header("txtId")))
             inform(QStringLiteral("Records indicate that this Patient is under patients medicine."));
-        open(QStringLiteral("frmPharmacyRequest"), [&] {
-            core::ScreenProperties p = admission();
-            p.insert(QStringLiteral("SetRevenue"), QStringLiteral("PH"));
-            return p;
-        }());
+        open(QStringLiteral("frmPharmacyRequest"), requestMenu(QStringLiteral("PH")));
         reloadRequests();
         return;
     case 2:
         if (refused(QStringLiteral("1"), QStringLiteral("Sorry, you don't have access right to Request Central Supplies.")))
             return;
-        open(QStringLiteral("frmPharmacyRequest"), [&] {
-            core::ScreenProperties p = admission();
-            p.insert(QStringLiteral("SetRevenue"), QStringLiteral("CS"));
-            return p;
-        }());
+        open(QStringLiteral("frmPharmacyRequest"), requestMenu(QStringLiteral("CS")));
         reloadRequests();
         return;
     case 3: {
@@ -285,7 +310,7 @@ void WardButtons::run(int index)
                           {}));
         return;
     case 10:
-        open(QStringLiteral("frmNotificationforHemodialysis"), admission());
+        open(QStringLiteral("frmNotificationforHemodialysis"), wardRequest());
         return;
     case 11: {
         loadChartRecord();
@@ -337,7 +362,7 @@ void WardButtons::CSR()
             if (!core::ClientCodes::IsClient(core::ClientCodes::WYR))
                 return;
         }
-        open(QStringLiteral("frmCSREntry"), admission());
+        open(QStringLiteral("frmCSREntry"), wardRequest());
         reloadRequests();
     });
 }
@@ -351,7 +376,7 @@ void WardButtons::Open_PharmacyEntry()
             warn(cashBasis(QStringLiteral("Pharmacy Charges"), core::AdviseBillingStaff));
             return;
         }
-        open(QStringLiteral("frmPHEntry"), admission());
+        open(QStringLiteral("frmPHEntry"), wardRequest());
         reloadRequests();
     });
 }

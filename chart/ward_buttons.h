@@ -46,6 +46,10 @@ private:
     void inform(const QString &text, const QString &title = QStringLiteral("Notification"));
     void warn(const QString &text, const QString &title = QStringLiteral("Notification"));
     core::ScreenProperties admission() const;
+    // The header texts, the in/out type and the list's patient type that the ward request screens take.
+    core::ScreenProperties wardRequest() const;
+    // The ward request menu's: its revenue and this chart's pharmacy and central-supply request entries.
+    core::ScreenProperties requestMenu(const QString &revenue) const;
     core::ScreenProperties chargeScreen(const QVariantList &departments, const QString &caption) const;
     void open(const QString &form, const core::ScreenProperties &properties);
     void reloadRequests();

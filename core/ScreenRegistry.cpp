@@ -85,8 +85,8 @@ const QStringList &formsNotInThisVersion()
         // results viewing and result notifications
         QStringLiteral("frmAutoPrint"), QStringLiteral("frmPanicValues"),
         // ward supply requests and returns
-        QStringLiteral("frmPharmacyRequest"), QStringLiteral("frmPHEntry"), QStringLiteral("frmCSREntry"),
-        QStringLiteral("frmNotificationforHemodialysis"),
+        QStringLiteral("frmCSREntry"), QStringLiteral("frmReturn"), QStringLiteral("frmRequestReprint"),
+        QStringLiteral("frmTranscription"), QStringLiteral("frmNotificationforHemodialysis"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
     };
@@ -126,6 +126,16 @@ void setScreenMembers(QObject &form, const ScreenMembers &members)
 {
     for (const auto &[name, value] : members)
         setScreenProperty(form, name, value);
+}
+
+QVariant screenAction(ScreenAction action)
+{
+    return QVariant::fromValue(std::move(action));
+}
+
+ScreenAction screenActionOf(const QVariant &value)
+{
+    return value.canConvert<ScreenAction>() ? value.value<ScreenAction>() : ScreenAction();
 }
 
 namespace detail {

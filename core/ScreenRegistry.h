@@ -6,6 +6,7 @@
 #include <QVariantMap>
 #include <QList>
 #include <QVariant>
+#include <QMetaType>
 #include <functional>
 #include <utility>
 
@@ -21,6 +22,9 @@ using ScreenOpener = std::function<void(QWidget *parent, const ScreenProperties 
 // the admission number arrives, after the name and room it shows).
 using ScreenMembers = QList<std::pair<QString, QVariant>>;
 using ScreenMembersOpener = std::function<void(QWidget *parent, const ScreenMembers &members)>;
+// An action of the opener that the screen it opens runs (the chart's request entries for its menu);
+// handed as a property by screenAction() and read back by screenActionOf().
+using ScreenAction = std::function<void()>;
 
 // The main window and the chart open screens of subsystems built on top of them, by form name only.
 // Each subsystem registers its forms here from one function that the program calls at start-up, so no
@@ -64,4 +68,10 @@ void closeScreen(QWidget *from, const QString &formName);
 void setScreenProperties(QObject &form, const ScreenProperties &properties);
 void setScreenMembers(QObject &form, const ScreenMembers &members);
 
+QVariant screenAction(ScreenAction action);
+// The action a property holds; an empty one for any other value.
+ScreenAction screenActionOf(const QVariant &value);
+
 } // namespace core
+
+Q_DECLARE_METATYPE(core::ScreenAction)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace charges {
 
@@ -24,10 +25,6 @@ namespace {
 
 const QColor PackageLineColour(0xFF, 0xC0, 0xC0);
 const QString Notification = QStringLiteral("Notification");
-// The columns on which the editor may open; the enter-cell handling decides for each cell.
-constexpr int EditorColumns[] = {DeptCodeColumn, ItemCodeColumn, QuantityColumn, UnitPriceColumn};
-// The editor's limits cover the first eight columns; the cells right of them never take it.
-constexpr int LimitedColumns = 8;
 
 const core::HospitalInfoRecord &hospital()
 {
@@ -39,9 +36,9 @@ const core::clsSettings &settings()
     return core::session().SystemSettings;
 }
 
-bool isMoveKey(int key)
+bool isEnter(int key)
 {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_Down;
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -59,14 +56,26 @@ ChargeEntryGrid::ChargeEntryGrid(controls::FlexGrid &grid, QLabel &prompt, QTree
     , m_departments(departments)
     , m_policy(std::move(policy))
 {
-    for (int col : EditorColumns)
+    for (int col : m_policy->editorColumns())
         m_grid.setEditorHandler(col, [this](const controls::EditorKey &key) { return editorKey(key); });
     connect(&m_grid, &controls::FlexGrid::enterCell, this, &ChargeEntryGrid::EnterCell);
     connect(&m_grid, &controls::FlexGrid::leaveCell, this, &ChargeEntryGrid::LeaveCell);
     connect(&m_grid, &QAbstractItemView::clicked, this, &ChargeEntryGrid::EnterCell);
+    connect(m_grid.editor(), &QLineEdit::textChanged, this, [this] {
+        if (const QString prompt = m_policy->typingPrompt(m_grid.Col()); !prompt.isNull())
+            m_prompt.setText(prompt);
+    });
 }
 
 ChargeEntryGrid::~ChargeEntryGrid() = default;
+
+void ChargeEntryGrid::setColumnEntry(int col, ColumnHandler handler)
+{
+    if (handler)
+        m_columns.insert(col, std::move(handler));
+    else
+        m_columns.remove(col);
+}
 
 void ChargeEntryGrid::setMoneyColumnEntry(int col, ColumnHandler handler)
 {
@@ -91,7 +100,8 @@ void ChargeEntryGrid::InitEntryGrid()
     m_grid.setFormatString(m_policy->formatString());
     m_grid.setCols(m_policy->columnCount());
     m_grid.setRows(2);
-    m_grid.setTextMatrix(1, RowNoColumn, QStringLiteral(" 1"));
+    LineCount = 1;
+    m_grid.setTextMatrix(1, RowNoColumn, m_policy->lineNumberText(1, LineCount));
     // Unused items of an abandoned entry must not reach the next save.
     PackageItems.clear();
 
@@ -132,8 +142,7 @@ void ChargeEntryGrid::ShowCellEditor(int col, int row)
         m_grid.closeEditor();
         return;
     }
-    if ((m_grid.TextMatrix(row, DeptCodeColumn).isEmpty() && col > DeptCodeColumn)
-        || (m_grid.TextMatrix(row, DescriptionColumn).isEmpty() && col > DescriptionColumn)) {
+    if (!m_policy->opensOnLine(*this, row, col)) {
         m_grid.closeEditor();
         return;
     }
@@ -163,7 +172,7 @@ void ChargeEntryGrid::EnterCell()
             return;
         }
         // Columns past the editor's limits never take the editor.
-        if (col >= LimitedColumns) {
+        if (col >= m_policy->editedColumnCount()) {
             m_grid.closeEditor();
             return;
         }
@@ -181,17 +190,20 @@ void ChargeEntryGrid::LeaveCell()
     if (m_removing)
         return;
     const int row = m_grid.Row();
-    if (row >= 1 && m_grid.Col() < 8 && IsLineComplete(row) && MayAppendAfter(row))
+    if (row >= 1 && m_policy->appendsLeaving(m_grid.Col()) && IsLineComplete(row) && MayAppendAfter(row))
         AddEntryLine(row);
 }
 
 controls::EditorReply ChargeEntryGrid::editorKey(const controls::EditorKey &key)
 {
     using controls::EditorAction;
-    if (isMoveKey(key.key)) {
+    if (m_policy->isMoveKey(key.key)) {
         // An entry that fails (a database gone, a component refusing) is said in the common error box;
         // the line keeps what was written of it and the screen goes on.
         ui::attempt(m_grid.window(), [&] { KeyDown(key.key); });
+        // Left and Right move the caret over the text the cell gave back.
+        if (key.key == Qt::Key_Left || key.key == Qt::Key_Right)
+            return {};
         return {EditorAction::Take, std::nullopt};
     }
     if (key.text.isEmpty() || key.key == Qt::Key_Backspace || key.text.at(0).isNull() || key.text.at(0) < u' ')
@@ -199,7 +211,7 @@ controls::EditorReply ChargeEntryGrid::editorKey(const controls::EditorKey &key)
     const QChar typed = key.text.at(0);
     if (typed == u'\'')
         return {EditorAction::Take, std::nullopt};
-    if (key.col >= 0 && key.col < LimitedColumns && m_policy->isNumericColumn(key.col)) {
+    if (key.col >= 0 && key.col < m_policy->editedColumnCount() && m_policy->isNumericColumn(key.col)) {
         const bool allowed = (typed >= u'0' && typed <= u'9') || typed == u'.' || typed == u'/';
         return allowed ? controls::EditorReply{} : controls::EditorReply{EditorAction::Take, std::nullopt};
     }
@@ -218,16 +230,20 @@ bool ChargeEntryGrid::KeyDown(int key)
 {
     StayFlag = false;
     AfterTimeMarkUpApplied = false;
-    if (!isMoveKey(key))
+    if (!m_policy->isMoveKey(key))
         return false;
     const int row = m_grid.Row();
     const int col = m_grid.Col();
     if (row < 1)
         return true;
+    m_policy->atMoveKey(*this);
 
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (isEnter(key)) {
         const QString typed = m_grid.editor()->text();
         EntryResult result = EntryResult::Accept;
+        if (const ColumnHandler handler = m_columns.value(col))
+            result = handler(row, typed);
+        else
         switch (col) {
         case DeptCodeColumn: result = m_department ? m_department(row, typed) : DepartmentCodeEntered(row, typed); break;
         case ItemCodeColumn: result = EnterItemCode(row, typed); break;
@@ -249,16 +265,29 @@ bool ChargeEntryGrid::KeyDown(int key)
             StayFlag = true;
         if (!StayFlag)
             AdvanceAfterEntry(col);
-    } else {
-        const int target = key == Qt::Key_Up ? row - 1 : row + 1;
-        if (target < 1 || target >= m_grid.Rows())
-            return true;
-        if (col == UnitPriceColumn && !IsAllowEditAmount(target) && !IsUnitPriceEditableByDepartment(target))
-            return true;
-        if ((m_grid.TextMatrix(target, DeptCodeColumn).isEmpty() && col > DeptCodeColumn)
-            || (m_grid.TextMatrix(target, DescriptionColumn).isEmpty() && col > DescriptionColumn))
+    } else if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        const int target = m_policy->verticalTarget(*this, row, col, key == Qt::Key_Up ? row - 1 : row + 1);
+        if (target < 1)
             return true;
         moveTo(target, col);
+    } else if (key == Qt::Key_Home) {
+        int next = std::max(col - 1, int(DeptCodeColumn));
+        while (next > DeptCodeColumn && IsLockedColumn(next))
+            --next;
+        moveTo(row, next);
+    } else if (key == Qt::Key_End) {
+        // The last three columns are the line's data and its closing column; End stops short of them,
+        // and stays where it is when only locked columns lie between.
+        const int bound = m_grid.Cols() - 3;
+        int next = col;
+        if (next < bound) {
+            ++next;
+            while (IsLockedColumn(next) && next < bound)
+                ++next;
+        }
+        moveTo(row, IsLockedColumn(next) ? col : next);
+    } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        moveTo(row, col);
     }
     if (!StayFlag)
         EnterCell();
@@ -326,7 +355,7 @@ EntryResult ChargeEntryGrid::EnterItemCode(int row, const QString &typed)
 void ChargeEntryGrid::AdvanceAfterEntry(int col)
 {
     const int row = m_grid.Row();
-    if (IsLineComplete(row) && col < 8) {
+    if (IsLineComplete(row) && m_policy->appendsAfterEnter(col)) {
         if (MayAppendAfter(row))
             AddEntryLine(row);
         Q_EMIT lineCompleted();
@@ -336,7 +365,7 @@ void ChargeEntryGrid::AdvanceAfterEntry(int col)
         moveTo(row < m_grid.Rows() - 1 ? row + 1 : row, DeptCodeColumn);
         return;
     }
-    for (int next = col + 1; next <= AmountColumn; ++next)
+    for (int next = col + 1; next <= m_policy->lastStepColumn(); ++next)
         if (!IsLockedColumn(next)) {
             moveTo(row, next);
             return;
@@ -345,7 +374,10 @@ void ChargeEntryGrid::AdvanceAfterEntry(int col)
 
 bool ChargeEntryGrid::IsLockedColumn(int col) const
 {
-    for (int slot = 0; slot <= 5; ++slot)
+    if (!m_policy->locksLine(*this, m_grid.Row()))
+        return false;
+    const int tested = std::min(m_policy->lockedSlots(), int(LockedColumns.size()));
+    for (int slot = 0; slot < tested; ++slot)
         if (LockedColumns[slot] == col)
             return true;
     return false;
@@ -372,7 +404,8 @@ void ChargeEntryGrid::AddEntryLine(int row)
     if (!IsLineComplete(row))
         return;
     m_grid.setRows(m_grid.Rows() + 1);
-    m_grid.setTextMatrix(last + 1, RowNoColumn, QStringLiteral(" ") + QString::number(last + 1));
+    ++LineCount;
+    m_grid.setTextMatrix(last + 1, RowNoColumn, m_policy->lineNumberText(last + 1, LineCount));
 }
 
 bool ChargeEntryGrid::IsDepartmentListed(const QString &code) const
@@ -419,8 +452,33 @@ void ChargeEntryGrid::DeleteEntryLine(int row)
         BlankLine(row);
     }
     m_grid.closeEditor();
+    --LineCount;
+    RenumberLines();
+}
+
+void ChargeEntryGrid::RenumberLines()
+{
     for (int i = 1; i < m_grid.Rows(); ++i)
         m_grid.setTextMatrix(i, RowNoColumn, QString::number(i));
+}
+
+void ChargeEntryGrid::ClearCurrentRow()
+{
+    m_grid.editor()->clear();
+    const int row = m_grid.Row();
+    if (row < 1)
+        return;
+    {
+        const QScopedValueRollback removing(m_removing, true);
+        if (row != m_grid.Rows() - 1 && m_grid.Rows() > 2) {
+            const QScopedValueRollback moving(m_moving, true);
+            m_grid.RemoveItem(row);
+        } else {
+            BlankLine(row);
+        }
+        moveTo(m_grid.Rows() - 1, DeptCodeColumn);
+    }
+    EnterCell();
 }
 
 bool ChargeEntryGrid::IsDuplicateLine(const QString &code) const

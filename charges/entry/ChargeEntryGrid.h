@@ -3,6 +3,7 @@
 #include "ChargeLine.h"
 #include "FlexGrid.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <array>
@@ -60,9 +61,17 @@ public:
     void setMoneyColumnEntry(int col, ColumnHandler handler);
     // The check that closes every item branch; without one a branch's line stands.
     void setZeroUnitPriceCheck(RowCheck check) { m_zeroUnitPrice = std::move(check); }
+    // The Enter of a column, in place of the engine's own for it (the request grids' columns).
+    void setColumnEntry(int col, ColumnHandler handler);
 
+    // The widest grid the engine serves (the request grids' ten columns).
+    static constexpr int TableSize = 10;
     // The columns the editor passes over on the current line, as the policy refills them (0: none).
-    std::array<int, 8> LockedColumns{};
+    std::array<int, TableSize> LockedColumns{};
+    // The request grids' line counter: 1 at InitEntryGrid, up by one at each appended line, down by one
+    // at each DeleteEntryLine, the only line's blanking included, so it can fall behind LineCounter();
+    // the policy may number the lines by it.
+    int LineCount = 1;
     // Set by a handler that keeps the editor on its cell; cleared at every key.
     bool StayFlag = false;
     bool AfterTimeMarkUpApplied = false;
@@ -97,6 +106,11 @@ public:
     // The screens' Delete of a line: blanks the only line or removes it, hides the editor and numbers
     // the lines again from 1.
     void DeleteEntryLine(int row);
+    // Numbers the lines 1, 2, 3 ... in their order.
+    void RenumberLines();
+    // Discards the current line: removes it unless it is the last or only line, which is blanked; the
+    // editor goes to the first entry column of the last line.
+    void ClearCurrentRow();
     bool IsDuplicateLine(const QString &code) const;
     bool HasLineEntries(int row) const;
     bool IsPackageLine(int row) const;
@@ -132,6 +146,7 @@ private:
     ColumnHandler m_doctorFee;
     ColumnHandler m_serviceItem;
     std::array<ColumnHandler, 3> m_money;
+    QHash<int, ColumnHandler> m_columns;
     RowCheck m_zeroUnitPrice;
     bool m_moving = false;
     bool m_removing = false;

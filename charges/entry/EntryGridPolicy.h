@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace charges {
@@ -53,6 +54,34 @@ public:
     // The Item Code column of the department runs the doctors' fee branch (else the service branch,
     // unless the department is a stock location).
     virtual bool isDoctorDepartment(const QString &department) const = 0;
+
+    // What the request grids answer otherwise; each default is the charge grids' rule.
+    // The columns the floating editor serves; the enter-cell handling decides for each cell.
+    virtual QList<int> editorColumns() const;
+    // Columns from this one on never take the editor, its limits or its numeric filter.
+    virtual int editedColumnCount() const { return 8; }
+    // How many entries of LockedColumns are tested.
+    virtual int lockedSlots() const { return 6; }
+    // False when no column of the line is locked whatever LockedColumns holds.
+    virtual bool locksLine(const ChargeEntryGrid &entry, int row) const;
+    // The editor may open over `col` of the line as far as the line's cells go (the locks aside).
+    virtual bool opensOnLine(const ChargeEntryGrid &entry, int row, int col) const;
+    // The prompt shown when the editor's text changes over `col`; a null text leaves it as it was.
+    virtual QString typingPrompt(int col) const;
+    // The keys that move the editor: of Enter, Up, Down, Home, End, Left and Right.
+    virtual bool isMoveKey(int key) const;
+    // Runs before each movement key is handled.
+    virtual void atMoveKey(ChargeEntryGrid &entry) const;
+    // Up or Down from `row` towards `target`: the row the editor goes to, or -1 when the key ends there
+    // and the editor keeps what is typed.
+    virtual int verticalTarget(const ChargeEntryGrid &entry, int row, int col, int target) const;
+    // A complete line gets a new line after it when the editor leaves `col`, and after an Enter on it.
+    virtual bool appendsLeaving(int col) const { return col < 8; }
+    virtual bool appendsAfterEnter(int col) const { return col < 8; }
+    // The last column an Enter steps to along a line.
+    virtual int lastStepColumn() const;
+    // The text of column 0 of the line appended as `row`, the line counter standing at `counter`.
+    virtual QString lineNumberText(int row, int counter) const;
 };
 
 } // namespace charges

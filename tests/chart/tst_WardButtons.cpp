@@ -234,10 +234,10 @@ private Q_SLOTS:
         QTest::newRow("1 closed account") << 1 << all << "closed" << "" << L{"closed"};
         QTest::newRow("1 cleared by pharmacy") << 1 << all << "clearedPH" << "" << L{"C-PH"};
         QTest::newRow("1 final notice") << 1 << all << "notice" << "" << L{"F"};
-        QTest::newRow("1 notice while the setting is off") << 1 << all << "noticeOnly" << "" << L{"n/a"};
-        QTest::newRow("1 patient's medicine still opens") << 1 << all << "medicine" << "" << L{"M", "n/a"};
+        QTest::newRow("1 notice while the setting is off") << 1 << all << "noticeOnly" << "" << L{"frmPharmacyRequest"};
+        QTest::newRow("1 patient's medicine still opens") << 1 << all << "medicine" << "" << L{"M", "frmPharmacyRequest"};
         QTest::newRow("2 without right 1") << 2 << "|6" << "" << "" << L{"R2"};
-        QTest::newRow("2 opens the supply menu") << 2 << all << "closed" << "" << L{"n/a"};
+        QTest::newRow("2 opens the supply menu") << 2 << all << "closed" << "" << L{"frmPharmacyRequest"};
         QTest::newRow("3 without right 6") << 3 << "|1" << "" << "" << L{"R3"};
         QTest::newRow("4 without rights 4 and 5") << 4 << "|1|6" << "" << "" << L{"R4"};
         QTest::newRow("4 with right 4 only") << 4 << "|4" << "" << "" << L{"frmDischargeMenu"};
@@ -304,6 +304,8 @@ private Q_SLOTS:
         ScopedScreen order(QStringLiteral("frmHBPS"), [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmHBPS"; });
         ScopedScreen transfer(QStringLiteral("frmDischargeMenu"),
                               [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmDischargeMenu"; });
+        ScopedScreen menu(QStringLiteral("frmPharmacyRequest"),
+                          [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmPharmacyRequest"; });
         ScopedScreen cash(QStringLiteral("frmCashAssessment"),
                           [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmCashAssessment"; });
         MessageScript script;

@@ -21,6 +21,8 @@
 #include "frmFinal.h"
 #include "frmDischargeNotice.h"
 #include "frmHBPSCaseRate.h"
+#include "frmPHEntry.h"
+#include "frmPharmacyRequest.h"
 #include "frmHtWt.h"
 #include "frmInfo.h"
 #include "frmListPackage.h"
@@ -335,9 +337,9 @@ class tst_LongSession : public QObject
         tabs->setCurrentIndex(0);
         expectLeft<chart::frmHtWt>();
         sideButton(0)->click();
-        expectNotAvailable();
+        expectLeft<ward_requests::frmPharmacyRequest>();
         sideButton(1)->click();
-        expectNotAvailable();
+        expectLeft<ward_requests::frmPharmacyRequest>();
         sideButton(2)->click();
         // The demo station is in case-rate mode.
         script().expectDialog<case_rate::frmHBPSCaseRate>(
@@ -363,7 +365,7 @@ class tst_LongSession : public QObject
         QWidget *field = chart()->findChild<QTabWidget *>(QStringLiteral("tabSSTab1"));
         QTest::keyClick(field, Qt::Key_F5);
         QTRY_VERIFY(chart()->isReady());
-        expectNotAvailable();
+        expectLeft<ward_requests::frmPHEntry>();
         QTest::keyClick(field, Qt::Key_F6);
         expectNotAvailable();
         QTest::keyClick(field, Qt::Key_F7);

@@ -1,0 +1,120 @@
+#include "RequestEntryGridPolicy.h"
+
+#include "FlexGrid.h"
+#include "HospitalConfiguration.h"
+
+#include <QLabel>
+#include <algorithm>
+
+namespace ward_requests {
+
+int RequestEntryGridPolicy::columnCount() const
+{
+    return RequestColumnCount;
+}
+
+QString RequestEntryGridPolicy::prompt(int) const
+{
+    // The prompts follow the editor's text, not its moves.
+    return {};
+}
+
+bool RequestEntryGridPolicy::refillLockedColumns(charges::ChargeEntryGrid &, int) const
+{
+    return true;
+}
+
+bool RequestEntryGridPolicy::opensUnitPrice(const charges::ChargeEntryGrid &, int) const
+{
+    return false;
+}
+
+bool RequestEntryGridPolicy::allowsEditAmount(const charges::ChargeEntryGrid &, int) const
+{
+    return false;
+}
+
+bool RequestEntryGridPolicy::isRowComplete(const charges::ChargeEntryGrid &entry, int row) const
+{
+    const controls::FlexGrid &grid = entry.grid();
+    for (int col : {RequestAmountColumn, RequestQuantityColumn, DosageColumn, CodeColumn})
+        if (grid.TextMatrix(row, col).isEmpty())
+            return false;
+    return true;
+}
+
+bool RequestEntryGridPolicy::endsLine(const charges::ChargeEntryGrid &, int, int col) const
+{
+    return col == (ForceStatOrder ? RemarksColumn : StatColumn);
+}
+
+bool RequestEntryGridPolicy::isDoctorDepartment(const QString &) const
+{
+    return false;
+}
+
+QList<int> RequestEntryGridPolicy::editorColumns() const
+{
+    return {CodeColumn, ItemDescriptionColumn, DosageColumn, RequestQuantityColumn, RequestAmountColumn, RemarksColumn, StatColumn};
+}
+
+bool RequestEntryGridPolicy::locksLine(const charges::ChargeEntryGrid &entry, int row) const
+{
+    return entry.grid().TextMatrix(row, CodeColumn) != u"00";
+}
+
+bool RequestEntryGridPolicy::opensOnLine(const charges::ChargeEntryGrid &entry, int row, int col) const
+{
+    // The rest of a line is typed once an item stands on it.
+    return !(entry.grid().TextMatrix(row, ItemDescriptionColumn).isEmpty() && col > CodeColumn);
+}
+
+bool RequestEntryGridPolicy::isMoveKey(int key) const
+{
+    switch (key) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: return true;
+    default: return false;
+    }
+}
+
+void RequestEntryGridPolicy::atMoveKey(charges::ChargeEntryGrid &entry) const
+{
+    entry.LockedColumns[5] = ForceStatOrder ? StatColumn : RequestUnitPriceColumn;
+}
+
+int RequestEntryGridPolicy::verticalTarget(const charges::ChargeEntryGrid &entry, int, int, int target) const
+{
+    // At the first or last line the key stays on it and the editor takes the cell's text again.
+    return std::clamp(target, 1, entry.grid().Rows() - 1);
+}
+
+QString RequestEntryGridPolicy::lineNumberText(int, int counter) const
+{
+    return QString::number(counter);
+}
+
+void InitRequestGrid(charges::ChargeEntryGrid &entry, const RequestEntryGridPolicy &policy, QLabel &prompt)
+{
+    entry.LockedColumns = policy.lockedColumns();
+    core::LoadHospitalSettings();
+    entry.InitEntryGrid();
+    prompt.setText(policy.loadPrompt());
+}
+
+bool IsCodeOnOtherRow(const charges::ChargeEntryGrid &entry, const QString &code)
+{
+    const controls::FlexGrid &grid = entry.grid();
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (row != grid.Row() && grid.TextMatrix(row, CodeColumn).trimmed() == code.trimmed())
+            return true;
+    return false;
+}
+
+} // namespace ward_requests

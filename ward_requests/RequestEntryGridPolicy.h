@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ChargeEntryGrid.h"
+#include "EntryGridPolicy.h"
+
+#include <QString>
+#include <array>
+
+class QLabel;
+
+namespace ward_requests {
+
+// The columns every ward request grid shares.
+enum RequestColumn : int {
+    LineColumn = 0,
+    CodeColumn = 1,
+    ItemDescriptionColumn = 2,
+    DosageColumn = 3,
+    RequestQuantityColumn = 4,
+    RequestAmountColumn = 5,
+    RemarksColumn = 6,
+    GenericColumn = 7,
+    RequestUnitPriceColumn = 8,
+    StatColumn = 9,
+    RequestColumnCount = 10,
+};
+
+// STAT is never forced, so it stays editable and ends a line.
+constexpr bool ForceStatOrder = false;
+
+// The rules the ward request grids share on the charge-entry engine: ten columns, the editor closed
+// right of Code until a line has an item, seven locks that a line whose Code is "00" escapes, prompts
+// shown as the editor's text changes, the seven movement keys, a line complete by its Code, Dosage,
+// Quantity and Amount, lines numbered by the line counter. Each screen gives its column tables.
+class RequestEntryGridPolicy : public charges::EntryGridPolicy
+{
+public:
+    using Lengths = std::array<int, charges::ChargeEntryGrid::TableSize>;
+
+    // Each request screen gives its own limits: the charge grids' defaults do not fit its columns.
+    int maxLength(int col) const override = 0;
+    // The locked-column table as the screen loads it.
+    virtual Lengths lockedColumns() const = 0;
+    // The label's text once the grid is prepared.
+    virtual QString loadPrompt() const = 0;
+
+    int columnCount() const override;
+    QString prompt(int col) const override;
+    bool refillLockedColumns(charges::ChargeEntryGrid &entry, int row) const override;
+    bool opensUnitPrice(const charges::ChargeEntryGrid &entry, int row) const override;
+    bool allowsEditAmount(const charges::ChargeEntryGrid &entry, int row) const override;
+    bool isRowComplete(const charges::ChargeEntryGrid &entry, int row) const override;
+    bool removalTakesPackageItems() const override { return false; }
+    bool endsLine(const charges::ChargeEntryGrid &entry, int row, int col) const override;
+    bool isDoctorDepartment(const QString &department) const override;
+
+    QList<int> editorColumns() const override;
+    int editedColumnCount() const override { return RequestColumnCount; }
+    int lockedSlots() const override { return 7; }
+    bool locksLine(const charges::ChargeEntryGrid &entry, int row) const override;
+    bool opensOnLine(const charges::ChargeEntryGrid &entry, int row, int col) const override;
+    bool isMoveKey(int key) const override;
+    void atMoveKey(charges::ChargeEntryGrid &entry) const override;
+    int verticalTarget(const charges::ChargeEntryGrid &entry, int row, int col, int target) const override;
+    bool appendsLeaving(int col) const override { return col < GenericColumn; }
+    bool appendsAfterEnter(int col) const override { return !ForceStatOrder || col < GenericColumn; }
+    int lastStepColumn() const override { return StatColumn; }
+    QString lineNumberText(int row, int counter) const override;
+};
+
+// Prepares the grid as a request screen loads it: the locked columns and the line counter, the configuration
+// read again (which decides the Amount column), one empty line with the editor over its Code and the
+// load prompt in `prompt`.
+void InitRequestGrid(charges::ChargeEntryGrid &entry, const RequestEntryGridPolicy &policy, QLabel &prompt);
+// A data row other than the current one has this trimmed Code.
+bool IsCodeOnOtherRow(const charges::ChargeEntryGrid &entry, const QString &code);
+
+} // namespace ward_requests

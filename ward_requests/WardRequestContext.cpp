@@ -1,0 +1,49 @@
+#include "WardRequestContext.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace ward_requests {
+
+const std::array<const char *, 12> &WardRequestContext::headerNames()
+{
+    static const std::array<const char *, 12> names{
+        "txtId",        "txtPno",     "txtPatient", "txtAge",          "txtSex",    "txtRoom",
+        "txtPxAccount", "txtDoctor1", "txtDoctor2", "txtDateAdmitted", "txtStatus", "txtADMDiagnosis",
+    };
+    return names;
+}
+
+QString WardRequestContext::headerText(const char *box) const
+{
+    for (std::size_t i = 0; i < headerNames().size(); ++i)
+        if (std::strcmp(headerNames()[i], box) == 0)
+            return header[i];
+    return {};
+}
+
+WardRequestContext WardRequestContext::fromProperties(const core::ScreenProperties &properties)
+{
+    WardRequestContext context;
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it) {
+        if (it.key() == QLatin1String("InOut")) {
+            context.InOut = it.value().toString();
+            continue;
+        }
+        if (it.key() == QLatin1String("PatientType")) {
+            context.PatientType = it.value().toInt();
+            continue;
+        }
+        bool found = false;
+        for (std::size_t i = 0; i < headerNames().size() && !found; ++i)
+            if (it.key() == QLatin1String(headerNames()[i])) {
+                context.header[i] = it.value().toString();
+                found = true;
+            }
+        if (!found)
+            throw std::invalid_argument("A ward request screen takes no property " + it.key().toStdString() + ".");
+    }
+    return context;
+}
+
+} // namespace ward_requests

@@ -1,0 +1,31 @@
+#include "WardRequestsScreens.h"
+
+#include "MessageBox.h"
+#include "ScreenRegistry.h"
+#include "WardRequestContext.h"
+#include "frmPHEntry.h"
+#include "frmPharmacyRequest.h"
+
+namespace ward_requests {
+
+void registerWardRequestScreens()
+{
+    core::screens().add(QStringLiteral("frmPharmacyRequest"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        core::ScreenProperties admission = properties;
+        const QString revenue = admission.take(QStringLiteral("SetRevenue")).toString();
+        const core::ScreenAction pharmacy = core::screenActionOf(admission.take(QStringLiteral("Open_PharmacyEntry")));
+        const core::ScreenAction centralSupply = core::screenActionOf(admission.take(QStringLiteral("CSR")));
+        frmPharmacyRequest menu(parent);
+        menu.setSetRevenue(revenue);
+        menu.setContext(WardRequestContext::fromProperties(admission));
+        menu.setRequestEntries(pharmacy, centralSupply);
+        ui::execModal(menu);
+    });
+    core::screens().add(QStringLiteral("frmPHEntry"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmPHEntry form(parent);
+        form.openFor(WardRequestContext::fromProperties(properties));
+        ui::execModal(form);
+    });
+}
+
+} // namespace ward_requests
