@@ -144,6 +144,40 @@ private Q_SLOTS:
         QCOMPARE(listed("mshflexUltra"), QStringList{QStringLiteral("91013")});
     }
 
+    // The page built when the user first chooses it, after the chart opened on another tab, with a
+    // read failing on the way: the access right's (the first) or the X-ray list's (the next).
+    void aFailingReadOnAPageBuiltLater_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<int>("tabAfter");
+        QTest::newRow("the access right") << 1 << 0;
+        QTest::newRow("the X-ray list") << 2 << 2;
+    }
+    void aFailingReadOnAPageBuiltLater()
+    {
+        QFETCH(int, failing);
+        QFETCH(int, tabAfter);
+        QVERIFY(openChart(QStringLiteral("2612001"), QStringLiteral("100001")));
+        {
+            MessageScript script;
+            script.expectErrorBox();
+            m_db.conn().failStatement(failing);
+            mainTabs()->setCurrentIndex(2);
+            m_db.conn().clearFault();
+            QVERIFY(script.done());
+        }
+        QCOMPARE(mainTabs()->currentIndex(), tabAfter);
+        if (tabAfter != 2)
+            mainTabs()->setCurrentIndex(2);
+        // The failed read is not repeated; Refresh reads the list again.
+        const QStringList xrays{QStringLiteral("91011"), QStringLiteral("91012")};
+        QCOMPARE(listed("mshflexXray"), tabAfter == 2 ? QStringList{QString()} : xrays);
+        resultTabs()->setCurrentIndex(1);
+        QCOMPARE(listed("mshflexUltra"), QStringList{QStringLiteral("91013")});
+        inChart<QPushButton>(QStringLiteral("cmdResultX0"))->click();
+        QCOMPARE(listed("mshflexXray"), xrays);
+    }
+
     void withoutTheRightNothingLoads()
     {
         QVERIFY(m_db.exec(QStringLiteral("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|1|2|' WHERE EmployeeID = '1001'")));
