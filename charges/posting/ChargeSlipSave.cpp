@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "NumberText.h"
+#include "StationLog.h"
 #include "Transaction.h"
 #include "clsDrugItem.h"
 #include "inventory_queries.h"
@@ -158,6 +159,10 @@ std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const 
                                                    item.SummaryCode.trimmed(), item.Quantity.trimmed(),
                                                    item.Amount.trimmed(), item.LocationID.trimmed(),
                                                    save.ValidatedUserID, saved.SlipNumber});
+        // A doctor's meal is logged with the slip that charges it, so neither stands without the other.
+        for (const DoctorMeal &meal : saved.Meals)
+            core::WriteStationLog(connection, save.IdNum, doctorMealRemark(saved.SlipNumber, meal), save.ValidatedUserID,
+                                  QStringLiteral("OR"));
         saved.Commit = db::commitOrLookUp(tx, connection, [&](db::Connection &c) {
             return slipLinesStand(c, save.IdNum.trimmed(), saved.SlipNumber.trimmed(), save.ValidatedUserID.trimmed());
         });

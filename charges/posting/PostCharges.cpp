@@ -14,7 +14,6 @@
 #include "NumberedSave.h"
 #include "ServiceEntry.h"
 #include "Session.h"
-#include "StationLog.h"
 #include "TransactionUserValidation.h"
 #include "frmCharge.h"
 #include "frmRequestingDoctor.h"
@@ -219,9 +218,6 @@ void PostCharges(frmCharge &form)
                             [&form](bool on) { form.setSaveEnabled(on); }))
         return;
     form.CurrentSlipNumber = saved->SlipNumber;
-    for (const DoctorMeal &meal : saved->Meals)
-        core::WriteStationLog(core::connection(), idNum, doctorMealRemark(saved->SlipNumber, meal), save.ValidatedUserID,
-                              QStringLiteral("OR"));
 
     form.Form_Load();
     form.entryGrid().grid().setFocus();

@@ -18,7 +18,8 @@ const QStringList writtenTables{QStringLiteral("STATION..tbNurseLogBook"),
                                 QStringLiteral("INVENTORY..tbCSROxygen"),
                                 QStringLiteral("STATION..tbNurseSupervisorTransaction"),
                                 QStringLiteral("STATION..tbNursePackageItemsUnused"),
-                                QStringLiteral("STATION..tbORChargePrint")};
+                                QStringLiteral("STATION..tbORChargePrint"),
+                                QStringLiteral("STATION..tbStationLogs")};
 
 } // namespace
 
@@ -99,6 +100,8 @@ private Q_SLOTS:
         QCOMPARE(saved->Meals.size(), 1);
         QCOMPARE(charges::doctorMealRemark(saved->SlipNumber, saved->Meals.first()),
                  QStringLiteral("DOCTOR MEAL:C100O:P100:0:LUNCH"));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT Idnum, Remarks, UserID, StationID FROM STATION..tbStationLogs")),
+                 QStringLiteral("2612001|DOCTOR MEAL:C100O:P100:0:LUNCH|RN100|OR"));
     }
 
     void packagesApartKeepPackageStockOffThePrintLines()
