@@ -61,46 +61,57 @@ ReportItem withTree(ReportItem i)
     return i;
 }
 
-// The reports of posted charges, income and laboratory pick-ups come with their subsystems.
+// The list of laboratory pick-ups comes with the requests that carry the mark.
 ReportItem later(ReportItem i)
 {
     i.available = false;
     return i;
 }
 
+// Both ledgers: the patient of the last patient list row chosen, under the item's heading.
+QList<ReportArgument> ledger(const char *heading)
+{
+    return {a(V::HospitalName), a(V::HospitalAddress), lit(QString()), lit(QString::fromLatin1(heading)),
+            a(V::PatientName),  a(V::PatientAddress),  a(V::AccountNumber), a(V::AccountHolder),
+            a(V::IdNum),        a(V::HospNum),         a(V::AdmissionDate), a(V::DischargeDate),
+            a(V::RoomID),       a(V::HospNum),         a(V::IdNum),         lit(QStringLiteral("OR"))};
+}
+
 QList<ReportItem> rows()
 {
     QList<ReportItem> r;
-    r << later(item("mnuEquipment", D::Range, IncomeTitle, "EquipmentPostCharge.RPT", Period, "Equipment Charges (EQ)"));
+    r << (item("mnuEquipment", D::Range, IncomeTitle, "EquipmentPostCharge.RPT", Period, "Equipment Charges (EQ)"));
     const QList<ReportArgument> income{a(V::From), a(V::To), a(V::Station), a(V::ShowAmount)};
     const QList<ReportArgument> incomeNew{a(V::From), a(V::To), a(V::Station)};
     for (const char *menu : {"mnuDetailed", "mnuOldFormatIncomeDetailed"})
-        r << later(withRight(item(menu, D::Range, IncomeTitle, "Nurse_Station_Income_Detailed.RPT", income,
+        r << (withRight(item(menu, D::Range, IncomeTitle, "Nurse_Station_Income_Detailed.RPT", income,
                                   "Income Report (Detailed)"),
                              "18"));
     for (const char *menu : {"mnuSummary", "mnuOldFormatIncomeSummary"})
-        r << later(withRight(item(menu, D::Range, IncomeTitle, "Nurse_Station_Income_Summary.RPT", income,
+        r << (withRight(item(menu, D::Range, IncomeTitle, "Nurse_Station_Income_Summary.RPT", income,
                                   "Income Report (Summary)"),
                              "21"));
-    r << later(withRight(item("mnuProcedureCount", D::Range, IncomeTitle, "ProcedureCountYOLT.rpt", incomeNew,
+    r << (withRight(item("mnuProcedureCount", D::Range, IncomeTitle, "ProcedureCountYOLT.rpt", incomeNew,
                               "Income Report (Detailed)"),
                          "18"));
-    r << later(withRight(item("mnuYOLTIncomeReport", D::Range, IncomeTitle, "IncomeReportYOLT.rpt", incomeNew,
+    r << (withRight(item("mnuYOLTIncomeReport", D::Range, IncomeTitle, "IncomeReportYOLT.rpt", incomeNew,
                               "Income Report (Summary)"),
                          "21"));
     r << item("mnuPriceList", D::None, {}, "ListProcedures.RPT", {lit(QStringLiteral("OR"))},
               "List of Procedures and Supplies");
-    r << later(withTree(item("mnuMedsSummary", D::RangeCapped,
+    r << (withTree(item("mnuMedsSummary", D::RangeCapped,
                              QStringLiteral("Enter Report Date for Post Charged Meds Summary"), "MedSummary.RPT",
                              {a(V::From), a(V::To), lit(QStringLiteral("O")), lit(QString())},
                              "Post Charged Meds Summary")));
     const std::pair<const char *, int> groupings[] = {
         {"mnuPerDate", 3}, {"mnuPerDoctor", 1}, {"mnuPerPatient", 0}, {"mnuPerProcedure", 2}};
     for (const auto &[menu, grouping] : groupings)
-        r << later(item(menu, D::Range, QStringLiteral("Enter report date"), "PxOperations.RPT",
+        r << (item(menu, D::Range, QStringLiteral("Enter report date"), "PxOperations.RPT",
                         {a(V::From), a(V::To), lit(grouping), a(V::HospitalName), a(V::HospitalAddress)},
                         "List of Patients with Operations"));
-    r << later(item("mnuAudit", D::RangeCapped, QStringLiteral("Enter Report Date for Audit Report"),
+    r << item("mnuLedger", D::None, {}, "Patient_Ledger.RPT", ledger("PATIENT'S OR LEDGER"), "Patient Ledger");
+    r << item("mnuPxCSSR", D::None, {}, "Patient_CSR_Ledger.RPT", ledger("PATIENT'S OR-CSSR LEDGER"), "Patient's Ledger");
+    r << (item("mnuAudit", D::RangeCapped, QStringLiteral("Enter Report Date for Audit Report"),
                     "Audit_report.RPT",
                     {a(V::From), a(V::To), a(V::HospitalName), a(V::HospitalAddress),
                      lit(QStringLiteral("OPERATING ROOM AUDIT REPORT"))},
@@ -162,7 +173,7 @@ QList<ReportItem> rows()
     r << item("mnuCash", D::None, {}, "CashBasisAllPatients.RPT", {}, "Cash Basis Report");
     r << item("mnuTimeNMotion", D::Range, QStringLiteral("Enter Report Date for Time and Motion"), "TimeNMotion.RPT",
               Period, "Time and Motion");
-    r << later(item("mnuYearlyIncome", D::YearPicker, {}, "ORDRYearlyIncomeReport.rpt", Period,
+    r << (item("mnuYearlyIncome", D::YearPicker, {}, "ORDRYearlyIncomeReport.rpt", Period,
                     "OR-DR Yearly Income Report"));
     r << later(item("mnuAMPickUp", D::Range, {}, "ListAMPickUps.rpt",
                     {a(V::Station), a(V::From), a(V::To), a(V::UserName)}, "List of Laboratory AM Pick-up Requests"));

@@ -33,6 +33,16 @@ enum class ReportValue {
     UserCode,
     CaseNumber, // the month dialog's starting case number, as a number
     ServerDay,  // the server's date read now, as "mm/dd/yyyy"
+    // The current patient's, as they stand; empty before any patient was chosen.
+    PatientName,
+    PatientAddress,
+    AccountNumber,
+    AccountHolder,
+    IdNum,   // trimmed
+    HospNum, // trimmed
+    AdmissionDate,
+    DischargeDate,
+    RoomID,
 };
 
 struct ReportArgument

@@ -128,6 +128,24 @@ QVariant value(const ReportArgument &argument)
         // Read now: the last read may lie before midnight.
         core::GetServerDate();
         return reportDateText(core::session().ServerDate.date());
+    case ReportValue::PatientName:
+        return s.CurrentPatient.PatientName;
+    case ReportValue::PatientAddress:
+        return s.CurrentPatient.PatientAddress;
+    case ReportValue::AccountNumber:
+        return s.CurrentPatient.AccountNumber;
+    case ReportValue::AccountHolder:
+        return s.CurrentPatient.AccountHolder;
+    case ReportValue::IdNum:
+        return s.CurrentPatient.IdNum.trimmed();
+    case ReportValue::HospNum:
+        return s.CurrentPatient.HospNum.trimmed();
+    case ReportValue::AdmissionDate:
+        return s.CurrentPatient.AdmissionDate;
+    case ReportValue::DischargeDate:
+        return s.CurrentPatient.DischargeDate;
+    case ReportValue::RoomID:
+        return s.CurrentPatient.RoomID;
     }
     return {};
 }

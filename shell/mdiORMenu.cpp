@@ -300,8 +300,10 @@ void mdiORMenu::createMenus()
     addItem(operation, QStringLiteral("mnuPerDoctor"), QStringLiteral("Group by Doctor"));
     addItem(operation, QStringLiteral("mnuPerPatient"), QStringLiteral("Group by Patient Type (PHIC/Non-PHIC)"));
     addItem(operation, QStringLiteral("mnuPerProcedure"), QStringLiteral("Group by Procedure"));
-    addItem(reports, QStringLiteral("mnuLedger"), QStringLiteral("Patient's Ledger"));
-    addItem(reports, QStringLiteral("mnuPxCSSR"), QStringLiteral("Patient's CSSR Ledger"));
+    QAction *ledger = addItem(reports, QStringLiteral("mnuLedger"), QStringLiteral("Patient's Ledger"));
+    QAction *supplyLedger = addItem(reports, QStringLiteral("mnuPxCSSR"), QStringLiteral("Patient's CSSR Ledger"));
+    // Both print the chosen patient: without one the supply ledger would print empty patient values.
+    connect(ledger, &QAction::enabledChanged, supplyLedger, &QAction::setEnabled);
     addItem(reports, QStringLiteral("mnuAudit"), QStringLiteral("Audit Report"));
     addItem(reports, QStringLiteral("mnuCensusOrig"), QStringLiteral("Monthly Census Report"));
     QMenu *census = addMenu(reports, QStringLiteral("mnuORCensus"), QStringLiteral("Census Report"));

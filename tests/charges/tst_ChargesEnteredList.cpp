@@ -203,7 +203,7 @@ private Q_SLOTS:
         QStringList departments;
         while (rows.next())
             departments.append(rows.text(QStringLiteral("RevenueID")) + u' ' + rows.text(QStringLiteral("Quantity")));
-        QCOMPARE(departments.join(u','), QStringLiteral("OM 1,OR 1,SU 1,OX 3,PK 1,OM 1,OS 2,OS 4,LB 1,LB -1,PK 1"));
+        QCOMPARE(departments.join(u','), QStringLiteral("OM 1,OR 1,SU 1,OX 3,PK 1,EQ 1,OM 1,OS 2,OS 4,LB 1,EQ 1,LB -1,EQ -1,PK 1"));
         demo.close();
     }
 

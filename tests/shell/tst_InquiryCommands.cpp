@@ -452,6 +452,52 @@ private Q_SLOTS:
         }
     }
 
+    // The laboratory sections, the counting sheet and the WHO checklist print the admission's own records.
+    void admissionReportsPrintTheDemoRecords_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("chemistry") << "mnuLabChemistry" << "2612001" << "LABORATORY RESULT CHEMISTRY" << "LabChemistry_2612001";
+        QTest::newRow("hematology") << "mnuLabHematology" << "2612001" << "LABORATORY RESULT HEMATOLOGY" << "LabHematology_2612001";
+        QTest::newRow("immuno/serology") << "mnuLabImmunoSerology" << "2612001" << "LABORATORY RESULT IMMUNOSEROLOGY"
+                                         << "LabImmunoSerology_2612001";
+        QTest::newRow("microbiology") << "mnuLabMicrobiology" << "2612001" << "LABORATORY RESULT MICROBIOLOGY"
+                                      << "LabMicrobiology_2612001";
+        QTest::newRow("microscopic") << "mnuLabMicroscopic" << "2612001" << "LABORATORY RESULT MICROSCOPIC"
+                                     << "LabMicroscopic_2612001";
+        QTest::newRow("counting sheet") << "mnuCountingSheet" << "2612001" << "Sponge, Instrument and Needle Counting Sheet"
+                                        << "SpongeInstrumentNeedle_2612001";
+        QTest::newRow("WHO checklist") << "mnuWHOSurgicalSafety" << "2612004" << "WHO Surgical Safety Checklist"
+                                       << "WHOSurgicalSafety_2612004";
+    }
+
+    void admissionReportsPrintTheDemoRecords()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, idNum);
+        QFETCH(QString, caption);
+        QFETCH(QString, reference);
+        m_db.close();
+        QVERIFY(m_db.open());
+        QVERIFY(m_db.loadDemo());
+        m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 26), QTime(9, 30)));
+        reports::setContext({&m_db.conn(), QStringLiteral("Riverside Medical Center"), QStringLiteral("1 River Road"), nullptr});
+        core::session().CurrentPatient.IdNum = idNum;
+
+        QVERIFY(run(menu));
+
+        QVERIFY(reports::CurrentReport());
+        QStringList viewers;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<reports::frmReportViewer *>(w))
+                viewers.append(w->windowTitle());
+        QCOMPARE(viewers, QStringList{caption});
+        QVERIFY(matchesReference(reports::CurrentReport()->pages(m_db.conn())->dump(), QStringLiteral(SURGIVANT_TEST_SOURCE_DIR),
+                                 reference));
+    }
+
     // After another screen (the operations index) made another admission current, the commands take it,
     // whatever the patient list shows.
     void commandsTakeTheAdmissionMadeCurrentLast()

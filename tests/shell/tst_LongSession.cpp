@@ -211,19 +211,19 @@ class tst_LongSession : public QObject
                  expectLeft<core::frmUserRights>();
              }},
             {QStringLiteral("mnuCVORCensus"), left.operator()<operative_record::frmCVORPatients>()},
-            {QStringLiteral("mnuEquipment"), notAvailable},
-            {QStringLiteral("mnuProcedureCount"), notAvailable},
-            {QStringLiteral("mnuOldFormatIncomeDetailed"), notAvailable},
-            {QStringLiteral("mnuYOLTIncomeReport"), notAvailable},
-            {QStringLiteral("mnuOldFormatIncomeSummary"), notAvailable},
-            {QStringLiteral("mnuMedsSummary"), notAvailable},
-            {QStringLiteral("mnuPerDate"), notAvailable},
-            {QStringLiteral("mnuPerDoctor"), notAvailable},
-            {QStringLiteral("mnuPerPatient"), notAvailable},
-            {QStringLiteral("mnuPerProcedure"), notAvailable},
-            {QStringLiteral("mnuLedger"), notAvailable},
-            {QStringLiteral("mnuPxCSSR"), notAvailable},
-            {QStringLiteral("mnuAudit"), notAvailable},
+            {QStringLiteral("mnuEquipment"), dates.operator()<shell::frmReport>(), 1},
+            {QStringLiteral("mnuProcedureCount"), dates.operator()<shell::frmReport>(), 1},
+            {QStringLiteral("mnuOldFormatIncomeDetailed"), dates.operator()<shell::frmReport>(), 1},
+            {QStringLiteral("mnuYOLTIncomeReport"), dates.operator()<shell::frmReport>(), 1},
+            {QStringLiteral("mnuOldFormatIncomeSummary"), dates.operator()<shell::frmReport>(), 1},
+            {QStringLiteral("mnuMedsSummary"), dates.operator()<shell::frmReport>(), 1},
+            {QStringLiteral("mnuPerDate"), dates.operator()<shell::frmReport>(), 1},
+            {QStringLiteral("mnuPerDoctor"), dates.operator()<shell::frmReport>(), 1},
+            {QStringLiteral("mnuPerPatient"), dates.operator()<shell::frmReport>(), 1},
+            {QStringLiteral("mnuPerProcedure"), dates.operator()<shell::frmReport>(), 1},
+            {QStringLiteral("mnuLedger"), nothing, 1},
+            {QStringLiteral("mnuPxCSSR"), nothing, 1},
+            {QStringLiteral("mnuAudit"), dates.operator()<shell::frmReport>(), 1},
             {QStringLiteral("mnuCensusOrig"), dates.operator()<shell::frmReport>(), 1},
             {QStringLiteral("mnuCensusDetailed"), dates.operator()<shell::frmReport>(), 1},
             {QStringLiteral("mnuCensusSummary"), dates.operator()<shell::frmReport>(), 1},
@@ -662,12 +662,12 @@ class tst_LongSession : public QObject
         reportMenu->findChild<QAction *>(QStringLiteral("Month"))->trigger();
         expectDates<shell::frmReportMonth>();
         reportMenu->findChild<QAction *>(QStringLiteral("Statistics"))->trigger();
-        expectNotAvailable();
+        expectDates<shell::frmReport>();
         reportMenu->findChild<QAction *>(QStringLiteral("Audit"))->trigger();
         expectNotAvailable();
         m_window->findChild<QToolButton *>(QStringLiteral("RUV"))->click();
         QVERIFY(script().done());
-        QCOMPARE(viewers(), before + 2);
+        QCOMPARE(viewers(), before + 3);
     }
 
     // The chart's "Back to Patient List", which closes it.

@@ -14,6 +14,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string_view>
+#include <tuple>
 
 using namespace shell;
 
@@ -161,6 +163,47 @@ private Q_SLOTS:
         QTest::newRow("Time and Motion")
             << "FUB" << "mnuTimeNMotion" << "range" << "Enter Report Date for Time and Motion" << Today
             << "TimeNMotion.RPT" << period << "Time and Motion" << false << false;
+        const QString income = QStringLiteral("Enter Report Date for Income Report");
+        QTest::newRow("Equipment Charges") << "DEMO" << "mnuEquipment" << "range" << income << Today
+                                           << "EquipmentPostCharge.RPT" << period << "Equipment Charges (EQ)" << false
+                                           << false;
+        for (const char *menu : {"mnuDetailed", "mnuOldFormatIncomeDetailed"})
+            QTest::newRow(menu) << "DEMO" << menu << "range" << income << Today << "Nurse_Station_Income_Detailed.RPT"
+                                << Values{"12/01/2026", "12/15/2026", "OR", false} << "Income Report (Detailed)" << false
+                                << false;
+        for (const char *menu : {"mnuSummary", "mnuOldFormatIncomeSummary"})
+            QTest::newRow(menu) << "DEMO" << menu << "range" << income << Today << "Nurse_Station_Income_Summary.RPT"
+                                << Values{"12/01/2026", "12/15/2026", "OR", false} << "Income Report (Summary)" << false
+                                << false;
+        QTest::newRow("New Format detailed") << "DEMO" << "mnuProcedureCount" << "range" << income << Today
+                                             << "ProcedureCountYOLT.rpt" << Values{"12/01/2026", "12/15/2026", "OR"}
+                                             << "Income Report (Detailed)" << false << false;
+        QTest::newRow("New Format summary") << "DEMO" << "mnuYOLTIncomeReport" << "range" << income << Today
+                                            << "IncomeReportYOLT.rpt" << Values{"12/01/2026", "12/15/2026", "OR"}
+                                            << "Income Report (Summary)" << false << false;
+        QTest::newRow("Post Charged Meds Summary")
+            << "DEMO" << "mnuMedsSummary" << "range" << "Enter Report Date for Post Charged Meds Summary" << Today
+            << "MedSummary.RPT" << Values{"12/01/2026", "12/15/2026", "O", ""} << "Post Charged Meds Summary" << true
+            << false;
+        const std::pair<const char *, int> groupings[] = {
+            {"mnuPerDate", 3}, {"mnuPerDoctor", 1}, {"mnuPerPatient", 0}, {"mnuPerProcedure", 2}};
+        for (const auto &[menu, grouping] : groupings)
+            QTest::newRow(menu) << "DEMO" << menu << "range" << "Enter report date" << Today << "PxOperations.RPT"
+                                << Values{"12/01/2026", "12/15/2026", grouping, name, address}
+                                << "List of Patients with Operations" << false << false;
+        QTest::newRow("Audit Report") << "DEMO" << "mnuAudit" << "range" << "Enter Report Date for Audit Report" << Today
+                                      << "Audit_report.RPT"
+                                      << Values{"12/01/2026", "12/15/2026", name, address, "OPERATING ROOM AUDIT REPORT"}
+                                      << "Audit Report" << false << false;
+        for (const auto &[menu, heading, caption] :
+             {std::tuple{"mnuLedger", "PATIENT'S OR LEDGER", "Patient Ledger"},
+              std::tuple{"mnuPxCSSR", "PATIENT'S OR-CSSR LEDGER", "Patient's Ledger"}})
+            QTest::newRow(menu) << "DEMO" << menu << "" << "" << QDate() << (menu == std::string_view("mnuLedger") ? "Patient_Ledger.RPT" : "Patient_CSR_Ledger.RPT")
+                                << Values{name, address, "", heading, "", "", "", "", "", "", "", "", "", "", "", "OR"}
+                                << caption << false << false;
+        QTest::newRow("Yearly Income Report") << "FUB" << "mnuYearlyIncome" << "date2023" << "2" << QDate()
+                                              << "ORDRYearlyIncomeReport.rpt" << Values{"01/01/2023", "12/31/2023"}
+                                              << "OR-DR Yearly Income Report" << false << false;
         QTest::newRow("Procedure By Category Report")
             << "DEMO" << "mnuProcCatRep" << "range" << "Enter Report Date for Income Report" << Today
             << "ByCategoryReport.rpt" << period << "Procedure By Category Report" << false << false;
@@ -179,6 +222,8 @@ private Q_SLOTS:
         QFETCH(bool, groupTree);
         QFETCH(bool, modal);
         core::session().HospitalInfo.ClientCode = client;
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES "
+                                         "('1001', '|18|21|')")));
         RecordingReportOutput output;
         MessageScript script;
         QString shownTitle;
@@ -290,22 +335,55 @@ private Q_SLOTS:
         QVERIFY(output.requests.isEmpty());
     }
 
-    void reportsOfLaterVersionsSayNotAvailable_data()
+    // Rights "18" and "21" guard the six income items: the refusal, and no dialog.
+    void incomeItemsNeedTheirRight_data()
     {
         QTest::addColumn<QString>("menu");
-        for (const char *menu : {"mnuEquipment", "mnuDetailed", "mnuSummary", "mnuProcedureCount", "mnuYOLTIncomeReport",
-                                 "mnuMedsSummary", "mnuPerDate", "mnuAudit", "mnuYearlyIncome", "mnuAMPickUp"})
-            QTest::newRow(menu) << menu;
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QString>("refusal"); // empty: the dialog comes
+        const QString detailed = QStringLiteral("Sorry, you don't have access right to view Detailed Income Report.");
+        const QString summary = QStringLiteral("Sorry, you don't have access right to view Summary Income Report.");
+        for (const char *menu : {"mnuDetailed", "mnuOldFormatIncomeDetailed", "mnuProcedureCount"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, holds 18").arg(QLatin1String(menu)))) << menu << "|18|" << "";
+            QTest::newRow(qPrintable(QStringLiteral("%1, holds 21 only").arg(QLatin1String(menu)))) << menu << "|21|" << detailed;
+            QTest::newRow(qPrintable(QStringLiteral("%1, 180 is not 18").arg(QLatin1String(menu)))) << menu << "|180|" << detailed;
+        }
+        for (const char *menu : {"mnuSummary", "mnuOldFormatIncomeSummary", "mnuYOLTIncomeReport"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, holds 21").arg(QLatin1String(menu)))) << menu << "|21|" << "";
+            QTest::newRow(qPrintable(QStringLiteral("%1, holds 18 only").arg(QLatin1String(menu)))) << menu << "|18|" << summary;
+            QTest::newRow(qPrintable(QStringLiteral("%1, no rights").arg(QLatin1String(menu)))) << menu << "" << summary;
+        }
+    }
+
+    void incomeItemsNeedTheirRight()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, rights);
+        QFETCH(QString, refusal);
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('1001', ?)"),
+                          {rights}));
+        RecordingReportOutput output;
+        MessageScript script;
+        QString title;
+        QDate latest;
+        if (refusal.isEmpty())
+            expectDialog(script, {QStringLiteral("range"), false}, title, latest);
+        else
+            script.expectMessage(refusal, QStringLiteral("Notification"), ui::Icon::Information);
+
+        runReportCommand(menu, nullptr);
+
+        QVERIFY(script.done());
+        QVERIFY(output.requests.isEmpty());
     }
 
     void reportsOfLaterVersionsSayNotAvailable()
     {
-        QFETCH(QString, menu);
         RecordingReportOutput output;
         MessageScript script;
         script.expectMessage(core::ScreenRegistry::notAvailableText(), QStringLiteral("Notification"),
                              ui::Icon::Information);
-        runReportCommand(menu, nullptr);
+        runReportCommand(QStringLiteral("mnuAMPickUp"), nullptr);
         QVERIFY(script.done());
         QVERIFY(output.requests.isEmpty());
     }

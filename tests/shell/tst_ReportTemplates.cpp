@@ -107,6 +107,18 @@ private Q_SLOTS:
         row("Cash Basis", "DEMO", "mnuCash", {}, {}, {"CashBasisAllPatients"});
         row("Time and Motion", "FUB", "mnuTimeNMotion", nov1, nov30, {"TimeNMotion"});
         row("Procedure By Category Report", "DEMO", "mnuProcCatRep", dec1, dec26, {"ByCategoryReport"});
+        row("Equipment Charges", "DEMO", "mnuEquipment", dec1, dec26, {"EquipmentPostCharge"});
+        row("Income Report (Detailed)", "DEMO", "mnuDetailed", dec1, dec26, {"Nurse_Station_Income_Detailed"});
+        row("Income Report (Summary)", "DEMO", "mnuSummary", dec1, dec26, {"Nurse_Station_Income_Summary"});
+        row("Income Report (Detailed), New Format", "DEMO", "mnuProcedureCount", dec1, dec26, {"ProcedureCountYOLT"});
+        row("Income Report (Summary), New Format", "DEMO", "mnuYOLTIncomeReport", dec1, dec26, {"IncomeReportYOLT"});
+        row("Post Charged Meds Summary", "DEMO", "mnuMedsSummary", dec1, dec26, {"MedSummary"});
+        row("Patients with Operation by Date", "DEMO", "mnuPerDate", dec1, dec26, {"PxOperations_by_date"});
+        row("Patients with Operation by Doctor", "DEMO", "mnuPerDoctor", dec1, dec26, {"PxOperations_by_doctor"});
+        row("Patients with Operation by Patient Type", "DEMO", "mnuPerPatient", dec1, dec26, {"PxOperations_by_phic"});
+        row("Patients with Operation by Procedure", "DEMO", "mnuPerProcedure", dec1, dec26, {"PxOperations_by_procedure"});
+        row("Audit Report", "DEMO", "mnuAudit", dec1, dec26, {"Audit_report"});
+        row("Yearly Income Report", "FUB", "mnuYearlyIncome", dec1, {}, {"ORDRYearlyIncomeReport"});
     }
 
     void eachReportPrintsTheDemoData()
@@ -148,6 +160,38 @@ private Q_SLOTS:
             const ReportRequest &r = output.requests.at(i);
             QVERIFY2(matches(dumpOf(m_db.conn(), r.templateFile, r.values), references.at(i)), qPrintable(references.at(i)));
         }
+    }
+
+    // The ledgers print the patient last chosen: after two patients in turn, only the second's values
+    // and lines.
+    void ledgersPrintTheLastPatientChosen()
+    {
+        core::PatientContext first;
+        first.IdNum = QStringLiteral("2612001");
+        first.HospNum = QStringLiteral("100001");
+        first.PatientName = QStringLiteral("Dela Cruz, Juan");
+        core::PatientContext second;
+        second.IdNum = QStringLiteral(" 2612002 ");
+        second.HospNum = QStringLiteral(" 100002 ");
+        second.PatientName = QStringLiteral("Reyes, Maria");
+        second.PatientAddress = QStringLiteral("7 Luna Street");
+        second.AccountNumber = QStringLiteral("100002");
+        second.AccountHolder = QStringLiteral("PERSONAL");
+        second.AdmissionDate = QStringLiteral("12/14/2026");
+        second.RoomID = QStringLiteral("202");
+        RecordingReportOutput output;
+        for (const core::PatientContext &p : {first, second}) {
+            core::session().CurrentPatient = p;
+            runReportCommand(QStringLiteral("mnuLedger"), nullptr);
+            runReportCommand(QStringLiteral("mnuPxCSSR"), nullptr);
+        }
+        QCOMPARE(output.requests.size(), 4);
+        const QVariantList values = output.requests.at(2).values;
+        QCOMPARE(values.mid(4, 11), (QVariantList{"Reyes, Maria", "7 Luna Street", "100002", "PERSONAL", "2612002", "100002",
+                                                  "12/14/2026", "", "202", "100002", "2612002"}));
+        QVERIFY(matches(dumpOf(m_db.conn(), output.requests.at(2).templateFile, values), QStringLiteral("Patient_Ledger")));
+        QVERIFY(matches(dumpOf(m_db.conn(), output.requests.at(3).templateFile, output.requests.at(3).values),
+                        QStringLiteral("Patient_CSR_Ledger")));
     }
 
     // Two workstations prepare and print the statistical report for two months at the same moment.

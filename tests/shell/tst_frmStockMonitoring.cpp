@@ -158,7 +158,7 @@ private Q_SLOTS:
 
     void aFailingReportIsShownAndTheDialogStaysOpen()
     {
-        m_db.conn().executeScript(QStringLiteral("DROP TABLE BUILD_FILE..tbCoRevenueCode"));
+        m_db.conn().executeScript(QStringLiteral("ALTER TABLE BUILD_FILE..tbCoRevenueCode RENAME TO tbCoRevenueCodeGone"));
         frmStockMonitoring dialog;
         bool stayedOpen = false;
         RecordingSeam seam([&](QDialog &) {

@@ -19,6 +19,7 @@
 #include "frmLogin.h"
 #include "frmSplash.h"
 #include "frmTransaction_UserValidation.h"
+#include "MainMenuItems.h"
 #include "mdiORMenu.h"
 #include "modEncryption.h"
 
@@ -989,10 +990,19 @@ private Q_SLOTS:
         QVERIFY(script.done());
         window.menuItem(QStringLiteral("mnuResultDischarge"))->trigger();
         QVERIFY(script.done());
-        // A drop-down item runs its Reports command, which answers until the reports are built.
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
-        window.findChild<QAction *>(QStringLiteral("Audit"))->trigger();
-        QVERIFY(script.done());
+    }
+
+    // The supply ledger prints the chosen patient as the ledger does: it is there exactly when the ledger is.
+    void supplyLedgerFollowsThePatientsLedger()
+    {
+        mdiORMenu window(environment());
+        QAction *ledger = window.menuItem(QStringLiteral("mnuLedger"));
+        QAction *supplies = window.menuItem(QStringLiteral("mnuPxCSSR"));
+        QVERIFY(!ledger->isEnabled() && !supplies->isEnabled());
+        core::setMainItemEnabled(&window, "mnuLedger", true);
+        QVERIFY(supplies->isEnabled());
+        core::setMainItemEnabled(&window, "mnuLedger", false);
+        QVERIFY(!supplies->isEnabled());
     }
 
     void reportItemsAndToolbarEntriesRunTheReportCommands_data()
@@ -1003,6 +1013,7 @@ private Q_SLOTS:
         QTest::newRow("Cash Basis, hidden from the start") << "mnuCash" << "" << "CashBasisAllPatients.RPT";
         QTest::newRow("Monthly Report from the toolbar") << "" << "Month" << "MonthlyReport.RPT";
         QTest::newRow("Statistical Report from the toolbar") << "" << "Statistics" << "Census_SummaryByProcedure.rpt";
+        QTest::newRow("Audit Report from the toolbar") << "" << "Audit" << "Audit_report.RPT";
         QTest::newRow("NSD LogBook does nothing") << "mnuNSD" << "" << "";
     }
 
