@@ -88,7 +88,8 @@ db::ResultSet heartResults(db::Connection &c, const db::Params &a)
                        "FROM CARDIO..tbHrtLogBook h LEFT JOIN BUILD_FILE..tbCoHSExam e ON e.HSExamID = h.ItemCode ") +
             QString::fromLatin1(doctorJoin).arg(QStringLiteral("a"), QStringLiteral("h.AttendingDoctorID")) + u' ' +
             QString::fromLatin1(doctorJoin).arg(QStringLiteral("r"), QStringLiteral("h.ReaderID")) +
-            QStringLiteral(" WHERE h.IdNum = ? ORDER BY h.LogBookID"),
+            // A package's examinations are listed under the package's row.
+            QStringLiteral(" WHERE h.IdNum = ? AND h.PackageRequestNum IS NULL ORDER BY h.LogBookID"),
         {text(a.at(0)).trimmed()});
     QList<QVariantList> rows;
     while (rs.next()) {
