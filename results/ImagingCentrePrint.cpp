@@ -51,6 +51,8 @@ QVariantList imagingCentrePrintArguments(const ImagingCentrePrintJob &job, const
             QStringLiteral("Remarks")};
 }
 
+namespace {
+
 QVariantList imagingCentreReportValues(const ImagingCentrePrintJob &job, const db::ResultSet &lookup)
 {
     return {job.heading,
@@ -66,13 +68,23 @@ QVariantList imagingCentreReportValues(const ImagingCentrePrintJob &job, const d
             lookup.text(QStringLiteral("RadCode")).trimmed()};
 }
 
-bool printImagingCentreResult(db::Connection &connection, const ImagingCentrePrintJob &job)
+} // namespace
+
+std::optional<QVariantList> stageImagingCentreResult(db::Connection &connection, const ImagingCentrePrintJob &job)
 {
     db::ResultSet lookup = connection.call(QString::fromLatin1(job.centre->lookup), {job.requestNumber});
     if (!lookup.next())
-        return false;
+        return std::nullopt;
     connection.call(QString::fromLatin1(job.centre->printProcedure), imagingCentrePrintArguments(job, lookup));
-    reports::LoadReport(QString::fromLatin1(job.centre->report), imagingCentreReportValues(job, lookup));
+    return imagingCentreReportValues(job, lookup);
+}
+
+bool printImagingCentreResult(db::Connection &connection, const ImagingCentrePrintJob &job)
+{
+    const std::optional<QVariantList> values = stageImagingCentreResult(connection, job);
+    if (!values)
+        return false;
+    reports::LoadReport(QString::fromLatin1(job.centre->report), *values);
     reports::ShowReport(reports::GroupTree::Hidden, job.caption, reports::Output::Viewer, job.printExport);
     return true;
 }

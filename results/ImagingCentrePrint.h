@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -42,12 +43,14 @@ struct ImagingCentrePrintJob
 
 // The twenty values of the centre's print procedure, from the job and the lookup's first row.
 QVariantList imagingCentrePrintArguments(const ImagingCentrePrintJob &job, const db::ResultSet &lookup);
-// The eleven values of the centre's report.
-QVariantList imagingCentreReportValues(const ImagingCentrePrintJob &job, const db::ResultSet &lookup);
 
 // Looks the result up and, when there is a row, has the procedure replace the user's print rows of
-// the admission by this result (one transaction) and opens the report on them. False when the lookup
-// finds nothing: nothing is staged or shown. A failure throws and shows nothing.
+// the admission by this result (one transaction); gives the eleven report values. None when the lookup
+// finds nothing: nothing is then staged. A failure throws and keeps the earlier print rows.
+std::optional<QVariantList> stageImagingCentreResult(db::Connection &connection, const ImagingCentrePrintJob &job);
+
+// Stages the result and opens the report on the staged rows. False when the lookup finds nothing:
+// nothing is staged or shown. A failure throws and shows nothing.
 bool printImagingCentreResult(db::Connection &connection, const ImagingCentrePrintJob &job);
 
 } // namespace results

@@ -7,6 +7,7 @@
 #include "ResultsFixture.h"
 #include "ResultsChart.h"
 #include "TestMain.h"
+#include "Workstations.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -261,6 +262,45 @@ private Q_SLOTS:
             const QList<QStringList> rows = staged();
             QVERIFY2(rows == earlier || rows == printed, qPrintable(at));
         }
+    }
+
+    // Workstations printing the same admission's MRI and women's-centre results at once: every user
+    // keeps the one row of the result last printed, and the report is given the job's eleven values.
+    void workstationsPrintingOneAdmissionKeepTheirOwnRows()
+    {
+        const results::ImagingCentre *centres[2] = {&results::mriCentre(), &results::womensCentre()};
+        const QString requests[2] = {QStringLiteral("91015"), QStringLiteral("91151")};
+        const auto job = [&](int which, const QString &user, const QString &exam) {
+            results::ImagingCentrePrintJob j;
+            j.centre = centres[which];
+            j.requestNumber = requests[which];
+            j.values.admission = u' ' + admission + u' ';
+            j.values.hospNum = hospNum + u' ';
+            j.values.examName = exam;
+            j.userCode = user;
+            j.heading = QStringLiteral("HEADING");
+            j.hospitalAddress = QStringLiteral(" 1 Main St. ");
+            return j;
+        };
+        const QStringList errors = runWorkstations(m_db, 12, [&](db::Connection &c, int i) {
+            for (int round = 0; round < 3; ++round)
+                if (!results::stageImagingCentreResult(c, job((i + round) % 2, QStringLiteral("U%1").arg(i),
+                                                              QStringLiteral("exam %1.%2").arg(i).arg(round))))
+                    throw std::runtime_error("no result");
+        });
+        QCOMPARE(errors, QStringList());
+        for (int i = 0; i < 12; ++i) {
+            const QList<QStringList> rows = staged(QStringLiteral("U%1").arg(i));
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows[0][3], QStringLiteral("exam %1.2").arg(i));
+        }
+        const std::optional<QVariantList> values =
+            results::stageImagingCentreResult(m_db.conn(), job(1, QStringLiteral("1001"), QStringLiteral("Pelvic")));
+        QVERIFY(values);
+        QCOMPARE(*values, (QVariantList{QStringLiteral("HEADING"), hospNum, QStringLiteral("1 Main St."), QStringLiteral("1001"),
+                                        admission, QStringLiteral("1001"), QStringLiteral("VERIFIER"),
+                                        QStringLiteral("RADIOLOGIST"), QString(), QStringLiteral("INTERPRETATION"),
+                                        QStringLiteral("D020")}));
     }
 };
 
