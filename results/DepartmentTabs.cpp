@@ -130,20 +130,18 @@ void DepartmentTab::mshflexPT_Click()
 
 void DepartmentTab::interpreted_Click()
 {
-    const bool nuclear = objectName() == u"tabResults6";
-    const char *grid = nuclear ? "mshflexNuclear" : "mshflexPulmo";
-    const QString info = QLatin1String(nuclear ? "lblNuclearInfo" : "lblPulmoInfo");
-    const QString box = QLatin1String(nuclear ? "txtNucInterp" : "txtPulmoInterpretation");
+    const auto *list = findChild<controls::FlexGrid *>(m_interpreted.grid);
     for (int i = 5; i <= 9; ++i)
-        setText(*this, info + QString::number(i), QString());
-    setText(*this, box, QString());
-    if (findChild<controls::FlexGrid *>(QString::fromLatin1(grid))->Rows() <= 1)
+        setText(*this, m_interpreted.info + QString::number(i), QString());
+    setText(*this, m_interpreted.box, QString());
+    if (list->Rows() <= 1)
         return;
-    const QString values[5] = {cell(grid, 1), cell(grid, 3), cell(grid, 4), cell(grid, 2),
-                               cell(grid, 5) + QStringLiteral(" , ") + cell(grid, 6) + u' ' + cell(grid, 7)};
+    const auto cell = [&](int column) { return list->TextMatrix(list->Row(), column); };
+    const QString values[5] = {cell(1), cell(3), cell(4), cell(2),
+                               cell(5) + QStringLiteral(" , ") + cell(6) + u' ' + cell(7)};
     for (int i = 0; i < 5; ++i)
-        setText(*this, info + QString::number(5 + i), values[i]);
-    setText(*this, box, cell(grid, 8));
+        setText(*this, m_interpreted.info + QString::number(5 + i), values[i]);
+    setText(*this, m_interpreted.box, cell(8));
 }
 
 void DepartmentTab::mshflexNeuro_Click()
@@ -256,6 +254,7 @@ DepartmentTab *createInterpretedTab(QWidget *parent, const InterpretedTab &t, QH
     heads->addWidget(label(p, QStringLiteral("lblHead%1").arg(t.interpretationHead), QStringLiteral("Interpretation")), 2);
     auto *body = new QHBoxLayout;
     controls::FlexGrid *grid = listGrid(p, t.tab);
+    p->setInterpretedControls({grid->objectName(), QString::fromLatin1(t.info), QString::fromLatin1(t.box)});
     QObject::connect(grid, &QAbstractItemView::clicked, p, &DepartmentTab::interpreted_Click);
     body->addWidget(grid, 3);
     body->addWidget(textFrame(p, QString::fromLatin1(t.frame), QString(), QString::fromLatin1(t.box)), 2);

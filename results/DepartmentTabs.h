@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QWidget;
 
 namespace results {
 
@@ -17,6 +16,14 @@ class DepartmentTab : public QWidget
 public:
     explicit DepartmentTab(int tab, QWidget *parent = nullptr);
     void setContext(const core::ChartContext &context) { m_context = context; }
+    // The nuclear and pulmonary tabs' list, value-label array and interpretation box, by name.
+    struct InterpretedControls
+    {
+        QString grid;
+        QString info;
+        QString box;
+    };
+    void setInterpretedControls(const InterpretedControls &controls) { m_interpreted = controls; }
 
     // Rehabilitation medicine: the row's result, evaluation and endorsement in their frames.
     void mshflexPT_Click();
@@ -30,6 +37,7 @@ protected:
     QString cell(const char *grid, int column) const;
 
     core::ChartContext m_context;
+    InterpretedControls m_interpreted;
 };
 
 // The tabs of the heart station, rehabilitation medicine, nuclear medicine, pulmonary medicine and
