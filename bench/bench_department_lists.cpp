@@ -92,6 +92,8 @@ void generateDepartmentResults(db::Connection &c, int patients)
                       {logBook, QStringLiteral("Parameter %1").arg(exam, 3, 10, QLatin1Char('0')), QString::number(10 + (day + exam) % 11)});
         }
     tx.commit();
+    // Statistics on the new rows, as the server gathers them in its own time.
+    c.executeScript(QStringLiteral("ANALYZE"));
     std::printf("department results and the laboratory's admission generated in %.1f s\n", clock.elapsed() / 1000.0);
 }
 
