@@ -49,6 +49,7 @@ run sqlite "$bin/bench_assessment_list"
 run sqlite "$bin/bench_memo_save" "$patients"
 run sqlite "$bin/bench_chart_load" "$patients"
 run sqlite "$bin/bench_result_lists" "$patients"
+run sqlite "$bin/bench_department_lists" "$patients"
 run sqlite "$bin/bench_or_record" "$patients"
 run sqlite "$bin/bench_workstations" 20 60 "$patients"
 
@@ -66,6 +67,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   run postgresql "$bin/bench_memo_save" "$patients"
   run postgresql "$bin/bench_chart_load" "$patients"
   run postgresql "$bin/bench_result_lists" "$patients"
+  run postgresql "$bin/bench_department_lists" "$patients"
   run postgresql "$bin/bench_or_record" "$patients"
   run postgresql "$bin/bench_workstations" 20 60 "$patients"
 else

@@ -1,9 +1,13 @@
 #include "DepartmentTabs.h"
 
+#include "ClientCodes.h"
 #include "DepartmentResults.h"
-
+#include "ErrorBox.h"
 #include "FlexGrid.h"
+#include "HeartStationTab.h"
+#include "ReportEngine.h"
 #include "ResultList.h"
+#include "Session.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,18 +87,114 @@ QGroupBox *textFrame(QWidget *parent, const QString &frameName, const QString &c
     return frame;
 }
 
-QWidget *page(QWidget *parent, int tab)
+DepartmentTab *page(QWidget *parent, int tab)
 {
-    auto *p = new QWidget(parent);
-    p->setObjectName(QStringLiteral("tabResults%1").arg(tab));
-    return p;
+    return new DepartmentTab(tab, parent);
+}
+
+void setText(QWidget &page, const QString &name, const QString &text)
+{
+    QWidget *w = page.findChild<QWidget *>(name);
+    if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(text);
+    else if (auto *box = qobject_cast<QPlainTextEdit *>(w))
+        box->setPlainText(text);
+}
+
+reports::PrintExport bySetting()
+{
+    return core::session().SystemSettings.DisablePrintAllResults() ? reports::PrintExport::Disabled
+                                                                   : reports::PrintExport::Allowed;
 }
 
 } // namespace
 
-QWidget *createHeartTab(QWidget *parent)
+DepartmentTab::DepartmentTab(int tab, QWidget *parent) : QWidget(parent)
 {
-    QWidget *p = page(parent, 4);
+    setObjectName(QStringLiteral("tabResults%1").arg(tab));
+}
+
+QString DepartmentTab::cell(const char *grid, int column) const
+{
+    const auto *g = findChild<controls::FlexGrid *>(QString::fromLatin1(grid));
+    return g->TextMatrix(g->Row(), column);
+}
+
+void DepartmentTab::mshflexPT_Click()
+{
+    for (int i = 0; i < 3; ++i)
+        setText(*this, QStringLiteral("txtPT%1").arg(i), QString());
+    for (int i = 0; i < 3; ++i)
+        setText(*this, QStringLiteral("txtPT%1").arg(i), cell("mshflexPT", 5 + i));
+}
+
+void DepartmentTab::interpreted_Click()
+{
+    const auto *list = findChild<controls::FlexGrid *>(m_interpreted.grid);
+    for (int i = 5; i <= 9; ++i)
+        setText(*this, m_interpreted.info + QString::number(i), QString());
+    setText(*this, m_interpreted.box, QString());
+    if (list->Rows() <= 1)
+        return;
+    const auto cell = [&](int column) { return list->TextMatrix(list->Row(), column); };
+    const QString values[5] = {cell(1), cell(3), cell(4), cell(2),
+                               cell(5) + QStringLiteral(" , ") + cell(6) + u' ' + cell(7)};
+    for (int i = 0; i < 5; ++i)
+        setText(*this, m_interpreted.info + QString::number(5 + i), values[i]);
+    setText(*this, m_interpreted.box, cell(8));
+}
+
+void DepartmentTab::mshflexNeuro_Click()
+{
+    findChild<QPushButton *>(QStringLiteral("cmdNeuro1"))->setEnabled(true);
+}
+
+void DepartmentTab::cmdPulmo1_Click()
+{
+    const core::Session &s = core::session();
+    try {
+        if (core::ClientCodes::IsClient(core::ClientCodes::ZOVA)) {
+            reports::LoadReport(QStringLiteral("\\REPORTS\\PulmoResult_ABG_WithNValues.rpt"),
+                                {QString(), s.HospitalInfo.Address1, QString(), m_context.PatientName, m_context.Age,
+                                 m_context.Sex, m_context.HospNum, m_context.Room, m_context.AttendingDoctor,
+                                 cell("mshflexPulmo", 1).trimmed(), s.CurrentUser.EmployeeName});
+            reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Pulmo Result"), reports::Output::Viewer,
+                                bySetting());
+        } else if (cell("mshflexPulmo", 9) == u"A") {
+            reports::LoadReport(QStringLiteral("\\Reports\\ABGResult.Rpt"),
+                                {cell("mshflexPulmo", 1), m_context.HospNum.trimmed(), s.HospitalInfo.Address1.trimmed()});
+            reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("ABG RESULT"), reports::Output::Viewer,
+                                bySetting());
+        }
+    } catch (const std::exception &e) {
+        ui::ShowErrorMessage(e, this);
+    }
+}
+
+void DepartmentTab::cmdNeuro1_Click()
+{
+    const QString file = cell("mshflexNeuro", 7).trimmed();
+    const QString caption = QStringLiteral("Neurology Results Viewing");
+    try {
+        if (cell("mshflexNeuro", 6).trimmed() == u"A") {
+            // The EEG prints and exports whatever the setting says.
+            reports::LoadReport(QStringLiteral("\\Reports\\EEGReport.Rpt"), {file});
+            reports::ShowReport(reports::GroupTree::Hidden, caption, reports::Output::Viewer, reports::PrintExport::Allowed);
+        } else {
+            const QVariantList study = {file, m_context.HospNum.trimmed()};
+            reports::LoadReport(QStringLiteral("\\Reports\\EMG-NCVReport.Rpt"), {file});
+            reports::LoadSubreport(QStringLiteral("NCVDataReport"), study);
+            reports::LoadSubreport(QStringLiteral("EMGDataReport"), study);
+            reports::ShowReport(reports::GroupTree::Hidden, caption, reports::Output::Viewer, bySetting());
+        }
+    } catch (const std::exception &e) {
+        ui::ShowErrorMessage(e, this);
+    }
+}
+
+DepartmentTab *createHeartTab(QWidget *parent)
+{
+    auto *p = new HeartStationTab(parent);
     controls::FlexGrid *grid = listGrid(p, 4);
     auto *frame = new QGroupBox(p);
     frame->setObjectName(QStringLiteral("fraHeart"));
@@ -109,15 +209,18 @@ QWidget *createHeartTab(QWidget *parent)
     layout2->addWidget(grid, 1);
     layout2->addWidget(frame);
     layout2->addLayout(buttonRow({view, arrayButton(p, "cmdExitResultE", 1, "Refresh")}));
+    p->connectControls();
     return p;
 }
 
-QWidget *createRehabilitationTab(QWidget *parent)
+DepartmentTab *createRehabilitationTab(QWidget *parent)
 {
-    QWidget *p = page(parent, 5);
+    DepartmentTab *p = page(parent, 5);
     auto *layout2 = new QVBoxLayout(p);
     layout2->addWidget(label(p, QStringLiteral("lblPT"), QStringLiteral("List of Examinations")));
-    layout2->addWidget(listGrid(p, 5), 1);
+    controls::FlexGrid *grid = listGrid(p, 5);
+    QObject::connect(grid, &QAbstractItemView::clicked, p, &DepartmentTab::mshflexPT_Click);
+    layout2->addWidget(grid, 1);
     auto *frames = new QHBoxLayout;
     const char *captions[3] = {"Result", "Initial Evaluation", "Endorsement"};
     for (int i = 0; i < 3; ++i)
@@ -142,15 +245,18 @@ struct InterpretedTab
     const char *box;
 };
 
-QWidget *createInterpretedTab(QWidget *parent, const InterpretedTab &t, QHBoxLayout *buttons)
+DepartmentTab *createInterpretedTab(QWidget *parent, const InterpretedTab &t, QHBoxLayout *buttons)
 {
-    QWidget *p = page(parent, t.tab);
+    DepartmentTab *p = page(parent, t.tab);
     // Box layouts, so that a hidden interpretation leaves its width to the list.
     auto *heads = new QHBoxLayout;
     heads->addWidget(label(p, QStringLiteral("lblHead%1").arg(t.listHead), QStringLiteral("List of Examinations")), 3);
     heads->addWidget(label(p, QStringLiteral("lblHead%1").arg(t.interpretationHead), QStringLiteral("Interpretation")), 2);
     auto *body = new QHBoxLayout;
-    body->addWidget(listGrid(p, t.tab), 3);
+    controls::FlexGrid *grid = listGrid(p, t.tab);
+    p->setInterpretedControls({grid->objectName(), QString::fromLatin1(t.info), QString::fromLatin1(t.box)});
+    QObject::connect(grid, &QAbstractItemView::clicked, p, &DepartmentTab::interpreted_Click);
+    body->addWidget(grid, 3);
     body->addWidget(textFrame(p, QString::fromLatin1(t.frame), QString(), QString::fromLatin1(t.box)), 2);
     auto *layout = new QVBoxLayout(p);
     layout->addLayout(heads);
@@ -162,10 +268,10 @@ QWidget *createInterpretedTab(QWidget *parent, const InterpretedTab &t, QHBoxLay
 
 } // namespace
 
-QWidget *createNuclearTab(QWidget *parent)
+DepartmentTab *createNuclearTab(QWidget *parent)
 {
     auto *buttons = new QHBoxLayout;
-    QWidget *p = createInterpretedTab(
+    DepartmentTab *p = createInterpretedTab(
         parent,
         {6, 7, 6, "lblNuclearInfo",
          {QStringLiteral("Trans. No."), QStringLiteral("Exam Name"), QStringLiteral("Trans. Date"),
@@ -177,10 +283,10 @@ QWidget *createNuclearTab(QWidget *parent)
     return p;
 }
 
-QWidget *createPulmonaryTab(QWidget *parent)
+DepartmentTab *createPulmonaryTab(QWidget *parent)
 {
     auto *buttons = new QHBoxLayout;
-    QWidget *p = createInterpretedTab(
+    DepartmentTab *p = createInterpretedTab(
         parent,
         {7, 10, 11, "lblPulmoInfo",
          {QStringLiteral("Trans. No."), QStringLiteral("Trans. Date"), QStringLiteral("Result Date"),
@@ -189,19 +295,23 @@ QWidget *createPulmonaryTab(QWidget *parent)
         buttons);
     QPushButton *view = arrayButton(p, "cmdPulmo", 1, "View");
     view->hide();
+    QObject::connect(view, &QPushButton::clicked, p, &DepartmentTab::cmdPulmo1_Click);
     buttons->addStretch();
     buttons->addWidget(view);
     buttons->addWidget(arrayButton(p, "cmdPulmo", 0, "Refresh"));
     return p;
 }
 
-QWidget *createNeurologyTab(QWidget *parent)
+DepartmentTab *createNeurologyTab(QWidget *parent)
 {
-    QWidget *p = page(parent, 8);
+    DepartmentTab *p = page(parent, 8);
     QPushButton *view = arrayButton(p, "cmdNeuro", 1, "View");
     view->setEnabled(false);
+    QObject::connect(view, &QPushButton::clicked, p, &DepartmentTab::cmdNeuro1_Click);
+    controls::FlexGrid *grid = listGrid(p, 8);
+    QObject::connect(grid, &QAbstractItemView::clicked, p, &DepartmentTab::mshflexNeuro_Click);
     auto *layout2 = new QVBoxLayout(p);
-    layout2->addWidget(listGrid(p, 8), 1);
+    layout2->addWidget(grid, 1);
     layout2->addLayout(buttonRow({view, arrayButton(p, "cmdNeuro", 0, "Refresh")}));
     return p;
 }

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
+#include "ImagingCentrePrint.h"
 #include "ResultList.h"
 #include "RtfText.h"
 #include "Session.h"
@@ -98,6 +99,7 @@ const RadiologyMember &mriMember()
         r.listsMiddleName = false;
         r.sectionTitle = "MAGNETIC RESONANCE IMAGING";
         r.viewerCaption = "MRI Result";
+        r.centre = &mriCentre();
         return r;
     }();
     return m;
@@ -115,6 +117,7 @@ const RadiologyMember &womensCentreMember()
         w.listsMiddleName = false;
         w.sectionTitle = "CENTER FOR WOMEN";
         w.viewerCaption = "Center for Women Result";
+        w.centre = &womensCentre();
         return w;
     }();
     return m;
@@ -260,8 +263,22 @@ void RadiologyTab::cmdButtons_Click(int index)
         View();
 }
 
+RadiologyPrintValues RadiologyTab::printValues() const
+{
+    const int row = m_grid->Row();
+    const auto cell = [&](int col) { return m_grid->TextMatrix(row, col); };
+    // The chart's own patient, whatever a patient list has chosen since.
+    return {m_context.PatientName, m_context.HospNum, m_context.AttendingDoctor, cell(2), m_context.CivilStatus,
+            m_context.Age, m_context.Sex, m_context.IdNum, m_context.Room, cell(3),
+            cell(5) + QStringLiteral(", ") + cell(6) + u' ' + cell(7), m_context.Address};
+}
+
 void RadiologyTab::View()
 {
+    if (m_member.centre) {
+        viewCentreResult();
+        return;
+    }
     if (!m_member.printKind) {
         showNotAvailableHere(this);
         return;
@@ -272,9 +289,7 @@ void RadiologyTab::View()
     RadiologyPrintJob job;
     job.requestNumber = cell(1).trimmed();
     job.kind = *m_member.printKind;
-    job.values = {m_context.PatientName, m_context.HospNum, m_context.AttendingDoctor, cell(2), m_context.CivilStatus,
-                  m_context.Age, m_context.Sex, m_context.IdNum, m_context.Room, cell(3),
-                  cell(5) + QStringLiteral(", ") + cell(6) + u' ' + cell(7), m_context.Address};
+    job.values = printValues();
     job.userCode = session.CurrentUser.EmployeeCode;
     job.sectionTitle = QString::fromLatin1(m_member.sectionTitle);
     job.hospitalName = session.HospitalInfo.Company;
@@ -284,6 +299,28 @@ void RadiologyTab::View()
                                                                       : reports::PrintExport::Allowed;
     try {
         printRadiologyResult(core::connection(), job);
+    } catch (const std::exception &e) {
+        ui::ShowErrorMessage(e, this);
+        return;
+    }
+    viewButton()->setEnabled(false);
+}
+
+void RadiologyTab::viewCentreResult()
+{
+    const core::Session &session = core::session();
+    ImagingCentrePrintJob job;
+    job.centre = m_member.centre;
+    job.requestNumber = m_grid->TextMatrix(m_grid->Row(), 1).trimmed();
+    job.values = printValues();
+    job.userCode = session.CurrentUser.EmployeeCode;
+    job.heading = QString::fromLatin1(m_member.sectionTitle);
+    job.hospitalAddress = session.HospitalInfo.Address1;
+    job.caption = QString::fromLatin1(m_member.viewerCaption);
+    job.printExport = session.SystemSettings.DisablePrintAllResults() ? reports::PrintExport::Disabled
+                                                                      : reports::PrintExport::Allowed;
+    try {
+        printImagingCentreResult(core::connection(), job);
     } catch (const std::exception &e) {
         ui::ShowErrorMessage(e, this);
         return;

@@ -18,6 +18,10 @@ class FlexGrid;
 }
 
 namespace results {
+struct ImagingCentre;
+}
+
+namespace results {
 
 // What sets one radiology department's tab apart: its controls' names, where it reads the
 // interpretation, the kinds by which its list and its print know it, and its texts. The panel holds
@@ -43,6 +47,7 @@ struct RadiologyMember
     QString listKind;            // of the results component; empty: the list is not loaded here
     bool listsMiddleName = true; // the X-ray list leaves column 7 empty
     std::optional<RadiologyKind> printKind; // none: "View" is not available here
+    const ImagingCentre *centre = nullptr;  // the MRI's and the women's centre's own print
     const char *sectionTitle = "";
     const char *viewerCaption = "";
 };
@@ -88,6 +93,8 @@ private:
     void grid_Click();
     void cmdButtons_Click(int index);
     void View();
+    void viewCentreResult();
+    RadiologyPrintValues printValues() const;
 
     const RadiologyMember &m_member;
     core::ChartContext m_context;

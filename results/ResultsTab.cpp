@@ -100,10 +100,6 @@ void ResultsTab::connectSignals()
     });
     connect(m_womensCentre, &RadiologyTab::refreshClicked, this, &ResultsTab::Get_WCResults);
     connect(m_mri, &RadiologyTab::refreshClicked, this, &ResultsTab::Get_MRIResults);
-    // The heart station's and the other departments' reports are not in this version.
-    for (const char *name : {"cmdExitResultE2", "cmdPulmo1", "cmdNeuro1"})
-        connect(findChild<QPushButton *>(QString::fromLatin1(name)), &QPushButton::clicked, this,
-                [this] { showNotAvailableHere(this); });
 }
 
 void ResultsTab::chartOpened()
@@ -135,6 +131,8 @@ void ResultsTab::patientLoaded(const core::ChartContext &context, QProgressBar &
     Q_UNUSED(meter);
     m_context = context;
     for (RadiologyTab *tab : {m_xray, m_ultrasound, m_ct, m_womensCentre, m_mri})
+        tab->setContext(context);
+    for (DepartmentTab *tab : tabSSTab2->findChildren<DepartmentTab *>())
         tab->setContext(context);
     tabSSTab2->setCurrentIndex(0);
 }

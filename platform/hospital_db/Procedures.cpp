@@ -36,6 +36,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerAssessmentProcedures(registry);
     registerNursingDocumentProcedures(registry);
     registerResultProcedures(registry);
+    registerDepartmentResultProcedures(registry);
     registerOutPatientDischargeProcedures(registry);
     registerCaseRateProcedures(registry);
 }

@@ -40,6 +40,7 @@ void registerReceivableProcedures(db::ProcedureRegistry &registry);
 void registerAssessmentProcedures(db::ProcedureRegistry &registry);
 void registerNursingDocumentProcedures(db::ProcedureRegistry &registry);
 void registerResultProcedures(db::ProcedureRegistry &registry);
+void registerDepartmentResultProcedures(db::ProcedureRegistry &registry);
 void registerOutPatientDischargeProcedures(db::ProcedureRegistry &registry);
 void registerCaseRateProcedures(db::ProcedureRegistry &registry);
 // The two schedule reads that the main window's polls make; the scheduling procedures registered

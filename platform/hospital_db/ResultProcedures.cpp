@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace hospital_db {
 
 namespace {
@@ -88,7 +90,8 @@ db::ResultSet heartResults(db::Connection &c, const db::Params &a)
                        "FROM CARDIO..tbHrtLogBook h LEFT JOIN BUILD_FILE..tbCoHSExam e ON e.HSExamID = h.ItemCode ") +
             QString::fromLatin1(doctorJoin).arg(QStringLiteral("a"), QStringLiteral("h.AttendingDoctorID")) + u' ' +
             QString::fromLatin1(doctorJoin).arg(QStringLiteral("r"), QStringLiteral("h.ReaderID")) +
-            QStringLiteral(" WHERE h.IdNum = ? ORDER BY h.LogBookID"),
+            // A package's examinations are listed under the package's row.
+            QStringLiteral(" WHERE h.IdNum = ? AND h.PackageRequestNum IS NULL ORDER BY h.LogBookID"),
         {text(a.at(0)).trimmed()});
     QList<QVariantList> rows;
     while (rs.next()) {
@@ -193,14 +196,42 @@ db::ResultSet labResultSpan(db::Connection &c, const db::Params &a)
     return db::ResultSet::fromRows({QStringLiteral("maxcol"), QStringLiteral("StartDate")}, rows);
 }
 
-// Admission number: one row per result value, a section's together and within it an examination's.
+// Admission number: one row per result value, a section's together and within it an examination's,
+// by name without regard to case, then by day. Sorted here rather than by the server, whose
+// case-insensitive text compares cost most of the read on a long stay.
 db::ResultSet labResultsBySection(db::Connection &c, const db::Params &a)
 {
-    return c.query(QStringLiteral("SELECT s.SectionName AS Section, v.Parameter AS Exam, v.NormalValues AS NormalValue, "
-                                  "l.LabExamID, l.Resultdate, v.ResultValue AS result %1 "
-                                  "ORDER BY COALESCE(s.SectionName, ''), v.Parameter, l.Resultdate, v.ValueID")
-                       .arg(QLatin1String(labValues)),
-                   {text(a.at(0)).trimmed()});
+    db::ResultSet rs = c.query(QStringLiteral("SELECT s.SectionName AS Section, v.Parameter AS Exam, v.NormalValues AS NormalValue, "
+                                              "l.LabExamID, l.Resultdate, v.ResultValue AS result, v.ValueID %1")
+                                   .arg(QLatin1String(labValues)),
+                               {text(a.at(0)).trimmed()});
+    struct Row
+    {
+        QVariantList values;
+        QDateTime day;
+        qint64 id;
+    };
+    QList<Row> rows;
+    while (rs.next()) {
+        QVariantList v = rs.row();
+        const qint64 id = v.takeLast().toLongLong();
+        rows.append({v, db::value::dateTime(v.at(4)), id});
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row &x, const Row &y) {
+        for (int k : {0, 1})
+            if (const int c = QString::compare(text(x.values.at(k)), text(y.values.at(k)), Qt::CaseInsensitive))
+                return c < 0;
+        if (x.day != y.day)
+            return x.day < y.day;
+        return x.id < y.id;
+    });
+    QList<QVariantList> sorted;
+    sorted.reserve(rows.size());
+    for (Row &r : rows)
+        sorted.append(std::move(r.values));
+    return db::ResultSet::fromRows({QStringLiteral("Section"), QStringLiteral("Exam"), QStringLiteral("NormalValue"),
+                                    QStringLiteral("LabExamID"), QStringLiteral("Resultdate"), QStringLiteral("result")},
+                                   sorted);
 }
 
 } // namespace

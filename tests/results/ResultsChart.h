@@ -49,6 +49,7 @@ public:
     }
 
     chart::frmFinal *chart() const { return m_main->findChild<chart::frmFinal *>(); }
+    QMdiArea *area() const { return qobject_cast<QMdiArea *>(m_main->centralWidget()); }
     template<class W>
     W *find(const QString &name) const
     {

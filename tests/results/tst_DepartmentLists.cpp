@@ -86,7 +86,7 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("Trans. No"),   QStringLiteral("Exam. Name"),   QStringLiteral("Trans. Date"),
                            QStringLiteral("Result Date"), QStringLiteral("FORM"),         QStringLiteral("ATTN. DOCTOR"),
                            QStringLiteral("CARDIOLOGIST"), QString()}
-            << QList<int>{1, 1001, 3001, 2001, 2001, 1001, 4001, 4001, 1} << 4
+            << QList<int>{1, 1001, 3001, 2001, 2001, 1001, 4001, 4001, 1} << 7
             << QStringList{QStringLiteral("91101"), QStringLiteral("Electrocardiogram, 12 leads"),
                            QStringLiteral("12/01/2026 08:40:00 AM"), QStringLiteral("12/01/2026 09:30:00 AM"),
                            QStringLiteral("D"), QStringLiteral("Castillo, Roberto"), QStringLiteral("Bautista, Leonardo"),
@@ -125,10 +125,10 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("Exam. No"), QStringLiteral("Exam. Name"), QStringLiteral("Trans. Date"),
                            QStringLiteral("Charge Slip"), QStringLiteral("Request No."), QStringLiteral("Section"),
                            QStringLiteral("File Number")}
-            << QList<int>{1, 1001, 3001, 2001, 1001, 1001, 1001, 1001} << 2
+            << QList<int>{1, 1001, 3001, 2001, 1001, 1001, 1001, 1001} << 3
             << QStringList{QStringLiteral("NE001"), QStringLiteral("Electroencephalogram, routine"),
                            QStringLiteral("12/02/2026 03:00:00 PM"), QStringLiteral("NE-2612-0012"), QStringLiteral("91141"),
-                           QStringLiteral("EEG"), QStringLiteral("EEG-26-0144")}
+                           QStringLiteral("A"), QStringLiteral("EEG-26-0144")}
             << QString();
         QTest::newRow("women's centre")
             << 9 << QStringLiteral("mshWCResults") << imaging << imagingWidths << 2
@@ -276,7 +276,7 @@ private Q_SLOTS:
         m_chart.resultTabs()->setCurrentIndex(4);
         QCOMPARE(grid(QStringLiteral("mshflexHeart"))->Rows(), 2);
         m_chart.find<QPushButton>(QStringLiteral("cmdExitResultE1"))->click();
-        QCOMPARE(grid(QStringLiteral("mshflexHeart"))->Rows(), 4);
+        QCOMPARE(grid(QStringLiteral("mshflexHeart"))->Rows(), 7);
     }
 };
 

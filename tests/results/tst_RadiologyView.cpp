@@ -120,6 +120,8 @@ private Q_SLOTS:
     {
         QVERIFY(m_chart.setUp(m_db));
         core::session().HospitalInfo.IsNursePrint = true;
+        const core::Session &s = core::session();
+        reports::setContext({&m_db.conn(), s.HospitalInfo.Company, s.HospitalInfo.Address1, nullptr});
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(10, 30)));
     }
     void cleanup()
