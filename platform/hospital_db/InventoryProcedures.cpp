@@ -72,6 +72,16 @@ db::ResultSet companyPrice(db::Connection &c, const QVariantList &args)
                    {args.at(0), args.at(1)});
 }
 
+// What one unit of the item cost the patient on that charge slip: the slip's issues of it, amount over
+// quantity; no row when the slip issued none.
+db::ResultSet actualAmount(db::Connection &c, const QVariantList &args)
+{
+    return c.query(QStringLiteral("SELECT SUM(Amount) / SUM(Quantity) AS Amount FROM INVENTORY..tbInvStockcard "
+                                  "WHERE RefNum = ? AND ItemId = ? AND MovementType = 1 AND Quantity > 0 "
+                                  "HAVING SUM(Quantity) > 0"),
+                   {db::value::text(args.at(0)).trimmed(), db::value::text(args.at(1)).trimmed()});
+}
+
 } // namespace
 
 void registerInventoryProcedures(db::ProcedureRegistry &registry)
@@ -89,6 +99,9 @@ void registerInventoryProcedures(db::ProcedureRegistry &registry)
                   db::param(QStringLiteral("monQuantity")), db::param(QStringLiteral("strChargeSlip")),
                   db::param(QStringLiteral("intQtyIssued")), db::param(QStringLiteral("strIdNum"))},
                  db::ProcAccess::Writes, appendCreditMemo);
+    registry.add(QStringLiteral("INVENTORY..Pharma_GetActualAmount"),
+                 {db::param(QStringLiteral("ChargeSlip")), db::param(QStringLiteral("ItemID"))}, db::ProcAccess::Reads,
+                 actualAmount);
     registry.add(QStringLiteral("STATION..Check_NotAdministeredMeds"),
                  {db::param(QStringLiteral("IdNum")), db::param(QStringLiteral("ItemID")), db::param(QStringLiteral("Mode"))},
                  db::ProcAccess::Reads, notAdministeredMeds);
