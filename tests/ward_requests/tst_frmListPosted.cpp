@@ -1,11 +1,16 @@
 #include "FlexGrid.h"
+#include "HospitalConfiguration.h"
 #include "MessageScript.h"
+#include "ReferenceDump.h"
 #include "ReturnsFixture.h"
 #include "ScreenRegistry.h"
 #include "SessionDatabase.h"
 #include "TestMain.h"
 #include "WardRequestsScreens.h"
 #include "frmListPosted.h"
+#include "frmReportMedicationsheet.h"
+#include "PageDocument.h"
+#include "ReportPreview.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -92,6 +97,7 @@ private Q_SLOTS:
         QVERIFY(addPatients(m_db));
         QVERIFY(addIssues(m_db));
         QVERIFY(startComponents(m_db));
+        core::LoadHospitalSettings();
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 20), QTime(9, 0)));
     }
     void cleanup() { m_db.close(); }
@@ -240,6 +246,42 @@ private Q_SLOTS:
             QTest::keyClick(&form, Qt::Key_Escape);
         });
         QVERIFY(script.done());
+    }
+
+    // The two prints of the list, which nothing in the system reaches: the list with its totals (the
+    // discount always 0, the caption the medicines' in both modes) and the drug profile.
+    void theListAndTheDrugProfilePrint_data()
+    {
+        QTest::addColumn<bool>("profile");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("list") << false << "List of Posted Medicines" << "posted_by_individual";
+        QTest::newRow("drug profile") << true << "Drug Profile" << "drug_profile";
+    }
+    void theListAndTheDrugProfilePrint()
+    {
+        QFETCH(bool, profile);
+        QFETCH(QString, caption);
+        QFETCH(QString, reference);
+        QVERIFY(addIssue(m_db, {"PH-4", "10002", 12, 1234.5, "PH", "20"}));
+        QVERIFY(addIssue(m_db, {"PH-1", "10002", -1, -100, "PH", "20"}));
+        QVERIFY(addIssue(m_db, {"PH-3", "10004", 2, 20, "PC", "20", 2, "57", "2026-12-20 10:00:00"}));
+        MessageScript script;
+        QString dump;
+        open(script, [&](frmListPosted &form) {
+            script.expectDialog<reports::frmReportMedicationsheet>([&](reports::frmReportMedicationsheet &viewer) {
+                QCOMPARE(viewer.windowTitle(), caption);
+                dump = viewer.CRViewer1->document()->dump();
+                viewer.reject();
+            });
+            if (profile)
+                form.cmdDrugProfile_Click();
+            else
+                form.cdmPrintPosted_Click();
+            QTest::keyClick(&form, Qt::Key_Escape);
+        }, QStringLiteral("A1"), true);
+        QVERIFY(script.done());
+        QVERIFY(matchesReference(dump, QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), reference));
     }
 
     // An admission not found says so; a failing read shows the common error box; the screen stays.
