@@ -284,6 +284,28 @@ private Q_SLOTS:
         QVERIFY(matchesReference(dump, QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), reference));
     }
 
+    // The demo admission's issues on three slips, the reversal and the return, and its senior discount.
+    void theDemoAdmissionListsItsPostings()
+    {
+        m_db.close();
+        QVERIFY(m_db.open());
+        registerWardRequestScreens();
+        QVERIFY(m_db.loadDemo());
+        QVERIFY(startComponents(m_db));
+        MessageScript script;
+        open(script, [&](frmListPosted &form) {
+            QStringList kinds;
+            for (int row = 1; row < list(form).Rows(); ++row)
+                kinds << list(form).TextMatrix(row, 1) + u' ' + list(form).TextMatrix(row, 5);
+            QCOMPARE(kinds, (QStringList{"PH-2612002-1 ISSUED", "PH-2612002-1 ISSUED", "C4120O ISSUED", "PH-2612002-2 ISSUED",
+                                         "PH-2612002-2 ISSUED", "PH-2612002-2 ADJUSTED", "1 Returned"}));
+            QCOMPARE(totals(form), (QStringList{"910.00", "6.50", "123.50", "", "780.00"}));
+            QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("chkSenior"))->isChecked());
+            QTest::keyClick(&form, Qt::Key_Escape);
+        }, QStringLiteral("2612002"));
+        QVERIFY(script.done());
+    }
+
     // An admission not found says so; a failing read shows the common error box; the screen stays.
     void aFindThatFailsKeepsTheScreen_data()
     {
