@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "ProcedureRegistry.h"
+#include "NumberReading.h"
 #include "Procedures.h"
 
 #include <QLocale>
@@ -82,6 +83,23 @@ db::ResultSet actualAmount(db::Connection &c, const QVariantList &args)
                    {db::value::text(args.at(0)).trimmed(), db::value::text(args.at(1)).trimmed()});
 }
 
+// A return as the department receives it: pending, under its credit memo, for the department to process.
+db::ResultSet saveCreditMemoCommunication(db::Connection &c, const QVariantList &a)
+{
+    using db::value::text;
+    const auto number = [&a](int i, const char *what, const db::number::Range &range) {
+        return db::number::argument(a.at(i), QString::fromLatin1(what), range).value_or(0);
+    };
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (HospNum, IdNum, RevenueID, ItemID, QtyIssued, "
+                             "Quantity, Amount, RefNum, CreditMemoNum, Remarks, UserID, StationID, RequestDate) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {text(a.at(0)).trimmed(), text(a.at(1)).trimmed(), text(a.at(2)).trimmed(), text(a.at(3)).trimmed(),
+               number(4, "quantity issued", db::number::SignedQuantity), number(5, "quantity returned", db::number::Quantity),
+               number(6, "amount", db::number::Money), text(a.at(7)).trimmed(), text(a.at(8)).trimmed(), text(a.at(9)),
+               text(a.at(10)).trimmed(), text(a.at(11)).trimmed(), c.serverNow()});
+    return {};
+}
+
 } // namespace
 
 void registerInventoryProcedures(db::ProcedureRegistry &registry)
@@ -102,6 +120,12 @@ void registerInventoryProcedures(db::ProcedureRegistry &registry)
     registry.add(QStringLiteral("INVENTORY..Pharma_GetActualAmount"),
                  {db::param(QStringLiteral("ChargeSlip")), db::param(QStringLiteral("ItemID"))}, db::ProcAccess::Reads,
                  actualAmount);
+    registry.add(QStringLiteral("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile"),
+                 {db::param(QStringLiteral("HospNum")), db::param(QStringLiteral("IdNum")), db::param(QStringLiteral("RevenueID")),
+                  db::param(QStringLiteral("ItemID")), db::param(QStringLiteral("QtyIssued")), db::param(QStringLiteral("Quantity")),
+                  db::param(QStringLiteral("Amount")), db::param(QStringLiteral("RefNum")), db::param(QStringLiteral("CreditMemoNum")),
+                  db::param(QStringLiteral("Remarks")), db::param(QStringLiteral("UserID")), db::param(QStringLiteral("StationID"))},
+                 db::ProcAccess::Writes, saveCreditMemoCommunication);
     registry.add(QStringLiteral("STATION..Check_NotAdministeredMeds"),
                  {db::param(QStringLiteral("IdNum")), db::param(QStringLiteral("ItemID")), db::param(QStringLiteral("Mode"))},
                  db::ProcAccess::Reads, notAdministeredMeds);

@@ -486,7 +486,7 @@ private Q_SLOTS:
         QVERIFY(script.done());
     }
 
-    // Post waits for the posting; the posted-items button opens the list for the admission and mode.
+    // The posted-items button opens the list for the admission and mode.
     void postAndThePostedList()
     {
         MessageScript script;
@@ -494,8 +494,6 @@ private Q_SLOTS:
             pick(script, form, 1, QStringLiteral("50001"), QStringLiteral("CS-1"), QStringLiteral("List of Issued Supplies"));
             typeQuantity(form, QStringLiteral("1"));
             QCOMPARE(cell(form, 1, ReturnAmountColumn), QStringLiteral("45.50"));
-            script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
-            button(form, "cmdPrintSave")->click();
             script.expectDialog<frmListPosted>([](frmListPosted &list) {
                 QCOMPARE(list.IdNum(), QStringLiteral("A1"));
                 QCOMPARE(list.windowTitle(), QStringLiteral("List of Posted Supplies"));

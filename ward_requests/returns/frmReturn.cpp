@@ -1,15 +1,19 @@
 #include "frmReturn.h"
 
+#include "AccountClosed.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
 #include "NumberReading.h"
 #include "NumberText.h"
 #include "ProcessState.h"
+#include "ReportEngine.h"
+#include "ReturnPosting.h"
 #include "ReturnRows.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
 #include "SharedComponents.h"
+#include "TransactionUserValidation.h"
 #include "returns_queries.h"
 
 #include <QCloseEvent>
@@ -609,7 +613,114 @@ void frmReturn::cmdPosted_Click()
 
 void frmReturn::cmdPrintSave_Click()
 {
-    core::showNotAvailable(this);
+    core::Session &s = core::session();
+    try {
+        if (core::IsAccountClosed())
+            return;
+        if (!core::askCancellingUser(this,
+                                     QStringLiteral("Selected transaction(s) will not be saved. \n"
+                                                    "Are you sure you want to return this medicine(s)?"),
+                                     Confirmation, ui::Icon::Question))
+            return;
+        if (!s.HospitalInfo.IsAllowSupervisorCodeForCancellationOfCharges)
+            s.SupervisorID.clear();
+        else if (!core::askSupervisor(this,
+                                      QStringLiteral("Selected transaction(s) will not be saved. \n"
+                                                     "Are you sure you want to save/continue this transaction(s)?"),
+                                      Confirmation, ui::Icon::Question))
+            return;
+    } catch (const std::exception &e) {
+        s.SupervisorID.clear();
+        ui::ShowErrorMessage(e, this);
+        return;
+    }
+    // An approval speaks for the Post: its remark and the supervisor's name go on the return and the slip.
+    const bool approved = !s.SupervisorID.trimmed().isEmpty();
+    const QString remarks = approved ? s.SupervisorRemarks : s.ValidationRemarks;
+    const QString encoder = approved ? s.SupervisorName : s.ValidatedUserName;
+    cmdPrintSave->setEnabled(false);
+    PostStarted = true;
+    const bool posted = postCheckedRows(remarks);
+    // The approval was for this Post only.
+    s.SupervisorID.clear();
+    if (!posted)
+        return;
+    if (!s.SystemSettings.NoDirectReturnSupplies() && !printCreditMemoSlip(remarks, encoder))
+        return;
+    Form_Load();
+}
+
+bool frmReturn::postCheckedRows(const QString &remarks)
+{
+    for (int row = 1; row < flexMSEntry->Rows(); ++row) {
+        bool filled = true;
+        for (int col = SlipColumn; col <= IssuedColumn; ++col)
+            filled = filled && !flexMSEntry->TextMatrix(row, col).isEmpty();
+        if (!filled || IsReturnRowComplete(*flexMSEntry, row))
+            continue;
+        if (ui::showMessage(this,
+                            QStringLiteral("Row %1 can't be saved. Please enter the quantity to be returned. Do you want "
+                                           "to enter the quantity now?")
+                                .arg(row),
+                            Confirmation, ui::Icon::Critical, QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes) {
+            flexMSEntry->setFocus();
+            return false;
+        }
+    }
+    BuildPostingGrid();
+    if (ReturnsPosted)
+        return true;
+    const core::Session &s = core::session();
+    ReturnRun run;
+    run.supplies = isCSRMode();
+    run.HospNum = lblPatInfo[0]->text().trimmed();
+    run.IdNum = m_patientId.trimmed();
+    run.Doctor = lblPatInfo[3]->text().trimmed();
+    run.RoomID = lblPatInfo[4]->text().trimmed();
+    run.CreditMemoNum = lblPatInfo[5]->text().trimmed();
+    run.ValidatedUserID = s.ValidatedUserID;
+    run.SupervisorID = s.SupervisorID;
+    run.ValidationRemarks = remarks;
+    run.StationCode = s.StationCode;
+    run.NoDirectReturnSupplies = s.SystemSettings.NoDirectReturnSupplies();
+    for (int row = 1; row < mshflexReturnDrugs->Rows(); ++row) {
+        if (mshflexReturnDrugs->TextMatrix(row, SlipColumn).trimmed().isEmpty())
+            continue;
+        const auto text = [this, row](int col) { return mshflexReturnDrugs->TextMatrix(row, col); };
+        run.lines.append({text(SlipColumn), text(ReturnCodeColumn), text(ProductColumn), text(IssuedColumn),
+                          text(ReturnedColumn), text(ReturnAmountColumn)});
+    }
+    QString creditMemo;
+    try {
+        creditMemo = PostReturnedItems(*s.connection, run);
+    } catch (const ReturnRefused &refused) {
+        ui::showMessage(this, QString::fromUtf8(refused.what()), Notification, ui::Icon::Warning);
+        followRowTests();
+        return false;
+    } catch (const std::exception &e) {
+        ui::ShowErrorMessage(e, this);
+        followRowTests();
+        return false;
+    }
+    // The number the run posted under, which another workstation may have made differ from the one shown.
+    setCreditMemoText(u' ' + creditMemo);
+    ReturnsPosted = true;
+    return true;
+}
+
+bool frmReturn::printCreditMemoSlip(const QString &remarks, const QString &encoder)
+{
+    const core::Session &s = core::session();
+    return ui::attempt(this, [&] {
+        reports::LoadReport(QStringLiteral("\\Reports\\CMSlip.rpt"),
+                            {lblPatInfo[2]->text().trimmed(), m_patientId.trimmed(), lblPatInfo[4]->text().trimmed(),
+                             lblPatInfo[0]->text().trimmed(), QStringLiteral("INITIAL"), encoder.trimmed(),
+                             s.ValidatedUserID.trimmed(), lblPatInfo[5]->text().trimmed(), s.HospitalInfo.Company,
+                             s.HospitalInfo.Address1, remarks.trimmed()});
+        reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Reprint Credit Memo Slip"),
+                            reports::Output::MedicationSheet);
+    });
 }
 
 bool frmReturn::confirmUnsavedExit()

@@ -81,6 +81,9 @@ private:
     void pickItem();
     void acceptQuantity();
     QString unitAmount(const QString &chargeSlip, const QString &code);
+    // The row check, then the posting run; false when the action ends there.
+    bool postCheckedRows(const QString &remarks);
+    bool printCreditMemoSlip(const QString &remarks, const QString &encoder);
 
     QGroupBox *fraPatInfo = nullptr;
     std::array<QLabel *, 13> Label1{};
