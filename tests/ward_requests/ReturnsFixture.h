@@ -1,11 +1,15 @@
 #pragma once
 
 #include "ComponentFactory.h"
+#include "FlexGrid.h"
 #include "MessageScript.h"
 #include "ProcessState.h"
 #include "SharedComponents.h"
 #include "TestDatabase.h"
 #include "frmPickList.h"
+#include "frmReturn.h"
+
+#include <QLabel>
 
 #include <QPushButton>
 #include <QTest>
@@ -131,6 +135,27 @@ inline void pickIssued(MessageScript &script, const QString &title, const QStrin
         QCOMPARE(tree->currentItem() ? tree->currentItem()->text(2) : QString(), slip);
         QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     });
+}
+
+// The returns screen's controls as a test reaches them, and a click on a cell as the user makes it.
+inline controls::FlexGrid &grid(ward_requests::frmReturn &form)
+{
+    return *form.findChild<controls::FlexGrid *>(QStringLiteral("flexMSEntry"));
+}
+inline QPushButton *button(QWidget &form, const char *name)
+{
+    return form.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+inline QString label(ward_requests::frmReturn &form, int index)
+{
+    return form.findChild<QLabel *>(QStringLiteral("lblPatInfo_%1").arg(index))->text();
+}
+inline void click(ward_requests::frmReturn &form, int row, int col)
+{
+    controls::FlexGrid &g = grid(form);
+    const QModelIndex index = g.model()->index(row - 1, col);
+    g.scrollTo(index);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(index).center());
 }
 
 } // namespace returns_fixture

@@ -33,26 +33,6 @@ const QString Medicines = QStringLiteral("List of Issued Medicines");
 const QString ReturnQuestion = QStringLiteral("Selected transaction(s) will not be saved. \nAre you sure you want to return "
                                               "this medicine(s)?");
 
-controls::FlexGrid &grid(frmReturn &form)
-{
-    return *form.findChild<controls::FlexGrid *>(QStringLiteral("flexMSEntry"));
-}
-void click(frmReturn &form, int row, int col)
-{
-    controls::FlexGrid &g = grid(form);
-    const QModelIndex index = g.model()->index(row - 1, col);
-    g.scrollTo(index);
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(index).center());
-}
-QPushButton *button(frmReturn &form, const char *name)
-{
-    return form.findChild<QPushButton *>(QString::fromLatin1(name));
-}
-QString label(frmReturn &form, int index)
-{
-    return form.findChild<QLabel *>(QStringLiteral("lblPatInfo_%1").arg(index))->text();
-}
-
 // What a posting run may write, counted.
 struct Written
 {

@@ -26,21 +26,9 @@ const QString Confirmation = QStringLiteral("Confirmation");
 const QString Medicines = QStringLiteral("List of Issued Medicines");
 const QString TooMany = QStringLiteral("Quantity returned is greater than quantity issued.");
 
-controls::FlexGrid &grid(frmReturn &form)
-{
-    return *form.findChild<controls::FlexGrid *>(QStringLiteral("flexMSEntry"));
-}
 QLineEdit *editor(frmReturn &form)
 {
     return grid(form).editor();
-}
-QString label(frmReturn &form, int index)
-{
-    return form.findChild<QLabel *>(QStringLiteral("lblPatInfo_%1").arg(index))->text();
-}
-QPushButton *button(QWidget &form, const char *name)
-{
-    return form.findChild<QPushButton *>(QString::fromLatin1(name));
 }
 QString cell(frmReturn &form, int row, int col)
 {
@@ -49,15 +37,6 @@ QString cell(frmReturn &form, int row, int col)
 QString at(frmReturn &form)
 {
     return QStringLiteral("%1,%2%3").arg(grid(form).Row()).arg(grid(form).Col()).arg(grid(form).isEditorOpen() ? "" : " closed");
-}
-
-// A click on the cell, as the user makes it.
-void click(frmReturn &form, int row, int col)
-{
-    controls::FlexGrid &g = grid(form);
-    const QModelIndex index = g.model()->index(row - 1, col);
-    g.scrollTo(index);
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(index).center());
 }
 
 } // namespace
