@@ -2,6 +2,7 @@
 // reversals and returns), on a generated hospital (100,000 patients by default), on the embedded engine
 // or (SURGIVANT_BENCH_PG) on PostgreSQL: the posted items listed (ListPostedDrugs, then the grid), and
 // the issued items read and shown in their pick window, against the engine on the same statements.
+// Then a posting run of 30 returned lines, which must stay under a second.
 // Run: build/bin/bench_returns_lists [patients]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -14,9 +15,11 @@
 #include "Transaction.h"
 #include "clsDrug.h"
 #include "frmPickList.h"
+#include "ReturnPosting.h"
 #include "issued_queries.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -125,6 +128,46 @@ int main(int argc, char **argv)
                                                         {Admission})
                                          .toInt());
     report(QStringLiteral("returns: issued items of %1 stock-card lines").arg(Lines), issued, shown, expectedIssued);
+    // Thirty lines of one unit each from the admission's issues, posted again and again: the checks take the
+    // earlier runs' returns into account, so each run returns what is still left.
+    ward_requests::ReturnRun run;
+    run.HospNum = QStringLiteral("RB01");
+    run.IdNum = Admission;
+    run.StationCode = QStringLiteral("OR");
+    run.ValidationRemarks = QStringLiteral("BENCH");
+    db::ResultSet lines = connection->query(QStringLiteral("SELECT RefNum, ItemId FROM INVENTORY..tbInvStockcard WHERE IDNum = ? "
+                                                           "AND MovementType = 1 AND Quantity > 0 ORDER BY SequenceNumber")
+                                                + connection->dialect().limit(30),
+                                            {Admission});
+    while (lines.next())
+        run.lines.append({lines.text(0), lines.text(1), QStringLiteral("BENCH LINE"), QStringLiteral("4"), QStringLiteral("0.25"),
+                          QStringLiteral("2.50")});
+    connection->execute(QStringLiteral("INSERT INTO INVENTORY..tbInvent (ItemID, LocationID, OnHand) SELECT ItemID, '20', 0 "
+                                       "FROM INVENTORY..tbInvMaster WHERE ItemID LIKE 'RB%'"));
+    run.ValidatedUserID = QStringLiteral("RBUSER");
+    connection->execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('RBUSER', '|22|')"));
+    // A write: the engine's replay of reads does not compare with it, so the figure stands against its target.
+    QString failure;
+    QList<double> runs;
+    for (int i = 0; i < 9 && failure.isEmpty(); ++i) {
+        QElapsedTimer t;
+        t.start();
+        try {
+            ward_requests::PostReturnedItems(*connection, run);
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        runs << t.nsecsElapsed() / 1e6;
+    }
+    const double postingMs = bench::medianOf(runs);
+    const QString what = QStringLiteral("returns: a posting run of %1 lines").arg(run.lines.size());
+    const bool pass = failure.isEmpty() && run.lines.size() == 30 && postingMs <= 1000;
+    allPass = allPass && pass;
+    std::printf("%s: %.1f ms\n", qPrintable(what), postingMs);
+    bench::printCountFigure(what, database.engineName(), QStringLiteral("%1 ms").arg(postingMs, 0, 'f', 1),
+                            QStringLiteral("<= 1000 ms"), pass);
+    if (!pass)
+        bench::printReason(what, database.engineName(), failure.isEmpty() ? QStringLiteral("%1 ms").arg(postingMs, 0, 'f', 1) : failure);
     components::setSignedInConnection(nullptr);
     return allPass ? 0 : 1;
 }

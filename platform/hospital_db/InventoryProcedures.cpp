@@ -100,6 +100,22 @@ db::ResultSet saveCreditMemoCommunication(db::Connection &c, const QVariantList 
     return {};
 }
 
+// The lines of a credit memo as its slip prints them again: the items returned under it, where they
+// went back to and who posted them.
+db::ResultSet creditMemoPrint(db::Connection &c, const QVariantList &a)
+{
+    return c.query(QStringLiteral("SELECT s.ItemId AS ItemID, s.Quantity, s.Amount, s.RefNum, "
+                                  "COALESCE(l.Location, '') AS DispenserName, "
+                                  "TRIM(COALESCE(u.LastName, '') || ', ' || COALESCE(u.FirstName, '') || ' ' "
+                                  "|| COALESCE(u.MiddleName, '')) AS Encoder "
+                                  "FROM INVENTORY..tbInvStockcard s "
+                                  "LEFT OUTER JOIN INVENTORY..tbInvLocation l ON l.LocationID = s.LocationID "
+                                  "LEFT OUTER JOIN PASSWORD..tbpasswordmain u ON u.EmployeeID = s.UserID "
+                                  "WHERE s.IDNum = ? AND s.CreditMemoNum = ? AND s.MovementType = 2 "
+                                  "ORDER BY s.SequenceNumber"),
+                   {db::value::text(a.at(0)).trimmed(), db::value::text(a.at(1)).trimmed()});
+}
+
 } // namespace
 
 void registerInventoryProcedures(db::ProcedureRegistry &registry)
@@ -126,6 +142,9 @@ void registerInventoryProcedures(db::ProcedureRegistry &registry)
                   db::param(QStringLiteral("Amount")), db::param(QStringLiteral("RefNum")), db::param(QStringLiteral("CreditMemoNum")),
                   db::param(QStringLiteral("Remarks")), db::param(QStringLiteral("UserID")), db::param(QStringLiteral("StationID"))},
                  db::ProcAccess::Writes, saveCreditMemoCommunication);
+    registry.add(QStringLiteral("INVENTORY..Pharma_GetCMPrint"),
+                 {db::param(QStringLiteral("IdNum")), db::param(QStringLiteral("RefNum"))}, db::ProcAccess::Reads,
+                 creditMemoPrint);
     registry.add(QStringLiteral("STATION..Check_NotAdministeredMeds"),
                  {db::param(QStringLiteral("IdNum")), db::param(QStringLiteral("ItemID")), db::param(QStringLiteral("Mode"))},
                  db::ProcAccess::Reads, notAdministeredMeds);

@@ -120,6 +120,8 @@ private Q_SLOTS:
         QVERIFY(addPatients(m_db));
         QVERIFY(addIssues(m_db));
         QVERIFY(addItem(m_db, QStringLiteral("50002"), QStringLiteral("GAUZE"), QStringLiteral("21"), 5, 7.8));
+        // The direct save takes every return back to the pharmacy.
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO INVENTORY..tbInvent (ItemID, LocationID, OnHand) VALUES ('50001', '20', 0)")));
         for (const char *item : {"10001", "10002", "10003", "10004"})
             QVERIFY(m_db.exec(QStringLiteral("INSERT INTO INVENTORY..tbInvent (ItemID, LocationID, OnHand) VALUES (?, '21', 0)"),
                               {QString::fromLatin1(item)}));
@@ -275,6 +277,45 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE RefNum = '57' AND Remarks = 'WRONG DOSE' "
                                       "AND COALESCE(SupervisorID, '') = ''")),
                  2);
+    }
+
+    // The direct save, which nothing shows: the rows as the grid holds them, under the signed-in user,
+    // the pharmacy's return revenue and location whatever the mode, no billing, no slip, no reload; a
+    // failure shows the common error box and stores nothing.
+    void theDirectSave_data()
+    {
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("saved") << false;
+        QTest::newRow("a failing write") << true;
+    }
+    void theDirectSave()
+    {
+        QFETCH(bool, fault);
+        MessageScript script;
+        open(script, [&](frmReturn &form) {
+            pickAndReturn(script, form, 1, QStringLiteral("50001"), QStringLiteral("CS-1"), QStringLiteral("2"),
+                          QStringLiteral("List of Issued Supplies"));
+            if (fault) {
+                m_db.conn().failStatement(QStringLiteral("COMMIT"), db::ErrorKind::Other, db::FaultPoint::BeforeEngine);
+                script.expectErrorBox();
+            }
+            form.cmdSave_Click();
+            QVERIFY(script.done());
+            QVERIFY(!button(form, "cmdPrintSave")->isEnabled());
+            QCOMPARE(label(form, 5), QStringLiteral(" 57"));
+            script.expectMessage(QStringLiteral("Are you sure to leave this window?"), Confirmation, ui::Icon::Question, QMessageBox::Yes);
+            script.expectMessage(QStringLiteral("You have unsaved entry.  Do you wish to exit?"), Confirmation, ui::Icon::Question,
+                                 QMessageBox::Yes);
+            button(form, "cmdClose")->click();
+        }, true);
+        QVERIFY(script.done());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE MovementType = 2 AND UserID = 'RN100' "
+                                      "AND RevenueID = 'PC' AND LocationID = '20' AND CreditMemoNum = '57'")),
+                 fault ? 0 : 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RevenueID = 'PC'")), fault ? 0 : 1);
+        QCOMPARE(written().adjustments, 0);
+        QCOMPARE(written().staged, 0);
+        QCOMPARE(written().counter, fault ? 57 : 58);
     }
 
     // Post's refusals and choices, each ending with what it stored.

@@ -204,6 +204,7 @@ private Q_SLOTS:
     // ends enabled, and reprints nothing from a row that is not a return.
     void reprintFollowsTheClickedRow()
     {
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("RN200");
         QVERIFY(addIssue(m_db, {"PH-3", "10004", 5, 50, "PC", "20", 2, "57", "2026-12-20 10:00:00"}));
         MessageScript script;
         open(script, [&](frmListPosted &form) {
@@ -225,12 +226,65 @@ private Q_SLOTS:
             QVERIFY(script.done());
 
             click(form, returned);
-            script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+            script.expectDialog<reports::frmReportMedicationsheet>([](reports::frmReportMedicationsheet &viewer) {
+                QCOMPARE(viewer.windowTitle(), QStringLiteral("Reprint Credit Memo Slip"));
+                viewer.reject();
+            });
             reprint(form)->click();
             QVERIFY(reprint(form)->isEnabled());
             QTest::keyClick(&form, Qt::Key_Escape);
         });
         QVERIFY(script.done());
+    }
+
+    // The reprint stages the memo's lines again for the signed-in user, whoever posted it: generic and
+    // item names, the class of an "I" generic, quantities without their sign, descriptions cut to 90
+    // characters, an item since taken off the catalogue under its code; then the slip, without a reason
+    // where the adjustment has none. A failure shows the common error box and leaves the button enabled.
+    void reprintStagesTheMemoForTheSignedInUser()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO INVENTORY..tbInvGeneric (GenericID, GenericName, ClassificationName, "
+                                         "ClassificationCode) VALUES ('G1', 'CEFAZOLIN SODIUM', 'ANTIBIOTIC', 'I')")));
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE INVENTORY..tbInvMaster SET GenericID = 'G1' WHERE ItemID = '10002'")));
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE INVENTORY..tbInvMaster SET Description = ? WHERE ItemID = '10004'"),
+                          {QString(91 - 14, u'X')}));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PASSWORD..tbpasswordmain (EmployeeID, LastName, FirstName) VALUES ('1001', 'SANTOS', 'LEA')")));
+        QVERIFY(addIssue(m_db, {"PH-1", "10002", -2, 200, "PC", "20", 2, "57", "2026-12-20 10:00:00"}));
+        QVERIFY(addIssue(m_db, {"PH-3", "10004", 1, 10, "PC", "20", 2, "57", "2026-12-20 10:00:00"}));
+        QVERIFY(addIssue(m_db, {"PH-9", "GONE1", 1, 5, "PC", "20", 2, "57", "2026-12-20 10:00:00"}));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO INVENTORY..tbInvCreditMemoWork (UserID, RefNum, IdNum, Description) "
+                                         "VALUES ('RN200', '57', 'A1', 'STAGED BEFORE')")));
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("RN200");
+        MessageScript script;
+        QString dump;
+        open(script, [&](frmListPosted &form) {
+            click(form, rowOf(form, QStringLiteral("Returned"), QStringLiteral("10.00")));
+            for (int time = 0; time < 2; ++time) {
+                script.expectDialog<reports::frmReportMedicationsheet>([&](reports::frmReportMedicationsheet &viewer) {
+                    QCOMPARE(viewer.windowTitle(), QStringLiteral("Reprint Credit Memo Slip"));
+                    dump = viewer.CRViewer1->document()->dump();
+                    viewer.reject();
+                });
+                reprint(form)->click();
+                QVERIFY(script.done());
+                QVERIFY(reprint(form)->isEnabled());
+            }
+            m_db.conn().failStatement(1);
+            script.expectErrorBox();
+            reprint(form)->click();
+            QVERIFY(script.done());
+            QVERIFY(reprint(form)->isEnabled());
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        QVERIFY(script.done());
+        QVERIFY(matchesReference(dump, QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), QStringLiteral("cm_slip_reprint")));
+        QStringList staged;
+        db::ResultSet rs = m_db.conn().query(QStringLiteral("SELECT UserID, Description, Quantity, Amount, ChargeSlip FROM "
+                                                            "INVENTORY..tbInvCreditMemoWork ORDER BY LineID"));
+        while (rs.next())
+            staged << QStringLiteral("%1|%2|%3|%4|%5").arg(rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4));
+        QCOMPARE(staged, (QStringList{"RN200|CEFAZOLIN SODIUM BRAND (CEFAZOLIN 1G) (ANTIBIOTIC)|2|200|PH-1",
+                                      "RN200|TRAMADOL 50MG " + QString(76, u'X') + "|1|10|PH-3", "RN200|GONE1|1|5|PH-9"}));
     }
 
     void theToolTipIsColumn13()
@@ -284,7 +338,8 @@ private Q_SLOTS:
         QVERIFY(matchesReference(dump, QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), reference));
     }
 
-    // The demo admission's issues on three slips, the reversal and the return, and its senior discount.
+    // The demo admission's issues on two slips, the reversal and the returns (one of an item since taken off
+    // the catalogue), and its senior discount.
     void theDemoAdmissionListsItsPostings()
     {
         m_db.close();
@@ -297,12 +352,12 @@ private Q_SLOTS:
             QStringList kinds;
             for (int row = 1; row < list(form).Rows(); ++row)
                 kinds << list(form).TextMatrix(row, 1) + u' ' + list(form).TextMatrix(row, 5);
-            QCOMPARE(kinds, (QStringList{"PH-2612002-1 ISSUED", "PH-2612002-1 ISSUED", "C4120O ISSUED", "PH-2612002-2 ISSUED",
-                                         "PH-2612002-2 ISSUED", "PH-2612002-2 ADJUSTED", "1 Returned"}));
-            QCOMPARE(totals(form), (QStringList{"910.00", "6.50", "123.50", "", "780.00"}));
+            QCOMPARE(kinds, (QStringList{"PH-2612010-1 ISSUED", "PH-2612010-1 ISSUED", "PH-2612010-1 ISSUED", "PH-2612010-2 ISSUED",
+                                         "PH-2612010-2 ISSUED", "PH-2612010-2 ADJUSTED", "1 Returned", "1 Returned"}));
+            QCOMPARE(totals(form), (QStringList{"936.50", "81.50", "123.50", "", "731.50"}));
             QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("chkSenior"))->isChecked());
             QTest::keyClick(&form, Qt::Key_Escape);
-        }, QStringLiteral("2612002"));
+        }, QStringLiteral("2612010"));
         QVERIFY(script.done());
     }
 

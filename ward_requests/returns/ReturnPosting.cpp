@@ -68,7 +68,8 @@ QString PostReturnedItems(db::Connection &c, const ReturnRun &run)
     const QString revenue = revenueOf(run);
     const QString idNum = run.IdNum.trimmed();
     db::Transaction tx(c);
-    core::EraseCreditMemo(c, run.ValidatedUserID, idNum, run.CreditMemoNum.trimmed());
+    if (run.ErasesSlipLines)
+        core::EraseCreditMemo(c, run.ValidatedUserID, idNum, run.CreditMemoNum.trimmed());
     const QString creditMemo = drawFreeCreditMemo(c);
     const QString remarks = run.ValidationRemarks.trimmed();
     for (const ReturnLine &line : run.lines) {
@@ -79,19 +80,21 @@ QString PostReturnedItems(db::Connection &c, const ReturnRun &run)
             throw ReturnRefused("Quantity returned is greater than quantity issued.");
         if (!run.NoDirectReturnSupplies) {
             components::appendStockCard(c, stockCardReturn(run, line, creditMemo, c.serverNow()));
-            markLogBook(c, run.StationCode.trimmed(), idNum, revenue, line.Code.trimmed(), line.ChargeSlip.trimmed());
+            if (run.WritesBilling)
+                markLogBook(c, run.StationCode.trimmed(), idNum, revenue, line.Code.trimmed(), line.ChargeSlip.trimmed());
         }
         saveCreditMemoCommunication(c, {run.HospNum, idNum, revenue, line.Code, number(line.QtyIssued), returned,
                                         number(line.Amount), line.ChargeSlip, creditMemo, QString(), run.ValidatedUserID,
                                         run.StationCode});
-        if (!run.NoDirectReturnSupplies) {
+        if (!run.NoDirectReturnSupplies && run.WritesBilling) {
             charges::appendBillAdjustInfo(c, {idNum, revenue, line.Code, number(line.Amount), run.SupervisorID.trimmed(),
                                               returned, creditMemo, remarks, run.ValidatedUserID});
             if (!remarks.isEmpty())
                 setCreditMemoRemarks(c, creditMemo, remarks);
         }
-        core::AppendCreditMemo(c, run.ValidatedUserID, creditMemo, line.Description, returned, number(line.Amount),
-                               line.ChargeSlip.trimmed(), qint16(number(line.QtyIssued)), idNum);
+        if (run.StagesSlipLines)
+            core::AppendCreditMemo(c, run.ValidatedUserID, creditMemo, line.Description, returned, number(line.Amount),
+                                   line.ChargeSlip.trimmed(), qint16(number(line.QtyIssued)), idNum);
     }
     tx.commit();
     return creditMemo;

@@ -38,6 +38,11 @@ struct ReturnRun
     QString StationCode;
     // Only the department's communication file is written; the department posts the return itself.
     bool NoDirectReturnSupplies = false;
+    // The log-book mark, the bill adjustment and the stock-card remarks go with each line.
+    bool WritesBilling = true;
+    // The validated user's earlier print lines of the memo go first; this run's lines are staged for its slip.
+    bool ErasesSlipLines = true;
+    bool StagesSlipLines = true;
     QList<ReturnLine> lines;
 };
 

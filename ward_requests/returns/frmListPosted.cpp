@@ -1,7 +1,9 @@
 #include "frmListPosted.h"
 
 #include "ErrorBox.h"
+#include "Connection.h"
 #include "FlexGrid.h"
+#include "InventoryChecks.h"
 #include "MessageBox.h"
 #include "NumberReading.h"
 #include "NumberText.h"
@@ -374,8 +376,64 @@ void frmListPosted::cmdPrint_Click()
     cmdPrint->setEnabled(false);
     const int row = flexMSHList->Row();
     if (flexMSHList->TextMatrix(row, KindColumn).trimmed() == u"Returned")
-        core::showNotAvailable(this);
+        ui::attempt(this, [&] {
+            GetChargeRecords(txtFind->text().trimmed(), flexMSHList->TextMatrix(row, RefColumn).trimmed(), 1);
+        });
     cmdPrint->setEnabled(true);
+}
+
+void frmListPosted::GetChargeRecords(const QString &idNum, const QString &referenceNumber, int mode)
+{
+    core::Session &s = core::session();
+    db::Connection &c = *s.connection;
+    const QString admission = idNum.trimmed();
+    const QString reference = referenceNumber.trimmed();
+    const QString remarks = creditMemoRemarks(c, reference);
+    db::ResultSet lines = c.call(QStringLiteral("INVENTORY..Pharma_GetCMPrint"), {admission, reference});
+    if (!lines.next())
+        return;
+    const QString dispenser = lines.text(QStringLiteral("DispenserName"));
+    const QString encoder = lines.text(QStringLiteral("Encoder"));
+    components::SharedComponents &shared = core::sharedComponents();
+    if (!shared.DrugCatalog || !shared.PatientRecord)
+        throw std::runtime_error("The drug and patient components are not started.");
+    components::clsDrugItem &drug = shared.DrugCatalog->Drug();
+    const QString user = s.CurrentUser.EmployeeCode;
+    QList<core::CreditMemoLine> staged;
+    do {
+        const QString item = lines.text(QStringLiteral("ItemID"));
+        QString description;
+        if (drug.SearchDrug(item, m_csrMode ? QStringLiteral("21") : QStringLiteral("20"))) {
+            description = drug.GenericName.trimmed().isEmpty()
+                              ? drug.DrugName.trimmed() + u' ' + drug.Description.trimmed()
+                              : drug.GenericName.trimmed() + u' ' + drug.Description.trimmed() + QStringLiteral(" (")
+                                    + drug.DrugName.trimmed() + u')';
+            if (drug.Classification.ClassificationCode.trimmed() == u"I")
+                description += QStringLiteral(" (") + drug.Classification.Classification + u')';
+        } else {
+            // An item since taken off the catalogue keeps its line under its code.
+            description = item.trimmed();
+        }
+        staged.append({description, std::abs(lines.number(QStringLiteral("Quantity"))), lines.number(QStringLiteral("Amount")),
+                       lines.text(QStringLiteral("RefNum")), 0});
+    } while (lines.next());
+    core::RewriteCreditMemo(user, admission, reference, staged);
+
+    components::Patient &patient = *shared.PatientRecord;
+    if (!patient.LoadInfo(admission))
+        return;
+    QVariantList values{patient.PatientName().trimmed(), patient.AdmissionNumber().trimmed(), patient.RoomNumber().trimmed(),
+                        patient.HospitalNumber().trimmed(), dispenser.trimmed(), encoder.trimmed(), user.trimmed(), reference,
+                        s.HospitalInfo.Company, s.HospitalInfo.Address1};
+    if (mode == 1) {
+        values.append(remarks);
+        reports::LoadReport(QStringLiteral("\\Reports\\CMSlip.rpt"), values);
+    } else {
+        reports::LoadReport(QStringLiteral("\\AdjustSlip_2.rpt"), values);
+    }
+    reports::ShowReport(reports::GroupTree::Hidden,
+                        mode == 1 ? QStringLiteral("Reprint Credit Memo Slip") : QStringLiteral("Reprint Adjustment Slip"),
+                        reports::Output::MedicationSheet);
 }
 
 void frmListPosted::cdmPrintPosted_Click()

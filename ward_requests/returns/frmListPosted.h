@@ -35,6 +35,9 @@ public:
     void cdmPrintPosted_Click();
     void cmdDrugProfile_Click();
     void flexMSHList_Click();
+    // Prints the credit-memo slip (mode 1) or the adjustment slip of the posting again, its lines staged
+    // anew for the signed-in user. Throws what fails.
+    void GetChargeRecords(const QString &idNum, const QString &referenceNumber, int mode);
 
 protected:
     void showEvent(QShowEvent *event) override;

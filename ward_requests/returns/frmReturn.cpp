@@ -191,6 +191,7 @@ void frmReturn::connectSignals()
     connect(cmdPosted, &QPushButton::clicked, this, &frmReturn::cmdPosted_Click);
     connect(cmdPrintSave, &QPushButton::clicked, this, &frmReturn::cmdPrintSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmReturn::cmdClose_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmReturn::cmdSave_Click);
 }
 
 void frmReturn::loadLookups()
@@ -672,13 +673,8 @@ bool frmReturn::postCheckedRows(const QString &remarks)
     if (ReturnsPosted)
         return true;
     const core::Session &s = core::session();
-    ReturnRun run;
+    ReturnRun run = returnRun();
     run.supplies = isCSRMode();
-    run.HospNum = lblPatInfo[0]->text().trimmed();
-    run.IdNum = m_patientId.trimmed();
-    run.Doctor = lblPatInfo[3]->text().trimmed();
-    run.RoomID = lblPatInfo[4]->text().trimmed();
-    run.CreditMemoNum = lblPatInfo[5]->text().trimmed();
     run.ValidatedUserID = s.ValidatedUserID;
     run.SupervisorID = s.SupervisorID;
     run.ValidationRemarks = remarks;
@@ -691,9 +687,26 @@ bool frmReturn::postCheckedRows(const QString &remarks)
         run.lines.append({text(SlipColumn), text(ReturnCodeColumn), text(ProductColumn), text(IssuedColumn),
                           text(ReturnedColumn), text(ReturnAmountColumn)});
     }
+    return post(run);
+}
+
+ReturnRun frmReturn::returnRun() const
+{
+    ReturnRun run;
+    run.HospNum = lblPatInfo[0]->text().trimmed();
+    run.IdNum = m_patientId.trimmed();
+    run.Doctor = lblPatInfo[3]->text().trimmed();
+    run.RoomID = lblPatInfo[4]->text().trimmed();
+    run.CreditMemoNum = lblPatInfo[5]->text().trimmed();
+    run.StationCode = core::session().StationCode;
+    return run;
+}
+
+bool frmReturn::post(const ReturnRun &run)
+{
     QString creditMemo;
     try {
-        creditMemo = PostReturnedItems(*s.connection, run);
+        creditMemo = PostReturnedItems(*core::session().connection, run);
     } catch (const ReturnRefused &refused) {
         ui::showMessage(this, QString::fromUtf8(refused.what()), Notification, ui::Icon::Warning);
         followRowTests();
@@ -707,6 +720,34 @@ bool frmReturn::postCheckedRows(const QString &remarks)
     setCreditMemoText(u' ' + creditMemo);
     ReturnsPosted = true;
     return true;
+}
+
+void frmReturn::cmdSave_Click()
+{
+    bool closed = true;
+    if (!ui::attempt(this, [&closed] { closed = core::IsAccountClosed(); }) || closed)
+        return;
+    if (ReturnsPosted)
+        return;
+    const core::Session &s = core::session();
+    // The direct save posts as the signed-in user, everything under the pharmacy's return revenue, and
+    // leaves billing and the slip to the department.
+    ReturnRun run = returnRun();
+    run.ValidatedUserID = s.CurrentUser.EmployeeCode;
+    run.WritesBilling = false;
+    run.ErasesSlipLines = PostStarted;
+    run.StagesSlipLines = false;
+    // Its rows are read before the number check, which empties the grid when the number moves on.
+    for (int row = 1; row < flexMSEntry->Rows(); ++row) {
+        if (!IsReturnRowComplete(*flexMSEntry, row))
+            continue;
+        const auto text = [this, row](int col) { return flexMSEntry->TextMatrix(row, col); };
+        run.lines.append({text(SlipColumn), text(ReturnCodeColumn), text(ProductColumn), text(IssuedColumn),
+                          text(ReturnedColumn), text(ReturnAmountColumn)});
+    }
+    cmdPrintSave->setEnabled(false);
+    post(run);
+    cmdPrintSave->setEnabled(false);
 }
 
 bool frmReturn::printCreditMemoSlip(const QString &remarks, const QString &encoder)

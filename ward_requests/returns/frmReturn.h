@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReturnPosting.h"
+
 #include <QDialog>
 #include <array>
 
@@ -45,6 +47,7 @@ public:
     void cmdPosted_Click();
     void cmdClose_Click();
     void cmdPrintSave_Click();
+    void cmdSave_Click();
     // Fills the posting grid with the complete rows, in their order.
     void BuildPostingGrid();
 
@@ -84,6 +87,8 @@ private:
     // The row check, then the posting run; false when the action ends there.
     bool postCheckedRows(const QString &remarks);
     bool printCreditMemoSlip(const QString &remarks, const QString &encoder);
+    ReturnRun returnRun() const;
+    bool post(const ReturnRun &run);
 
     QGroupBox *fraPatInfo = nullptr;
     std::array<QLabel *, 13> Label1{};

@@ -48,4 +48,12 @@ void setCreditMemoRemarks(db::Connection &c, const QString &creditMemoNum, const
               {remarks, creditMemoNum});
 }
 
+QString creditMemoRemarks(db::Connection &c, const QString &creditMemoNum)
+{
+    db::ResultSet rs = c.query(QStringLiteral("SELECT Remarks FROM BILLING..tbBillAdjustInfo WHERE RefNum = ? ORDER BY TransDate")
+                                   + c.dialect().limit(1),
+                               {creditMemoNum});
+    return rs.next() ? rs.text(QStringLiteral("Remarks")) : QString();
+}
+
 } // namespace ward_requests

@@ -27,4 +27,7 @@ void saveCreditMemoCommunication(db::Connection &c, const QVariantList &values);
 // The reason on every stock-card row of the credit memo.
 void setCreditMemoRemarks(db::Connection &c, const QString &creditMemoNum, const QString &remarks);
 
+// The remark of the credit memo's first bill adjustment; empty without one.
+QString creditMemoRemarks(db::Connection &c, const QString &creditMemoNum);
+
 } // namespace ward_requests
