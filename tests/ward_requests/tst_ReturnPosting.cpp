@@ -318,6 +318,31 @@ private Q_SLOTS:
         QCOMPARE(written().counter, fault ? 57 : 58);
     }
 
+    // A number another workstation used meanwhile is passed over: every line and the slip carry the one
+    // posted under, and the screen loads again with the counter's next.
+    void postMovesPastAUsedNumber()
+    {
+        MessageScript script;
+        QString slip;
+        open(script, [&](frmReturn &form) {
+            QCOMPARE(label(form, 5), QStringLiteral(" 57"));
+            pickAndReturn(script, form, 1, QStringLiteral("10001"), QStringLiteral("PH-1"), QStringLiteral("1"));
+            pickAndReturn(script, form, 2, QStringLiteral("10002"), QStringLiteral("PH-1"), QStringLiteral("1"));
+            QVERIFY(addIssue(m_db, {"PH-0", "10004", 1, 10, "PC", "20", 2, "57"}));
+            validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("spare"));
+            expectSlip(script, slip);
+            button(form, "cmdPrintSave")->click();
+            QVERIFY(script.done());
+            QCOMPARE(label(form, 5), QStringLiteral(" 59"));
+            script.expectMessage(QStringLiteral("Are you sure to leave this window?"), Confirmation, ui::Icon::Question, QMessageBox::Yes);
+            button(form, "cmdClose")->click();
+        });
+        QVERIFY(script.done());
+        QVERIFY(slip.contains(u"bold \"58\""));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = '58'")), 2);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvCreditMemoWork WHERE RefNum = '58' AND UserID = 'RN100'")), 2);
+    }
+
     // Post's refusals and choices, each ending with what it stored.
     void postsEdgeCases_data()
     {

@@ -257,6 +257,7 @@ private Q_SLOTS:
         core::session().CurrentUser.EmployeeCode = QStringLiteral("RN200");
         MessageScript script;
         QString dump;
+        QString adjustment;
         open(script, [&](frmListPosted &form) {
             click(form, rowOf(form, QStringLiteral("Returned"), QStringLiteral("10.00")));
             for (int time = 0; time < 2; ++time) {
@@ -269,6 +270,14 @@ private Q_SLOTS:
                 QVERIFY(script.done());
                 QVERIFY(reprint(form)->isEnabled());
             }
+            // The adjustment slip, which nothing asks for, lies in the program's own folder.
+            script.expectDialog<reports::frmReportMedicationsheet>([&](reports::frmReportMedicationsheet &viewer) {
+                QCOMPARE(viewer.windowTitle(), QStringLiteral("Reprint Adjustment Slip"));
+                adjustment = viewer.CRViewer1->document()->dump();
+                viewer.reject();
+            });
+            form.GetChargeRecords(QStringLiteral("A1"), QStringLiteral("57"), 2);
+            QVERIFY(script.done());
             m_db.conn().failStatement(1);
             script.expectErrorBox();
             reprint(form)->click();
@@ -278,6 +287,7 @@ private Q_SLOTS:
         });
         QVERIFY(script.done());
         QVERIFY(matchesReference(dump, QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), QStringLiteral("cm_slip_reprint")));
+        QVERIFY(matchesReference(adjustment, QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), QStringLiteral("adjust_slip_reprint")));
         QStringList staged;
         db::ResultSet rs = m_db.conn().query(QStringLiteral("SELECT UserID, Description, Quantity, Amount, ChargeSlip FROM "
                                                             "INVENTORY..tbInvCreditMemoWork ORDER BY LineID"));
