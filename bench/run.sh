@@ -51,6 +51,7 @@ run sqlite "$bin/bench_chart_load" "$patients"
 run sqlite "$bin/bench_result_lists" "$patients"
 run sqlite "$bin/bench_department_lists" "$patients"
 run sqlite "$bin/bench_or_record" "$patients"
+run sqlite "$bin/bench_returns_lists"
 run sqlite "$bin/bench_workstations" 20 60 "$patients"
 
 if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -c max_wal_size=4GB" start_test_cluster; then
@@ -69,6 +70,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   run postgresql "$bin/bench_result_lists" "$patients"
   run postgresql "$bin/bench_department_lists" "$patients"
   run postgresql "$bin/bench_or_record" "$patients"
+  run postgresql "$bin/bench_returns_lists"
   run postgresql "$bin/bench_workstations" 20 60 "$patients"
 else
   printf 'every benchmark\tpostgresql\tno cluster\t-\t-\t-\tover\n' >>"$figures"

@@ -64,9 +64,26 @@ void RewriteCreditMemo(const QString &userId, const QString &idNum, const QStrin
 
 bool IsCreditMemoUsed(const QString &creditMemoNum)
 {
+    return IsCreditMemoUsed(connection(), creditMemoNum);
+}
+
+bool IsCreditMemoUsed(db::Connection &c, const QString &creditMemoNum)
+{
     // An empty number looks for rows with an empty number, not for rows without one.
     const QString number = creditMemoNum.trimmed();
-    return stockCardRowsOfCreditMemo(connection(), number.isNull() ? QStringLiteral("") : number) > 0;
+    return stockCardRowsOfCreditMemo(c, number.isNull() ? QStringLiteral("") : number) > 0;
+}
+
+void EraseCreditMemo(db::Connection &c, const QString &userId, const QString &idNum, const QString &creditMemoNum)
+{
+    eraseCreditMemoRows(c, userId, idNum, creditMemoNum);
+}
+
+void AppendCreditMemo(db::Connection &c, const QString &userId, const QString &creditMemoNum, const QString &description,
+                      double quantity, double amount, const QString &chargeSlip, qint16 quantityIssued,
+                      const QString &idNum)
+{
+    appendCreditMemoRow(c, userId, creditMemoNum, description, quantity, amount, chargeSlip, quantityIssued, idNum);
 }
 
 bool HasUnadministeredMeds(const QString &idNum, const QString &itemCode, qint16 mode)

@@ -3,6 +3,10 @@
 #include <QList>
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 // What the ward supply requests, the returns and the charge screens ask of the inventory side, on the
 // session's connection. A database failure throws db::DbError to the caller unless a check says
 // otherwise; none of them retries.
@@ -35,6 +39,12 @@ void RewriteCreditMemo(const QString &userId, const QString &idNum, const QStrin
 
 // True when the stock card already carries the credit-memo number (trimmed).
 bool IsCreditMemoUsed(const QString &creditMemoNum);
+// The same three on a connection of the caller's, inside its transaction.
+bool IsCreditMemoUsed(db::Connection &c, const QString &creditMemoNum);
+void EraseCreditMemo(db::Connection &c, const QString &userId, const QString &idNum, const QString &creditMemoNum);
+void AppendCreditMemo(db::Connection &c, const QString &userId, const QString &creditMemoNum, const QString &description,
+                      double quantity, double amount, const QString &chargeSlip, qint16 quantityIssued,
+                      const QString &idNum);
 // True when medicines issued to the admission are still not administered. A failure shows the common
 // error box's words and gives false.
 bool HasUnadministeredMeds(const QString &idNum, const QString &itemCode, qint16 mode);

@@ -1,6 +1,7 @@
 #include "TransactionUserValidation.h"
 
 #include "Session.h"
+#include "frmSupervisorAccessCode.h"
 #include "frmTransaction_UserValidation.h"
 
 namespace core {
@@ -46,6 +47,20 @@ QString validateCancellingUser(QWidget *parent)
 bool askCancellingUser(QWidget *parent, const QString &question, const QString &title, ui::Icon icon)
 {
     return askUser(parent, 1, question, title, icon);
+}
+
+bool askSupervisor(QWidget *parent, const QString &question, const QString &title, ui::Icon icon)
+{
+    for (;;) {
+        {
+            frmSupervisorAccessCode supervisor(parent);
+            ui::execModal(supervisor);
+        }
+        if (!session().SupervisorID.trimmed().isEmpty())
+            return true;
+        if (ui::showMessage(parent, question, title, icon, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return false;
+    }
 }
 
 } // namespace core

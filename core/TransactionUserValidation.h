@@ -21,4 +21,8 @@ bool askTransactionUser(QWidget *parent, const QString &question, const QString 
 QString validateCancellingUser(QWidget *parent);
 bool askCancellingUser(QWidget *parent, const QString &question, const QString &title, ui::Icon icon);
 
+// The supervisor's approval: while the supervisor dialog leaves no SupervisorID, the Yes/No `question`
+// is asked and Yes shows the dialog again. True once a supervisor approved.
+bool askSupervisor(QWidget *parent, const QString &question, const QString &title, ui::Icon icon);
+
 } // namespace core

@@ -4,7 +4,9 @@
 #include "ScreenRegistry.h"
 #include "WardRequestContext.h"
 #include "frmPHEntry.h"
+#include "frmListPosted.h"
 #include "frmPharmacyRequest.h"
+#include "frmReturn.h"
 
 namespace ward_requests {
 
@@ -24,6 +26,20 @@ void registerWardRequestScreens()
     core::screens().add(QStringLiteral("frmPHEntry"), [](QWidget *parent, const core::ScreenProperties &properties) {
         frmPHEntry form(parent);
         form.openFor(WardRequestContext::fromProperties(properties));
+        ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmReturn"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmReturn form(parent);
+        form.setisCSRMode(properties.value(QStringLiteral("isCSRMode")).toBool());
+        form.setPatientID(properties.value(QStringLiteral("PatientID")).toString());
+        form.setReturnOrAdjustment(properties.value(QStringLiteral("ReturnOrAdjustment")).toInt());
+        form.setInorOut(properties.value(QStringLiteral("InorOut")).toInt());
+        ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmListPosted"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmListPosted form(parent);
+        form.setisCSRMode(properties.value(QStringLiteral("isCSRMode")).toBool());
+        form.setIdNum(properties.value(QStringLiteral("IdNum")).toString());
         ui::execModal(form);
     });
 }

@@ -14,7 +14,6 @@
 #include "UserRights.h"
 #include "clsDrugItem.h"
 #include "frmCharge.h"
-#include "frmSupervisorAccessCode.h"
 #include "TransactionUserValidation.h"
 #include "inventory_queries.h"
 #include "modGlobals.h"
@@ -114,14 +113,7 @@ bool approveBySupervisor(QWidget *parent, bool needed, const QString &refusal, u
         core::session().SupervisorID.clear();
         return true;
     }
-    return signOrGiveUp(
-        parent,
-        [parent] {
-            core::frmSupervisorAccessCode supervisor(parent);
-            ui::execModal(supervisor);
-            return !core::session().SupervisorID.trimmed().isEmpty();
-        },
-        refusal, icon);
+    return core::askSupervisor(parent, refusal + u'\n' + AreYouSure, Confirmation, icon);
 }
 
 bool supervisorNeededForLine(const QString &department)

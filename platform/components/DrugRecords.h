@@ -13,6 +13,13 @@ struct InventItem
     double averagecost = 0;
 };
 
+// The therapeutic class of an item's generic; code "I" marks the classes that slips name.
+struct DrugClassification
+{
+    QString ClassificationCode;
+    QString Classification;
+};
+
 struct DrugData
 {
     QString DrugCode;
@@ -21,6 +28,9 @@ struct DrugData
     // True for an inactive item.
     bool Status = false;
     InventItem Invent;
+    // Of the item's generic; empty for an item without one.
+    QString GenericName;
+    DrugClassification Classification;
 };
 
 struct GenericData

@@ -6,6 +6,7 @@
 #include "NumberReading.h"
 #include "Transaction.h"
 #include "drug_queries.h"
+#include "issued_queries.h"
 
 #include <stdexcept>
 
@@ -62,6 +63,21 @@ qint64 appendStockCard(db::Connection &c, const StockCardPosting &posting)
                           QStringLiteral("50000"));
     tx.commit();
     return sequenceNumber;
+}
+
+double clsDrugItem::QuantityIssued(const QString &idNum, const QString &code) const
+{
+    return issuedQuantity(m_owner.connection(), idNum, code);
+}
+
+db::ResultSet clsDrugItem::ListPostedDrugs(const QString &idNum, int mode) const
+{
+    return postedItems(m_owner.connection(), idNum, false, mode != 2);
+}
+
+db::ResultSet clsDrugItem::ListPostedCSR(const QString &idNum, int mode) const
+{
+    return postedItems(m_owner.connection(), idNum, true, mode != 2);
 }
 
 } // namespace components

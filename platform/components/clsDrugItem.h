@@ -8,6 +8,7 @@
 
 namespace db {
 class Connection;
+class ResultSet;
 }
 
 namespace components {
@@ -37,6 +38,16 @@ public:
     // SequenceNumber of the movement's row. Throws std::invalid_argument for an unreadable date,
     // db::DbError when the location does not stock the item or the database fails.
     qint64 AppendStockCard(const StockCardPosting &posting);
+
+    // What was issued to the admission under the code, on every slip, net of reversals; 0 for none and
+    // for an empty code.
+    double QuantityIssued(const QString &idNum, const QString &code) const;
+    // The admission's pharmacy (central-supply) postings, one row each in the order posted, at least 14
+    // columns: 1 the reference (a return's credit-memo number), 5 the kind ("ISSUED", "ADJUSTED" for a
+    // reversed issue, "Returned"), 7 the amount taken to or from the account with thousands commas, 13
+    // the row's details. Mode 2 lists every posting, any other only the issues.
+    db::ResultSet ListPostedDrugs(const QString &idNum, int mode) const;
+    db::ResultSet ListPostedCSR(const QString &idNum, int mode) const;
 
     clsDrugChargeslip &Chargeslip() { return m_chargeslip; }
     clsDrugGeneric &Generic() { return m_generic; }

@@ -11,7 +11,8 @@ namespace {
 
 const QString itemColumns = QStringLiteral(
     "SELECT m.ItemID, m.ItemName, m.Description, m.IsInactive, i.OnHand, i.SellingPriceIn, i.SellingPriceOut, "
-    "i.AverageCost FROM INVENTORY..tbInvMaster m ");
+    "i.AverageCost, g.GenericName, g.ClassificationCode, g.ClassificationName FROM INVENTORY..tbInvMaster m "
+    "LEFT OUTER JOIN INVENTORY..tbInvGeneric g ON g.GenericID = m.GenericID ");
 
 std::optional<DrugData> readDrug(db::ResultSet &rs)
 {
@@ -26,6 +27,8 @@ std::optional<DrugData> readDrug(db::ResultSet &rs)
     d.Invent.SellingPriceIn = rs.number(QStringLiteral("SellingPriceIn"));
     d.Invent.SellingPriceOut = rs.number(QStringLiteral("SellingPriceOut"));
     d.Invent.averagecost = rs.number(QStringLiteral("AverageCost"));
+    d.GenericName = rs.text(QStringLiteral("GenericName"));
+    d.Classification = {rs.text(QStringLiteral("ClassificationCode")), rs.text(QStringLiteral("ClassificationName"))};
     return d;
 }
 

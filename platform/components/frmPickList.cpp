@@ -156,7 +156,9 @@ void frmPickList::lvwList_ItemActivated(QTreeWidgetItem *item)
 {
     if (!item)
         return;
-    m_chosen = item->text(0);
+    m_chosen.clear();
+    for (int col = 0; col < item->columnCount(); ++col)
+        m_chosen.append(item->text(col));
     accept();
 }
 

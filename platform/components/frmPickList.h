@@ -40,7 +40,9 @@ public:
     // Makes the row with this code current; false when the list has none.
     bool selectCode(const QString &code);
     // The code of the row picked; empty unless the window was closed with a pick.
-    QString chosenCode() const { return m_chosen; }
+    QString chosenCode() const { return m_chosen.value(0); }
+    // Every column's text of the row picked; empty unless the window was closed with a pick.
+    QStringList chosenRow() const { return m_chosen; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,7 +62,7 @@ private:
     QString m_title;
     QList<PickListColumn> m_columns;
     Loader m_loader;
-    QString m_chosen;
+    QStringList m_chosen;
 
     QLineEdit *txtSearch = nullptr;
     QTreeWidget *lvwList = nullptr;

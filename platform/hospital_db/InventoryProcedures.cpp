@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "ProcedureRegistry.h"
+#include "NumberReading.h"
 #include "Procedures.h"
 
 #include <QLocale>
@@ -72,6 +73,49 @@ db::ResultSet companyPrice(db::Connection &c, const QVariantList &args)
                    {args.at(0), args.at(1)});
 }
 
+// What one unit of the item cost the patient on that charge slip: the slip's issues of it, amount over
+// quantity; no row when the slip issued none.
+db::ResultSet actualAmount(db::Connection &c, const QVariantList &args)
+{
+    return c.query(QStringLiteral("SELECT SUM(Amount) / SUM(Quantity) AS Amount FROM INVENTORY..tbInvStockcard "
+                                  "WHERE RefNum = ? AND ItemId = ? AND MovementType = 1 AND Quantity > 0 "
+                                  "HAVING SUM(Quantity) > 0"),
+                   {db::value::text(args.at(0)).trimmed(), db::value::text(args.at(1)).trimmed()});
+}
+
+// A return as the department receives it: pending, under its credit memo, for the department to process.
+db::ResultSet saveCreditMemoCommunication(db::Connection &c, const QVariantList &a)
+{
+    using db::value::text;
+    const auto number = [&a](int i, const char *what, const db::number::Range &range) {
+        return db::number::argument(a.at(i), QString::fromLatin1(what), range).value_or(0);
+    };
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (HospNum, IdNum, RevenueID, ItemID, QtyIssued, "
+                             "Quantity, Amount, RefNum, CreditMemoNum, Remarks, UserID, StationID, RequestDate) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {text(a.at(0)).trimmed(), text(a.at(1)).trimmed(), text(a.at(2)).trimmed(), text(a.at(3)).trimmed(),
+               number(4, "quantity issued", db::number::SignedQuantity), number(5, "quantity returned", db::number::Quantity),
+               number(6, "amount", db::number::Money), text(a.at(7)).trimmed(), text(a.at(8)).trimmed(), text(a.at(9)),
+               text(a.at(10)).trimmed(), text(a.at(11)).trimmed(), c.serverNow()});
+    return {};
+}
+
+// The lines of a credit memo as its slip prints them again: the items returned under it, where they
+// went back to and who posted them.
+db::ResultSet creditMemoPrint(db::Connection &c, const QVariantList &a)
+{
+    return c.query(QStringLiteral("SELECT s.ItemId AS ItemID, s.Quantity, s.Amount, s.RefNum, "
+                                  "COALESCE(l.Location, '') AS DispenserName, "
+                                  "TRIM(COALESCE(u.LastName, '') || ', ' || COALESCE(u.FirstName, '') || ' ' "
+                                  "|| COALESCE(u.MiddleName, '')) AS Encoder "
+                                  "FROM INVENTORY..tbInvStockcard s "
+                                  "LEFT OUTER JOIN INVENTORY..tbInvLocation l ON l.LocationID = s.LocationID "
+                                  "LEFT OUTER JOIN PASSWORD..tbpasswordmain u ON u.EmployeeID = s.UserID "
+                                  "WHERE s.IDNum = ? AND s.CreditMemoNum = ? AND s.MovementType = 2 "
+                                  "ORDER BY s.SequenceNumber"),
+                   {db::value::text(a.at(0)).trimmed(), db::value::text(a.at(1)).trimmed()});
+}
+
 } // namespace
 
 void registerInventoryProcedures(db::ProcedureRegistry &registry)
@@ -89,6 +133,18 @@ void registerInventoryProcedures(db::ProcedureRegistry &registry)
                   db::param(QStringLiteral("monQuantity")), db::param(QStringLiteral("strChargeSlip")),
                   db::param(QStringLiteral("intQtyIssued")), db::param(QStringLiteral("strIdNum"))},
                  db::ProcAccess::Writes, appendCreditMemo);
+    registry.add(QStringLiteral("INVENTORY..Pharma_GetActualAmount"),
+                 {db::param(QStringLiteral("ChargeSlip")), db::param(QStringLiteral("ItemID"))}, db::ProcAccess::Reads,
+                 actualAmount);
+    registry.add(QStringLiteral("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile"),
+                 {db::param(QStringLiteral("HospNum")), db::param(QStringLiteral("IdNum")), db::param(QStringLiteral("RevenueID")),
+                  db::param(QStringLiteral("ItemID")), db::param(QStringLiteral("QtyIssued")), db::param(QStringLiteral("Quantity")),
+                  db::param(QStringLiteral("Amount")), db::param(QStringLiteral("RefNum")), db::param(QStringLiteral("CreditMemoNum")),
+                  db::param(QStringLiteral("Remarks")), db::param(QStringLiteral("UserID")), db::param(QStringLiteral("StationID"))},
+                 db::ProcAccess::Writes, saveCreditMemoCommunication);
+    registry.add(QStringLiteral("INVENTORY..Pharma_GetCMPrint"),
+                 {db::param(QStringLiteral("IdNum")), db::param(QStringLiteral("RefNum"))}, db::ProcAccess::Reads,
+                 creditMemoPrint);
     registry.add(QStringLiteral("STATION..Check_NotAdministeredMeds"),
                  {db::param(QStringLiteral("IdNum")), db::param(QStringLiteral("ItemID")), db::param(QStringLiteral("Mode"))},
                  db::ProcAccess::Reads, notAdministeredMeds);

@@ -1,0 +1,173 @@
+// The returns' two lists of one admission with 2,000 stock-card lines (issues on 500 slips, their
+// reversals and returns), on a generated hospital (100,000 patients by default), on the embedded engine
+// or (SURGIVANT_BENCH_PG) on PostgreSQL: the posted items listed (ListPostedDrugs, then the grid), and
+// the issued items read and shown in their pick window, against the engine on the same statements.
+// Then a posting run of 30 returned lines, which must stay under a second.
+// Run: build/bin/bench_returns_lists [patients]
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "Component.h"
+#include "Connection.h"
+#include "EngineTiming.h"
+#include "FlexGrid.h"
+#include "HospitalDatabase.h"
+#include "HospitalGenerator.h"
+#include "Transaction.h"
+#include "clsDrug.h"
+#include "frmPickList.h"
+#include "ReturnPosting.h"
+#include "issued_queries.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+const QString Admission = QStringLiteral("RB0000001");
+constexpr int Lines = 2000;
+
+// 500 slips of three issues each, every fourth issue reversed once, and the rest returned in part.
+void addAdmission(db::Connection &c)
+{
+    db::Transaction tx(c);
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES ('RB01', 'BENCH', 'RETURNS')"));
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate) VALUES (?, 'RB01', '2026-12-01 08:00:00')"),
+              {Admission});
+    for (int i = 0; i < 40; ++i) {
+        c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Description) VALUES (?, ?, 'bench')"),
+                  {QStringLiteral("RB%1").arg(i, 3, 10, QChar(u'0')), QStringLiteral("Bench medicine %1").arg(i)});
+    }
+    const QString insert = QStringLiteral(
+        "INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, TransDate, RefNum, Quantity, QuantityIssued, Amount, "
+        "UserID, LocationID, RevenueID, TransType, PatientType, MovementType, CreditMemoNum) "
+        "VALUES ('RB01', ?, ?, ?, ?, ?, ?, ?, '1001', '20', ?, ?, 'I', ?, ?)");
+    int written = 0;
+    for (int slip = 0; written < Lines; ++slip) {
+        const QString ref = QStringLiteral("RB-%1").arg(slip);
+        const QString when = QStringLiteral("2026-12-%1 08:00:00").arg(1 + slip % 28, 2, 10, QChar(u'0'));
+        for (int k = 0; k < 3 && written < Lines; ++k, ++written) {
+            const QString item = QStringLiteral("RB%1").arg((slip * 3 + k) % 40, 3, 10, QChar(u'0'));
+            const int kind = written % 4; // 0..1 issue, 2 reversal, 3 return
+            const bool back = kind == 3;
+            c.execute(insert, {Admission, item, when, ref, kind == 2 ? -1 : 4, 4, kind == 2 ? -10 : 40,
+                               back ? QStringLiteral("PC") : QStringLiteral("PH"), kind == 2 ? QStringLiteral("D") : QStringLiteral("C"),
+                               back ? 2 : 1, back ? QVariant(QString::number(written)) : QVariant()});
+        }
+    }
+    tx.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    db::value::readTimeZoneOnce();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+
+    BenchDatabase database;
+    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+    components::setSignedInConnection(connection.get());
+    if (!database.reused()) {
+        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+        addAdmission(*connection);
+    }
+    components::clsDrug drug;
+    drug.InitConnect(components::ConnectionString(*connection));
+    controls::FlexGrid grid;
+    grid.resize(1000, 500);
+    grid.show();
+    bench::settle();
+
+    constexpr double targetMs = 300;
+    bool allPass = true;
+    const auto report = [&](const QString &what, const bench::Timing &t, int rows, int expected) {
+        const bool complete = rows == expected;
+        const bool pass = complete && t.programMs <= targetMs;
+        allPass = allPass && pass;
+        std::printf("%s: %.1f ms, the engine %.2f ms on %d statements, %d rows\n", qPrintable(what), t.programMs, t.baselineMs,
+                    t.statements, rows);
+        bench::printComparedFigure(what, database.engineName(), t.programMs, t.baselineMs,
+                                   QStringLiteral("<= %1 ms").arg(targetMs, 0, 'f', 0), pass);
+        if (!pass)
+            bench::printReason(what, database.engineName(),
+                               complete ? QStringLiteral("%1 ms").arg(t.programMs, 0, 'f', 1)
+                                        : QStringLiteral("%1 rows of %2").arg(rows).arg(expected));
+    };
+
+    const bench::Timing posted = bench::timeAgainstEngine(*connection, 9, [&] {
+        db::ResultSet rows = drug.Drug().ListPostedDrugs(Admission, 2);
+        grid.fill(rows);
+        bench::settle();
+    });
+    report(QStringLiteral("returns: posted items of %1 stock-card lines").arg(Lines), posted, grid.Rows() - 1, Lines);
+
+    int shown = 0;
+    const bench::Timing issued = bench::timeAgainstEngine(*connection, 9, [&] {
+        const QList<components::IssuedItem> items = components::issuedItems(*connection, Admission, QStringLiteral("PH"));
+        components::frmPickList list(QStringLiteral("List of Issued Medicines"), {{QStringLiteral("Code"), 80}},
+                                     [&items](const QString &) {
+                                         QList<QStringList> rows;
+                                         for (const components::IssuedItem &item : items)
+                                             rows.append({item.ItemID, item.Description, item.ChargeSlip,
+                                                          QString::number(item.Quantity)});
+                                         return rows;
+                                     });
+        list.setSearchText({});
+        list.show();
+        bench::settle();
+        shown = list.rowCount();
+    });
+    // The issues net of their reversals, by slip and item: every line but the reversals and returns.
+    const int expectedIssued = int(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT RefNum, ItemId FROM "
+                                                                       "INVENTORY..tbInvStockcard WHERE IDNum = ? AND MovementType = 1 "
+                                                                       "AND RevenueID = 'PH' GROUP BY RefNum, ItemId "
+                                                                       "HAVING SUM(Quantity) > 0) x"),
+                                                        {Admission})
+                                         .toInt());
+    report(QStringLiteral("returns: issued items of %1 stock-card lines").arg(Lines), issued, shown, expectedIssued);
+    // Thirty lines of one unit each from the admission's issues, posted again and again: the checks take the
+    // earlier runs' returns into account, so each run returns what is still left.
+    ward_requests::ReturnRun run;
+    run.HospNum = QStringLiteral("RB01");
+    run.IdNum = Admission;
+    run.StationCode = QStringLiteral("OR");
+    run.ValidationRemarks = QStringLiteral("BENCH");
+    db::ResultSet lines = connection->query(QStringLiteral("SELECT RefNum, ItemId FROM INVENTORY..tbInvStockcard WHERE IDNum = ? "
+                                                           "AND MovementType = 1 AND Quantity > 0 ORDER BY SequenceNumber")
+                                                + connection->dialect().limit(30),
+                                            {Admission});
+    while (lines.next())
+        run.lines.append({lines.text(0), lines.text(1), QStringLiteral("BENCH LINE"), QStringLiteral("4"), QStringLiteral("0.25"),
+                          QStringLiteral("2.50")});
+    connection->execute(QStringLiteral("INSERT INTO INVENTORY..tbInvent (ItemID, LocationID, OnHand) SELECT ItemID, '20', 0 "
+                                       "FROM INVENTORY..tbInvMaster WHERE ItemID LIKE 'RB%'"));
+    run.ValidatedUserID = QStringLiteral("RBUSER");
+    connection->execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('RBUSER', '|22|')"));
+    // A write: the engine's replay of reads does not compare with it, so the figure stands against its target.
+    QString failure;
+    QList<double> runs;
+    for (int i = 0; i < 9 && failure.isEmpty(); ++i) {
+        QElapsedTimer t;
+        t.start();
+        try {
+            ward_requests::PostReturnedItems(*connection, run);
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        runs << t.nsecsElapsed() / 1e6;
+    }
+    const double postingMs = bench::medianOf(runs);
+    const QString what = QStringLiteral("returns: a posting run of %1 lines").arg(run.lines.size());
+    const bool pass = failure.isEmpty() && run.lines.size() == 30 && postingMs <= 1000;
+    allPass = allPass && pass;
+    std::printf("%s: %.1f ms\n", qPrintable(what), postingMs);
+    bench::printCountFigure(what, database.engineName(), QStringLiteral("%1 ms").arg(postingMs, 0, 'f', 1),
+                            QStringLiteral("<= 1000 ms"), pass);
+    if (!pass)
+        bench::printReason(what, database.engineName(), failure.isEmpty() ? QStringLiteral("%1 ms").arg(postingMs, 0, 'f', 1) : failure);
+    components::setSignedInConnection(nullptr);
+    return allPass ? 0 : 1;
+}
