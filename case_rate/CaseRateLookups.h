@@ -46,6 +46,14 @@ bool IsEmployeeDoctor(db::Connection &c, const QString &employeeId, QWidget *par
 // shows the common error box and gives False.
 bool IsTimeDifferenceOver30(db::Connection &c, const QString &fromText, const QString &toText, QWidget *parent);
 
+// The station asks for complete discharge instructions before the final order; a failed read or a
+// Null is no requirement.
+bool RequiresDischargeInstructions(db::Connection &c);
+// The admission has discharge instructions; both of its first row's instructions and medications are
+// given (blanks count as given). A failing read shows the common error box and gives False.
+bool HasDischargeInstructions(db::Connection &c, const QString &idNum, QWidget *parent);
+bool AreDischargeInstructionsComplete(db::Connection &c, const QString &idNum, QWidget *parent);
+
 // The screen's own modal box for its longer refusals and notices: "Message", the information icon and OK.
 void ShowCustomMessage(const QString &text, QWidget *parent = nullptr);
 
