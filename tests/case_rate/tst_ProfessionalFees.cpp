@@ -4,6 +4,7 @@
 #include "ProfessionalFeeGrids.h"
 #include "TestMain.h"
 #include "frmHBPSCaseRate.h"
+#include "frmCustomMessage.h"
 #include "frmPickList.h"
 
 #include <QLabel>
@@ -368,6 +369,97 @@ private Q_SLOTS:
         QCOMPARE(legend, (QStringList{QStringLiteral("ANESTHESIOLOGIST #00ff00"), QStringLiteral("CARDIOLOGIST #0000ff"),
                                       QStringLiteral("INTERNIST #000000"), QStringLiteral("PEDIATRICIAN #000000"),
                                       QStringLiteral("RADIOLOGIST #000000")}));
+    }
+
+    // The hospital that keeps roles: another doctor's row takes his role's colour and name, a doctor
+    // without a role black and no role; in a case-rate grid the doctor's row alone shows his colour and
+    // no role is kept.
+    void rolesColourTheDoctorsRows()
+    {
+        core::session().HospitalInfo.ClientCode = QStringLiteral("ZOVA");
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDoctorID1 = NULL WHERE IDNum = 'A1'")));
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoDoctor SET PHICRole = 'R2' WHERE DoctorID = 'D5'")));
+        MessageScript script;
+        QStringList got;
+        QVERIFY(order(script, [&](frmHBPSCaseRate &f) {
+            FlexGrid &others = *grid(f, "mshflxPF");
+            QLineEdit &b = *others.editor();
+            const auto colourOf = [](const FlexGrid &g, int row) { return g.CellForeColor(row, 1).name(); };
+            clickCell(others, 1, 0);
+            type(b, QStringLiteral("d2"));
+            pickDoctor(script, QStringLiteral("D2"));
+            enter(b);
+            enter(b);
+            type(b, QStringLiteral("d3"));
+            pickDoctor(script, QStringLiteral("D3"));
+            enter(b);
+            FlexGrid &first = *grid(f, "flxCaseRate1Dr");
+            clickCell(first, 1, 0);
+            type(*first.editor(), QStringLiteral("d5"));
+            pickDoctor(script, QStringLiteral("D5"));
+            enter(*first.editor());
+            got << others.TextMatrix(1, 3) + u' ' + colourOf(others, 1) << others.TextMatrix(2, 3) + u' ' + colourOf(others, 2)
+                << QString::number(first.Cols()) + u' ' + colourOf(first, 1);
+            close(script, f);
+        }));
+        QCOMPARE(got, (QStringList{QStringLiteral("Surgeon #ff0000"), QStringLiteral(" #000000"), QStringLiteral("3 #00ff00")}));
+    }
+
+    // What is typed is what the save writes: the amount without separators, the fees text as shown.
+    void aTypedFeeIsSaved()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDoctorID1 = NULL WHERE IDNum = 'A1'")));
+        QVERIFY(settings({{QStringLiteral("ShowSaveButton"), QStringLiteral("1")}}));
+        MessageScript script;
+        QVERIFY(order(script, [&](frmHBPSCaseRate &f) {
+            FlexGrid &others = *grid(f, "mshflxPF");
+            QLineEdit &b = *others.editor();
+            clickCell(others, 1, 0);
+            type(b, QStringLiteral("d2"));
+            pickDoctor(script, QStringLiteral("D2"));
+            enter(b);
+            type(b, QStringLiteral("12500"));
+            validation::expectValidation(script, ChartStation::User, ChartStation::Code);
+            script.expectDialog<case_rate::frmCustomMessage>([](case_rate::frmCustomMessage &d) { d.accept(); });
+            f.findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
+        }));
+        db::ResultSet rs = m_db.conn().query(QStringLiteral("SELECT DoctorID, DoctorName, CAST(PF AS INTEGER) AS PF, ORDERNUMBER, "
+                                                            "COALESCE(CASETYPE, '~') AS CASETYPE FROM STATION..tbNurseProfFees"));
+        QVERIFY(rs.next());
+        QCOMPARE(QStringList({rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4)}).join(u'|'),
+                 QStringLiteral("D2|Lim, Ana |12500|1|"));
+        QVERIFY(!rs.next());
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT MedicalFees FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = 'A1'")).toString(),
+                 QStringLiteral("Lim, Ana ") + QString(15, u' ') + QStringLiteral("12,500"));
+    }
+
+    // Fees required: the grids' totals must not add up to 0; where roles are kept every doctor needs an amount.
+    void theSendRequiresTheFees_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::newRow("totals") << "";
+        QTest::newRow("each doctor's amount") << "ZOVA";
+    }
+    void theSendRequiresTheFees()
+    {
+        QFETCH(QString, client);
+        core::session().HospitalInfo.ClientCode = client;
+        QVERIFY(settings({{QStringLiteral("RequireProfessionalFees"), QStringLiteral("1")}}));
+        // The attending doctors stand in the grids without amounts.
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDoctorID2 = 'D3' WHERE IDNum = 'A1'")));
+        MessageScript script;
+        QVERIFY(order(script, [&](frmHBPSCaseRate &f) {
+            if (client.isEmpty())
+                script.expectDialog<case_rate::frmCustomMessage>([](case_rate::frmCustomMessage &d) {
+                    QCOMPARE(d.message(), QStringLiteral("Professional fees must be entered before sending discharge order."));
+                    d.accept();
+                });
+            else
+                script.expectMessage(QStringLiteral("Please provide professional fees for all doctors."), Notification, ui::Icon::Information);
+            f.findChild<QPushButton *>(QStringLiteral("Command1_1"))->click();
+            close(script, f);
+        }));
+        QCOMPARE(m_db.count(QStringLiteral("STATION..TBNURSEDISCHARGENOTICE")), 0);
     }
 };
 
