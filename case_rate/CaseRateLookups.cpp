@@ -218,4 +218,26 @@ bool AreDischargeInstructionsComplete(db::Connection &c, const QString &idNum, Q
     return complete;
 }
 
+DiagnosisChoices LoadDiagnosisChoices(db::Connection &c, const QString &diagnosisText, const QString &icdCode, int mode)
+{
+    DiagnosisChoices choices;
+    db::ResultSet rs = c.query(QStringLiteral("SELECT SubDesc AS Description FROM STATION..TBPHICSUBDESC WHERE CODE = ? "
+                                              "ORDER BY \"Order\", SubDescKey"),
+                               {icdCode.trimmed()});
+    while (rs.next())
+        choices.descriptions << rs.text(QStringLiteral("Description"));
+    if (!choices.descriptions.isEmpty()) {
+        choices.hasChoice = true;
+        return choices;
+    }
+    const QStringList parts = diagnosisText.split(u';');
+    if (parts.size() <= 1 && mode == 34)
+        return choices;
+    for (const QString &part : parts)
+        if (!part.trimmed().isEmpty())
+            choices.descriptions << part.trimmed();
+    choices.hasChoice = choices.descriptions.size() >= 2;
+    return choices;
+}
+
 } // namespace case_rate
