@@ -3,7 +3,7 @@
 #include "CaseRateLookups.h"
 #include "Connection.h"
 #include "FlexGrid.h"
-#include "KeyFilter.h"
+#include "DescriptionBoxes.h"
 #include "MessageBox.h"
 #include "Session.h"
 
@@ -25,13 +25,6 @@ constexpr int ListWidthTwips = 6000;
 QLabel *caption(QWidget *parent, const QString &text)
 {
     return new QLabel(text, parent);
-}
-
-// Letters typed into the final texts arrive upper-cased unless the station keeps them as typed.
-void upperCaseUnlessKept(QLineEdit *box)
-{
-    if (!core::session().SystemSettings.DisableAutoUCaseHBPS())
-        ui::KeyFilter::install(box, ui::KeyOption::UpperCase);
 }
 
 } // namespace
@@ -56,12 +49,8 @@ void frmSpecificDiagnosis::createControls()
     txtFinal = new QLineEdit(this);
     txtFinal->setObjectName(QStringLiteral("txtFinal"));
     upperCaseUnlessKept(txtFinal);
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdOk->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
+    cmdOk = dialogButton(this, "cmdOk", QStringLiteral("OK"));
+    cmdCancel = dialogButton(this, "cmdCancel", QStringLiteral("Cancel"));
 }
 
 void frmSpecificDiagnosis::buildLayout()
@@ -69,10 +58,6 @@ void frmSpecificDiagnosis::buildLayout()
     auto *code = new QHBoxLayout;
     code->addWidget(caption(this, QStringLiteral("ICD CODE : ")));
     code->addWidget(txtICD, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(code);
     layout->addWidget(caption(this, QStringLiteral("LIST OF POSSIBLE DESCRIPTIONS FOR FINAL DIAGNOSIS:")));
@@ -81,7 +66,7 @@ void frmSpecificDiagnosis::buildLayout()
     layout->addWidget(caption(this, QStringLiteral("FINAL DIAGNOSIS:")));
     layout->addWidget(txtFinal);
     layout->addWidget(caption(this, QStringLiteral("Note: You may edit description using the text box below.")));
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelRow(cmdOk, cmdCancel));
     resize(460, 360);
 }
 

@@ -1,7 +1,7 @@
 #include "frmSpecificProcedure.h"
 
 #include "FlexGrid.h"
-#include "KeyFilter.h"
+#include "DescriptionBoxes.h"
 #include "MessageBox.h"
 #include "Session.h"
 
@@ -34,15 +34,9 @@ void frmSpecificProcedure::createControls()
     txtRVS = box("txtRVS");
     txtOriginalProcedure = box("txtOriginalProcedure");
     txtProcedure = box("txtProcedure");
-    // Letters typed into the final text arrive upper-cased unless the station keeps them as typed.
-    if (!core::session().SystemSettings.DisableAutoUCaseHBPS())
-        ui::KeyFilter::install(txtProcedure, ui::KeyOption::UpperCase);
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdOk->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
+    upperCaseUnlessKept(txtProcedure);
+    cmdOk = dialogButton(this, "cmdOk", QStringLiteral("OK"));
+    cmdCancel = dialogButton(this, "cmdCancel", QStringLiteral("Cancel"));
 }
 
 void frmSpecificProcedure::buildLayout()
@@ -56,13 +50,9 @@ void frmSpecificProcedure::buildLayout()
     fields->addWidget(txtProcedure, 4, 0, 1, 2);
     fields->addWidget(new QLabel(QStringLiteral("NOTE: Please use description above as your reference for the Final RVS Description."), this),
                       5, 0, 1, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelRow(cmdOk, cmdCancel));
     resize(460, 220);
 }
 
