@@ -40,6 +40,7 @@ SURGIVANT_BENCH_KEEP="$hospital" run sqlite "$bin/bench_patient_list" "$patients
 SURGIVANT_BENCH_REUSE="$hospital" run sqlite "$bin/bench_polls" "$patients"
 SURGIVANT_BENCH_REUSE="$hospital" run sqlite "$bin/bench_day_board" "$patients"
 SURGIVANT_BENCH_REUSE="$hospital" run sqlite "$bin/bench_discharge" "$patients"
+SURGIVANT_BENCH_REUSE="$hospital" run sqlite "$bin/bench_caserate_send" "$patients"
 rm -f "$hospital"*
 run sqlite "$bin/bench_report_layout"
 run sqlite "$bin/bench_charge_posting"
@@ -60,6 +61,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   SURGIVANT_BENCH_REUSE=surgivant_bench_hospital run postgresql "$bin/bench_polls" "$patients" 100 60
   SURGIVANT_BENCH_REUSE=surgivant_bench_hospital run postgresql "$bin/bench_day_board" "$patients"
   SURGIVANT_BENCH_REUSE=surgivant_bench_hospital run postgresql "$bin/bench_discharge" "$patients"
+  SURGIVANT_BENCH_REUSE=surgivant_bench_hospital run postgresql "$bin/bench_caserate_send" "$patients"
   run postgresql "$bin/bench_report_layout"
   run postgresql "$bin/bench_charge_posting"
   run postgresql "$bin/bench_receivable_search"

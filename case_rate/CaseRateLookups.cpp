@@ -185,4 +185,59 @@ void ShowCustomMessage(const QString &text, QWidget *parent)
     ui::execModal(dialog);
 }
 
+bool RequiresDischargeInstructions(db::Connection &c)
+{
+    try {
+        db::ResultSet rs = c.query(QStringLiteral("SELECT RequireDcrInstructionsBeforeClearance FROM STATION..tbNursing_Settings "
+                                                  "ORDER BY NursingSettingsID"));
+        return rs.next() && !rs.isNull(QStringLiteral("RequireDcrInstructionsBeforeClearance"))
+               && rs.flag(QStringLiteral("RequireDcrInstructionsBeforeClearance"));
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool HasDischargeInstructions(db::Connection &c, const QString &idNum, QWidget *parent)
+{
+    bool found = false;
+    ui::attempt(parent, [&] {
+        found = c.query(QStringLiteral("SELECT 1 FROM STATION..tbNurseDischargeInstructions WHERE IDNum = ?"), {idNum}).next();
+    });
+    return found;
+}
+
+bool AreDischargeInstructionsComplete(db::Connection &c, const QString &idNum, QWidget *parent)
+{
+    bool complete = false;
+    ui::attempt(parent, [&] {
+        db::ResultSet rs = c.query(QStringLiteral("SELECT Instructions, Medications FROM STATION..tbNurseDischargeInstructions "
+                                                  "WHERE IDNum = ? ORDER BY InstructionKey"),
+                                   {idNum});
+        complete = rs.next() && !rs.text(QStringLiteral("Instructions")).isEmpty() && !rs.text(QStringLiteral("Medications")).isEmpty();
+    });
+    return complete;
+}
+
+DiagnosisChoices LoadDiagnosisChoices(db::Connection &c, const QString &diagnosisText, const QString &icdCode, int mode)
+{
+    DiagnosisChoices choices;
+    db::ResultSet rs = c.query(QStringLiteral("SELECT SubDesc AS Description FROM STATION..TBPHICSUBDESC WHERE CODE = ? "
+                                              "ORDER BY \"Order\", SubDescKey"),
+                               {icdCode.trimmed()});
+    while (rs.next())
+        choices.descriptions << rs.text(QStringLiteral("Description"));
+    if (!choices.descriptions.isEmpty()) {
+        choices.hasChoice = true;
+        return choices;
+    }
+    const QStringList parts = diagnosisText.split(u';');
+    if (parts.size() <= 1 && mode == 34)
+        return choices;
+    for (const QString &part : parts)
+        if (!part.trimmed().isEmpty())
+            choices.descriptions << part.trimmed();
+    choices.hasChoice = choices.descriptions.size() >= 2;
+    return choices;
+}
+
 } // namespace case_rate

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -45,6 +46,25 @@ bool IsEmployeeDoctor(db::Connection &c, const QString &employeeId, QWidget *par
 // More than 30 minutes from one moment to the other, both as "MM/dd/yyyy hh:mm:ss AP". A failing read
 // shows the common error box and gives False.
 bool IsTimeDifferenceOver30(db::Connection &c, const QString &fromText, const QString &toText, QWidget *parent);
+
+// The station asks for complete discharge instructions before the final order; a failed read or a
+// Null is no requirement.
+bool RequiresDischargeInstructions(db::Connection &c);
+// The admission has discharge instructions; both of its first row's instructions and medications are
+// given (blanks count as given). A failing read shows the common error box and gives False.
+bool HasDischargeInstructions(db::Connection &c, const QString &idNum, QWidget *parent);
+bool AreDischargeInstructionsComplete(db::Connection &c, const QString &idNum, QWidget *parent);
+
+// The possible final descriptions of an ICD-10 code: its sub-descriptions in their order, else the
+// non-blank alternatives of `diagnosisText` split at ";". `hasChoice`: there are sub-descriptions, or
+// two or more alternatives. Mode 34 is the quick answer of the code's entry: a text without ";" gives
+// no descriptions and no choice. A database failure reaches the caller.
+struct DiagnosisChoices
+{
+    QStringList descriptions;
+    bool hasChoice = false;
+};
+DiagnosisChoices LoadDiagnosisChoices(db::Connection &c, const QString &diagnosisText, const QString &icdCode, int mode);
 
 // The screen's own modal box for its longer refusals and notices: "Message", the information icon and OK.
 void ShowCustomMessage(const QString &text, QWidget *parent = nullptr);

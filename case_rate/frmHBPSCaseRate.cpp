@@ -3,6 +3,8 @@
 #include "AdmissionRecord.h"
 #include "BillingCheckList.h"
 #include "CaseRateLookups.h"
+#include "CaseRateOrderActions.h"
+#include "ProfessionalFeeGrids.h"
 #include "ClientCodes.h"
 #include "Connection.h"
 #include "DischargeNotice.h"
@@ -132,6 +134,7 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget *parent) : QDialog(parent)
     createControls();
     buildLayout();
     connectSignals();
+    m_actions = std::make_unique<CaseRateOrderActions>(*this);
 }
 
 frmHBPSCaseRate::~frmHBPSCaseRate()
@@ -220,15 +223,20 @@ void frmHBPSCaseRate::createControls()
     fraGridPF = frame(this, "fraGridPF", QStringLiteral("Professional Fees"));
     lblCase1 = label(fraGridPF, QStringLiteral("lblCase1"), QStringLiteral("Case Rate 1 Doctor:"));
     flxCaseRate1Dr = grid(fraGridPF, "flxCaseRate1Dr");
-    txtCase1Dr = entryBox(fraGridPF, "txtCase1Dr");
+    txtCase1Dr = flxCaseRate1Dr->editor();
+    txtCase1Dr->setObjectName(QStringLiteral("txtCase1Dr"));
     lblcase2 = label(fraGridPF, QStringLiteral("lblcase2"), QStringLiteral("Case Rate 2 Doctor:"));
     flxCaseRate2Dr = grid(fraGridPF, "flxCaseRate2Dr");
-    txtCase2Dr = entryBox(fraGridPF, "txtCase2Dr");
+    txtCase2Dr = flxCaseRate2Dr->editor();
+    txtCase2Dr->setObjectName(QStringLiteral("txtCase2Dr"));
     Label13 = label(fraGridPF, QStringLiteral("Label13_0"), QStringLiteral("Other Doctors:"));
     mshflxPF = grid(fraGridPF, "mshflxPF");
-    txtEntry = entryBox(fraGridPF, "txtEntry");
-    lblRoles = label(fraGridPF, QStringLiteral("lblRoles"), {});
-    lblRoles->hide();
+    txtEntry = mshflxPF->editor();
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    for (int i = 0; i < int(lblRoles.size()); ++i) {
+        lblRoles[i] = label(fraGridPF, QStringLiteral("lblRoles_%1").arg(i), {});
+        lblRoles[i]->hide();
+    }
     Label5 = label(fraGridPF, QStringLiteral("Label5"), QStringLiteral("All amounts must be VAT-inclusive."));
     cmdResetDoctors = new QPushButton(QStringLiteral("Reset"), fraGridPF);
     cmdResetDoctors->setObjectName(QStringLiteral("cmdResetDoctors"));
@@ -318,9 +326,14 @@ void frmHBPSCaseRate::buildLayout()
     icd->addWidget(cmdCommon, 5, 0);
 
     auto *pf = new QVBoxLayout(fraGridPF);
-    for (QWidget *w : std::initializer_list<QWidget *>{lblCase1, flxCaseRate1Dr, lblcase2, flxCaseRate2Dr, Label13, mshflxPF,
-                                                        lblRoles, Label5})
+    for (QWidget *w : std::initializer_list<QWidget *>{lblCase1, flxCaseRate1Dr, lblcase2, flxCaseRate2Dr, Label13, mshflxPF})
         pf->addWidget(w);
+    auto *roles = new QHBoxLayout;
+    for (QLabel *l : lblRoles)
+        roles->addWidget(l);
+    roles->addStretch(1);
+    pf->addLayout(roles);
+    pf->addWidget(Label5);
     pf->addWidget(cmdResetDoctors, 0, Qt::AlignRight);
 
     auto *rvs = new QVBoxLayout(fraNewOR);
@@ -365,6 +378,10 @@ void frmHBPSCaseRate::connectSignals()
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(cmdRevoke, &QPushButton::clicked, this, &frmHBPSCaseRate::cmdRevoke_Click);
     connect(cmdCommon, &QPushButton::clicked, this, &frmHBPSCaseRate::cmdCommon_Click);
+    m_fees = new ProfessionalFeeGrids({this, [this] { return Command1[1]->isEnabled(); }, [this] { return m_firstCaseRatePF; },
+                                       [this] { return m_secondCaseRatePF; }},
+                                      *mshflxPF, *flxCaseRate1Dr, *flxCaseRate2Dr);
+    connect(cmdResetDoctors, &QPushButton::clicked, this, [this] { m_fees->Reset(); });
     connect(tmrServerDateTime, &QTimer::timeout, this, &frmHBPSCaseRate::tmrServerDateTime_Timer);
     connect(Timer1, &QTimer::timeout, this, &frmHBPSCaseRate::Timer1_Timer);
     connect(mshFlexCheckList, &QTableWidget::cellClicked, this, [this](int row, int) { mshFlexCheckList_Click(row); });
@@ -457,6 +474,8 @@ void frmHBPSCaseRate::Form_Load()
             w->hide();
         Label13->setText(QStringLiteral("Doctors"));
         fraICDDiagnosis->setMaximumHeight(3330 / Twips);
+        if (settings.ShowDoctorRoles())
+            m_fees->LoadDoctorRoles(lblRoles);
     }
     applyDoctorMode();
     m_loading = false;
@@ -483,6 +502,11 @@ void frmHBPSCaseRate::applyModuleSwitches()
         fraNewOR->show();
         fraOldPF->hide();
         lblWOperation->hide();
+        m_fees->setAdmission(m_idNum, m_attendingDoctorCode);
+        m_fees->layOut();
+        for (QLineEdit *box : {txtEntry, txtOREntry, txtCase1Dr, txtCase2Dr})
+            box->hide();
+        guarded([&] { LoadProfessionalFees(); });
     }
     if (settings.UseICDGrid()) {
         fraICDDiagnosis->show();
@@ -699,18 +723,41 @@ void frmHBPSCaseRate::Form_KeyDown_F2()
     Command1_Click(1);
 }
 
+void frmHBPSCaseRate::LoadProfessionalFees()
+{
+    m_fees->LoadProfessionalFees();
+}
+
+qint32 frmHBPSCaseRate::ComputeTotalPF(const controls::FlexGrid &grid)
+{
+    return ProfessionalFeeGrids::ComputeTotalPF(grid);
+}
+
+void frmHBPSCaseRate::flxDx_Click(controls::FlexGrid &grid, QLineEdit &box)
+{
+    m_fees->flxDx_Click(grid, box);
+}
+
 void frmHBPSCaseRate::Command1_Click(int index)
 {
+    for (controls::FlexGrid *g : {mshflxPF, flxCaseRate1Dr, flxCaseRate2Dr})
+        g->closeEditor();
     if (index == 2) {
-        reject();
+        if (ui::showMessage(this, QStringLiteral("Are you sure you want to leave this form?"), QStringLiteral("Confirmation"),
+                            ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes)
+            reject();
         return;
     }
-    core::showNotAvailable(this);
+    if (index == 0)
+        m_actions->saveOrder();
+    else
+        m_actions->sendOrder();
 }
 
 void frmHBPSCaseRate::cmdRevoke_Click()
 {
-    core::showNotAvailable(this);
+    m_actions->revokeOrder();
 }
 
 void frmHBPSCaseRate::cmdCommon_Click()

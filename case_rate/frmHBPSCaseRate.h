@@ -2,7 +2,10 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QList>
 #include <array>
+#include <memory>
+#include <optional>
 
 class QCheckBox;
 class QDateEdit;
@@ -23,9 +26,13 @@ class FlexGrid;
 
 namespace discharge {
 struct DischargeNotice;
+struct DischargeOrder;
 }
 
 namespace case_rate {
+
+class CaseRateOrderActions;
+class ProfessionalFeeGrids;
 
 // "Discharge Order" in case-rate mode: the ward's discharge order to billing for the insurer's case
 // rates. It opens on the admission's saved order, whose record status decides what may be done, serves
@@ -34,6 +41,7 @@ namespace case_rate {
 class frmHBPSCaseRate : public QDialog
 {
     Q_OBJECT
+    friend class CaseRateOrderActions;
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
     Q_PROPERTY(QString PName READ PName WRITE setPName)
     Q_PROPERTY(QString HospNum READ HospNum WRITE setHospNum)
@@ -64,6 +72,13 @@ public:
     // Reads the admission's order and sets the actions and fields from it; True when there is one.
     bool Check_Notice();
     void LoadBillingCheckList();
+    void LoadProfessionalFees();
+    // A fee grid's total amount.
+    static qint32 ComputeTotalPF(const controls::FlexGrid &grid);
+    void flxDx_Click(controls::FlexGrid &grid, QLineEdit &box);
+    // The professional fees of the rows tagged first and second case rate; 0 while none is tagged.
+    qint32 FirstCaseRatePF() const { return m_firstCaseRatePF; }
+    qint32 SecondCaseRatePF() const { return m_secondCaseRatePF; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -107,6 +122,10 @@ private:
     bool m_doctorEditWindow = false;
     bool m_oneDayStayOverride = false;
     bool m_shown = false;
+    qint32 m_firstCaseRatePF = 0;
+    qint32 m_secondCaseRatePF = 0;
+    ProfessionalFeeGrids *m_fees = nullptr;
+    std::unique_ptr<CaseRateOrderActions> m_actions;
     bool m_loading = false;
 
     QGroupBox *fraOldDiagnosis;
@@ -152,7 +171,7 @@ private:
     QLabel *Label13;
     controls::FlexGrid *mshflxPF;
     QLineEdit *txtEntry;
-    QLabel *lblRoles;
+    std::array<QLabel *, 5> lblRoles{};
     QLabel *Label5;
     QPushButton *cmdResetDoctors;
     QGroupBox *fraNewOR;

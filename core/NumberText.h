@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 
@@ -16,5 +17,16 @@ inline QString PlainNumber(double value)
 // only when significant, "0" one always shown, "," groups the thousands and the point always shows, so
 // 0 in "####.##" is a lone point and 12 is "12.". Rounded half away from zero to the pattern's decimals.
 QString PatternNumber(double value, QStringView pattern);
+
+// A typed or stored number text in a display pattern (PatternNumber); grouping in the text is read over,
+// and text that is no number comes back unchanged: with "#,###" "1500" is "1,500" and "0" the empty text.
+inline QString FormatNumber(const QString &text, QStringView pattern)
+{
+    QString plain = text.trimmed();
+    plain.remove(u',');
+    bool ok = false;
+    const double value = QLocale::c().toDouble(plain, &ok);
+    return ok && !plain.isEmpty() ? PatternNumber(value, pattern) : text;
+}
 
 } // namespace core

@@ -19,21 +19,27 @@ bool ICDCodeSearch::ValidateICDCode(const QString &code, const QString &kind)
     const QString typed = code.trimmed();
     if (!typed.isEmpty()) {
         if (const std::optional<IcdCode> found = icdCode(connection(), typed)) {
-            m_icd = *found;
+            keep(*found);
             return true;
         }
     }
     frmPickList list(QStringLiteral("ICD-10 ") + kind.trimmed(),
                      {{QStringLiteral("ICD-10 Code"), 100}, {QStringLiteral("Description"), 420}},
-                     [this](const QString &text) { return icdCodesMatching(connection(), text); });
+                     [this](const QString &text) { return icdCodesMatching(connection(), text, m_icd.isphilhealth); });
     list.setSearchText(typed);
     if (ui::execModal(list) != QDialog::Accepted)
         return false;
     const std::optional<IcdCode> picked = icdCode(connection(), list.chosenCode());
     if (!picked)
         return false;
-    m_icd = *picked;
+    keep(*picked);
     return true;
+}
+
+void ICDCodeSearch::keep(const IcdCode &code)
+{
+    m_icd.ICDCode = code.ICDCode;
+    m_icd.Description = code.Description;
 }
 
 } // namespace components

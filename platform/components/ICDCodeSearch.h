@@ -8,6 +8,8 @@ struct IcdCode
 {
     QString ICDCode;
     QString Description;
+    // Set by the caller before a search: the list offers only the codes that carry an insurer's case rate.
+    bool isphilhealth = false;
 };
 
 // Mornavel.ICDCodeSearch: checks an ICD-10 code, or lets the user pick one from the component's list.
@@ -25,8 +27,12 @@ public:
     // pick list filtered by it. True when a code was taken or picked; clsICD then holds it.
     bool ValidateICDCode(const QString &code = {}, const QString &kind = QStringLiteral("Diagnosis"));
     const IcdCode &clsICD() const { return m_icd; }
+    IcdCode &clsICD() { return m_icd; }
 
 private:
+    // Takes the code found; the caller's switches stay.
+    void keep(const IcdCode &code);
+
     db::Connection *m_activeConnection = nullptr;
     IcdCode m_icd;
 };

@@ -14,12 +14,15 @@ std::optional<IcdCode> icdCode(db::Connection &c, const QString &code)
     return IcdCode{rs.text(QStringLiteral("code")), rs.text(QStringLiteral("Description"))};
 }
 
-QList<QStringList> icdCodesMatching(db::Connection &c, const QString &text)
+QList<QStringList> icdCodesMatching(db::Connection &c, const QString &text, bool caseRatesOnly)
 {
     const db::Condition match =
         codeOrDescription(c.dialect(), QStringLiteral("code"), QStringLiteral("Description"), text);
-    db::ResultSet rs = c.query(QStringLiteral("SELECT code, Description FROM BUILD_FILE..tbicddiagmain WHERE ")
-                                   + match.sql + QStringLiteral(" ORDER BY code") + c.dialect().limit(PickListRows),
+    const QString caseRates = caseRatesOnly
+                                  ? QStringLiteral(" AND code IN (SELECT ICDCode FROM MEDICARE..tbMed_MedicalCaseRates)")
+                                  : QString();
+    db::ResultSet rs = c.query(QStringLiteral("SELECT code, Description FROM BUILD_FILE..tbicddiagmain WHERE (")
+                                   + match.sql + u')' + caseRates + QStringLiteral(" ORDER BY code") + c.dialect().limit(PickListRows),
                                match.params);
     return pickListRows(rs);
 }

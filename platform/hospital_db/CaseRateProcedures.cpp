@@ -46,6 +46,24 @@ db::ResultSet patientBillingCheckList(db::Connection &c, const db::Params &a)
                    {idNum, idNum});
 }
 
+// The admission's additional doctors in the order they were added, with their names; an unknown code
+// keeps its row with an empty name.
+db::ResultSet additionalDoctors(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT a.DoctorID AS ID, BUILD_FILE.dbo.fn_GetDoctorsName(a.DoctorID) AS Name "
+                                  "FROM PATIENT_DATA..tbPatientAdditionalDoctor a WHERE a.IDNum = ? ORDER BY a.AdditionalDoctorKey"),
+                   {text(a.at(0)).trimmed()});
+}
+
+// Marks one checklist item done for the admission; marking it again keeps one row, with the latest user.
+db::ResultSet saveBillingCheckListItem(db::Connection &c, const db::Params &a)
+{
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckList (IDNUM, ItemID, UserID, TransDate) VALUES (?, ?, ?, ?) "
+                             "ON CONFLICT (IDNUM, ItemID) DO UPDATE SET UserID = excluded.UserID, TransDate = excluded.TransDate"),
+              {text(a.at(0)).trimmed(), db::value::integer(a.at(1)), text(a.at(2)).trimmed(), c.serverNow()});
+    return {};
+}
+
 } // namespace
 
 void registerCaseRateProcedures(db::ProcedureRegistry &registry)
@@ -55,6 +73,16 @@ void registerCaseRateProcedures(db::ProcedureRegistry &registry)
                  db::ProcAccess::Reads, timeDifference);
     registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_BillingCheckList"), {param(QStringLiteral("IDNum"))},
                  db::ProcAccess::Reads, patientBillingCheckList);
+    registry.add(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"),
+                 {param(QStringLiteral("IDNum")), param(QStringLiteral("ItemID")), param(QStringLiteral("UserID"))},
+                 db::ProcAccess::Writes, saveBillingCheckListItem);
+    registry.add(QStringLiteral("STATION..sp_Get_Patient_AdditionalDoctors"), {param(QStringLiteral("IDNum"))}, db::ProcAccess::Reads,
+                 additionalDoctors);
+    // A doctor's name as the lists show it: "Last, First Middle"; Null for an unknown code.
+    registry.addFunction(QStringLiteral("BUILD_FILE.dbo.fn_GetDoctorsName"), {QStringLiteral("TEXT")}, QStringLiteral("TEXT"),
+                         QStringLiteral("SELECT TRIM(TRIM(COALESCE(LastName, '')) || ', ' || TRIM(COALESCE(FirstName, '')) || ' ' "
+                                        "|| TRIM(COALESCE(MiddleName, ''))) FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = $1"),
+                         161101);
 }
 
 } // namespace hospital_db

@@ -31,7 +31,6 @@ const QString Doctor = QStringLiteral("3001");
 const QString DoctorCode = QStringLiteral("doc");
 const QDateTime Now(QDate(2026, 12, 27), QTime(9, 30, 15));
 const QString Notification = QStringLiteral("Notification");
-const QString NotAvailable = core::ScreenRegistry::notAvailableText();
 const QString Sent = QStringLiteral("Sorry, discharge order was already sent. You can no longer modify the data.");
 
 template<class W>
@@ -65,6 +64,13 @@ QString checkStatuses(const QWidget &form)
     for (int row = 0; row < list->rowCount(); ++row)
         s += list->item(row, 4)->text();
     return s;
+}
+// Close, answered Yes.
+void leave(MessageScript &script, QWidget &form)
+{
+    script.expectMessage(QStringLiteral("Are you sure you want to leave this form?"), QStringLiteral("Confirmation"), ui::Icon::Question,
+                         QMessageBox::Yes);
+    button(form, "Command1_2")->click();
 }
 void clickItem(QWidget &form, int row)
 {
@@ -165,7 +171,7 @@ private Q_SLOTS:
         QString handed;
         QVERIFY(expectOrder(script, [&](frmHBPSCaseRate &f) {
             handed = QStringList{f.IdNum(), f.PName(), f.InOut(), f.AttendingDoctorCode(), f.windowTitle()}.join(u'|');
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         QCOMPARE(m_station.chart()->findChild<QPushButton *>(QStringLiteral("cmdNextPatient6"))->text(), QStringLiteral("ICD/RVS"));
         openOrder();
@@ -209,7 +215,7 @@ private Q_SLOTS:
             found = f.NoticeFound() ? QStringLiteral("found") : QStringLiteral("new");
             QVERIFY(button(f, "Command1_0")->isHidden());
             QVERIFY(!button(f, "Command1_1")->isHidden() && !button(f, "cmdRevoke")->isHidden());
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         openOrder();
         QVERIFY(script.done());
@@ -242,7 +248,7 @@ private Q_SLOTS:
             got = (yes ? QStringLiteral("Y") : QStringLiteral("N")) + (child<QCheckBox>(f, QStringLiteral("chkNoOperation"))->isChecked() ? u'1' : u'0')
                   + u'|' + text(f, "txtOperation")->toPlainText();
             QCOMPARE(control(f, "dtpOperation")->isEnabled(), yes);
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         openOrder();
         QVERIFY(script.done());
@@ -296,7 +302,7 @@ private Q_SLOTS:
             // Letters upper-cased, apostrophes dropped, in the remarks as anywhere on the screen.
             QTest::keyClicks(text(f, "txtRemarks"), QStringLiteral("don't"));
             QCOMPARE(remarks(f), QStringLiteral("DONT"));
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         openOrder();
         QVERIFY(script.done());
@@ -316,7 +322,7 @@ private Q_SLOTS:
             box->moveCursor(QTextCursor::Start);
             QTest::keyClick(box, Qt::Key_Delete);
             QCOMPARE(remarks(f), QStringLiteral("HOME"));
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         openOrder();
         QVERIFY(script.done());
@@ -342,7 +348,7 @@ private Q_SLOTS:
         QVERIFY(expectOrder(script, [&](frmHBPSCaseRate &f) {
             got = states(f, {"fraOldDiagnosis", "fraOldPF", "fraICDDiagnosis", "fraGridPF", "fraNewOR", "Command1_0", "dtpOrder"}) + u'|'
                   + child<QLabel>(f, QStringLiteral("lblCase1"))->text();
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         openOrder();
         QVERIFY(script.done());
@@ -357,7 +363,7 @@ private Q_SLOTS:
         QVERIFY(expectOrder(script, [&](frmHBPSCaseRate &f) {
             for (const char *name : {"fraOldDiagnosis", "fraICDDiagnosis", "fraOldPF", "fraGridPF"})
                 QCOMPARE(child<QGroupBox>(f, QLatin1String(name))->palette().color(QPalette::WindowText), QColor(Qt::red));
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         openOrder();
         QVERIFY(script.done());
@@ -383,7 +389,7 @@ private Q_SLOTS:
                                 "Label12_1", "lblHF", "lblPF", "Label5", "mshflxPF"}),
                      QStringLiteral("11") + QString(16, u'-') + u'1');
             QCOMPARE(child<QLabel>(f, QStringLiteral("Label13_0"))->text(), QStringLiteral("Doctors"));
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         openOrder();
         QVERIFY(script.done());
@@ -425,7 +431,7 @@ private Q_SLOTS:
             got = QString(f.DoctorMode() ? u'1' : u'0') + (f.DoctorEditWindow() ? u'1' : u'0') + u'|'
                   + states(f, {"Command1_0", "Command1_1", "cmdRevoke", "fraDcrInfo"}) + (control(f, "fraICDDiagnosis")->isEnabled() ? u'1' : u'0')
                   + u'|' + (text(f, "txtRemarks")->isReadOnly() ? u'1' : u'0');
-            button(f, "Command1_2")->click();
+            leave(script, f);
         });
         openOrder();
         QVERIFY(script.done());
@@ -440,7 +446,7 @@ private Q_SLOTS:
         QVERIFY(expectOrder(script, [&](frmHBPSCaseRate &f) {
             QCOMPARE(states(f, {"Command1_1", "cmdRevoke"}), QStringLiteral("10"));
             QVERIFY(!f.DoctorMode());
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         openOrder();
         QVERIFY(script.done());
@@ -475,7 +481,7 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!clock->isActive(), 3000);
             QTest::qWait(1500);
             m_db.conn().clearFault();
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         script.expectErrorBox();
         openOrder();
@@ -492,7 +498,7 @@ private Q_SLOTS:
         QVERIFY(expectOrder(script, [&](frmHBPSCaseRate &f) {
             got = states(f, {"Command1_0", "Command1_1", "cmdRevoke", "Command1_2"});
             QVERIFY(!f.findChild<QTimer *>(QStringLiteral("tmrServerDateTime"))->isActive());
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         script.expectErrorBox();
         openOrder();
@@ -525,7 +531,7 @@ private Q_SLOTS:
             overrideAfter = f.OneDayStayOverride();
             QTest::keyClick(text(f, "txtRemarks"), Qt::Key_A);
             QVERIFY(!f.OneDayStayOverride());
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         if (outcome == u"DENIED") {
             validation::expectValidationCancelled(script);
@@ -534,11 +540,13 @@ private Q_SLOTS:
             script.expectMessage(warning, QStringLiteral("Important Message"), ui::Icon::Warning,
                                  outcome == u"Yes" ? QMessageBox::Yes : QMessageBox::No, QMessageBox::Yes | QMessageBox::No);
             if (outcome == u"Yes")
-                script.expectMessage(NotAvailable, Notification, ui::Icon::Information);
+                script.expectMessage(QStringLiteral("Are you sure you want to send final discharge order to the Billing department?"),
+                                     Notification, ui::Icon::Question, QMessageBox::No);
         }
         openOrder();
         QVERIFY(script.done());
-        QCOMPARE(overrideAfter, outcome == u"Yes");
+        // The send takes the waiver and clears it before its question.
+        QVERIFY(!overrideAfter);
         const QString result = outcome == u"DENIED" ? QStringLiteral("DENIED|") : QStringLiteral("ALLOWED|") + User;
         QCOMPARE(stationLog(), QStringList{QStringLiteral("A1|ALLOW DISCHARGE PHIC PATIENT LESS THAN ONE DAY STAY: ") + result + QStringLiteral("|OR")});
     }
@@ -564,7 +572,7 @@ private Q_SLOTS:
             clickItem(f, 1);
             QCOMPARE(remarks(f), QStringLiteral("NO MA CF1"));
             QVERIFY(!child<QTableWidget>(f, QStringLiteral("mshFlexCheckList"))->item(1, 1)->icon().isNull());
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         openOrder();
         QVERIFY(script.done());
@@ -585,7 +593,7 @@ private Q_SLOTS:
             clickItem(f, 0);
             QCOMPARE(checkStatuses(f), QStringLiteral("121111"));
             QCOMPARE(remarks(f), QStringLiteral("NO ID"));
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         script.expectMessage(Sent, Notification, ui::Icon::Critical);
         openOrder();
@@ -601,7 +609,7 @@ private Q_SLOTS:
             QCOMPARE(child<QTableWidget>(f, QStringLiteral("mshFlexCheckList"))->rowCount(), 0);
             QVERIFY(!control(f, "mshFlexCheckList")->isEnabled());
             QVERIFY(control(f, "fraCheckList")->isVisible());
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         openOrder();
         QVERIFY(script.done());
@@ -624,7 +632,7 @@ private Q_SLOTS:
         MessageScript script;
         QVERIFY(expectOrder(script, [&](frmHBPSCaseRate &f) {
             button(f, "cmdCommon")->click();
-            button(f, "Command1_2")->click();
+            leave(script, f);
         }));
         openOrder();
         QVERIFY(script.done());

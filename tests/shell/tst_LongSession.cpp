@@ -342,8 +342,11 @@ class tst_LongSession : public QObject
         expectLeft<ward_requests::frmPharmacyRequest>();
         sideButton(2)->click();
         // The demo station is in case-rate mode.
-        script().expectDialog<case_rate::frmHBPSCaseRate>(
-            [](case_rate::frmHBPSCaseRate &order) { order.findChild<QPushButton *>(QStringLiteral("Command1_2"))->click(); });
+        script().expectDialog<case_rate::frmHBPSCaseRate>([this](case_rate::frmHBPSCaseRate &order) {
+            script().expectMessage(QStringLiteral("Are you sure you want to leave this form?"), QStringLiteral("Confirmation"),
+                                   ui::Icon::Question, QMessageBox::Yes);
+            order.findChild<QPushButton *>(QStringLiteral("Command1_2"))->click();
+        });
         sideButton(6)->click();
         script().expectMessage(QStringLiteral("The patient's account has not been placed under cash basis \r\n for ( OR "
                                               "Charges ). Please use Post Charges to enter charges."),

@@ -75,6 +75,28 @@ private Q_SLOTS:
         QCOMPARE(m_icd->clsICD().ICDCode, QStringLiteral("K35.2"));
     }
 
+    // For the insurer's final diagnoses the list offers only the codes under a case rate; the switch
+    // stays through the searches.
+    void theInsurersListOffersCaseRatesOnly()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO MEDICARE..tbMed_MedicalCaseRates (ICDCode, PackageId, Description) "
+                                         "VALUES ('K35.8', 'CR001', 'Acute appendicitis')")));
+        m_icd->clsICD().isphilhealth = true;
+        MessageScript script;
+        QStringList offered;
+        script.expectDialog<frmPickList>([&](frmPickList &list) {
+            for (const QString &code : {QStringLiteral("K35.2"), QStringLiteral("K35.8"), QStringLiteral("K80.2")})
+                if (list.selectCode(code))
+                    offered << code;
+            QVERIFY(list.selectCode(QStringLiteral("K35.8")));
+            QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        });
+        QVERIFY(m_icd->ValidateICDCode(QStringLiteral("K")));
+        QVERIFY(script.done());
+        QCOMPARE(offered, QStringList{QStringLiteral("K35.8")});
+        QVERIFY(m_icd->clsICD().isphilhealth);
+    }
+
     void cancellingTheListKeepsTheCodeBefore()
     {
         QVERIFY(m_icd->ValidateICDCode(QStringLiteral("K80.2")));

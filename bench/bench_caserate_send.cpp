@@ -1,0 +1,109 @@
+// The final case-rate discharge order sent to billing on the generated hospital, on the embedded engine
+// or (SURGIVANT_BENCH_PG) on PostgreSQL: 20 doctors' fees, 20 final diagnoses with their ICD/RVS rows,
+// the notice and 10 checklist items rewritten in one transaction should take under 300 ms. Timed against
+// the bare engine running the statements it sent, alternately in one run: medians. Figures go out as
+// FIGURE lines for bench/run.sh.
+// Run: build/bin/bench_caserate_send [patients]
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "CaseRateOrderSave.h"
+#include "Connection.h"
+#include "EngineReplay.h"
+#include "HospitalDatabase.h"
+#include "HospitalGenerator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace {
+
+constexpr int runs = 51;
+constexpr double targetMs = 300;
+
+case_rate::CaseRateOrder sentOrder(const QString &idNum, const QDateTime &now)
+{
+    using namespace case_rate;
+    CaseRateOrder o;
+    discharge::DischargeOrder &n = o.notice;
+    n.IdNum = idNum;
+    n.UserID = QStringLiteral("RN100");
+    n.ServerDate = now;
+    n.Ordered = now;
+    n.BillUpTo = now.date();
+    n.Operation = now;
+    n.RecordStatus = QStringLiteral("F");
+    n.PatientName = QStringLiteral("BENCH, PATIENT");
+    n.InOut = QStringLiteral("I");
+    n.AutoOrderTime = false;
+    FeeGrids fees;
+    fees.firstCaseRate = {{QStringLiteral("BD0"), QStringLiteral("DOCTOR 0"), QStringLiteral("9,000"), {}, 1}};
+    fees.secondCaseRate = {{QStringLiteral("BD1"), QStringLiteral("DOCTOR 1"), QStringLiteral("4,500"), {}, 1}};
+    for (int i = 2; i < 20; ++i)
+        fees.otherDoctors.append({QStringLiteral("BD%1").arg(i), QStringLiteral("DOCTOR %1").arg(i), QStringLiteral("1,500"), {}, i - 1});
+    o.fees = fees;
+    n.MedicalFees = feesText(fees);
+    QList<DiagnosisLine> diagnoses;
+    for (int i = 0; i < 20; ++i)
+        diagnoses.append({QStringLiteral("K%1.0").arg(i, 2, 10, QLatin1Char('0')), i % 2 ? QStringLiteral("4%1").arg(4950 + i) : QString(),
+                          QStringLiteral("DIAGNOSIS %1").arg(i), i % 2 ? QStringLiteral("PROCEDURE %1").arg(i) : QString(),
+                          i == 0 ? QStringLiteral("1") : i == 1 ? QStringLiteral("2") : QString()});
+    o.diagnoses = diagnoses;
+    n.FinalDiagnosis = diagnosisText(diagnoses);
+    n.Procedures = operationsText(diagnoses);
+    QList<int> done;
+    for (int item = 1; item <= 10; ++item)
+        done << item;
+    o.doneCheckListItems = done;
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    db::value::readTimeZoneOnce();
+    QCoreApplication app(argc, argv);
+    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+
+    BenchDatabase database;
+    const char *engineName = database.engineName();
+    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+    if (!database.reused())
+        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+    db::Connection &c = *connection;
+    const QString idNum = bench::idNum(7);
+    const case_rate::CaseRateOrder order = sentOrder(idNum, c.serverNow());
+    // The first send creates the rows; the timed ones rewrite them, as a send after a save does.
+    case_rate::saveCaseRateOrder(c, order);
+
+    QList<double> program;
+    QList<double> engine;
+    qsizetype statements = 0;
+    bool replayed = true;
+    for (int run = 0; run < runs; ++run) {
+        QList<db::SentStatement> sent;
+        {
+            bench::StatementRecording recording(c);
+            QElapsedTimer t;
+            t.start();
+            case_rate::saveCaseRateOrder(c, order);
+            program << t.nsecsElapsed() / 1e6;
+            sent = recording.sent();
+        }
+        statements = sent.size();
+        bool ok = false;
+        bench::EngineReplay replay(c);
+        engine << replay.run(sent, &ok);
+        replayed = replayed && ok;
+    }
+    const double p = bench::medianOf(program);
+    const double e = bench::medianOf(engine);
+    const bool pass = replayed && p < targetMs;
+    std::printf("case-rate order send %8.2f ms (%lld statements), engine %8.2f ms\n", p, qlonglong(statements), e);
+    const QString what = QStringLiteral("case-rate order send, 20 doctors, 20 diagnoses, 10 checklist items, median");
+    bench::printComparedFigure(what, engineName, p, e, QStringLiteral("< %1 ms").arg(targetMs), pass);
+    if (!pass)
+        bench::printReason(what, engineName, QStringLiteral("%1 statements in one transaction").arg(statements));
+    return pass ? 0 : 1;
+}
