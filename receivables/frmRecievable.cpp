@@ -13,6 +13,7 @@
 #include "MessageBox.h"
 #include "PatientLookups.h"
 #include "ReceivableGridPolicy.h"
+#include "ReceivableMoneyColumns.h"
 #include "ReceivablePatient.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -127,6 +128,7 @@ void frmRecievable::createControls()
 
     m_entry = new ChargeEntryGrid(*mshflexEntry, *lblMessage, *lvwDepartments, std::make_unique<ReceivableGridPolicy>(*this),
                                   this);
+    (new ReceivableMoneyColumns(*this, *m_entry))->install();
 }
 
 void frmRecievable::buildLayout()
