@@ -5,6 +5,7 @@
 #include "ChargesEnteredList.h"
 #include "ChosenPatient.h"
 #include "ClientCodes.h"
+#include "DoctorFeeEntry.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "HospitalConfiguration.h"
@@ -16,6 +17,7 @@
 #include "ReceivableMoneyColumns.h"
 #include "ReceivablePatient.h"
 #include "ScreenRegistry.h"
+#include "ServiceEntry.h"
 #include "Session.h"
 #include "clsPatientSearch.h"
 #include "frmListPackage.h"
@@ -129,6 +131,15 @@ void frmRecievable::createControls()
     m_entry = new ChargeEntryGrid(*mshflexEntry, *lblMessage, *lvwDepartments, std::make_unique<ReceivableGridPolicy>(*this),
                                   this);
     (new ReceivableMoneyColumns(*this, *m_entry))->install();
+    auto *doctors = new DoctorFeeEntry(*this);
+    m_entry->setDoctorFeeEntry([doctors](int row, const QString &typed) { return doctors->EnterDoctorFee(row, typed); });
+    m_entry->setZeroUnitPriceCheck([this](int row) { return RefuseZeroUnitPrice(this, *m_entry, row); });
+}
+
+QString frmRecievable::entryHeaderText(const char *box) const
+{
+    const auto *field = frame3->findChild<QLineEdit *>(QString::fromLatin1(box));
+    return field ? field->text() : QString();
 }
 
 void frmRecievable::buildLayout()

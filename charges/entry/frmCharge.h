@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChargeEntryScreen.h"
 #include "ChargesEnteredControls.h"
 #include "PostChargesContext.h"
 
@@ -25,7 +26,7 @@ struct ChargingDepartment;
 // "Post Charges": the operating room's screen for putting charges on the account of the admission the
 // chart shows. One child window of the main window; the chart opens it through the screen registry
 // and it posts to the admission it was opened for, whatever the chart shows afterwards.
-class frmCharge : public QWidget
+class frmCharge : public QWidget, public ChargeEntryScreen
 {
     Q_OBJECT
     Q_PROPERTY(double MealAmount READ MealAmount WRITE setMealAmount)
@@ -42,7 +43,10 @@ public:
     // The patient type the screen's rules read ("I", "O"); the service entry sets it from the admission.
     void setPatientType(const QString &inOut) { m_context.InOut = inOut; }
 
-    ChargeEntryGrid &entryGrid() const { return *m_entry; }
+    ChargeEntryGrid &entryGrid() const override { return *m_entry; }
+    QWidget &entryWindow() override { return *this; }
+    QString entryHeaderText(const char *box) const override { return m_context.headerText(box); }
+    ItemRules itemRules() const override { return ItemRules::PostCharges; }
 
     double MealAmount() const { return m_mealAmount; }
     void setMealAmount(double amount) { m_mealAmount = amount; }

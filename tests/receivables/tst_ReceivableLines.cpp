@@ -9,6 +9,8 @@
 #include "StockItems.h"
 #include "TankDialog.h"
 #include "TestMain.h"
+#include "ComponentFactory.h"
+#include "frmDoctorsFee.h"
 
 #include <QTreeWidget>
 
@@ -375,6 +377,73 @@ private Q_SLOTS:
         QCOMPARE(cell(1, charges::QuantityColumn), expQuantity);
         QCOMPARE(cell(1, charges::AmountColumn), expAmount);
         QCOMPARE(cell(1, charges::IsPSIOxygenColumn), expFlag);
+    }
+
+    // A doctor's fee, typed "md" and the doctor's code: without fee rows and with amounts shown, the
+    // doctor's rate for the room's class; else picked from the doctor's fees, none picked keeping the
+    // editor on the code; no fee rows at all refuse the line and empty it. Each road keeps the fee as
+    // the line's base price.
+    void aDoctorsFee_data()
+    {
+        QTest::addColumn<bool>("showAmount");
+        QTest::addColumn<QString>("doctor");
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<QString>("expPrice");
+        QTest::addColumn<QString>("expItem");
+        QTest::addColumn<int>("expCol");
+        QTest::newRow("the rate of class B") << true << "D002" << "" << "9500" << "D002" << 4;
+        QTest::newRow("a fee picked") << true << "D001" << "7500" << "7500" << "D001" << 4;
+        QTest::newRow("the dialog closed") << true << "D001" << "close" << "" << "D001" << 2;
+        QTest::newRow("amounts hidden, no fee rows") << false << "D002" << "" << "" << "" << 1;
+    }
+    void aDoctorsFee()
+    {
+        QFETCH(bool, showAmount);
+        QFETCH(QString, doctor);
+        QFETCH(QString, pick);
+        QFETCH(QString, expPrice);
+        QFETCH(QString, expItem);
+        QFETCH(int, expCol);
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorBill (DoctorID, Description, Status, Amount) VALUES "
+                                           "('D001', 'Surgeon''s fee', 1, 7500), ('D001', 'Assistant', 1, 1500)")));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES "
+                                           "('D002', 'A', 8000), ('D002', 'B', 9500)")));
+        QVERIFY(hospital(QStringLiteral("IsShowAmount = %1").arg(showAmount ? 1 : 0)));
+        QVERIFY(openFor());
+        auto &search = core::sharedComponents().CodeSearch;
+        search = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
+        search->setConnection(m_r.db.conn());
+        search->setSearchMode(false);
+
+        MessageScript script;
+        if (!pick.isEmpty())
+            script.expectDialog<charges::frmDoctorsFee>([pick](charges::frmDoctorsFee &d) {
+                if (pick == u"close") {
+                    d.close();
+                    return;
+                }
+                auto *list = d.findChild<controls::FlexGrid *>(QStringLiteral("mshFlexDoctorsFee"));
+                for (int row = 1; row < list->Rows(); ++row)
+                    if (list->TextMatrix(row, 2) == pick)
+                        list->setRow(row);
+                QTest::keyClick(list, Qt::Key_Return);
+            });
+        if (expItem.isEmpty())
+            script.expectMessage(QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance."),
+                                 Notification, ui::Icon::Critical);
+        typeInto(1, charges::DeptCodeColumn, QStringLiteral("md"));
+        QCOMPARE(cell(1, charges::DeptCodeColumn), QStringLiteral("MD"));
+        QTest::keyClicks(editor(), doctor);
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QVERIFY(script.done());
+        search.reset();
+        QCOMPARE(cell(1, charges::ItemCodeColumn), expItem);
+        QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
+        QCOMPARE(cell(1, charges::AmountColumn), expPrice);
+        QCOMPARE(cell(1, charges::BasePriceColumn), expPrice);
+        QCOMPARE(grid().Row(), 1);
+        QCOMPARE(grid().Col(), expCol);
+        QVERIFY(grid().isEditorOpen());
     }
 
     // A typed unit price: not below the line's base price; an operating-room procedure that may be
