@@ -5,7 +5,7 @@
 #include "ChargesEnteredList.h"
 #include "ChosenPatient.h"
 #include "ClientCodes.h"
-#include "DoctorFeeEntry.h"
+#include "ChargeItemEntries.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "HospitalConfiguration.h"
@@ -17,7 +17,6 @@
 #include "ReceivableMoneyColumns.h"
 #include "ReceivablePatient.h"
 #include "ScreenRegistry.h"
-#include "ServiceEntry.h"
 #include "Session.h"
 #include "clsPatientSearch.h"
 #include "frmListPackage.h"
@@ -130,10 +129,8 @@ void frmRecievable::createControls()
 
     m_entry = new ChargeEntryGrid(*mshflexEntry, *lblMessage, *lvwDepartments, std::make_unique<ReceivableGridPolicy>(*this),
                                   this);
+    installItemBranches(*this);
     (new ReceivableMoneyColumns(*this, *m_entry))->install();
-    auto *doctors = new DoctorFeeEntry(*this);
-    m_entry->setDoctorFeeEntry([doctors](int row, const QString &typed) { return doctors->EnterDoctorFee(row, typed); });
-    m_entry->setZeroUnitPriceCheck([this](int row) { return RefuseZeroUnitPrice(this, *m_entry, row); });
 }
 
 QString frmRecievable::entryHeaderText(const char *box) const

@@ -42,6 +42,7 @@ public:
     QWidget &entryWindow() override { return *this; }
     QString entryHeaderText(const char *box) const override;
     ItemRules itemRules() const override { return ItemRules::Receivable; }
+    QString entryPatientType() const override { return m_patient.InOut; }
     // The patient on the screen: its numbers, type, room and account as the choice and load left them.
     const core::PatientContext &patient() const { return m_patient; }
     // The search, once the screen has opened it.
