@@ -11,6 +11,8 @@
 #include "TestMain.h"
 #include "ComponentFactory.h"
 #include "frmDoctorsFee.h"
+#include "frmMarkUp.h"
+#include "frmPickList.h"
 
 #include <QTreeWidget>
 
@@ -106,6 +108,33 @@ class tst_ReceivableLines : public QObject
                               {code});
     }
 
+    // The code search as the main window starts it, taking a typed code as it stands.
+    void startCodeSearch()
+    {
+        auto &search = core::sharedComponents().CodeSearch;
+        search = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
+        search->setConnection(m_r.db.conn());
+        search->setSearchMode(false);
+    }
+    // A service of the department's section at 100 times 1 to 9 for A to I.
+    bool service(const QString &code, const QString &section)
+    {
+        const int unit = 100;
+        return m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, "
+                                          "SectionID, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {code, QStringLiteral("Service ") + code, section, QStringLiteral("USE"), unit, 2 * unit, 3 * unit, 4 * unit,
+                            5 * unit, 6 * unit, 7 * unit, 8 * unit, 9 * unit});
+    }
+    // Types the department and the item code into line 1, each with Enter.
+    void typeItem(const QString &department, const QString &item)
+    {
+        typeInto(1, charges::DeptCodeColumn, department);
+        QVERIFY(grid().isEditorOpen() && grid().Col() == charges::ItemCodeColumn);
+        QTest::keyClicks(editor(), item);
+        QTest::keyClick(editor(), Qt::Key_Return);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -122,6 +151,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        core::sharedComponents().CodeSearch.reset();
         stock::stopComponents();
         m_r.close();
     }
@@ -410,10 +440,7 @@ private Q_SLOTS:
                                            "('D002', 'A', 8000), ('D002', 'B', 9500)")));
         QVERIFY(hospital(QStringLiteral("IsShowAmount = %1").arg(showAmount ? 1 : 0)));
         QVERIFY(openFor());
-        auto &search = core::sharedComponents().CodeSearch;
-        search = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
-        search->setConnection(m_r.db.conn());
-        search->setSearchMode(false);
+        startCodeSearch();
 
         MessageScript script;
         if (!pick.isEmpty())
@@ -436,7 +463,6 @@ private Q_SLOTS:
         QTest::keyClicks(editor(), doctor);
         QTest::keyClick(editor(), Qt::Key_Return);
         QVERIFY(script.done());
-        search.reset();
         QCOMPARE(cell(1, charges::ItemCodeColumn), expItem);
         QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
         QCOMPARE(cell(1, charges::AmountColumn), expPrice);
@@ -444,6 +470,170 @@ private Q_SLOTS:
         QCOMPARE(grid().Row(), 1);
         QCOMPARE(grid().Col(), expCol);
         QVERIFY(grid().isEditorOpen());
+    }
+
+    // A service's price: the class of the visit's rate type or of the room, "H" for an HMO patient
+    // (the room class's HMO rate for in-patients only), "I" for an emergency visit over it, WAXE's company
+    // visits "H" on "MR" only, an international patient's 1.1 times; an operating-room procedure with its
+    // after-time surcharge and then no mark-up, and neither for ZOVA. Every line: quantity 1, amount the
+    // price, the price its base.
+    void aServiceIsPricedByTheReceivablesRules_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QString>("expPrice");
+        const QString hmo = QStringLiteral("EnableORHMORate");
+        const QString byRoom = QStringLiteral("ORHMORateByRoomClass");
+        const QString er = QStringLiteral("ORRateIforER");
+        QTest::newRow("in-patient, room class B") << "H" << "A1001" << "LB" << "S1" << QStringList() << "200";
+        QTest::newRow("in-patient, room class C") << "H" << "A1001" << "LB" << "S1" << QStringList{"classC"} << "300";
+        QTest::newRow("out-patient by its classification") << "H" << "V1007B" << "LB" << "S1" << QStringList{"rateD"} << "400";
+        QTest::newRow("HMO out-patient") << "H" << "V1007B" << "LB" << "S1" << QStringList{"rateD", "hmo", hmo} << "800";
+        QTest::newRow("HMO out-patient, HMO rate by room class") << "H" << "V1007B" << "LB" << "S1"
+                                                                << QStringList{"rateD", "hmo", hmo, byRoom} << "800";
+        QTest::newRow("HMO in-patient, HMO rate by room class") << "H" << "A1001" << "LB" << "S1" << QStringList{"hmo", hmo, byRoom}
+                                                               << "850";
+        QTest::newRow("emergency HMO visit, I over H") << "H" << "V1006B" << "LB" << "S1" << QStringList{"rateD", "erHmo", "hmo", hmo, er}
+                                                      << "900";
+        QTest::newRow("WAXE company visit on MR") << "WAXE" << "V1007B" << "MR" << "S2" << QStringList{"rateD"} << "800";
+        QTest::newRow("WAXE company visit on LB") << "WAXE" << "V1007B" << "LB" << "S1" << QStringList{"rateD"} << "400";
+        QTest::newRow("international") << "H" << "A1001" << "LB" << "S1" << QStringList{"intl", "ORAllowInternationalRate"} << "220";
+        QTest::newRow("OR procedure, after-time 30%, no mark-up asked") << "H" << "A1001" << "OR" << "P1"
+                                                                        << QStringList{"afterTime", "markUp"} << "2600";
+        QTest::newRow("OR procedure, mark-up asked and cancelled") << "H" << "A1001" << "OR" << "P1"
+                                                                   << QStringList{"markUp", "askMarkUp"} << "2000";
+        QTest::newRow("ZOVA OR procedure, neither") << "ZOVA" << "V1007B" << "OR" << "P1"
+                                                    << QStringList{"rateD", "afterTime", "markUp"} << "4000";
+    }
+    void aServiceIsPricedByTheReceivablesRules()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, idNum);
+        QFETCH(QString, dept);
+        QFETCH(QString, item);
+        QFETCH(QStringList, setup);
+        QFETCH(QString, expPrice);
+        QVERIFY(isDepartment(QStringLiteral("MR")));
+        QVERIFY(service(QStringLiteral("S1"), QStringLiteral("LB")));
+        QVERIFY(service(QStringLiteral("S2"), QStringLiteral("MR")));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 1000, RateB = 2000, RateC = 3000, "
+                                           "RateD = 4000, RateH = 8000, RateI = 9000 WHERE OtherRevenueID = 'P1'")));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoHMORate (DepartmentCode, ItemID, RateClass, HMORate) "
+                                           "VALUES ('LB', 'S1', 'B', 850), ('LB', 'S1', 'D', 870)")));
+        const QHash<QString, QString> statements{
+            {QStringLiteral("classC"), QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = 'C'")},
+            {QStringLiteral("rateD"), QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'D'")},
+            {QStringLiteral("hmo"), QStringLiteral("UPDATE BUILD_FILE..tbCoCompany SET IsHMO = 1")},
+            {QStringLiteral("erHmo"), QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET AccountNum = 'C001' WHERE IDNum = 'V1006B'")},
+            {QStringLiteral("intl"), QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET NationalityID = 'AME'")},
+        };
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoNationality (NationalityID, Nationality, IsInternational) "
+                                           "VALUES ('AME', 'American', 1)")));
+        QList<std::pair<QString, QString>> settings;
+        for (const QString &tag : setup) {
+            if (statements.contains(tag))
+                QVERIFY(m_r.db.exec(statements.value(tag)));
+            else if (tag.startsWith(u"OR") || tag.startsWith(u"Enable"))
+                settings.append({tag, QStringLiteral("1")});
+        }
+        QVERIFY(loadSettingList(m_r.db, settings));
+        QVERIFY(hospital(QStringLiteral("clientname = '%1', IsShowMarkUp = %2").arg(client).arg(setup.contains(u"markUp") ? 1 : 0)));
+        QVERIFY(openFor(idNum));
+        core::NursingSettingsRecord &nursing = core::session().NursingSettings;
+        nursing.AutoORMarkUp = nursing.AllowAfterTimeRate = setup.contains(u"afterTime");
+        nursing.ORAfterTime = QStringLiteral("1700");
+        nursing.AfterTimeStatHours = 24;
+        nursing.ORAfterTimeRate = 30;
+        startCodeSearch();
+
+        MessageScript script;
+        if (setup.contains(u"askMarkUp"))
+            script.expectDialog<charges::frmMarkUp>([](charges::frmMarkUp &d) {
+                d.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+            });
+        typeItem(dept, item.toLower());
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::ItemCodeColumn), item);
+        QCOMPARE(cell(1, charges::DescriptionColumn), item == u"P1" ? QStringLiteral("Procedure") : QStringLiteral("Service ") + item);
+        QCOMPARE(cell(1, charges::QuantityColumn), QStringLiteral("1"));
+        QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
+        QCOMPARE(cell(1, charges::AmountColumn), expPrice);
+        QCOMPARE(cell(1, charges::BasePriceColumn), expPrice);
+        QCOMPARE(grid().Col(), int(charges::QuantityColumn));
+    }
+
+    // Drugs and supplies: a code goes straight to the drug component, letters open the pick list; an
+    // unknown, inactive, out-of-stock or repeated item is refused; the line takes the in-patient price or
+    // an out-patient's by rate type, the location and the price as its base.
+    void aDrugOrSupplyIsLookedUp_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expItem");
+        QTest::addColumn<QString>("expPrice");
+        QTest::newRow("a code, in-patient") << "A1001" << "1001" << "" << QStringList() << "1001" << "50";
+        QTest::newRow("a code, out-patient of rate type A") << "V1007B" << "1001" << "" << QStringList() << "1001" << "40";
+        QTest::newRow("letters open the list") << "A1001" << "item" << "1001" << QStringList() << "1001" << "50";
+        QTest::newRow("unknown") << "A1001" << "9999" << "" << QStringList{"info:Code does not exist."} << "" << "";
+        QTest::newRow("inactive") << "A1001" << "1003" << "" << QStringList{"warn:Record is inactive. Please enter an active item."}
+                                  << "" << "";
+        QTest::newRow("no stock") << "A1001" << "1002" << ""
+                                  << QStringList{"crit:Item 1002 has no stocks left. The system can't process the specified item."}
+                                  << "" << "";
+        QTest::newRow("the same item again") << "A1001" << "1004" << ""
+                                             << QStringList{"info:Can't charge the same medicine/supply."} << "" << "";
+    }
+    void aDrugOrSupplyIsLookedUp()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, typed);
+        QFETCH(QString, picked);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expItem);
+        QFETCH(QString, expPrice);
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("1001"), 10}));
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("1002"), 0}));
+        stock::Item inactive{QStringLiteral("1003"), 10};
+        inactive.inactive = true;
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), inactive));
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("1004"), 10}));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'A'")));
+        QVERIFY(hospital(QStringLiteral("AllowZeroOnHand = 1")));
+        QVERIFY(openFor(idNum));
+        // Line 2 already charges item 1004 from the same department; line 3 is the empty last one.
+        grid().setRows(4);
+        ChargeLine other = pricedLine(QStringLiteral("PH"), QStringLiteral("1004"), QStringLiteral("1"), QStringLiteral("50"));
+        other.RowNo = QStringLiteral("2");
+        entry().setLine(2, other);
+
+        MessageScript script;
+        if (!picked.isEmpty())
+            stock::pick(script, picked);
+        for (const QString &step : steps) {
+            const QString text = step.section(u':', 1);
+            const ui::Icon icon = step.startsWith(u"warn") ? ui::Icon::Warning
+                                  : step.startsWith(u"crit") ? ui::Icon::Critical
+                                                             : ui::Icon::Information;
+            script.expectMessage(text, Notification, icon);
+        }
+        typeItem(QStringLiteral("PH"), typed);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::ItemCodeColumn), expItem);
+        QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
+        QCOMPARE(cell(1, charges::BasePriceColumn), expPrice);
+        if (expItem.isEmpty()) {
+            QCOMPARE(grid().Col(), int(charges::ItemCodeColumn));
+            return;
+        }
+        QCOMPARE(cell(1, charges::QuantityColumn), QStringLiteral("1"));
+        QCOMPARE(cell(1, charges::AmountColumn), expPrice);
+        QCOMPARE(cell(1, charges::LocationIDColumn), QStringLiteral("L1"));
+        QCOMPARE(grid().Col(), int(charges::QuantityColumn));
     }
 
     // A typed unit price: not below the line's base price; an operating-room procedure that may be
