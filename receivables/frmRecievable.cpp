@@ -10,6 +10,7 @@
 #include "FlexGrid.h"
 #include "HospitalConfiguration.h"
 #include "KeyFilter.h"
+#include "LateChargesSave.h"
 #include "MainMenuItems.h"
 #include "MessageBox.h"
 #include "PatientLookups.h"
@@ -239,6 +240,11 @@ bool frmRecievable::hasPatient() const
     return !txtId->text().trimmed().isEmpty();
 }
 
+void frmRecievable::setSaveEnabled(bool on)
+{
+    Command1[Save]->setEnabled(on);
+}
+
 bool frmRecievable::isEntryRefused() const
 {
     if (!core::ClientCodes::IsClient(core::ClientCodes::ZOVA))
@@ -262,6 +268,7 @@ void frmRecievable::Command1_Click(int index)
     case SearchPatient: ui::attempt(this, [this] { cmdSearchPatient_Click(); }); break;
     case Delete: ui::attempt(this, [this] { cmdDelete_Click(); }); break;
     case Refresh: ui::attempt(this, [this] { LoadPostedCharges(); }); break;
+    case Save: ui::attempt(this, [this] { SaveLateCharges(*this); }); break;
     default: core::showNotAvailable(this); break;
     }
 }

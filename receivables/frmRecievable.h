@@ -56,6 +56,7 @@ public:
 
     // An admission is in the header.
     bool hasPatient() const;
+    void setSaveEnabled(bool on);
     // Client ZOVA takes no receivable entry for an in-patient or an emergency visit.
     bool isEntryRefused() const;
 

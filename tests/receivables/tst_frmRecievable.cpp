@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(s.RecvMembership + u'/' + s.RecvADMType, membership);
         QVERIFY(m_r.command(0)->isEnabled());
         MessageScript script;
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+        script.expectMessage(QStringLiteral("Can't save blank data. Please enter charges first."), Notification, ui::Icon::Warning);
         m_r.command(0)->click();
         QVERIFY(script.done());
     }

@@ -1,0 +1,250 @@
+#include "ChargeEntryGrid.h"
+#include "ChargeSlipFixture.h"
+#include "EntryLines.h"
+#include "GridMouse.h"
+#include "MessageScript.h"
+#include "PageDocument.h"
+#include "ReceivableScreen.h"
+#include "Report.h"
+#include "ReportEngine.h"
+#include "TestMain.h"
+#include "UserValidationScript.h"
+#include "frmReportViewer.h"
+
+using charges::ChargeLine;
+using receivables::frmSearchRecievable;
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification");
+const QString Verify = QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the Department Code "
+                                      "and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving these charge(s)?");
+
+ChargeLine line(const QString &dept, const QString &item, const QString &quantity, const QString &amount,
+                const QString &location = QString())
+{
+    ChargeLine l = chargeLine(dept, item, QStringLiteral("Item ") + item, quantity, amount);
+    l.LocationID = location;
+    return l;
+}
+
+} // namespace
+
+// "&Save" of the receivable update, pressed after the lines were typed for the chosen patient: its
+// checks, the transaction user, the lines posted under one slip with the account's late-charges mark
+// cleared, then the reset, the slip and the list.
+class tst_LateChargesSave : public QObject
+{
+    Q_OBJECT
+
+    ReceivableScreen m_r;
+
+    charges::ChargeEntryGrid &entry() const { return m_r.screen()->entryGrid(); }
+    controls::FlexGrid &grid() const { return m_r.grid("mshflexEntry"); }
+    QPushButton *save() const { return m_r.command(0); }
+    int posted() { return m_r.db.count(QStringLiteral("STATION..tbNurseLogBook")) + m_r.db.count(QStringLiteral("INVENTORY..tbInvStockcard")); }
+    qint64 counter() { return m_r.db.scalar(QStringLiteral("SELECT ChargeSlip FROM STATION..tbORChargeSlip")).toLongLong(); }
+    int lateCharges() { return m_r.db.scalar(QStringLiteral("SELECT LateCharges FROM PATIENT_DATA..tbPatient WHERE IDNum = 'A1001'")).toInt(); }
+    reports::frmReportViewer *viewer() const { return m_r.main->findChild<reports::frmReportViewer *>(); }
+
+    bool openFor(const QString &idNum = QStringLiteral("A1001"))
+    {
+        if (!m_r.openScreen())
+            return false;
+        MessageScript script;
+        script.expectDialog<frmSearchRecievable>([idNum](frmSearchRecievable &d) {
+            searchFor(d, idNum.endsWith(u'B') ? 1 : 0, 2, idNum);
+            doubleClickRow(resultList(d), 1);
+        });
+        m_r.command(3)->click();
+        return script.done() && m_r.text("txtId") == idNum;
+    }
+    void expectSigning(MessageScript &script)
+    {
+        script.expectMessage(Verify, QStringLiteral("Important Message"), ui::Icon::Information, QMessageBox::Yes);
+        validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_r.open());
+        QVERIFY(addChargingStation(m_r.db));
+        QVERIFY(m_r.db.exec(QStringLiteral("DELETE FROM PASSWORD..tbpasswordmain")));
+        QVERIFY(validation::addUser(m_r.db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|13|")));
+        QVERIFY(validation::addOperatingRoomStation(m_r.db));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET LateCharges = 1")));
+        m_r.db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(9, 15, 0)));
+        reports::setContext({&m_r.db.conn(), QStringLiteral("General Hospital"), QStringLiteral("1 Main Street"),
+                             m_r.main->findChild<QMdiArea *>()});
+    }
+    void cleanup()
+    {
+        reports::resetEngine();
+        m_r.close();
+    }
+
+    // Each check refuses in its own words, nothing is posted or drawn and the lines stay.
+    void eachCheckRefusesBeforeAnythingIsWritten_data()
+    {
+        QTest::addColumn<QList<ChargeLine>>("lines");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("icon");
+        const ChargeLine lab = line(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("1"), QStringLiteral("300"));
+        ChargeLine noQuantity = lab;
+        noQuantity.Quantity.clear();
+        ChargeLine noDescription = lab;
+        noDescription.Description.clear();
+        ChargeLine zero = line(QStringLiteral("LB"), QStringLiteral("ESR"), QStringLiteral("1"), QStringLiteral("0"));
+        ChargeLine noDosage = line(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("2"), QStringLiteral("700"),
+                                   QStringLiteral("PHOR"));
+        noDosage.Description = QStringLiteral("Cefazolin 1 g vial");
+        const int info = int(ui::Icon::Information), warning = int(ui::Icon::Warning);
+        QTest::newRow("no line") << QList<ChargeLine>() << "" << "Can't save blank data. Please enter charges first." << warning;
+        QTest::newRow("no quantity") << QList<ChargeLine>{lab, noQuantity} << ""
+                                     << "Please enter quantity to request for Item CBC." << info;
+        QTest::newRow("departments without descriptions") << QList<ChargeLine>{noDescription} << ""
+                                                          << "Can't save a blank data. Please enter charges first." << warning;
+        QTest::newRow("duplicates") << QList<ChargeLine>{lab, lab} << "" << "Please double-check list for duplicate items." << info;
+        QTest::newRow("a zero amount") << QList<ChargeLine>{lab, zero} << "NotifyZeroAmount" << "Please check items with zero amount."
+                                       << info;
+        QTest::newRow("a medicine without its dosage, named by its line")
+            << QList<ChargeLine>{lab, noDosage} << ""
+            << "DOSAGE ID for Cefazolin 1 g vial is empty. The system can't process the specified item." << int(ui::Icon::Critical);
+    }
+    void eachCheckRefusesBeforeAnythingIsWritten()
+    {
+        QFETCH(QList<ChargeLine>, lines);
+        QFETCH(QString, setting);
+        QFETCH(QString, text);
+        QFETCH(int, icon);
+        if (!setting.isEmpty())
+            QVERIFY(addSetting(m_r.db, setting));
+        QVERIFY(openFor());
+        if (lines.size() == 1)
+            fillEntryLines(entry(), {lines.at(0)});
+        else if (lines.size() == 2)
+            fillEntryLines(entry(), {lines.at(0), lines.at(1)});
+        const int rows = grid().Rows();
+        MessageScript script;
+        script.expectMessage(text, Notification, ui::Icon(icon));
+        save()->click();
+        QVERIFY(script.done());
+        QCOMPARE(posted(), 0);
+        QCOMPARE(counter(), 100);
+        QCOMPARE(grid().Rows(), rows);
+        QCOMPARE(lateCharges(), 1);
+    }
+
+    // No at the last question, or no transaction user and No: nothing posted, the lines kept.
+    void declinedSavesPostNothing_data()
+    {
+        QTest::addColumn<bool>("atTheQuestion");
+        QTest::newRow("No to the question") << true;
+        QTest::newRow("no user, then No") << false;
+    }
+    void declinedSavesPostNothing()
+    {
+        QFETCH(bool, atTheQuestion);
+        QVERIFY(openFor());
+        fillEntryLines(entry(), {line(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("1"), QStringLiteral("300"))});
+        MessageScript script;
+        script.expectMessage(Verify, QStringLiteral("Important Message"), ui::Icon::Information,
+                             atTheQuestion ? QMessageBox::No : QMessageBox::Yes);
+        if (!atTheQuestion) {
+            validation::expectValidationCancelled(script);
+            script.expectMessage(QStringLiteral("Selected charge(s) will not be saved. \nAre you sure you want to save these Charge(s)?"),
+                                 QStringLiteral("Confirmation"), ui::Icon::Information, QMessageBox::No);
+        }
+        save()->click();
+        QVERIFY(script.done());
+        QCOMPARE(posted(), 0);
+        QCOMPARE(grid().Rows(), 3);
+    }
+
+    // A save: every complete line under one slip, the log book's lines as the station posts them with
+    // no requesting doctor, the stock line on the stock card, the late-charges mark cleared; then the
+    // grid reset for the same patient, the slip printed with the patient's membership and admission type
+    // and no requesting doctor, and the list of charges entered refilled.
+    void aSavePostsUnderOneSlipAndClearsTheLateCharges()
+    {
+        QVERIFY(openFor());
+        ChargeLine incomplete = line(QStringLiteral("LB"), QStringLiteral("ESR"), QStringLiteral("1"), QString());
+        incomplete.UnitPrice.clear();
+        fillEntryLines(entry(), {line(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("2"), QStringLiteral("300")),
+                                 line(QStringLiteral("CS"), QStringLiteral("S001"), QStringLiteral("10"), QStringLiteral("250"),
+                                      QStringLiteral("CSOR")),
+                                 incomplete});
+        MessageScript script;
+        expectSigning(script);
+        save()->click();
+        QVERIFY(script.done());
+        QCOMPARE(counter(), 101);
+        QCOMPARE(rowsOf(m_r.db, QStringLiteral("SELECT HospNum, IDNum, RevenueID, ItemID, Quantity, Amount, Refnum, UserID, StationID, "
+                                               "PatientType, RoomID, RequestDocID, COALESCE(RequestDocName, ''), TransCode, ChargeType "
+                                               "FROM STATION..tbNurseLogBook")),
+                 QStringLiteral("H1001|A1001|LB|CBC|2|300|C100O|RN100|OR|I|301|||X|D"));
+        QCOMPARE(rowsOf(m_r.db, QStringLiteral("SELECT ItemId, Quantity, RefNum, LocationID, RevenueID, PatientType "
+                                               "FROM INVENTORY..tbInvStockcard")),
+                 QStringLiteral("S001|10|C100O|CSOR|CS|I"));
+        QCOMPARE(lateCharges(), 0);
+        QCOMPARE(grid().Rows(), 2);
+        QVERIFY(grid().TextMatrix(1, charges::DeptCodeColumn).isEmpty());
+        QCOMPARE(m_r.text("txtId"), QStringLiteral("A1001"));
+        QCOMPARE(core::session().RecvIdNum, QStringLiteral("A1001"));
+        QVERIFY(!core::session().SlipNumberDrawn);
+        QVERIFY(save()->isEnabled());
+        QVERIFY(viewer());
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Print ChargeSlip"));
+        const QString slip = reports::CurrentReport()->pages(m_r.db.conn())->dump();
+        for (const char *text : {"C100O", "Dela Cruz, Juan Perez", "SSS", "REGULAR", "ORIGINAL COPY"})
+            QVERIFY2(slip.contains(QString::fromUtf8(text)), text);
+        QCOMPARE(m_r.grid("mshflexList").Rows(), 3);
+    }
+
+    // A failure inside the save: the error box after the roll-back, nothing posted, the mark and the
+    // counter as they were, the lines still there for another try.
+    void aFailedSaveKeepsTheLinesAndPostsNothing()
+    {
+        QVERIFY(openFor());
+        fillEntryLines(entry(), {line(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("2"), QStringLiteral("300")),
+                                 line(QStringLiteral("CS"), QStringLiteral("S001"), QStringLiteral("10"), QStringLiteral("250"),
+                                      QStringLiteral("CSOR"))});
+        MessageScript script;
+        script.expectMessage(Verify, QStringLiteral("Important Message"), ui::Icon::Information, QMessageBox::Yes);
+        validation::expectValidationThen(script, QStringLiteral("RN100"), QStringLiteral("secret"),
+                                         [this] { m_r.db.conn().failStatement(6, db::Fault::Once); });
+        script.expectErrorBox();
+        save()->click();
+        QVERIFY(script.done());
+        m_r.db.conn().clearFault();
+        QCOMPARE(posted(), 0);
+        QCOMPARE(counter(), 100);
+        QCOMPARE(lateCharges(), 1);
+        QCOMPARE(grid().Rows(), 4);
+        QVERIFY(save()->isEnabled());
+        QVERIFY(!viewer());
+    }
+
+    // A save whose lines are all incomplete draws no number, posts and prints nothing, and resets.
+    void aSaveOfNoCompleteLinePrintsNothing()
+    {
+        QVERIFY(openFor());
+        ChargeLine incomplete = line(QStringLiteral("LB"), QStringLiteral("ESR"), QStringLiteral("1"), QString());
+        incomplete.UnitPrice.clear();
+        fillEntryLines(entry(), {incomplete});
+        MessageScript script;
+        expectSigning(script);
+        save()->click();
+        QVERIFY(script.done());
+        QCOMPARE(counter(), 100);
+        QCOMPARE(posted(), 0);
+        QCOMPARE(lateCharges(), 1);
+        QCOMPARE(grid().Rows(), 2);
+        QVERIFY(!viewer());
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_LateChargesSave)
+#include "tst_LateChargesSave.moc"
