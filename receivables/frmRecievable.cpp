@@ -2,6 +2,8 @@
 
 #include "ChargeEntryGrid.h"
 #include "ChargeScreenFrame.h"
+#include "ChargeSlipPrint.h"
+#include "ChargeSlipReprint.h"
 #include "ChargesEnteredList.h"
 #include "ChosenPatient.h"
 #include "ClientCodes.h"
@@ -180,9 +182,9 @@ void frmRecievable::connectSignals()
 {
     for (int i = 0; i < int(Command1.size()); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    // Reprint and revoke of the posted charges come with their own commands.
-    for (QPushButton *option : cmdOption)
-        connect(option, &QPushButton::clicked, this, [this] { core::showNotAvailable(this); });
+    connect(cmdOption[0], &QPushButton::clicked, this, [this] { ui::attempt(this, [this] { cmdReprint_Click(); }); });
+    // The revoke of posted charges comes with its own command.
+    connect(cmdOption[1], &QPushButton::clicked, this, [this] { core::showNotAvailable(this); });
     // After the engine's own cell entry, which stays closed where the screen refuses it.
     connect(mshflexEntry, &QAbstractItemView::clicked, this, &frmRecievable::mshflexEntry_Click);
     connect(mshflexList, &QAbstractItemView::clicked, this,
@@ -340,6 +342,28 @@ void frmRecievable::cmdViewPackages_Click()
         return;
     }
     AddPackagesFromList(this, *m_entry);
+}
+
+void frmRecievable::cmdReprint_Click()
+{
+    const core::Session &s = core::session();
+    if (!s.HospitalInfo.IsPrintChargeSlip)
+        return;
+    charges::ChargeSlipHeader h;
+    h.Patient = entryHeaderText("txtPatient");
+    h.HospNum = entryHeaderText("txtPno");
+    h.Age = entryHeaderText("txtAge");
+    h.Sex = entryHeaderText("txtSex");
+    h.Room = entryHeaderText("txtRoom");
+    h.IdNum = entryHeaderText("txtId");
+    h.Doctor1 = entryHeaderText("txtDoctor1");
+    h.RequestingDoctorName = entryHeaderText("txtDoctor2");
+    h.Membership = s.RecvMembership;
+    h.AccountHolder = s.RecvAccountHolder;
+    h.ADMType = s.RecvADMType;
+    // The class of the patient on this screen, not of the patient list's.
+    h.PatientClassLabel = core::PayServiceLabel(h.IdNum.trimmed(), h.HospNum.trimmed());
+    charges::ReprintListedChargeSlip(this, *mshflexList, h);
 }
 
 void frmRecievable::cmdExit_Click()

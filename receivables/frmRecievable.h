@@ -74,6 +74,7 @@ private:
     void cmdSearchPatient_Click();
     void cmdViewPackages_Click();
     void cmdExit_Click();
+    void cmdReprint_Click();
     void cmdDelete_Click();
     void mshflexEntry_Click();
     void mshflexList_Click(int col);

@@ -240,6 +240,8 @@ private Q_SLOTS:
                                             stockLine(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("PHOR"),
                                                       QStringLiteral("2"), QStringLiteral("700"))});
             save.IdNum = QStringLiteral("26120%1").arg(i, 2, 10, QLatin1Char('0'));
+            // Every other workstation saves late charges from the receivable update, on the same counter.
+            save.ClearsLateCharges = i % 2 == 1;
             const std::optional<charges::SavedChargeSlip> saved = saveChargeSlip(c, save);
             if (!saved)
                 throw std::runtime_error("no counter row");

@@ -203,6 +203,55 @@ private Q_SLOTS:
         QCOMPARE(m_r.grid("mshflexList").Rows(), 3);
     }
 
+    // "Reprint" of a listed line: its own slip as a reprinted copy, dated with the line's posting time
+    // and signed by the signed-in user, on the paper chosen (blank without preprinted forms); client ZOVA
+    // gets the discount layout with this patient's class, whichever patient the list had chosen.
+    void aReprintShowsTheListedSlip_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("noPreprinted");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("preprinted form") << "H" << false << int(QMessageBox::Yes) << "Charge_Slip_New.RPT";
+        QTest::newRow("blank paper chosen") << "H" << false << int(QMessageBox::No) << "Charge_Slip_BlankForm.RPT";
+        QTest::newRow("no preprinted forms") << "H" << true << int(QMessageBox::NoButton) << "Charge_Slip_BlankForm.RPT";
+        QTest::newRow("ZOVA's discount slip") << "ZOVA" << false << int(QMessageBox::NoButton) << "Charge_Slip_Discount.RPT";
+    }
+    void aReprintShowsTheListedSlip()
+    {
+        QFETCH(QString, client);
+        QFETCH(bool, noPreprinted);
+        QFETCH(int, answer);
+        QFETCH(QString, layout);
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = ?"), {client}));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO STATION..tbNursing_Settings (ORNoPreprinted) VALUES (?)"), {noPreprinted}));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET PatientClass = 'S' WHERE IDNum = 'A1008'")));
+        QVERIFY(addPostedLine(m_r.db, QStringLiteral("A1008"), QStringLiteral("H1008"), QStringLiteral("OR001"), 1, 900,
+                              QStringLiteral("C097O"), QStringLiteral("2026-12-21 08:00:00")));
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
+        core::session().CurrentUser.EmployeeName = QStringLiteral("Cruz, Ana");
+        core::session().CurrentPatient.PatientClassLabel = QStringLiteral("PAY PATIENT");
+        QVERIFY(openFor(QStringLiteral("A1008")));
+        controls::FlexGrid &list = m_r.grid("mshflexList");
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 2)).center());
+        MessageScript script;
+        if (answer != int(QMessageBox::NoButton))
+            script.expectMessage(QStringLiteral("Reprint Charge Slip! [YES] Preprinted Form [NO] Blank Paper"), Notification,
+                                 ui::Icon::Information, QMessageBox::StandardButton(answer));
+        m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption0"))->click();
+        QVERIFY(script.done());
+        QVERIFY(viewer());
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Reprint ChargeSlip"));
+        QVERIFY(reports::CurrentReport()->fileName().endsWith(layout, Qt::CaseInsensitive));
+        const QString slip = reports::CurrentReport()->pages(m_r.db.conn())->dump();
+        QStringList wanted{QStringLiteral("C097O"), QStringLiteral("Dela Paz, Rita"), QStringLiteral("12/21/2026 08:00:00 AM")};
+        wanted << (client == u"ZOVA" ? QStringLiteral("SERVICE PATIENT") : QStringLiteral("REPRINTED COPY"));
+        for (const QString &text : wanted)
+            QVERIFY2(slip.contains(text), qPrintable(text + u'\n' + slip));
+        QVERIFY(!slip.contains(QStringLiteral("PAY PATIENT")));
+        QCOMPARE(posted(), 1);
+    }
+
     // A failure inside the save: the error box after the roll-back, nothing posted, the mark and the
     // counter as they were, the lines still there for another try.
     void aFailedSaveKeepsTheLinesAndPostsNothing()
