@@ -13,6 +13,7 @@
 #include "HospitalConfiguration.h"
 #include "KeyFilter.h"
 #include "LateChargesSave.h"
+#include "PostedChargeRevoke.h"
 #include "MainMenuItems.h"
 #include "MessageBox.h"
 #include "PatientLookups.h"
@@ -183,8 +184,7 @@ void frmRecievable::connectSignals()
     for (int i = 0; i < int(Command1.size()); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(cmdOption[0], &QPushButton::clicked, this, [this] { ui::attempt(this, [this] { cmdReprint_Click(); }); });
-    // The revoke of posted charges comes with its own command.
-    connect(cmdOption[1], &QPushButton::clicked, this, [this] { core::showNotAvailable(this); });
+    connect(cmdOption[1], &QPushButton::clicked, this, [this] { ui::attempt(this, [this] { RevokeListedCharge(*this); }); });
     // After the engine's own cell entry, which stays closed where the screen refuses it.
     connect(mshflexEntry, &QAbstractItemView::clicked, this, &frmRecievable::mshflexEntry_Click);
     connect(mshflexList, &QAbstractItemView::clicked, this,

@@ -57,6 +57,7 @@ public:
     // An admission is in the header.
     bool hasPatient() const;
     void setSaveEnabled(bool on);
+    charges::ChargesEnteredControls chargesEnteredControls() const { return listControls(); }
     // Client ZOVA takes no receivable entry for an in-patient or an emergency visit.
     bool isEntryRefused() const;
 

@@ -10,6 +10,7 @@
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "frmReportViewer.h"
+#include "frmSupervisorAccessCode.h"
 
 using charges::ChargeLine;
 using receivables::frmSearchRecievable;
@@ -71,7 +72,9 @@ private Q_SLOTS:
         QVERIFY(m_r.open());
         QVERIFY(addChargingStation(m_r.db));
         QVERIFY(m_r.db.exec(QStringLiteral("DELETE FROM PASSWORD..tbpasswordmain")));
-        QVERIFY(validation::addUser(m_r.db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|13|")));
+        QVERIFY(validation::addUser(m_r.db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|13|22|")));
+        QVERIFY(validation::addUser(m_r.db, QStringLiteral("RN200"), QStringLiteral("other"), QStringLiteral("|13|")));
+        QVERIFY(validation::addUser(m_r.db, QStringLiteral("S01"), QStringLiteral("boss"), QStringLiteral("|29|")));
         QVERIFY(validation::addOperatingRoomStation(m_r.db));
         QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET LateCharges = 1")));
         m_r.db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(9, 15, 0)));
@@ -250,6 +253,109 @@ private Q_SLOTS:
             QVERIFY2(slip.contains(text), qPrintable(text + u'\n' + slip));
         QVERIFY(!slip.contains(QStringLiteral("PAY PATIENT")));
         QCOMPARE(posted(), 1);
+    }
+
+    // "Revoke" of a listed line: the screen's refusal for ZOVA's in-patients, nothing left of the line,
+    // No, no transaction user, no right "22", no supervisor where the settings want one; else one
+    // counter-entry carrying the typed reason, or "Allowed" and the supervisor after an approval, the
+    // admission's room or "OPD/ER" for a visit.
+    void aRevokeChecksThenWritesOneCounterEntry_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("counterEntry");
+        const QString zova = QStringLiteral("info:Sorry, receivable update for Inpatients and ER patients is disabled.\r\n\r\n"
+                                            "Please contact your IT department.");
+        QTest::newRow("ZOVA in-patient") << "ZOVA" << "A1001" << "OR" << "" << QStringList{zova} << "";
+        QTest::newRow("nothing left") << "H" << "A1001" << "OR" << "zero"
+                                      << QStringList{"crit:Can't revoke this charge! The Total Amount is already zero(0)."} << "";
+        QTest::newRow("No to the question") << "H" << "A1001" << "OR" << "" << QStringList{"ask:No"} << "";
+        QTest::newRow("no user, then No") << "H" << "A1001" << "OR" << "" << QStringList{"ask:Yes", "unsigned:No"} << "";
+        QTest::newRow("no right 22") << "H" << "A1001" << "OR" << ""
+                                     << QStringList{"ask:Yes", "signOther", "info:Sorry, you don't have access right to revoke charges."}
+                                     << "";
+        QTest::newRow("OR line, supervisor by setting, none then No")
+            << "H" << "A1001" << "OR" << "orSupervisor" << QStringList{"ask:Yes", "sign", "unsupervised:No"} << "";
+        QTest::newRow("OR line, no supervisor needed") << "H" << "A1001" << "OR" << "" << QStringList{"ask:Yes", "sign"}
+                                                       << "301|I|wrong item||-1|-900";
+        QTest::newRow("LB line, the hospital's supervisor, none then approved")
+            << "H" << "A1001" << "LB" << "anySupervisor" << QStringList{"ask:Yes", "sign", "unsupervised:Yes", "supervise"}
+            << "301|I|Allowed|S01|-1|-900";
+        QTest::newRow("OR line of a visit") << "H" << "V1007B" << "OR" << "" << QStringList{"ask:Yes", "sign"}
+                                            << "OPD/ER|O|wrong item||-1|-900";
+    }
+    void aRevokeChecksThenWritesOneCounterEntry()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, idNum);
+        QFETCH(QString, dept);
+        QFETCH(QString, setup);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, counterEntry);
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = ?, "
+                                           "IsAllowSupervisorCodeForCancellationOfCharges = ?"),
+                            {client, setup == u"anySupervisor"}));
+        if (setup == u"orSupervisor")
+            QVERIFY(addSetting(m_r.db, QStringLiteral("ORRevenueSupervisorCancel")));
+        const auto postLine = [&](double quantity, double amount, const QString &time) {
+            return m_r.db.exec(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, "
+                                              "Description, Quantity, Amount, Refnum, UserID, StationID, RecordStatus) "
+                                              "VALUES (?, 'H1001', ?, ?, 'X100', 'Procedure X100', ?, ?, 'C090O', 'RN100', 'OR', '')"),
+                               {idNum, time, dept, quantity, amount});
+        };
+        QVERIFY(postLine(1, 900, QStringLiteral("2026-12-21 08:00:00")));
+        if (setup == u"zero")
+            QVERIFY(postLine(-1, -900, QStringLiteral("2026-12-21 09:00:00")));
+        const QString counted = QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE Quantity < 0");
+        const int before = m_r.db.scalar(counted).toInt();
+        QVERIFY(openFor(idNum));
+        controls::FlexGrid &list = m_r.grid("mshflexList");
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 2)).center());
+
+        MessageScript script;
+        const QString notRevoked = QStringLiteral("Selected charge(s) will not be revoked! \n");
+        for (const QString &step : steps) {
+            const QString kind = step.section(u':', 0, 0);
+            const QString arg = step.section(u':', 1);
+            const auto answer = arg == u"Yes" ? QMessageBox::Yes : QMessageBox::No;
+            if (kind == u"info")
+                script.expectMessage(arg, Notification, ui::Icon::Information);
+            else if (kind == u"crit")
+                script.expectMessage(arg, Notification, ui::Icon::Critical);
+            else if (kind == u"ask")
+                script.expectMessage(QStringLiteral("Are you sure you want to revoke this charge?"), QStringLiteral("Confirmation"),
+                                     ui::Icon::Question, answer);
+            else if (kind == u"unsigned") {
+                validation::expectValidationCancelled(script);
+                script.expectMessage(notRevoked + QStringLiteral("Are you sure you want to revoke this charge?"), Notification,
+                                     ui::Icon::Information, answer);
+            } else if (kind == u"sign")
+                validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("wrong item"));
+            else if (kind == u"signOther")
+                validation::expectValidation(script, QStringLiteral("RN200"), QStringLiteral("other"), QStringLiteral("wrong item"));
+            else if (kind == u"unsupervised") {
+                script.expectDialog<core::frmSupervisorAccessCode>([](core::frmSupervisorAccessCode &d) { d.reject(); });
+                script.expectMessage(notRevoked + QStringLiteral("Are you sure you want to revoke this Charge(s)?"), Notification,
+                                     ui::Icon::Information, answer);
+            } else if (kind == u"supervise")
+                validation::expectSupervisor(script, QStringLiteral("S01"), QStringLiteral("boss"));
+        }
+        m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption1"))->click();
+        QVERIFY(script.done());
+        const int written = m_r.db.scalar(counted).toInt() - before;
+        QCOMPARE(written, counterEntry.isEmpty() ? 0 : 1);
+        if (!counterEntry.isEmpty()) {
+            QCOMPARE(rowsOf(m_r.db, QStringLiteral("SELECT RoomID, PatientType, Remarks, COALESCE(SupervisorID, ''), Quantity, Amount "
+                                                   "FROM STATION..tbNurseLogBook WHERE Quantity < 0")),
+                     counterEntry);
+            QVERIFY(core::session().SupervisorID.isEmpty());
+            QCOMPARE(m_r.grid("mshflexList").Rows(), 3);
+        }
+        if (steps.size() > 1 || steps.first().startsWith(u"ask") || steps.first().startsWith(u"crit"))
+            QVERIFY(!m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption0"))->isEnabled());
     }
 
     // A failure inside the save: the error box after the roll-back, nothing posted, the mark and the
