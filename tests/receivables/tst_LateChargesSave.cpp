@@ -358,6 +358,69 @@ private Q_SLOTS:
             QVERIFY(!m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption0"))->isEnabled());
     }
 
+    // With MultiCancel, "Revoke" takes every ticked line: nothing ticked, ZOVA's in-patient, no right;
+    // else one user and, where a ticked "OR" line needs one by the setting (as a single line would), one
+    // supervisor for all, each line then its own counter-entry with its own department's AR group.
+    void severalTickedLinesAreRevokedTogether_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<int>("ticked");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("orSupervisor");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("remarks");
+        QTest::newRow("nothing ticked") << "H" << 0 << "" << false << "Please select items to revoke." << "";
+        QTest::newRow("ZOVA in-patient") << "ZOVA" << 2 << "" << false
+                                         << "Sorry, receivable update for Inpatients and ER patients is disabled.\r\n\r\n"
+                                            "Please contact your IT department."
+                                         << "";
+        QTest::newRow("no right 22") << "H" << 2 << "RN200" << false << "Sorry, you don't have access right to revoke charges." << "";
+        QTest::newRow("two lines, the typed reason") << "H" << 2 << "RN100" << false << "" << "wrong item\nwrong item";
+        QTest::newRow("an OR line among them needs the supervisor") << "H" << 2 << "RN100" << true << "" << "Allowed\nAllowed";
+    }
+    void severalTickedLinesAreRevokedTogether()
+    {
+        QFETCH(QString, client);
+        QFETCH(int, ticked);
+        QFETCH(QString, user);
+        QFETCH(bool, orSupervisor);
+        QFETCH(QString, refusal);
+        QFETCH(QString, remarks);
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = ?"), {client}));
+        QVERIFY(addSetting(m_r.db, QStringLiteral("MultiCancel")));
+        if (orSupervisor)
+            QVERIFY(addSetting(m_r.db, QStringLiteral("ORRevenueSupervisorCancel")));
+        for (const auto &[dept, item, time] : {std::tuple{"LB", "CBC", "2026-12-21 08:00:00"}, {"OR", "P100", "2026-12-21 09:00:00"}})
+            QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, "
+                                               "Description, Quantity, Amount, Refnum, UserID, StationID, RecordStatus) "
+                                               "VALUES ('A1001', 'H1001', ?, ?, ?, 'Line', 1, 500, 'C090O', 'RN100', 'OR', '')"),
+                                {QString::fromLatin1(time), QString::fromLatin1(dept), QString::fromLatin1(item)}));
+        QVERIFY(openFor());
+        controls::FlexGrid &list = m_r.grid("mshflexList");
+        const auto tick = [&list](int row) {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row - 1, 0)).center());
+        };
+        // Nothing ticked: the first line ticked and then unticked again.
+        if (ticked == 0)
+            tick(1);
+        for (int row = 1; row <= qMax(ticked, 1); ++row)
+            tick(row);
+        MessageScript script;
+        if (!user.isEmpty())
+            validation::expectValidation(script, user, user == u"RN100" ? QStringLiteral("secret") : QStringLiteral("other"),
+                                         QStringLiteral("wrong item"));
+        if (orSupervisor)
+            validation::expectSupervisor(script, QStringLiteral("S01"), QStringLiteral("boss"));
+        if (!refusal.isEmpty())
+            script.expectMessage(refusal, Notification, ui::Icon::Information);
+        m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption1"))->click();
+        QVERIFY(script.done());
+        QCOMPARE(rowsOf(m_r.db, QStringLiteral("SELECT Remarks FROM STATION..tbNurseLogBook WHERE Quantity < 0 ORDER BY ItemID")),
+                 remarks);
+        if (!remarks.isEmpty())
+            QCOMPARE(list.Rows(), 5);
+    }
+
     // A failure inside the save: the error box after the roll-back, nothing posted, the mark and the
     // counter as they were, the lines still there for another try.
     void aFailedSaveKeepsTheLinesAndPostsNothing()
