@@ -245,21 +245,10 @@ void ServiceEntry::pricePostCharges(int row, const components::OtherRevenueItem 
     if (isClient(core::ClientCodes::WAXE) && patientType == u"O" && rawDepartment == u"MR"
         && core::IsOutpatientCompanyAccount(admission, header("txtPno")))
         letter = QStringLiteral("H");
-    if (s.SystemSettings.EnableORHMORate() && core::IsHMOPatient(admission))
-        letter = QStringLiteral("H");
-    if (s.SystemSettings.RateIforER() && core::IsERPatient(admission))
-        letter = QStringLiteral("I");
-    setClassRate(row, record, letter, s.SystemSettings.ORHMORateByRoomClass());
+    setClassRate(row, record, hmoOrEmergencyClass(letter), s.SystemSettings.ORHMORateByRoomClass());
     applyInternationalRate(row);
 
-    const QString item = record.ResultCode.trimmed();
-    if (!isClient(core::ClientCodes::ZOVA) && department == u"OR" && core::IsORProcedureItem(item)) {
-        if (const double rated = ProcedureRatePrice(admission, item); rated > 0)
-            grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(rated));
-        if (s.NursingSettings.AutoORMarkUp)
-            m_adjustments.ApplyAfterTimeMarkUp(row);
-        if (s.HospitalInfo.IsShowMarkUp && !m_entry.AfterTimeMarkUpApplied)
-            m_adjustments.ApplyMarkUpChoice(row);
+    if (priceORProcedure(row, record, PriceAdjustments::EmptyQuantity::Refuses)) {
         m_adjustments.AskSecondOperation(row);
         if (s.HospitalInfo.IsAllowTaggingORPrc) {
             const auto major = ui::showMessage(m_window, QStringLiteral("Is it a major operation?"),
@@ -293,29 +282,43 @@ void ServiceEntry::priceReceivable(int row, const components::OtherRevenueItem &
     if (m_screen.entryPatientType() == u"O" && rawDepartment == u"MR" && isClient(core::ClientCodes::WAXE)
         && core::IsOutpatientCompanyAccount(admission, header("txtPno")))
         letter = QStringLiteral("H");
-    if (s.SystemSettings.EnableORHMORate() && core::IsHMOPatient(admission))
-        letter = QStringLiteral("H");
-    if (s.SystemSettings.RateIforER() && core::IsERPatient(admission))
-        letter = QStringLiteral("I");
-    setClassRate(row, record, letter, s.SystemSettings.ORHMORateByRoomClass() && !outpatient);
+    setClassRate(row, record, hmoOrEmergencyClass(letter), s.SystemSettings.ORHMORateByRoomClass() && !outpatient);
     applyInternationalRate(row);
-
-    const QString item = record.ResultCode.trimmed();
-    if (!isClient(core::ClientCodes::ZOVA) && department == u"OR" && core::IsORProcedureItem(item)) {
-        if (const double rated = ProcedureRatePrice(admission, item); rated > 0)
-            grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(rated));
-        // A new line's quantity is set below; until then it counts as none.
-        if (s.NursingSettings.AutoORMarkUp)
-            m_adjustments.ApplyAfterTimeMarkUp(row, PriceAdjustments::EmptyQuantity::CountsAsZero);
-        if (s.HospitalInfo.IsShowMarkUp && !m_entry.AfterTimeMarkUpApplied)
-            m_adjustments.ApplyMarkUpChoice(row);
-    }
+    // A new line's quantity is set below; until then it counts as none.
+    priceORProcedure(row, record, PriceAdjustments::EmptyQuantity::CountsAsZero);
 
     grid.setTextMatrix(row, QuantityColumn, QStringLiteral("1"));
     grid.setTextMatrix(row, AmountColumn, core::PlainNumber(cellNumber(grid.TextMatrix(row, UnitPriceColumn))));
     grid.setTextMatrix(row, ARCodeColumn, core::GetARCode(department, QStringLiteral("OR"), QStringLiteral("3")));
     grid.setTextMatrix(row, BasePriceColumn, grid.TextMatrix(row, UnitPriceColumn));
     ApplyInstrumentHandlingFee(grid, row);
+}
+
+QString ServiceEntry::hmoOrEmergencyClass(const QString &letter) const
+{
+    const core::clsSettings &settings = core::session().SystemSettings;
+    const QString admission = idNum();
+    if (settings.RateIforER() && core::IsERPatient(admission))
+        return QStringLiteral("I");
+    if (settings.EnableORHMORate() && core::IsHMOPatient(admission))
+        return QStringLiteral("H");
+    return letter;
+}
+
+bool ServiceEntry::priceORProcedure(int row, const components::OtherRevenueItem &record, PriceAdjustments::EmptyQuantity quantity)
+{
+    const QString item = record.ResultCode.trimmed();
+    if (isClient(core::ClientCodes::ZOVA) || m_entry.grid().TextMatrix(row, DeptCodeColumn).trimmed() != u"OR"
+        || !core::IsORProcedureItem(item))
+        return false;
+    const core::Session &s = core::session();
+    if (const double rated = ProcedureRatePrice(idNum(), item); rated > 0)
+        m_entry.grid().setTextMatrix(row, UnitPriceColumn, core::PlainNumber(rated));
+    if (s.NursingSettings.AutoORMarkUp)
+        m_adjustments.ApplyAfterTimeMarkUp(row, quantity);
+    if (s.HospitalInfo.IsShowMarkUp && !m_entry.AfterTimeMarkUpApplied)
+        m_adjustments.ApplyMarkUpChoice(row);
+    return true;
 }
 
 void ServiceEntry::setClassRate(int row, const components::OtherRevenueItem &record, const QString &letter, bool hmoByRoomClass)

@@ -64,6 +64,12 @@ private:
     EntryResult enter(int row, const QString &typed);
     void pricePostCharges(int row, const components::OtherRevenueItem &record);
     void priceReceivable(int row, const components::OtherRevenueItem &record);
+    // "I" for an emergency visit while ORRateIforER is on, else "H" for an HMO patient while EnableORHMORate
+    // is on, else the letter.
+    QString hmoOrEmergencyClass(const QString &letter) const;
+    // An operating-room procedure's price (not for ZOVA): its relative units, the after-time surcharge and
+    // the mark-up chosen; false for any other line, which keeps its price.
+    bool priceORProcedure(int row, const components::OtherRevenueItem &record, PriceAdjustments::EmptyQuantity quantity);
     // The unit price of the class letter ("A" to "I"); any other letter leaves it as it is.
     void setClassRate(int row, const components::OtherRevenueItem &record, const QString &letter, bool hmoByRoomClass);
     // An international patient pays 1.1 times the price, while the hospital charges so.
