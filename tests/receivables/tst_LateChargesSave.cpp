@@ -421,6 +421,38 @@ private Q_SLOTS:
             QCOMPARE(list.Rows(), 5);
     }
 
+    // A supply saved here and revoked from the list: the stock card gets its return with the quantity
+    // and amount negated and the revocation's mark, the billing adjustment the same, and the log book
+    // nothing.
+    void aSavedSupplyIsRevokedBackToStock()
+    {
+        QVERIFY(openFor());
+        fillEntryLines(entry(), {line(QStringLiteral("CS"), QStringLiteral("S001"), QStringLiteral("10"), QStringLiteral("250"),
+                                      QStringLiteral("CSOR"))});
+        {
+            MessageScript script;
+            expectSigning(script);
+            save()->click();
+            QVERIFY(script.done());
+        }
+        controls::FlexGrid &list = m_r.grid("mshflexList");
+        QCOMPARE(list.Rows(), 2);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 2)).center());
+        MessageScript script;
+        script.expectMessage(QStringLiteral("Are you sure you want to revoke this charge?"), QStringLiteral("Confirmation"),
+                             ui::Icon::Question, QMessageBox::Yes);
+        validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("not used"));
+        m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption1"))->click();
+        QVERIFY(script.done());
+        QCOMPARE(rowsOf(m_r.db, QStringLiteral("SELECT ItemId, Quantity, Amount, RefNum, LocationID, RevenueID, TransType, PatientType "
+                                               "FROM INVENTORY..tbInvStockcard ORDER BY SequenceNumber")),
+                 QStringLiteral("S001|10|250|C100O|CSOR|CS|C|I\nS001|-10|-250|C100O|CSOR|CS|D|I"));
+        QCOMPARE(rowsOf(m_r.db, QStringLiteral("SELECT IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, Remarks FROM BILLING..tbBillAdjustInfo")),
+                 QStringLiteral("A1001|CS|S001|-250|-10|C100O|not used"));
+        QCOMPARE(m_r.db.count(QStringLiteral("STATION..tbNurseLogBook")), 0);
+        QCOMPARE(m_r.db.scalar(QStringLiteral("SELECT OnHand FROM INVENTORY..tbInvent WHERE ItemID = 'S001'")).toDouble(), 500.0);
+    }
+
     // A failure inside the save: the error box after the roll-back, nothing posted, the mark and the
     // counter as they were, the lines still there for another try.
     void aFailedSaveKeepsTheLinesAndPostsNothing()
