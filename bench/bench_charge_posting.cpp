@@ -1,5 +1,6 @@
-// A Post Charges save of 50 lines (25 services, 25 stock issues) in its one transaction, and the list of
-// charges entered of an admission with 2,000 posted lines, both among 100,000 lines of other admissions.
+// A Post Charges save of 50 lines (25 services, 25 stock issues) in its one transaction, the receivable
+// update's late-charge save of the same lines, and the list of charges entered of an admission with 2,000
+// posted lines, all among 100,000 lines of other admissions.
 // Runs of the save alternate with the very statements it sent replayed on the bare engine, all of them
 // and its writes alone; the save should stay within 1.5 times its writes. Prints the medians.
 // Run: build/bin/bench_charge_posting   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
@@ -166,6 +167,19 @@ int main(int argc, char **argv)
     if (rows != expected)
         std::fprintf(stderr, "expected %d listed lines, the list shows %d\n", expected, rows);
 
+    // The receivable update's save: the same lines, no requesting doctor, the late-charges mark cleared.
+    charges::ChargeSlipSave lateCharges = fiftyLines();
+    lateCharges.RequestingDoctorCode = QStringLiteral(" ");
+    lateCharges.ClearsLateCharges = true;
+    QList<double> late;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!charges::saveChargeSlip(*c, lateCharges))
+            std::fprintf(stderr, "no counter row\n");
+        late << t.nsecsElapsed() / 1e6;
+    }
+
     const double saved = bench::medianOf(save);
     const double all = bench::medianOf(engineAll);
     const double written = bench::medianOf(engineWrites);
@@ -184,6 +198,8 @@ int main(int argc, char **argv)
     printFigure("list of charges entered, 2,000+ lines", engine,
                 QStringLiteral("%1 ms").arg(bench::medianOf(list), 0, 'f', 2), QStringLiteral("under 1000 ms"),
                 bench::medianOf(list) < 1000 && rows == expected);
+    printFigure("Receivable Update late-charge save, 50 lines", engine, QStringLiteral("%1 ms").arg(bench::medianOf(late), 0, 'f', 2),
+                QStringLiteral("under 1000 ms"), bench::medianOf(late) < 1000);
     core::session().connection = nullptr;
     return 0;
 }

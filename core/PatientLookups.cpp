@@ -258,28 +258,30 @@ void LoadPatientSpecialStatus(const QString &idNum, ChartCaption &caption)
     patient.DialysisText = dialysisName(patient.DialysisID.trimmed(), patient.DialysisText);
 }
 
+QString PayServiceLabel(const QString &idNum, const QString &hospNum)
+{
+    if (IsOutpatientId(idNum)) {
+        const QString type = firstText(
+            QStringLiteral("SELECT PatientType FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND HospNum = ?"), {idNum, hospNum});
+        if (type.startsWith(u'P'))
+            return QStringLiteral("PAY PATIENT");
+        if (type.startsWith(u'S'))
+            return QStringLiteral("SERVICE PATIENT");
+        return {};
+    }
+    const QString patientClass = firstText(QStringLiteral("SELECT PatientClass FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {idNum});
+    if (patientClass == u"P")
+        return QStringLiteral("PAY PATIENT");
+    if (patientClass == u"S")
+        return QStringLiteral("SERVICE PATIENT");
+    return {};
+}
+
 void LoadPayServiceType(const QString &idNum)
 {
     PatientContext &patient = session().CurrentPatient;
     patient.PatientClassLabel.clear();
-    ui::attempt(nullptr, [&] {
-        if (IsOutpatientId(idNum)) {
-            const QString type = firstText(
-                QStringLiteral("SELECT PatientType FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND HospNum = ?"),
-                {idNum, patient.HospNum});
-            if (type.startsWith(u'P'))
-                patient.PatientClassLabel = QStringLiteral("PAY PATIENT");
-            else if (type.startsWith(u'S'))
-                patient.PatientClassLabel = QStringLiteral("SERVICE PATIENT");
-        } else {
-            const QString patientClass = firstText(
-                QStringLiteral("SELECT PatientClass FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {idNum});
-            if (patientClass == u"P")
-                patient.PatientClassLabel = QStringLiteral("PAY PATIENT");
-            else if (patientClass == u"S")
-                patient.PatientClassLabel = QStringLiteral("SERVICE PATIENT");
-        }
-    });
+    ui::attempt(nullptr, [&] { patient.PatientClassLabel = PayServiceLabel(idNum, patient.HospNum); });
 }
 
 } // namespace core

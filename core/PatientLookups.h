@@ -69,5 +69,7 @@ void LoadPatientSpecialStatus(const QString &idNum, ChartCaption &caption);
 // Sets the current patient's PatientClassLabel ("PAY PATIENT", "SERVICE PATIENT" or empty) from the
 // visit of the current HospNum or from the admission. Error box.
 void LoadPayServiceType(const QString &idNum);
+// "PAY PATIENT" or "SERVICE PATIENT" for the admission or visit, empty when it is neither. Throws.
+QString PayServiceLabel(const QString &idNum, const QString &hospNum);
 
 } // namespace core

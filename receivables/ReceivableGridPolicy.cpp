@@ -39,6 +39,17 @@ bool ReceivableGridPolicy::opensEditor(const ChargeEntryGrid &) const
     return m_screen.hasPatient() && !m_screen.isEntryRefused();
 }
 
+bool ReceivableGridPolicy::refillLockedColumns(ChargeEntryGrid &entry, int row) const
+{
+    if (!PostChargesGridPolicy::refillLockedColumns(entry, row))
+        return false;
+    // The line's last entry column is then the amount, so it must take the editor.
+    const core::HospitalInfoRecord &hospital = core::session().HospitalInfo;
+    if (hospital.IsShowAmount && hospital.IsAllowEditAmount)
+        entry.LockedColumns[2] = 0;
+    return true;
+}
+
 bool ReceivableGridPolicy::allowsEditAmount(const ChargeEntryGrid &, int) const
 {
     return core::session().HospitalInfo.IsAllowEditAmount;
@@ -49,10 +60,38 @@ bool ReceivableGridPolicy::isRowComplete(const ChargeEntryGrid &entry, int row) 
     return chargeLineComplete(entry, row, false);
 }
 
-bool ReceivableGridPolicy::endsLine(const ChargeEntryGrid &, int, int col) const
+bool ReceivableGridPolicy::endsLine(const ChargeEntryGrid &entry, int, int col) const
 {
     const core::HospitalInfoRecord &hospital = core::session().HospitalInfo;
-    return col == (hospital.IsShowAmount && hospital.IsAllowEditAmount ? AmountColumn : QuantityColumn);
+    const int last = hospital.IsShowAmount && hospital.IsAllowEditAmount ? AmountColumn : QuantityColumn;
+    if (col >= last)
+        return true;
+    // The columns past the amount are the line's hidden data: a line whose remaining entry columns are
+    // all passed over ends here rather than keep the editor on its cell.
+    for (int next = col + 1; next <= last; ++next)
+        if (!entry.IsLockedColumn(next))
+            return false;
+    return true;
+}
+
+QList<int> ReceivableGridPolicy::editorColumns() const
+{
+    return EntryGridPolicy::editorColumns() << AmountColumn;
+}
+
+bool ReceivableGridPolicy::isMoveKey(int key) const
+{
+    return key == Qt::Key_Home || key == Qt::Key_End || EntryGridPolicy::isMoveKey(key);
+}
+
+int ReceivableGridPolicy::endKeyBound(const ChargeEntryGrid &) const
+{
+    return AmountColumn;
+}
+
+QString ReceivableGridPolicy::unlistedDepartmentText() const
+{
+    return QStringLiteral("Department code does not exist.");
 }
 
 } // namespace receivables

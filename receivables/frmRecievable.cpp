@@ -2,17 +2,23 @@
 
 #include "ChargeEntryGrid.h"
 #include "ChargeScreenFrame.h"
+#include "ChargeSlipPrint.h"
+#include "ChargeSlipReprint.h"
 #include "ChargesEnteredList.h"
 #include "ChosenPatient.h"
 #include "ClientCodes.h"
+#include "ChargeItemEntries.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "HospitalConfiguration.h"
 #include "KeyFilter.h"
+#include "LateChargesSave.h"
+#include "PostedChargeRevoke.h"
 #include "MainMenuItems.h"
 #include "MessageBox.h"
 #include "PatientLookups.h"
 #include "ReceivableGridPolicy.h"
+#include "ReceivableMoneyColumns.h"
 #include "ReceivablePatient.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -127,6 +133,14 @@ void frmRecievable::createControls()
 
     m_entry = new ChargeEntryGrid(*mshflexEntry, *lblMessage, *lvwDepartments, std::make_unique<ReceivableGridPolicy>(*this),
                                   this);
+    installItemBranches(*this);
+    (new ReceivableMoneyColumns(*this, *m_entry))->install();
+}
+
+QString frmRecievable::entryHeaderText(const char *box) const
+{
+    const auto *field = frame3->findChild<QLineEdit *>(QString::fromLatin1(box));
+    return field ? field->text() : QString();
 }
 
 void frmRecievable::buildLayout()
@@ -169,9 +183,8 @@ void frmRecievable::connectSignals()
 {
     for (int i = 0; i < int(Command1.size()); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    // Reprint and revoke of the posted charges come with their own commands.
-    for (QPushButton *option : cmdOption)
-        connect(option, &QPushButton::clicked, this, [this] { core::showNotAvailable(this); });
+    connect(cmdOption[0], &QPushButton::clicked, this, [this] { ui::attempt(this, [this] { cmdReprint_Click(); }); });
+    connect(cmdOption[1], &QPushButton::clicked, this, [this] { ui::attempt(this, [this] { RevokeListedCharge(*this); }); });
     // After the engine's own cell entry, which stays closed where the screen refuses it.
     connect(mshflexEntry, &QAbstractItemView::clicked, this, &frmRecievable::mshflexEntry_Click);
     connect(mshflexList, &QAbstractItemView::clicked, this,
@@ -229,6 +242,11 @@ bool frmRecievable::hasPatient() const
     return !txtId->text().trimmed().isEmpty();
 }
 
+void frmRecievable::setSaveEnabled(bool on)
+{
+    Command1[Save]->setEnabled(on);
+}
+
 bool frmRecievable::isEntryRefused() const
 {
     if (!core::ClientCodes::IsClient(core::ClientCodes::ZOVA))
@@ -252,6 +270,7 @@ void frmRecievable::Command1_Click(int index)
     case SearchPatient: ui::attempt(this, [this] { cmdSearchPatient_Click(); }); break;
     case Delete: ui::attempt(this, [this] { cmdDelete_Click(); }); break;
     case Refresh: ui::attempt(this, [this] { LoadPostedCharges(); }); break;
+    case Save: ui::attempt(this, [this] { SaveLateCharges(*this); }); break;
     default: core::showNotAvailable(this); break;
     }
 }
@@ -323,6 +342,28 @@ void frmRecievable::cmdViewPackages_Click()
         return;
     }
     AddPackagesFromList(this, *m_entry);
+}
+
+void frmRecievable::cmdReprint_Click()
+{
+    const core::Session &s = core::session();
+    if (!s.HospitalInfo.IsPrintChargeSlip)
+        return;
+    charges::ChargeSlipHeader h;
+    h.Patient = entryHeaderText("txtPatient");
+    h.HospNum = entryHeaderText("txtPno");
+    h.Age = entryHeaderText("txtAge");
+    h.Sex = entryHeaderText("txtSex");
+    h.Room = entryHeaderText("txtRoom");
+    h.IdNum = entryHeaderText("txtId");
+    h.Doctor1 = entryHeaderText("txtDoctor1");
+    h.RequestingDoctorName = entryHeaderText("txtDoctor2");
+    h.Membership = s.RecvMembership;
+    h.AccountHolder = s.RecvAccountHolder;
+    h.ADMType = s.RecvADMType;
+    // The class of the patient on this screen, not of the patient list's.
+    h.PatientClassLabel = core::PayServiceLabel(h.IdNum.trimmed(), h.HospNum.trimmed());
+    charges::ReprintListedChargeSlip(this, *mshflexList, h);
 }
 
 void frmRecievable::cmdExit_Click()

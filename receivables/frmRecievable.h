@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChargeEntryScreen.h"
 #include "ChargesEnteredControls.h"
 #include "PatientContext.h"
 
@@ -29,7 +30,7 @@ struct ReceivablePatient;
 // of the main window. The screen chooses its patient in its own search and keeps it in its own values;
 // the patient list's current patient stays as it is, and closing points the patient-search component
 // back at it.
-class frmRecievable : public QWidget
+class frmRecievable : public QWidget, public charges::ChargeEntryScreen
 {
     Q_OBJECT
 
@@ -37,7 +38,11 @@ public:
     explicit frmRecievable(QWidget *parent = nullptr);
     ~frmRecievable() override;
 
-    charges::ChargeEntryGrid &entryGrid() const { return *m_entry; }
+    charges::ChargeEntryGrid &entryGrid() const override { return *m_entry; }
+    QWidget &entryWindow() override { return *this; }
+    QString entryHeaderText(const char *box) const override;
+    ItemRules itemRules() const override { return ItemRules::Receivable; }
+    QString entryPatientType() const override { return m_patient.InOut; }
     // The patient on the screen: its numbers, type, room and account as the choice and load left them.
     const core::PatientContext &patient() const { return m_patient; }
     // The search, once the screen has opened it.
@@ -51,6 +56,8 @@ public:
 
     // An admission is in the header.
     bool hasPatient() const;
+    void setSaveEnabled(bool on);
+    charges::ChargesEnteredControls chargesEnteredControls() const { return listControls(); }
     // Client ZOVA takes no receivable entry for an in-patient or an emergency visit.
     bool isEntryRefused() const;
 
@@ -68,6 +75,7 @@ private:
     void cmdSearchPatient_Click();
     void cmdViewPackages_Click();
     void cmdExit_Click();
+    void cmdReprint_Click();
     void cmdDelete_Click();
     void mshflexEntry_Click();
     void mshflexList_Click(int col);

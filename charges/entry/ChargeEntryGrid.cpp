@@ -276,9 +276,8 @@ bool ChargeEntryGrid::KeyDown(int key)
             --next;
         moveTo(row, next);
     } else if (key == Qt::Key_End) {
-        // The last three columns are the line's data and its closing column; End stops short of them,
-        // and stays where it is when only locked columns lie between.
-        const int bound = m_grid.Cols() - 3;
+        // End stays where it is when only locked columns lie between.
+        const int bound = m_policy->endKeyBound(*this);
         int next = col;
         if (next < bound) {
             ++next;
@@ -299,10 +298,9 @@ EntryResult ChargeEntryGrid::DepartmentCodeEntered(int row, const QString &typed
     const QString old = m_grid.TextMatrix(row, DeptCodeColumn);
     m_grid.setTextMatrix(row, DeptCodeColumn, typed);
     if (!IsDepartmentListed(typed.trimmed())) {
-        ui::showMessage(m_grid.window(),
-                        QStringLiteral("Department code does not exist. Please refer to the list of department codes."),
-                        Notification, ui::Icon::Information);
-        m_grid.setTextMatrix(row, DeptCodeColumn, old);
+        ui::showMessage(m_grid.window(), m_policy->unlistedDepartmentText(), Notification, ui::Icon::Information);
+        if (!m_policy->keepsUnlistedDepartment())
+            m_grid.setTextMatrix(row, DeptCodeColumn, old);
         return EntryResult::Stay;
     }
     const QString description = m_grid.TextMatrix(row, DescriptionColumn).trimmed();

@@ -11,7 +11,7 @@
 #include "ServiceEntry.h"
 #include "Session.h"
 #include "SharedComponents.h"
-#include "frmCharge.h"
+#include "ChargeEntryScreen.h"
 #include "frmDoctorsFee.h"
 
 #include <QLineEdit>
@@ -19,8 +19,8 @@
 
 namespace charges {
 
-DoctorFeeEntry::DoctorFeeEntry(frmCharge &screen)
-    : QObject(&screen)
+DoctorFeeEntry::DoctorFeeEntry(ChargeEntryScreen &screen)
+    : QObject(&screen.entryWindow())
     , m_screen(screen)
     , m_entry(screen.entryGrid())
 {
@@ -29,14 +29,14 @@ DoctorFeeEntry::DoctorFeeEntry(frmCharge &screen)
 
 EntryResult DoctorFeeEntry::EnterDoctorFee(int row, const QString &typed)
 {
-    return runItemEntry(&m_screen, m_entry, row, [&] { return enter(row, typed); });
+    return runItemEntry(&m_screen.entryWindow(), m_entry, row, [&] { return enter(row, typed); });
 }
 
 EntryResult DoctorFeeEntry::enter(int row, const QString &typed)
 {
     controls::FlexGrid &grid = m_entry.grid();
     QLineEdit &editor = *grid.editor();
-    const QString admission = m_screen.context().headerText("txtId");
+    const QString admission = m_screen.entryHeaderText("txtId");
     const auto &search = core::sharedComponents().CodeSearch;
     if (!search)
         throw std::runtime_error("The code-search component is not started.");
@@ -48,28 +48,34 @@ EntryResult DoctorFeeEntry::enter(int row, const QString &typed)
     grid.setTextMatrix(row, DescriptionColumn, doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
     grid.setTextMatrix(row, QuantityColumn, QStringLiteral("1"));
     const QString department = grid.TextMatrix(row, DeptCodeColumn).trimmed();
-    if (core::ClientCodes::IsClient(core::ClientCodes::WYR) && core::IsORCashBasis(admission)
-        && IsCashBasisRestricted(&m_screen, editor.text(), department))
+    QWidget *window = &m_screen.entryWindow();
+    const bool receivable = m_screen.itemRules() == ChargeEntryScreen::ItemRules::Receivable;
+    if (!receivable && core::ClientCodes::IsClient(core::ClientCodes::WYR) && core::IsORCashBasis(admission)
+        && IsCashBasisRestricted(window, editor.text(), department))
         return EntryResult::Stop;
 
     const QString item = grid.TextMatrix(row, ItemCodeColumn).trimmed();
     if (!core::HasDoctorBill(item) && core::session().HospitalInfo.IsShowAmount) {
         // Both look-ups run whichever class the patient's registration takes.
         const QString opdRate = core::GetOPDRateType(admission);
-        const QString roomClass = core::GetRoomClassification(m_screen.context().headerText("txtRoom"));
+        const QString roomClass = core::GetRoomClassification(m_screen.entryHeaderText("txtRoom"));
         const QString rateClass = core::IsOutpatientId(admission.trimmed()) ? opdRate : roomClass;
         const QString fee = core::PlainNumber(core::GetDoctorRate(item, rateClass));
         grid.setTextMatrix(row, UnitPriceColumn, fee);
         grid.setTextMatrix(row, AmountColumn, fee);
+        if (receivable)
+            grid.setTextMatrix(row, BasePriceColumn, fee);
         return EntryResult::Accept;
     }
 
-    frmDoctorsFee fees(&m_screen);
+    frmDoctorsFee fees(window);
     fees.setDoctorCode(editor.text());
     fees.setDoctorName(grid.TextMatrix(row, DescriptionColumn));
     if (!fees.SearchRecord()) {
-        ui::showMessage(&m_screen,
-                        QStringLiteral("No record(s) found in the Doctor's Fee table! ") + QStringLiteral("\r\n")
+        ui::showMessage(window,
+                        (receivable ? QStringLiteral("No Record(s) found in the Doctor's Fee table! ")
+                                    : QStringLiteral("No record(s) found in the Doctor's Fee table! "))
+                            + QStringLiteral("\r\n")
                             + QStringLiteral("Please contact EDP for further assistance."),
                         QStringLiteral("Notification"), ui::Icon::Critical);
         m_entry.BlankLine(row);

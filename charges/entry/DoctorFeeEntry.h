@@ -6,25 +6,26 @@
 
 namespace charges {
 
-class frmCharge;
+class ChargeEntryScreen;
 
-// The doctors' fee entry of the Post Charges screen's Item Code column (departments "OB", "SU", "AN",
-// "MD"): the doctor looked up, the fee at the doctor's rate for the patient's class or picked from the
-// doctor's own list of fees. A database failure shows the common error box and leaves the line as it
-// was before the entry.
+// The doctors' fee entry of a charge screen's Item Code column (departments "OB", "SU", "AN", "MD"): the
+// doctor looked up, the fee at the doctor's rate for the patient's class or picked from the doctor's own
+// list of fees. Post Charges adds its cash-basis restriction; the receivable update keeps the fee as the
+// line's base price on both roads. A database failure shows the common error box and leaves the line as
+// it was before the entry.
 class DoctorFeeEntry : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DoctorFeeEntry(frmCharge &screen);
+    explicit DoctorFeeEntry(ChargeEntryScreen &screen);
 
     EntryResult EnterDoctorFee(int row, const QString &typed);
 
 private:
     EntryResult enter(int row, const QString &typed);
 
-    frmCharge &m_screen;
+    ChargeEntryScreen &m_screen;
     ChargeEntryGrid &m_entry;
 };
 

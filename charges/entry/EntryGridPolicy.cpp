@@ -66,6 +66,16 @@ int EntryGridPolicy::lastStepColumn() const
     return AmountColumn;
 }
 
+int EntryGridPolicy::endKeyBound(const ChargeEntryGrid &entry) const
+{
+    return entry.grid().Cols() - 3;
+}
+
+QString EntryGridPolicy::unlistedDepartmentText() const
+{
+    return QStringLiteral("Department code does not exist. Please refer to the list of department codes.");
+}
+
 QString EntryGridPolicy::lineNumberText(int row, int) const
 {
     return QStringLiteral(" ") + QString::number(row);

@@ -80,6 +80,12 @@ public:
     virtual bool appendsAfterEnter(int col) const { return col < 8; }
     // The last column an Enter steps to along a line.
     virtual int lastStepColumn() const;
+    // The last column End may step to; the last three columns are the line's data and its closing column.
+    virtual int endKeyBound(const ChargeEntryGrid &entry) const;
+    // A department code that is not listed: what the user is told, and whether the typed code stays in
+    // the cell (else the old code goes back).
+    virtual QString unlistedDepartmentText() const;
+    virtual bool keepsUnlistedDepartment() const { return false; }
     // The text of column 0 of the line appended as `row`, the line counter standing at `counter`.
     virtual QString lineNumberText(int row, int counter) const;
 };

@@ -38,6 +38,26 @@ double twoDecimals(double value)
 
 } // namespace
 
+bool MeetsAmountFloor(double typed, double quantity, double unitPrice, bool zeroAllowed)
+{
+    const double rounded = twoDecimals(typed);
+    const double floor = unitPrice == 0 ? rounded : twoDecimals(quantity * unitPrice);
+    return (rounded > 0 || zeroAllowed) && rounded >= floor;
+}
+
+EntryResult RefuseShortStock(QWidget *parent, ChargeEntryGrid &entry, int row, double onHand)
+{
+    ui::showMessage(parent, QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + core::PlainNumber(onHand),
+                    Notification, ui::Icon::Information);
+    controls::FlexGrid &grid = entry.grid();
+    grid.setTextMatrix(row, QuantityColumn, QString());
+    grid.editor()->clear();
+    grid.closeEditor();
+    grid.setCol(QuantityColumn);
+    entry.EnterCell();
+    return EntryResult::Refuse;
+}
+
 void ApplyInstrumentHandlingFee(controls::FlexGrid &grid, int row)
 {
     const QString revenue = session().SystemSettings.InstrumentFeeRevID();
@@ -105,18 +125,8 @@ EntryResult MoneyColumns::quantity(int row, const QString &typed)
         const bool stock = core::FindRevenueLocation(department);
         if (stock && session().HospitalInfo.AllowZeroOnHand) {
             const double onHand = m_stock.StockOnHand(row);
-            if (typedNumber > onHand) {
-                ui::showMessage(&m_screen,
-                                QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ")
-                                    + core::PlainNumber(onHand),
-                                Notification, ui::Icon::Information);
-                grid.setTextMatrix(row, QuantityColumn, QString());
-                grid.editor()->clear();
-                grid.closeEditor();
-                grid.setCol(QuantityColumn);
-                m_entry.EnterCell();
-                return EntryResult::Refuse;
-            }
+            if (typedNumber > onHand)
+                return RefuseShortStock(&m_screen, m_entry, row, onHand);
         }
         const double price = requireNumber(grid.TextMatrix(row, UnitPriceColumn), UnitPriceNotANumber);
         setAmount(stock ? m_stock.StockLineAmount(typedNumber, price) : typedNumber * price);
@@ -322,9 +332,7 @@ EntryResult MoneyColumns::amount(int row, const QString &typed)
     if (!tqb && typedNumber <= 0) {
         refusal = QStringLiteral("Amount should be greater than zero(0).");
     } else {
-        const double rounded = twoDecimals(typedNumber);
-        const double floor = price == 0 ? rounded : twoDecimals(quantity * price);
-        if ((rounded > 0 || tqb) && rounded >= floor) {
+        if (MeetsAmountFloor(typedNumber, quantity, price, tqb)) {
             if (price == 0)
                 perUnit(0);
             grid.setTextMatrix(row, AmountColumn, core::PlainNumber(typedNumber));

@@ -20,6 +20,14 @@ class frmCharge;
 // while both settings are given.
 void ApplyInstrumentHandlingFee(controls::FlexGrid &grid, int row);
 
+// A typed amount stands when, rounded to two decimals, it is above 0 (any, where a zero is allowed) and
+// not below the quantity times the unit price so rounded; with a unit price of 0 any such amount stands.
+bool MeetsAmountFloor(double typed, double quantity, double unitPrice, bool zeroAllowed = false);
+
+// Refuses a quantity beyond the stock on hand: the message, the quantity and the editor emptied, the
+// editor back over the quantity.
+EntryResult RefuseShortStock(QWidget *parent, ChargeEntryGrid &entry, int row, double onHand);
+
 // The tank reading of an oxygen line, asked in frmPSIReading: the line's readings and tank, its quantity
 // the PSI consumed (or 1), and the amount it gives: quantity times price under computation type 1, else
 // the price of 100 PSI for each 100 consumed, one unit's price below 100, and with nothing consumed the

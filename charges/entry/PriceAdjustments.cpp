@@ -60,7 +60,7 @@ PriceAdjustments::PriceAdjustments(ChargeEntryGrid &entry, QWidget *parent, std:
 {
 }
 
-void PriceAdjustments::ApplyAfterTimeMarkUp(int row)
+void PriceAdjustments::ApplyAfterTimeMarkUp(int row, EmptyQuantity emptyQuantity)
 {
     const core::NursingSettingsRecord &nursing = core::session().NursingSettings;
     if (!nursing.AllowAfterTimeRate || nursing.ORAfterTime.isEmpty())
@@ -71,7 +71,10 @@ void PriceAdjustments::ApplyAfterTimeMarkUp(int row)
         return;
     controls::FlexGrid &grid = m_entry.grid();
     const double price = requireNumber(grid.TextMatrix(row, UnitPriceColumn), UnitPriceNotANumber);
-    const double quantity = requireNumber(grid.TextMatrix(row, QuantityColumn), QuantityNotANumber);
+    const QString quantityText = grid.TextMatrix(row, QuantityColumn);
+    const double quantity = emptyQuantity == EmptyQuantity::CountsAsZero && quantityText.trimmed().isEmpty()
+                                ? 0
+                                : requireNumber(quantityText, QuantityNotANumber);
     const double raised = price * (nursing.ORAfterTimeRate / 100.0 + 1);
     grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(raised));
     grid.setTextMatrix(row, AmountColumn, core::PlainNumber(quantity * raised));

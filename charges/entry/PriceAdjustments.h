@@ -40,7 +40,11 @@ public:
     // The server's clock; by default the database server's, read afresh at each call.
     void setServerClock(Clock clock) { m_clock = std::move(clock); }
 
-    void ApplyAfterTimeMarkUp(int row);
+    // How the line's quantity reads where it must be a number: a new line's empty quantity counts as 0,
+    // or it refuses the line like any other text that is no number.
+    enum class EmptyQuantity { Refuses, CountsAsZero };
+
+    void ApplyAfterTimeMarkUp(int row, EmptyQuantity emptyQuantity = EmptyQuantity::Refuses);
     // True when the server's hour is in the STAT window of the nursing settings; a window that is not
     // configured says so and gives false.
     bool IsWithinStatTimeFrame();

@@ -17,7 +17,7 @@
 #include "SharedComponents.h"
 #include "ValueConversion.h"
 #include "account_queries.h"
-#include "frmCharge.h"
+#include "ChargeEntryScreen.h"
 #include "frmListProcedures.h"
 #include "package_queries.h"
 #include "service_entry_queries.h"
@@ -134,18 +134,19 @@ EntryResult runItemEntry(QWidget *parent, ChargeEntryGrid &entry, int row, const
     return EntryResult::Stop;
 }
 
-ServiceEntry::ServiceEntry(frmCharge &screen)
-    : QObject(&screen)
+ServiceEntry::ServiceEntry(ChargeEntryScreen &screen)
+    : QObject(&screen.entryWindow())
     , m_screen(screen)
+    , m_window(&screen.entryWindow())
     , m_entry(screen.entryGrid())
-    , m_adjustments(screen.entryGrid(), &screen, [this] { return idNum(); })
+    , m_adjustments(screen.entryGrid(), &screen.entryWindow(), [this] { return idNum(); })
 {
     setObjectName(QStringLiteral("ServiceEntry"));
 }
 
 QString ServiceEntry::header(const char *box) const
 {
-    return m_screen.context().headerText(box);
+    return m_screen.entryHeaderText(box);
 }
 
 QString ServiceEntry::idNum() const
@@ -160,7 +161,12 @@ bool ServiceEntry::IsOutpatientId() const
 
 EntryResult ServiceEntry::EnterServiceItem(int row, const QString &typed)
 {
-    return runItemEntry(&m_screen, m_entry, row, [&] { return enter(row, typed); });
+    return runItemEntry(m_window, m_entry, row, [&] { return enter(row, typed); });
+}
+
+bool ServiceEntry::isReceivable() const
+{
+    return m_screen.itemRules() == ChargeEntryScreen::ItemRules::Receivable;
 }
 
 EntryResult ServiceEntry::enter(int row, const QString &typed)
@@ -170,7 +176,7 @@ EntryResult ServiceEntry::enter(int row, const QString &typed)
     const QString rawDepartment = grid.TextMatrix(row, DeptCodeColumn);
     const QString department = rawDepartment.trimmed();
     const QString admission = idNum();
-    const core::Session &s = core::session();
+    const bool receivable = isReceivable();
 
     components::clsCodeSearch &search = codeSearch();
     search.setOtherSectionID(department);
@@ -180,13 +186,17 @@ EntryResult ServiceEntry::enter(int row, const QString &typed)
     editor.setText(record.ResultCode);
     const QString code = editor.text();
 
-    if (isClient(core::ClientCodes::WYR) && core::IsORCashBasis(admission)
-        && IsCashBasisRestricted(&m_screen, code, department))
-        return EntryResult::Stop;
-    if (core::CheckItemPostedToday(admission, code, department))
-        return EntryResult::Stop;
+    if (!receivable) {
+        if (isClient(core::ClientCodes::WYR) && core::IsORCashBasis(admission)
+            && IsCashBasisRestricted(m_window, code, department))
+            return EntryResult::Stop;
+        if (core::CheckItemPostedToday(admission, code, department))
+            return EntryResult::Stop;
+    }
     if (m_entry.IsDuplicateLine(code)) {
-        ui::showMessage(&m_screen, QStringLiteral("Can't charge the same service."), Notification, ui::Icon::Information);
+        ui::showMessage(m_window,
+                        receivable ? QStringLiteral("Can't charge the same Service.") : QStringLiteral("Can't charge the same service."),
+                        Notification, ui::Icon::Information);
         return EntryResult::Stop;
     }
 
@@ -195,12 +205,8 @@ EntryResult ServiceEntry::enter(int row, const QString &typed)
     AddPackageItems(rawDepartment, code, m_entry.PackageItems);
     grid.setTextMatrix(row, ItemCodeColumn, record.ResultCode);
     grid.setTextMatrix(row, DescriptionColumn, record.OtherRevenue);
-    if (grid.TextMatrix(row, QuantityColumn).isEmpty())
-        grid.setTextMatrix(row, QuantityColumn, QStringLiteral("1"));
-    if (rawDepartment == u"OR")
-        grid.setTextMatrix(row, ORSectionColumn, core::GetORSection(record.ResultCode));
 
-    // The screen's own patient type follows the admission it posts to; the patient list's stays.
+    // The patient-search component's record of the admission is read afresh for the rules below.
     const bool outpatient = IsOutpatientId();
     if (const auto &patients = core::sharedComponents().PatientSearch) {
         if (outpatient)
@@ -208,7 +214,28 @@ EntryResult ServiceEntry::enter(int row, const QString &typed)
         else
             patients->Admission().Refresh();
     }
-    const QString patientType = outpatient ? QStringLiteral("O") : QStringLiteral("I");
+    if (receivable)
+        priceReceivable(row, record);
+    else
+        pricePostCharges(row, record);
+    return EntryResult::Accept;
+}
+
+void ServiceEntry::pricePostCharges(int row, const components::OtherRevenueItem &record)
+{
+    controls::FlexGrid &grid = m_entry.grid();
+    const QString rawDepartment = grid.TextMatrix(row, DeptCodeColumn);
+    const QString department = rawDepartment.trimmed();
+    const QString admission = idNum();
+    const core::Session &s = core::session();
+
+    if (grid.TextMatrix(row, QuantityColumn).isEmpty())
+        grid.setTextMatrix(row, QuantityColumn, QStringLiteral("1"));
+    if (rawDepartment == u"OR")
+        grid.setTextMatrix(row, ORSectionColumn, core::GetORSection(record.ResultCode));
+
+    // The screen's own patient type follows the admission it posts to; the patient list's stays.
+    const QString patientType = IsOutpatientId() ? QStringLiteral("O") : QStringLiteral("I");
     m_screen.setPatientType(patientType);
 
     const QString room = header("txtRoom");
@@ -218,43 +245,17 @@ EntryResult ServiceEntry::enter(int row, const QString &typed)
     if (isClient(core::ClientCodes::WAXE) && patientType == u"O" && rawDepartment == u"MR"
         && core::IsOutpatientCompanyAccount(admission, header("txtPno")))
         letter = QStringLiteral("H");
-    if (s.SystemSettings.EnableORHMORate() && core::IsHMOPatient(admission))
-        letter = QStringLiteral("H");
-    if (s.SystemSettings.RateIforER() && core::IsERPatient(admission))
-        letter = QStringLiteral("I");
+    setClassRate(row, record, hmoOrEmergencyClass(letter), s.SystemSettings.ORHMORateByRoomClass());
+    applyInternationalRate(row);
 
-    const auto hmoRate = [&] { return core::GetHMORate(admission, room, department, record.ResultCode); };
-    if (letter.size() == 1 && letter.at(0) >= u'A' && letter.at(0) <= u'G') {
-        grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(rateOf(record, letter).value_or(0)));
-    } else if (letter == u"H") {
-        grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(s.SystemSettings.ORHMORateByRoomClass()
-                                                                       ? hmoRate()
-                                                                       : record.RateH));
-    } else if (letter == u"I") {
-        const bool byHmo = s.SystemSettings.ORHMORateByRoomClass() && core::IsHMOPatient(admission);
-        grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(byHmo ? hmoRate() : record.RateI));
-    }
-
-    if (s.SystemSettings.AllowInternationalRate() && core::IsInternationalPatient(admission)) {
-        const double price = requireNumber(grid.TextMatrix(row, UnitPriceColumn), UnitPriceNotANumber);
-        grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(price * 1.1));
-    }
-
-    const QString item = record.ResultCode.trimmed();
-    if (!isClient(core::ClientCodes::ZOVA) && department == u"OR" && core::IsORProcedureItem(item)) {
-        if (const double rated = ProcedureRatePrice(admission, item); rated > 0)
-            grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(rated));
-        if (s.NursingSettings.AutoORMarkUp)
-            m_adjustments.ApplyAfterTimeMarkUp(row);
-        if (s.HospitalInfo.IsShowMarkUp && !m_entry.AfterTimeMarkUpApplied)
-            m_adjustments.ApplyMarkUpChoice(row);
+    if (priceORProcedure(row, record, PriceAdjustments::EmptyQuantity::Refuses)) {
         m_adjustments.AskSecondOperation(row);
         if (s.HospitalInfo.IsAllowTaggingORPrc) {
-            const auto major = ui::showMessage(&m_screen, QStringLiteral("Is it a major operation?"),
+            const auto major = ui::showMessage(m_window, QStringLiteral("Is it a major operation?"),
                                                QStringLiteral("Confirmation"), ui::Icon::Question,
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             grid.setTextMatrix(row, MajorOperationColumn, major == QMessageBox::Yes ? QStringLiteral("Y") : QStringLiteral("N"));
-            frmListProcedures picker(&m_screen);
+            frmListProcedures picker(m_window);
             ui::execModal(picker);
             grid.setTextMatrix(row, DosageIDColumn, picker.TaggedProcedureCode());
         }
@@ -266,12 +267,89 @@ EntryResult ServiceEntry::enter(int row, const QString &typed)
     ApplyInstrumentHandlingFee(grid, row);
     grid.setTextMatrix(row, ARCodeColumn, core::GetARCode(department, QStringLiteral("OR"), QStringLiteral("1")));
     grid.setTextMatrix(row, BasePriceColumn, grid.TextMatrix(row, UnitPriceColumn));
-    return EntryResult::Accept;
+}
+
+void ServiceEntry::priceReceivable(int row, const components::OtherRevenueItem &record)
+{
+    controls::FlexGrid &grid = m_entry.grid();
+    const QString rawDepartment = grid.TextMatrix(row, DeptCodeColumn);
+    const QString department = rawDepartment.trimmed();
+    const QString admission = idNum();
+    const core::Session &s = core::session();
+    const bool outpatient = IsOutpatientId();
+
+    QString letter = outpatient ? core::GetOPDRateType(admission) : core::GetRoomClassification(header("txtRoom"));
+    if (m_screen.entryPatientType() == u"O" && rawDepartment == u"MR" && isClient(core::ClientCodes::WAXE)
+        && core::IsOutpatientCompanyAccount(admission, header("txtPno")))
+        letter = QStringLiteral("H");
+    setClassRate(row, record, hmoOrEmergencyClass(letter), s.SystemSettings.ORHMORateByRoomClass() && !outpatient);
+    applyInternationalRate(row);
+    // A new line's quantity is set below; until then it counts as none.
+    priceORProcedure(row, record, PriceAdjustments::EmptyQuantity::CountsAsZero);
+
+    grid.setTextMatrix(row, QuantityColumn, QStringLiteral("1"));
+    grid.setTextMatrix(row, AmountColumn, core::PlainNumber(cellNumber(grid.TextMatrix(row, UnitPriceColumn))));
+    grid.setTextMatrix(row, ARCodeColumn, core::GetARCode(department, QStringLiteral("OR"), QStringLiteral("3")));
+    grid.setTextMatrix(row, BasePriceColumn, grid.TextMatrix(row, UnitPriceColumn));
+    ApplyInstrumentHandlingFee(grid, row);
+}
+
+QString ServiceEntry::hmoOrEmergencyClass(const QString &letter) const
+{
+    const core::clsSettings &settings = core::session().SystemSettings;
+    const QString admission = idNum();
+    if (settings.RateIforER() && core::IsERPatient(admission))
+        return QStringLiteral("I");
+    if (settings.EnableORHMORate() && core::IsHMOPatient(admission))
+        return QStringLiteral("H");
+    return letter;
+}
+
+bool ServiceEntry::priceORProcedure(int row, const components::OtherRevenueItem &record, PriceAdjustments::EmptyQuantity quantity)
+{
+    const QString item = record.ResultCode.trimmed();
+    if (isClient(core::ClientCodes::ZOVA) || m_entry.grid().TextMatrix(row, DeptCodeColumn).trimmed() != u"OR"
+        || !core::IsORProcedureItem(item))
+        return false;
+    const core::Session &s = core::session();
+    if (const double rated = ProcedureRatePrice(idNum(), item); rated > 0)
+        m_entry.grid().setTextMatrix(row, UnitPriceColumn, core::PlainNumber(rated));
+    if (s.NursingSettings.AutoORMarkUp)
+        m_adjustments.ApplyAfterTimeMarkUp(row, quantity);
+    if (s.HospitalInfo.IsShowMarkUp && !m_entry.AfterTimeMarkUpApplied)
+        m_adjustments.ApplyMarkUpChoice(row);
+    return true;
+}
+
+void ServiceEntry::setClassRate(int row, const components::OtherRevenueItem &record, const QString &letter, bool hmoByRoomClass)
+{
+    controls::FlexGrid &grid = m_entry.grid();
+    const QString admission = idNum();
+    const auto hmoRate = [&] {
+        return core::GetHMORate(admission, header("txtRoom"), grid.TextMatrix(row, DeptCodeColumn).trimmed(), record.ResultCode);
+    };
+    if (letter.size() == 1 && letter.at(0) >= u'A' && letter.at(0) <= u'G') {
+        grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(rateOf(record, letter).value_or(0)));
+    } else if (letter == u"H") {
+        grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(hmoByRoomClass ? hmoRate() : record.RateH));
+    } else if (letter == u"I") {
+        const bool byHmo = core::session().SystemSettings.ORHMORateByRoomClass() && core::IsHMOPatient(admission);
+        grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(byHmo ? hmoRate() : record.RateI));
+    }
+}
+
+void ServiceEntry::applyInternationalRate(int row)
+{
+    if (!core::session().SystemSettings.AllowInternationalRate() || !core::IsInternationalPatient(idNum()))
+        return;
+    controls::FlexGrid &grid = m_entry.grid();
+    const double price = requireNumber(grid.TextMatrix(row, UnitPriceColumn), UnitPriceNotANumber);
+    grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(price * 1.1));
 }
 
 EntryResult ServiceEntry::CheckZeroUnitPrice(int row)
 {
-    return RefuseZeroUnitPrice(&m_screen, m_entry, row);
+    return RefuseZeroUnitPrice(m_window, m_entry, row);
 }
 
 EntryResult RefuseZeroUnitPrice(QWidget *parent, ChargeEntryGrid &entry, int row)

@@ -10,13 +10,17 @@
 
 class QWidget;
 
+namespace components {
+struct OtherRevenueItem;
+}
+
 namespace controls {
 class FlexGrid;
 }
 
 namespace charges {
 
-class frmCharge;
+class ChargeEntryScreen;
 
 // The price of an operating-room procedure by its relative units; 0 (the catalogue price stands) while
 // the hospital has no scale from units to price. Throws.
@@ -36,15 +40,18 @@ bool HasDuplicateChargeLines(const controls::FlexGrid &grid);
 // Adds the line's doctors' meal to its amount on an "OR" line while the doctors' meals are on.
 void AddDoctorsMealToAmount(controls::FlexGrid &grid, int row, bool mealDoctorsEnabled);
 
-// The service and procedure entry of the Post Charges screen's Item Code column, with the zero-price
-// check that closes every item branch. A database failure inside an entry shows the common error box
+// The service and procedure entry of a charge screen's Item Code column, with the zero-price check that
+// closes every item branch. Each screen prices by its own rules: Post Charges by the special-patient
+// class with its cash-basis, posted-today, second and major operation steps and the doctors' meal; the
+// receivable update by the patient's rate or room class, the HMO rate only for in-patients, without
+// those steps. A database failure inside an entry shows the common error box
 // and leaves the line, and the posting's package items, as they were before the entry.
 class ServiceEntry : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ServiceEntry(frmCharge &screen);
+    explicit ServiceEntry(ChargeEntryScreen &screen);
 
     EntryResult EnterServiceItem(int row, const QString &typed);
     EntryResult CheckZeroUnitPrice(int row);
@@ -55,10 +62,24 @@ public:
 
 private:
     EntryResult enter(int row, const QString &typed);
+    void pricePostCharges(int row, const components::OtherRevenueItem &record);
+    void priceReceivable(int row, const components::OtherRevenueItem &record);
+    // "I" for an emergency visit while ORRateIforER is on, else "H" for an HMO patient while EnableORHMORate
+    // is on, else the letter.
+    QString hmoOrEmergencyClass(const QString &letter) const;
+    // An operating-room procedure's price (not for ZOVA): its relative units, the after-time surcharge and
+    // the mark-up chosen; false for any other line, which keeps its price.
+    bool priceORProcedure(int row, const components::OtherRevenueItem &record, PriceAdjustments::EmptyQuantity quantity);
+    // The unit price of the class letter ("A" to "I"); any other letter leaves it as it is.
+    void setClassRate(int row, const components::OtherRevenueItem &record, const QString &letter, bool hmoByRoomClass);
+    // An international patient pays 1.1 times the price, while the hospital charges so.
+    void applyInternationalRate(int row);
+    bool isReceivable() const;
     QString idNum() const;
     QString header(const char *box) const;
 
-    frmCharge &m_screen;
+    ChargeEntryScreen &m_screen;
+    QWidget *m_window;
     ChargeEntryGrid &m_entry;
     PriceAdjustments m_adjustments;
 };

@@ -15,7 +15,7 @@
 #include "Session.h"
 #include "SharedComponents.h"
 #include "ValueConversion.h"
-#include "frmCharge.h"
+#include "ChargeEntryScreen.h"
 #include "stock_entry_queries.h"
 
 #include <QLineEdit>
@@ -43,9 +43,10 @@ components::clsDrugItem &drugCatalog()
 
 } // namespace
 
-StockEntry::StockEntry(frmCharge &screen)
-    : QObject(&screen)
+StockEntry::StockEntry(ChargeEntryScreen &screen)
+    : QObject(&screen.entryWindow())
     , m_screen(screen)
+    , m_window(&screen.entryWindow())
     , m_entry(screen.entryGrid())
 {
     setObjectName(QStringLiteral("StockEntry"));
@@ -53,7 +54,7 @@ StockEntry::StockEntry(frmCharge &screen)
 
 QString StockEntry::idNum() const
 {
-    return m_screen.context().headerText("txtId");
+    return m_screen.entryHeaderText("txtId");
 }
 
 EntryResult StockEntry::EnterStockItem(int row, const QString &typed)
@@ -61,7 +62,7 @@ EntryResult StockEntry::EnterStockItem(int row, const QString &typed)
     try {
         return enter(row, typed);
     } catch (const std::exception &e) {
-        ui::ShowErrorMessage(e, &m_screen);
+        ui::ShowErrorMessage(e, m_window);
     }
     return EntryResult::Stop;
 }
@@ -85,9 +86,10 @@ EntryResult StockEntry::enter(int row, const QString &typed)
             return EntryResult::Stop;
     }
 
+    const bool receivable = m_screen.itemRules() == ChargeEntryScreen::ItemRules::Receivable;
     bool byRoomClass = s.SystemSettings.InventoryRoomClassRate();
-    if (isClient(core::ClientCodes::WYR)) {
-        if (core::IsORCashBasis(admission) && IsCashBasisRestricted(&m_screen, editor.text(), department))
+    if (!receivable && isClient(core::ClientCodes::WYR)) {
+        if (core::IsORCashBasis(admission) && IsCashBasisRestricted(m_window, editor.text(), department))
             return EntryResult::Stop;
         byRoomClass = m_screen.InventoryRateSwitch();
     }
@@ -95,37 +97,40 @@ EntryResult StockEntry::enter(int row, const QString &typed)
     const bool found = byRoomClass ? drug.SearchDrug(editor.text(), location, std::nullopt, admission)
                                    : drug.SearchDrug(editor.text(), location);
     if (!found) {
-        ui::showMessage(&m_screen, QStringLiteral("Item code does not exist."), Notification, ui::Icon::Information);
+        ui::showMessage(m_window, receivable ? QStringLiteral("Code does not exist.") : QStringLiteral("Item code does not exist."),
+                        Notification, ui::Icon::Information);
         return EntryResult::Stop;
     }
     if (drug.Status) {
-        ui::showMessage(&m_screen, QStringLiteral("Record is inactive. Please enter an active item."), Notification,
+        ui::showMessage(m_window, QStringLiteral("Record is inactive. Please enter an active item."), Notification,
                         ui::Icon::Warning);
         return EntryResult::Stop;
     }
     if (s.HospitalInfo.AllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
-        ui::showMessage(&m_screen, drug.DrugName + QStringLiteral(" has no stocks left.") + CantProcess, Notification,
+        ui::showMessage(m_window, drug.DrugName + QStringLiteral(" has no stocks left.") + CantProcess, Notification,
                         ui::Icon::Critical);
         return EntryResult::Stop;
     }
     editor.setText(drug.DrugCode);
     const QString code = editor.text();
 
-    if (core::CheckItemPostedToday(admission, code, department))
+    if (!receivable && core::CheckItemPostedToday(admission, code, department))
         return EntryResult::Stop;
     if (m_entry.IsDuplicateLine(code)) {
-        ui::showMessage(&m_screen, QStringLiteral("Can't charge the same Medicine/Supply."), Notification,
-                        ui::Icon::Information);
+        ui::showMessage(m_window,
+                        receivable ? QStringLiteral("Can't charge the same medicine/supply.")
+                                   : QStringLiteral("Can't charge the same Medicine/Supply."),
+                        Notification, ui::Icon::Information);
         grid.setTextMatrix(row, DescriptionColumn, QString());
         return EntryResult::Stop;
     }
     if (s.SystemSettings.CheckPNF() && !code.isEmpty() && core::GetLocationInventoryType(location) != u"C"
         && !core::IsPNFItem(code) && core::IsCF4PHICPatient(admission)) {
         if (s.SystemSettings.NoPNFByPass()) {
-            ui::showMessage(&m_screen, QStringLiteral("Item is not under PNF list."), Notification, ui::Icon::Information);
+            ui::showMessage(m_window, QStringLiteral("Item is not under PNF list."), Notification, ui::Icon::Information);
             return EntryResult::Stop;
         }
-        if (ui::showMessage(&m_screen, QStringLiteral("Item is not under PNF list. Would you like to continue?"),
+        if (ui::showMessage(m_window, QStringLiteral("Item is not under PNF list. Would you like to continue?"),
                             QStringLiteral("Confirmation"), ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return EntryResult::Stop;
@@ -139,7 +144,10 @@ EntryResult StockEntry::enter(int row, const QString &typed)
     grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(drug.Invent.SellingPriceIn));
 
     const bool outpatient = core::IsOutpatientId(admission.trimmed());
-    if (s.HospitalInfo.isListCost) {
+    if (receivable) {
+        if (outpatient && (core::GetOPDRateType(admission.trimmed()) == u"A" || s.SystemSettings.SupplyRateBasePType()))
+            grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(drug.Invent.SellingPriceOut));
+    } else if (s.HospitalInfo.isListCost) {
         LoadCostPlusMarkUp();
         if (m_costPlusPatient)
             grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(drug.Invent.averagecost));
@@ -162,7 +170,8 @@ EntryResult StockEntry::enter(int row, const QString &typed)
     };
     setAmount();
     grid.setTextMatrix(row, LocationIDColumn, location);
-    grid.setTextMatrix(row, ARCodeColumn, core::GetARCode(department, QStringLiteral("OR"), QStringLiteral("1")));
+    grid.setTextMatrix(row, ARCodeColumn,
+                       core::GetARCode(department, QStringLiteral("OR"), receivable ? QStringLiteral("3") : QStringLiteral("1")));
     grid.setTextMatrix(row, BasePriceColumn, grid.TextMatrix(row, UnitPriceColumn));
 
     if (s.SystemSettings.ShowDosagePostMedicines() && core::IsPharmacyRevenue(grid.TextMatrix(row, DeptCodeColumn))) {
@@ -178,7 +187,7 @@ EntryResult StockEntry::enter(int row, const QString &typed)
             grid.setTextMatrix(row, QuantityColumn, dosage.Frequency);
             if (core::FindRevenueLocation(department) && s.HospitalInfo.AllowZeroOnHand
                 && drug.Invent.StockOnHand < cellNumber(dosage.Frequency)) {
-                ui::showMessage(&m_screen, QStringLiteral("There is no stock left for ") + drug.DrugName + u'.' + CantProcess,
+                ui::showMessage(m_window, QStringLiteral("There is no stock left for ") + drug.DrugName + u'.' + CantProcess,
                                 Notification, ui::Icon::Critical);
                 m_entry.BlankLine(row, ItemCodeColumn);
                 editor.clear();
@@ -188,7 +197,7 @@ EntryResult StockEntry::enter(int row, const QString &typed)
             // The line charges the doses it gives, not one.
             setAmount();
         } else if (grid.TextMatrix(row, DosageIDColumn).isEmpty()) {
-            ui::showMessage(&m_screen,
+            ui::showMessage(m_window,
                             QStringLiteral("DOSAGE ID for ") + drug.DrugName + QStringLiteral(" is empty.") + CantProcess,
                             Notification, ui::Icon::Critical);
             grid.setCol(ItemCodeColumn);
@@ -202,7 +211,7 @@ void StockEntry::LoadCostPlusMarkUp()
 {
     if (!isClient(core::ClientCodes::FUB))
         return;
-    ui::attempt(&m_screen, [this] {
+    ui::attempt(m_window, [this] {
         db::Connection &c = core::connection();
         const std::optional<QVariant> type = admissionTypeId(c, idNum());
         m_costPlusPatient = type && convert::text(*type).trimmed() == u"9";
@@ -223,7 +232,7 @@ bool StockEntry::IsCompanyAccount(const QString &idNum)
 double StockEntry::GetCompanyPrice()
 {
     double price = 0;
-    ui::attempt(&m_screen, [this, &price] {
+    ui::attempt(m_window, [this, &price] {
         price = companyPrice(core::connection(), m_entry.grid().editor()->text().trimmed(), core::session().DeptLocationID)
                     .value_or(0);
     });

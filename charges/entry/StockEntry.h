@@ -7,23 +7,24 @@
 
 namespace charges {
 
-class frmCharge;
+class ChargeEntryScreen;
 
 // The stock on hand of the item at the department's location (DeptLocationID) as the drug component
 // gives it; 0 when the location does not stock it. Throws.
 double StockOnHand(const QString &itemCode);
 
-// The medicine and supply entry of the Post Charges screen's Item Code column (departments with an
-// inventory location): the item looked up in the drug component at the department's location, the
-// stock, formulary and duplicate checks, the price by the patient's account and the dosage. A failure
-// of a component or of the database shows the common error box and leaves the line as far as it was
-// written.
+// The medicine and supply entry of a charge screen's Item Code column (departments with an inventory
+// location): the item looked up in the drug component at the department's location, the stock,
+// formulary and duplicate checks, the price by the patient's account and the dosage. Post Charges adds
+// its cash-basis restriction, the check of an item posted today and the cost-plus and company prices;
+// the receivable update prices by the patient's type alone. A failure of a component or of the
+// database shows the common error box and leaves the line as far as it was written.
 class StockEntry : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit StockEntry(frmCharge &screen);
+    explicit StockEntry(ChargeEntryScreen &screen);
 
     EntryResult EnterStockItem(int row, const QString &typed);
 
@@ -50,7 +51,8 @@ private:
     EntryResult enter(int row, const QString &typed);
     QString idNum() const;
 
-    frmCharge &m_screen;
+    ChargeEntryScreen &m_screen;
+    QWidget *m_window;
     ChargeEntryGrid &m_entry;
     bool m_costPlusPatient = false;
     QString m_costPlusMarkUp;

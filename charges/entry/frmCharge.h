@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChargeEntryScreen.h"
 #include "ChargesEnteredControls.h"
 #include "PostChargesContext.h"
 
@@ -25,7 +26,7 @@ struct ChargingDepartment;
 // "Post Charges": the operating room's screen for putting charges on the account of the admission the
 // chart shows. One child window of the main window; the chart opens it through the screen registry
 // and it posts to the admission it was opened for, whatever the chart shows afterwards.
-class frmCharge : public QWidget
+class frmCharge : public QWidget, public ChargeEntryScreen
 {
     Q_OBJECT
     Q_PROPERTY(double MealAmount READ MealAmount WRITE setMealAmount)
@@ -40,16 +41,20 @@ public:
     bool openFor(const PostChargesContext &context, const QList<ChargingDepartment> &departments);
     const PostChargesContext &context() const { return m_context; }
     // The patient type the screen's rules read ("I", "O"); the service entry sets it from the admission.
-    void setPatientType(const QString &inOut) { m_context.InOut = inOut; }
+    void setPatientType(const QString &inOut) override { m_context.InOut = inOut; }
 
-    ChargeEntryGrid &entryGrid() const { return *m_entry; }
+    ChargeEntryGrid &entryGrid() const override { return *m_entry; }
+    QWidget &entryWindow() override { return *this; }
+    QString entryHeaderText(const char *box) const override { return m_context.headerText(box); }
+    ItemRules itemRules() const override { return ItemRules::PostCharges; }
+    QString entryPatientType() const override { return m_context.InOut; }
 
     double MealAmount() const { return m_mealAmount; }
     void setMealAmount(double amount) { m_mealAmount = amount; }
     QString MealRemarks() const { return m_mealRemarks; }
     void setMealRemarks(const QString &remarks) { m_mealRemarks = remarks; }
-    bool MealDoctorsEnabled() const { return m_mealDoctorsEnabled; }
-    bool InventoryRateSwitch() const { return m_inventoryRateSwitch; }
+    bool MealDoctorsEnabled() const override { return m_mealDoctorsEnabled; }
+    bool InventoryRateSwitch() const override { return m_inventoryRateSwitch; }
 
     // The load: settings, the empty entry grid, the CDF button; the save runs it again.
     void Form_Load();

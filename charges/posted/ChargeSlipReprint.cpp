@@ -20,20 +20,15 @@ constexpr int UserCol = 8;
 
 } // namespace
 
-void ReprintChargeSlip(frmCharge &form)
+void ReprintListedChargeSlip(QWidget *parent, const controls::FlexGrid &list, ChargeSlipHeader h)
 {
-    core::Session &s = core::session();
-    if (!s.SystemSettings.EnableChargeSlipPrinting() && !s.HospitalInfo.IsPrintChargeSlip)
-        return;
-    const controls::FlexGrid &list = *form.chargesEnteredControls().list;
+    const core::Session &s = core::session();
     const int row = list.Row();
     const QString slip = row >= 1 && row < list.Rows() ? list.TextMatrix(row, SlipCol).trimmed() : QString();
     if (slip.isEmpty())
         return;
-    ChargeSlipHeader h = patientSlipHeader(form);
     h.SlipNumber = slip;
     h.Date = slipDateText(list.TextMatrix(row, PostedCol));
-    h.RequestingDoctorName = form.context().headerText("txtDoctor2");
     h.UserID = s.CurrentUser.EmployeeCode;
     h.UserName = s.CurrentUser.EmployeeName;
     h.Copy = QStringLiteral("REPRINTED COPY");
@@ -42,8 +37,18 @@ void ReprintChargeSlip(frmCharge &form)
         h.UserName = list.TextMatrix(row, UserCol).trimmed();
         h.OldHospNum = core::FindOldHospNum(h.HospNum);
     }
-    LoadChargeSlipTemplate(&form, h, QStringLiteral("Reprint Charge Slip! [YES] Preprinted Form [NO] Blank Paper"));
+    LoadChargeSlipTemplate(parent, h, QStringLiteral("Reprint Charge Slip! [YES] Preprinted Form [NO] Blank Paper"));
     reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Reprint ChargeSlip"), reports::Output::Viewer);
+}
+
+void ReprintChargeSlip(frmCharge &form)
+{
+    const core::Session &s = core::session();
+    if (!s.SystemSettings.EnableChargeSlipPrinting() && !s.HospitalInfo.IsPrintChargeSlip)
+        return;
+    ChargeSlipHeader h = patientSlipHeader(form);
+    h.RequestingDoctorName = form.context().headerText("txtDoctor2");
+    ReprintListedChargeSlip(&form, *form.chargesEnteredControls().list, h);
 }
 
 } // namespace charges

@@ -152,6 +152,8 @@ std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const 
         LocationRevenues revenues;
         for (const ChargeLine &line : save.Lines)
             postLine(connection, save, saved.SlipNumber, line, saved, revenues);
+        if (save.ClearsLateCharges)
+            clearLateCharges(connection, save.IdNum);
         if (hasPackageLines(save.Lines) && !save.PackageItems.isEmpty()
             && !save.PackageItems.first().RevenueID.trimmed().isEmpty())
             for (const PackageItemLine &item : save.PackageItems)

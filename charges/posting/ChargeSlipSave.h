@@ -15,7 +15,8 @@ class Connection;
 
 namespace charges {
 
-// Everything one Post Charges save posts, taken from the screen once its checks and dialogs are done.
+// Everything one save of charges posts (Post Charges', the receivable update's), taken from the screen
+// once its checks and dialogs are done.
 struct ChargeSlipSave
 {
     QString HospNum;
@@ -35,6 +36,8 @@ struct ChargeSlipSave
     bool MealDoctorsEnabled = false;
     // OnlyShowPackageCSlip: package stock lines stay off the print lines.
     bool PackagesApart = false;
+    // The receivable update's: the account no longer waits for late charges once they are posted.
+    bool ClearsLateCharges = false;
     // The lines the row validation accepted, in grid order.
     QList<ChargeLine> Lines;
     QList<PackageItemLine> PackageItems;

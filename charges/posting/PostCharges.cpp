@@ -47,29 +47,6 @@ void hideEntry(frmCharge &form)
     form.entryGrid().grid().editor()->clear();
 }
 
-// A save whose commit the database left unanswered, told once the slip was looked up.
-const QString Unanswered = QStringLiteral("The database stopped answering while the charges were being saved.");
-
-QString foundPostedText(const QString &slip)
-{
-    return Unanswered + QStringLiteral(" Once it answered again, the charges were found posted under charge slip ") + slip
-           + QStringLiteral(".");
-}
-
-QString foundNotPostedText()
-{
-    return Unanswered + QStringLiteral(" Once it answered again, the charges were found not posted. Please save them again.");
-}
-
-QString outcomeUnknownText(const QString &slip)
-{
-    return QStringLiteral("The database stopped answering while the charges were being saved, and it cannot be found out "
-                          "whether they were posted under charge slip ")
-           + slip
-           + QStringLiteral(". Before you post them again, close Post Charges, open it again and look for that slip in the "
-                            "list of charges entered.");
-}
-
 // A line that the row validation would pass over but that holds an item is not dropped unseen; a
 // package item of zero amount is left out when the setting says so.
 bool isZeroAmountPackageItem(const ChargeLine &line)
@@ -79,6 +56,22 @@ bool isZeroAmountPackageItem(const ChargeLine &line)
 }
 
 } // namespace
+
+NumberedSaveTexts ChargeSaveTexts(const QString &screen)
+{
+    static const QString Unanswered = QStringLiteral("The database stopped answering while the charges were being saved.");
+    return {[](const QString &slip) {
+                return Unanswered + QStringLiteral(" Once it answered again, the charges were found posted under charge slip ")
+                       + slip + QStringLiteral(".");
+            },
+            Unanswered + QStringLiteral(" Once it answered again, the charges were found not posted. Please save them again."),
+            [screen](const QString &slip) {
+                return QStringLiteral("The database stopped answering while the charges were being saved, and it cannot be "
+                                      "found out whether they were posted under charge slip ")
+                       + slip + QStringLiteral(". Before you post them again, close ") + screen
+                       + QStringLiteral(", open it again and look for that slip in the list of charges entered.");
+            }};
+}
 
 bool HasPackageLines(const QList<ChargeLine> &rows)
 {
@@ -214,7 +207,7 @@ void PostCharges(frmCharge &form)
             return std::nullopt;
         return NumberedSaveResult{saved->SlipNumber, saved->Commit};
     };
-    if (!settleNumberedSave(&form, post, {foundPostedText, foundNotPostedText(), outcomeUnknownText},
+    if (!settleNumberedSave(&form, post, ChargeSaveTexts(QStringLiteral("Post Charges")),
                             [&form](bool on) { form.setSaveEnabled(on); }))
         return;
     form.CurrentSlipNumber = saved->SlipNumber;

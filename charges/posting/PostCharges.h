@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChargeLine.h"
+#include "NumberedSave.h"
 
 #include <QList>
 
@@ -17,5 +18,8 @@ void PostCharges(frmCharge &form);
 // The checks and the last question; true = go on.
 bool CheckChargesBeforeSave(frmCharge &form);
 bool HasPackageLines(const QList<ChargeLine> &rows);
+// What a charge screen tells the user of a save whose commit went unanswered; `screen` is the caption
+// to close and open again.
+NumberedSaveTexts ChargeSaveTexts(const QString &screen);
 
 } // namespace charges

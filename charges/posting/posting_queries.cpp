@@ -1,6 +1,7 @@
 #include "posting_queries.h"
 
 #include "Connection.h"
+#include "PatientContext.h"
 #include "ProcedureCommand.h"
 
 namespace charges {
@@ -89,6 +90,14 @@ void saveChargePrint(db::Connection &c, const QString &itemId, const QString &am
 void clearChargePrint(db::Connection &c, const QString &slip)
 {
     c.execute(QStringLiteral("DELETE FROM STATION..tbORChargePrint WHERE ChargeSlip = ?"), {slip});
+}
+
+void clearLateCharges(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    c.execute(QStringLiteral("UPDATE %1 SET LateCharges = 0 WHERE IDNum = ?")
+                  .arg(core::IsOutpatientId(id) ? QStringLiteral("PATIENT_DATA..tbOutPatient") : QStringLiteral("PATIENT_DATA..tbPatient")),
+              {id});
 }
 
 void reprintChargeSlip(db::Connection &c, const QString &slip)

@@ -69,6 +69,8 @@ void saveChargePrint(db::Connection &c, const QString &itemId, const QString &am
                      const QString &revenueId, const QString &description, const QString &slip);
 // Empties the print lines of one slip.
 void clearChargePrint(db::Connection &c, const QString &slip);
+// The account of the admission or visit (trimmed) no longer waits for late charges.
+void clearLateCharges(db::Connection &c, const QString &idNum);
 void reprintChargeSlip(db::Connection &c, const QString &slip);
 // True when lines of the slip stand on the admission's account in the user's name: a log-book line or a
 // stock-card movement. A number rolled back and drawn again by another save names that save's lines.

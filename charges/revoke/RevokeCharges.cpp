@@ -88,76 +88,22 @@ bool departmentCleared(QWidget *parent, const QString &idNum)
     return true;
 }
 
-// Shows a signing dialog until it is signed, or until the user no longer wants to revoke.
-bool signOrGiveUp(QWidget *parent, const std::function<bool()> &sign, const QString &refusal, ui::Icon icon)
-{
-    while (!sign())
-        if (!answersYes(parent, refusal + u'\n' + AreYouSure, icon))
-            return false;
-    return true;
-}
-
-// The transaction user in cancellation mode, with the reason.
-bool validateRevokingUser(QWidget *parent, const QString &refusal, ui::Icon icon)
-{
-    return signOrGiveUp(
-        parent,
-        [parent] { return !core::validateCancellingUser(parent).isEmpty(); },
-        refusal, icon);
-}
-
-// The supervisor's approval where one is needed; SupervisorID is empty when none is.
-bool approveBySupervisor(QWidget *parent, bool needed, const QString &refusal, ui::Icon icon)
-{
-    if (!needed) {
-        core::session().SupervisorID.clear();
-        return true;
-    }
-    return core::askSupervisor(parent, refusal + u'\n' + AreYouSure, Confirmation, icon);
-}
-
-bool supervisorNeededForLine(const QString &department)
-{
-    const core::Session &s = core::session();
-    return (department == u"OR" && s.SystemSettings.ORRevenueSupervisorCancel())
-           || s.HospitalInfo.IsAllowSupervisorCodeForCancellationOfCharges;
-}
-
 enum class Form { Single, Multi };
 
 // The counter-entries of list row `row` as the transaction user and supervisor sign them.
 LineRevocation revocationOf(frmCharge &form, int row, Form kind)
 {
-    const controls::FlexGrid &list = *form.chargesEnteredControls().list;
     const PostChargesContext &context = form.context();
-    core::Session &s = core::session();
-    core::GetServerDate();
-    const QString department = list.TextMatrix(row, DeptCol);
-    LineRevocation r;
-    ChargeRevocation &c = r.Record;
-    c.HospNum = context.headerText("txtPno");
-    c.IDNum = context.headerText("txtId");
-    c.ItemID = list.TextMatrix(row, ItemCol);
-    c.Amount = list.TextMatrix(row, AmountCol);
-    c.Quantity = list.TextMatrix(row, QuantityCol);
-    c.TransDate = QLocale::c().toString(s.ServerDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-    c.RevenueID = department;
-    c.UserID = s.ValidatedUserID;
-    c.PatientType = context.InOut;
+    RevokingScreen screen;
+    screen.HospNum = context.headerText("txtPno");
+    screen.IdNum = context.headerText("txtId");
+    screen.PatientType = context.InOut;
     // The room of the admission this screen posts to; an out-patient's single revocation says so.
-    const QString room = context.headerText("txtRoom");
-    c.RoomID = kind == Form::Single && context.InOut != u"I" ? QStringLiteral("OPD/ER") : room;
-    c.ChargeSlip = list.TextMatrix(row, SlipCol);
-    c.ARCode = core::GetARCode(department, kind == Form::Single ? QStringLiteral("OR") : department, QStringLiteral("2"));
-    c.SupervisorID = s.SupervisorID.trimmed();
-    c.Remarks = s.ValidationRemarks.trimmed();
-    r.LocationID = cell(list, row, LocationCol);
-    r.DosageID = list.Cols() > DosageCol ? list.TextMatrix(row, DosageCol) : QString();
-    r.PackageID = list.Cols() > PackageCol ? list.TextMatrix(row, PackageCol).trimmed() : QString();
-    r.StockRoom = room;
-    AddPackageItems(department, c.ItemID, r.PackageItems);
-    r.PackageItemsUser = s.CurrentUser.EmployeeCode;
-    return r;
+    screen.StockRoom = context.headerText("txtRoom");
+    screen.Room = kind == Form::Single && context.InOut != u"I" ? QStringLiteral("OPD/ER") : screen.StockRoom;
+    const QString department = form.chargesEnteredControls().list->TextMatrix(row, DeptCol);
+    screen.ARGroup = kind == Form::Single ? QStringLiteral("OR") : department;
+    return revocationOfListedLine(*form.chargesEnteredControls().list, row, screen);
 }
 
 void returnToStock(db::Connection &c, const components::StockCardPosting &p, const QString &package)
@@ -222,6 +168,73 @@ bool nothingLeft(const std::optional<PostedLineBalance> &balance)
 
 } // namespace
 
+bool signOrGiveUp(QWidget *parent, const std::function<bool()> &sign, const QString &question, const QString &title,
+                  ui::Icon icon)
+{
+    while (!sign())
+        if (ui::showMessage(parent, question, title, icon, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return false;
+    return true;
+}
+
+bool validateRevokingUser(QWidget *parent, const QString &question, const QString &title, ui::Icon icon)
+{
+    return signOrGiveUp(
+        parent, [parent] { return !core::validateCancellingUser(parent).isEmpty(); }, question, title, icon);
+}
+
+bool approveBySupervisor(QWidget *parent, bool needed, const QString &question, const QString &title, ui::Icon icon)
+{
+    if (!needed) {
+        core::session().SupervisorID.clear();
+        return true;
+    }
+    return core::askSupervisor(parent, question, title, icon);
+}
+
+bool supervisorNeededForLine(const QString &department)
+{
+    const core::Session &s = core::session();
+    return (department == u"OR" && s.SystemSettings.ORRevenueSupervisorCancel())
+           || s.HospitalInfo.IsAllowSupervisorCodeForCancellationOfCharges;
+}
+
+bool NothingLeftOfListedLine(db::Connection &c, const QString &idNum, const controls::FlexGrid &list, int row)
+{
+    return nothingLeft(postedLineBalance(c, idNum, list.TextMatrix(row, ItemCol), list.TextMatrix(row, SlipCol),
+                                         list.TextMatrix(row, DeptCol)));
+}
+
+LineRevocation revocationOfListedLine(const controls::FlexGrid &list, int row, const RevokingScreen &screen)
+{
+    core::Session &s = core::session();
+    core::GetServerDate();
+    const QString department = list.TextMatrix(row, DeptCol);
+    LineRevocation r;
+    ChargeRevocation &c = r.Record;
+    c.HospNum = screen.HospNum;
+    c.IDNum = screen.IdNum;
+    c.ItemID = list.TextMatrix(row, ItemCol);
+    c.Amount = list.TextMatrix(row, AmountCol);
+    c.Quantity = list.TextMatrix(row, QuantityCol);
+    c.TransDate = QLocale::c().toString(s.ServerDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    c.RevenueID = department;
+    c.UserID = s.ValidatedUserID;
+    c.PatientType = screen.PatientType;
+    c.RoomID = screen.Room;
+    c.ChargeSlip = list.TextMatrix(row, SlipCol);
+    c.ARCode = core::GetARCode(department, screen.ARGroup, QStringLiteral("2"));
+    c.SupervisorID = s.SupervisorID.trimmed();
+    c.Remarks = s.ValidationRemarks.trimmed();
+    r.LocationID = cell(list, row, LocationCol);
+    r.DosageID = list.Cols() > DosageCol ? list.TextMatrix(row, DosageCol) : QString();
+    r.PackageID = list.Cols() > PackageCol ? list.TextMatrix(row, PackageCol).trimmed() : QString();
+    r.StockRoom = screen.StockRoom;
+    AddPackageItems(department, c.ItemID, r.PackageItems);
+    r.PackageItemsUser = s.CurrentUser.EmployeeCode;
+    return r;
+}
+
 RevocationOutcome revokeChargeLine(db::Connection &c, const LineRevocation &r)
 {
     // The line's own rows are held, not the tables: revocations of other patients' lines go on beside
@@ -258,13 +271,13 @@ void RevokeSelectedCharge(frmCharge &form)
         return;
     controls.reprint->setEnabled(false);
     controls.revoke->setEnabled(true);
-    if (nothingLeft(postedLineBalance(core::connection(), idNum, list.TextMatrix(row, ItemCol), list.TextMatrix(row, SlipCol),
-                                      department))) {
+    if (NothingLeftOfListedLine(core::connection(), idNum, list, row)) {
         ui::showMessage(&form, AlreadyZeroSingle, Notification, ui::Icon::Critical);
         return;
     }
     if (!answersYes(&form, AreYouSure, ui::Icon::Question)
-        || !validateRevokingUser(&form, QStringLiteral("Selected charge(s) will not be revoked! "), ui::Icon::Information))
+        || !validateRevokingUser(&form, QStringLiteral("Selected charge(s) will not be revoked! ") + u'\n' + AreYouSure,
+                                 Confirmation, ui::Icon::Information))
         return;
     if (!core::HasRight(QStringLiteral("22"), s.ValidatedUserID)) {
         inform(&form, NoRight);
@@ -275,7 +288,8 @@ void RevokeSelectedCharge(frmCharge &form)
         return;
     }
     if (!approveBySupervisor(&form, supervisorNeededForLine(department),
-                             QStringLiteral("Selected charge was not revoked! "), ui::Icon::Information))
+                             QStringLiteral("Selected charge was not revoked! ") + u'\n' + AreYouSure, Confirmation,
+                             ui::Icon::Information))
         return;
     const LineRevocation revocation = revocationOf(form, row, Form::Single);
     // The approval covers this revocation only.
@@ -310,7 +324,8 @@ void RevokeMarkedCharges(frmCharge &form)
         if (!packageLineAllowed(&form, list, row))
             return;
     controls.reprint->setEnabled(false);
-    if (!validateRevokingUser(&form, QStringLiteral("Selected charges will not be revoked! "), ui::Icon::Question))
+    if (!validateRevokingUser(&form, QStringLiteral("Selected charges will not be revoked! ") + u'\n' + AreYouSure, Confirmation,
+                              ui::Icon::Question))
         return;
     if (!core::HasRight(QStringLiteral("22"), s.ValidatedUserID)) {
         inform(&form, NoRight);
@@ -320,8 +335,8 @@ void RevokeMarkedCharges(frmCharge &form)
         inform(&form, NoPackageRight);
         return;
     }
-    if (!approveBySupervisor(&form, supervisorNeeded, QStringLiteral("Selected charge(s) were not revoked! "),
-                             ui::Icon::Question))
+    if (!approveBySupervisor(&form, supervisorNeeded, QStringLiteral("Selected charge(s) were not revoked! ") + u'\n' + AreYouSure,
+                             Confirmation, ui::Icon::Question))
         return;
     QList<LineRevocation> revocations;
     for (int row : marked)

@@ -3,8 +3,16 @@
 #include "ChargeLine.h"
 #include "revoke_queries.h"
 
+#include "MessageBox.h"
+
 #include <QList>
 #include <QString>
+
+class QWidget;
+
+namespace controls {
+class FlexGrid;
+}
 
 namespace db {
 class Connection;
@@ -36,6 +44,32 @@ enum class RevocationOutcome { Revoked, NothingLeft };
 // workstations cannot both revoke it: NothingLeft (nothing written) once it is revoked in full. A
 // failure throws after the roll-back.
 RevocationOutcome revokeChargeLine(db::Connection &c, const LineRevocation &r);
+
+// The screen a listed line is revoked from: the patient, the room its charge update names and the room
+// its stock returns go to, and the second argument of the line's AR code.
+struct RevokingScreen
+{
+    QString HospNum;
+    QString IdNum;
+    QString PatientType;
+    QString Room;
+    QString StockRoom;
+    QString ARGroup;
+};
+
+// The counter-entries of the list's row as the transaction user and supervisor signed them, at the
+// server's time, with the items of its package. Throws.
+LineRevocation revocationOfListedLine(const controls::FlexGrid &list, int row, const RevokingScreen &screen);
+// Nothing is left of the listed line to revoke (its amount and quantity are 0 or less). Throws.
+bool NothingLeftOfListedLine(db::Connection &c, const QString &idNum, const controls::FlexGrid &list, int row);
+// The transaction user in cancellation mode, with the reason, asked again while the user answers Yes
+// to `question`; false when the user gives up.
+bool validateRevokingUser(QWidget *parent, const QString &question, const QString &title, ui::Icon icon);
+// The supervisor's approval where one is needed, asked again like the user; SupervisorID is empty when
+// none is needed.
+bool approveBySupervisor(QWidget *parent, bool needed, const QString &question, const QString &title, ui::Icon icon);
+// An "OR" line under ORRevenueSupervisorCancel, or any line while the hospital asks for a supervisor.
+bool supervisorNeededForLine(const QString &department);
 
 // "Revoke" and the list's double click: the current row of the list of charges entered.
 void RevokeSelectedCharge(frmCharge &form);

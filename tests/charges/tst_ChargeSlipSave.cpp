@@ -154,6 +154,50 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseLogBook")), 4);
     }
 
+    // The receivable update's save clears the account's late-charges mark with the slip and only with
+    // it: a fault at any statement leaves the mark, and the other admission's mark stays whatever happens.
+    void theLateChargesMarkIsClearedWithTheSlip_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("admission") << "2612001" << "PATIENT_DATA..tbPatient";
+        QTest::newRow("visit") << "V2612001B" << "PATIENT_DATA..tbOutPatient";
+    }
+    void theLateChargesMarkIsClearedWithTheSlip()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, table);
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO %1 (IDNum, HospNum, AdmDate, LateCharges) VALUES "
+                                         "(?, 'H2612001', '2026-12-20 08:00:00', 1), ('OTHER', 'H2612002', '2026-12-20 08:00:00', 1)")
+                              .arg(table),
+                          {idNum}));
+        ChargeSlipSave save = slipSave(everyLineKind());
+        save.IdNum = idNum;
+        save.ClearsLateCharges = true;
+        const auto marks = [&] {
+            return rowsOf(QStringLiteral("SELECT LateCharges FROM %1 WHERE IDNum = ? UNION ALL "
+                                         "SELECT LateCharges FROM %1 WHERE IDNum = 'OTHER'")
+                              .arg(table),
+                          {idNum});
+        };
+        const QString before = marks();
+        int k = 1;
+        for (;; ++k) {
+            m_db.conn().failStatement(k, db::Fault::Once, db::ErrorKind::Other);
+            bool failed = false;
+            try {
+                saveChargeSlip(m_db.conn(), save);
+            } catch (const db::DbError &) {
+                failed = true;
+            }
+            m_db.conn().clearFault();
+            if (!failed)
+                break;
+            QVERIFY2(nothingStored() && marks() == before, qPrintable(QStringLiteral("after a fault at statement %1").arg(k)));
+        }
+        QCOMPARE(marks(), QStringLiteral("0\n1"));
+    }
+
     // The COMMIT goes unanswered while the drawn number already names another save's line (another
     // workstation drew it again once this save rolled back): only this save's own lines say it stands.
     void anUnansweredCommitIsSettledByThisSavesOwnLines_data()
@@ -196,6 +240,8 @@ private Q_SLOTS:
                                             stockLine(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("PHOR"),
                                                       QStringLiteral("2"), QStringLiteral("700"))});
             save.IdNum = QStringLiteral("26120%1").arg(i, 2, 10, QLatin1Char('0'));
+            // Every other workstation saves late charges from the receivable update, on the same counter.
+            save.ClearsLateCharges = i % 2 == 1;
             const std::optional<charges::SavedChargeSlip> saved = saveChargeSlip(c, save);
             if (!saved)
                 throw std::runtime_error("no counter row");

@@ -6,6 +6,7 @@
 #include "StockEntry.h"
 #include "SettingList.h"
 #include "StockItems.h"
+#include "TankDialog.h"
 #include "TestMain.h"
 #include "clsPatientSearch.h"
 #include "UserValidationScript.h"
@@ -21,39 +22,6 @@ using charges::EntryResult;
 namespace {
 
 const QString Notification = QStringLiteral("Notification");
-
-// Answers the oxygen dialog: a new tank with these readings and Save, or Close.
-void answerTankDialog(charges::frmPSIReading &d, const QString &readings)
-{
-    if (readings == u"close") {
-        d.findChild<QToolButton *>(QStringLiteral("lblExit0"))->click();
-        return;
-    }
-    const QStringList r = readings.split(u'-');
-    for (const auto &[box, text] : {std::pair{"txtTank", QStringLiteral("9")}, {"txtInitialReading", r.at(0)},
-                                    {"txtLastReading", r.at(1)}}) {
-        auto *edit = d.findChild<QLineEdit *>(QString::fromLatin1(box));
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-    d.findChild<QToolButton *>(QStringLiteral("lblExit1"))->click();
-}
-
-// A line of the department for the item, described "Item " + item, at the price as its base price;
-// its amount is quantity times price when both are numbers.
-ChargeLine pricedLine(const QString &dept, const QString &item, const QString &quantity, const QString &price)
-{
-    ChargeLine line;
-    line.DeptCode = dept;
-    line.ItemCode = item;
-    line.Description = QStringLiteral("Item ") + item;
-    line.Quantity = quantity;
-    line.UnitPrice = price;
-    line.BasePrice = price;
-    if (!quantity.isEmpty() && charges::strictNumber(price))
-        line.Amount = core::PlainNumber(charges::cellNumber(quantity) * charges::cellNumber(price));
-    return line;
-}
 
 } // namespace
 

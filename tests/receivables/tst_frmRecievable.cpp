@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(s.RecvMembership + u'/' + s.RecvADMType, membership);
         QVERIFY(m_r.command(0)->isEnabled());
         MessageScript script;
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+        script.expectMessage(QStringLiteral("Can't save blank data. Please enter charges first."), Notification, ui::Icon::Warning);
         m_r.command(0)->click();
         QVERIFY(script.done());
     }
@@ -232,8 +232,10 @@ private Q_SLOTS:
         QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(list().model()->index(0, 2)).center());
         QVERIFY(m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption0"))->isEnabled());
         QVERIFY(m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption1"))->isEnabled());
+        // Nothing is left of the first line: it was revoked in full.
         MessageScript script;
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
+        script.expectMessage(QStringLiteral("Can't revoke this charge! The Total Amount is already zero(0)."), Notification,
+                             ui::Icon::Critical);
         m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption1"))->click();
         QVERIFY(script.done());
     }

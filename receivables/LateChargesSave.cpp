@@ -1,0 +1,182 @@
+#include "LateChargesSave.h"
+
+#include "ChargeEntryGrid.h"
+#include "ChargeLookups.h"
+#include "ChargeSlipPrint.h"
+#include "ChargeSlipSave.h"
+#include "ClientCodes.h"
+#include "ErrorBox.h"
+#include "FlexGrid.h"
+#include "MessageBox.h"
+#include "NumberedSave.h"
+#include "PatientContext.h"
+#include "PatientLookups.h"
+#include "PostCharges.h"
+#include "ReportEngine.h"
+#include "ServiceEntry.h"
+#include "Session.h"
+#include "TransactionUserValidation.h"
+#include "frmRecievable.h"
+#include "modGlobals.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace receivables {
+
+using namespace charges;
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification");
+
+void say(frmRecievable &screen, const QString &text, ui::Icon icon = ui::Icon::Information)
+{
+    ui::showMessage(&screen, text, Notification, icon);
+}
+
+// The slip of the save just made, on the hospital's charge-slip form.
+void printSlip(frmRecievable &screen, const QString &slip)
+{
+    const core::Session &s = core::session();
+    if (!s.HospitalInfo.IsPrintChargeSlip)
+        return;
+    ChargeSlipHeader h;
+    h.SlipNumber = slip;
+    h.Patient = screen.entryHeaderText("txtPatient");
+    h.HospNum = screen.entryHeaderText("txtPno");
+    h.Age = screen.entryHeaderText("txtAge");
+    h.Sex = screen.entryHeaderText("txtSex");
+    h.Room = screen.entryHeaderText("txtRoom");
+    h.IdNum = screen.entryHeaderText("txtId");
+    h.Membership = s.RecvMembership;
+    h.AccountHolder = s.RecvAccountHolder;
+    h.ADMType = s.RecvADMType;
+    h.Date = QLocale::c().toString(s.ServerDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    // This screen asks for no requesting doctor, so none is printed.
+    h.UserID = s.ValidatedUserID;
+    h.UserName = s.ValidatedUserName;
+    reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\Charge_Slip_New.RPT"),
+                        chargeSlipParameters(h));
+    reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("Print ChargeSlip"), reports::Output::Viewer);
+}
+
+} // namespace
+
+bool CheckLateChargesBeforeSave(frmRecievable &screen)
+{
+    ChargeEntryGrid &entry = screen.entryGrid();
+    controls::FlexGrid &grid = entry.grid();
+    if (screen.isEntryRefused()) {
+        say(screen, QStringLiteral("Sorry, receivable update for Inpatients and ER patients is disabled.")
+                        + QStringLiteral("\r\n\r\n") + QStringLiteral("Please contact your IT department."));
+        return false;
+    }
+    if (grid.Rows() == 2 && grid.TextMatrix(1, DeptCodeColumn).trimmed().isEmpty()) {
+        say(screen, QStringLiteral("Can't save blank data. Please enter charges first."), ui::Icon::Warning);
+        grid.setFocus();
+        return false;
+    }
+    QString descriptions;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const ChargeLine line = entry.line(row);
+        if (!line.Description.isEmpty() && line.Quantity.isEmpty()) {
+            say(screen, QStringLiteral("Please enter quantity to request for ") + line.Description + QStringLiteral("."));
+            grid.closeEditor();
+            grid.editor()->clear();
+            return false;
+        }
+        descriptions += line.Description.trimmed();
+    }
+    if (descriptions.trimmed().isEmpty()) {
+        say(screen, QStringLiteral("Can't save a blank data. Please enter charges first."), ui::Icon::Warning);
+        grid.setFocus();
+        return false;
+    }
+    if (HasDuplicateChargeLines(grid)) {
+        say(screen, QStringLiteral("Please double-check list for duplicate items."));
+        return false;
+    }
+    if (core::session().SystemSettings.NotifyZeroAmount() && entry.HasZeroAmountLine()) {
+        say(screen, QStringLiteral("Please check items with zero amount."));
+        return false;
+    }
+    // Every line's dosage is tested before anything is posted, so that a refusal leaves nothing posted.
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const ChargeLine line = entry.line(row);
+        if (entry.IsLineComplete(row) && core::IsPharmacyRevenue(line.DeptCode) && line.DosageID.isEmpty()) {
+            say(screen, QStringLiteral("DOSAGE ID for ") + line.Description.trimmed()
+                            + QStringLiteral(" is empty. The system can't process the specified item."),
+                ui::Icon::Critical);
+            return false;
+        }
+    }
+    return ui::showMessage(&screen,
+                           QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
+                                          "Department Code and the Item Code of the Procedure/Item.")
+                               + QStringLiteral("\n\r") + QStringLiteral("Do you want to proceed in saving these charge(s)?"),
+                           QStringLiteral("Important Message"), ui::Icon::Information, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void SaveLateCharges(frmRecievable &screen)
+{
+    if (!CheckLateChargesBeforeSave(screen))
+        return;
+    if (!core::askTransactionUser(&screen,
+                                  QStringLiteral("Selected charge(s) will not be saved. ") + QStringLiteral("\n")
+                                      + QStringLiteral("Are you sure you want to save these Charge(s)?"),
+                                  QStringLiteral("Confirmation"), ui::Icon::Information))
+        return;
+    core::Session &s = core::session();
+    core::GetServerDate();
+
+    const QString idNum = screen.entryHeaderText("txtId");
+    ChargeSlipSave save;
+    save.HospNum = screen.entryHeaderText("txtPno");
+    save.IdNum = idNum;
+    save.Room = screen.entryHeaderText("txtRoom");
+    save.ChargingStation = QStringLiteral("OR");
+    save.InOut = core::IsOutpatientId(idNum.trimmed()) ? QStringLiteral("O") : QStringLiteral("I");
+    save.ValidatedUserID = s.ValidatedUserID;
+    // No requesting doctor: one blank for the code, nothing for the name.
+    save.RequestingDoctorCode = QStringLiteral(" ");
+    save.ServerDate = s.ServerDate;
+    const core::clsSettings &settings = s.SystemSettings;
+    save.Shape = chargeSlipShape(settings.NewCSlipFormat(), settings.FifteenCSlipFormat(), settings.BirCSlipFormat(), idNum);
+    save.CashAssessments = settings.FifteenCSlipFormat();
+    save.ClearsLateCharges = true;
+    const ChargeEntryGrid &entry = screen.entryGrid();
+    for (int row = 1; row < entry.grid().Rows(); ++row)
+        if (entry.IsLineComplete(row))
+            save.Lines.append(entry.line(row));
+    save.PackageItems = entry.PackageItems;
+
+    QString slip;
+    if (!save.Lines.isEmpty()) {
+        std::optional<SavedChargeSlip> saved;
+        const auto post = [&]() -> std::optional<NumberedSaveResult> {
+            saved = saveChargeSlip(core::connection(), save);
+            if (!saved)
+                return std::nullopt;
+            return NumberedSaveResult{saved->SlipNumber, saved->Commit};
+        };
+        screen.setSaveEnabled(false);
+        if (!settleNumberedSave(&screen, post, ChargeSaveTexts(QStringLiteral("Receivable Update")),
+                                [&screen](bool on) { screen.setSaveEnabled(on); }))
+            return;
+        slip = saved->SlipNumber;
+    }
+
+    // Incomplete lines go with the reset; the patient stays chosen.
+    screen.ResetEntry();
+    screen.setSaveEnabled(true);
+    screen.entryGrid().grid().setFocus();
+    if (!slip.isEmpty())
+        ui::attempt(&screen, [&screen, &slip] { printSlip(screen, slip); });
+    ui::attempt(&screen, [&screen] { screen.LoadPostedCharges(); });
+    ui::attempt(&screen, [] { core::ShowNextChargeSlip(); });
+}
+
+} // namespace receivables

@@ -1,0 +1,833 @@
+#include "ChargeEntryGrid.h"
+#include "ChargeLine.h"
+#include "EntryLines.h"
+#include "GridMouse.h"
+#include "MessageScript.h"
+#include "ReceivableScreen.h"
+#include "ServiceEntry.h"
+#include "SettingList.h"
+#include "StockItems.h"
+#include "TankDialog.h"
+#include "TestMain.h"
+#include "ComponentFactory.h"
+#include "frmDoctorsFee.h"
+#include "frmMarkUp.h"
+#include "frmPickList.h"
+
+#include <QTreeWidget>
+
+using charges::ChargeLine;
+using receivables::frmSearchRecievable;
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification");
+const QString NotifyIT = QStringLiteral("\r\n\r\nPlease notify your IT department.");
+
+// The boxes and dialogs of a case, in order: "plain:text", "info:text", "error:description",
+// "psi:Yes|No", "tank:initial-last|close", "ask:Yes|No" (the department question).
+void expectSteps(MessageScript &script, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QString kind = step.section(u':', 0, 0);
+        const QString arg = step.section(u':', 1);
+        const auto answer = arg == u"Yes" ? QMessageBox::Yes : QMessageBox::No;
+        if (kind == u"plain")
+            script.expectMessage(arg, QString(), ui::Icon::NoIcon);
+        else if (kind == u"info")
+            script.expectMessage(arg, Notification, ui::Icon::Information);
+        else if (kind == u"error")
+            script.expectMessage(arg + NotifyIT, Notification, ui::Icon::Information);
+        else if (kind == u"psi")
+            script.expectMessage(QStringLiteral("Is this a PSI Oxygen?"), Notification, ui::Icon::Question, answer);
+        else if (kind == u"tank")
+            script.expectDialog<charges::frmPSIReading>([arg](charges::frmPSIReading &d) { answerTankDialog(d, arg); });
+        else if (kind == u"ask")
+            script.expectMessage(QStringLiteral("This will remove Item L1.\r\n\r\nAre you sure you want to continue?"),
+                                 QStringLiteral("Confirmation"), ui::Icon::Question, answer);
+    }
+}
+
+} // namespace
+
+// The receivable update's lines as the user types them, once a patient is on the screen: the department
+// code, the moves of the keys, the quantity, unit price and amount with their refusals, and the package
+// items that go with their lines.
+class tst_ReceivableLines : public QObject
+{
+    Q_OBJECT
+
+    ReceivableScreen m_r;
+
+    charges::ChargeEntryGrid &entry() const { return m_r.screen()->entryGrid(); }
+    controls::FlexGrid &grid() const { return m_r.grid("mshflexEntry"); }
+    QLineEdit *editor() const { return grid().editor(); }
+    QString cell(int row, int col) const { return grid().TextMatrix(row, col); }
+
+    // The hospital's switches of a case, in place before the screen opens, which reads them.
+    bool hospital(const QString &assignments)
+    {
+        return assignments.isEmpty() || m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ") + assignments);
+    }
+    // Opens the screen from the menu and chooses the admission in "Search Patient".
+    bool openFor(const QString &idNum = QStringLiteral("A1001"))
+    {
+        if (!m_r.openScreen())
+            return false;
+        MessageScript script;
+        script.expectDialog<frmSearchRecievable>([idNum](frmSearchRecievable &d) {
+            searchFor(d, idNum.endsWith(u'B') ? 1 : 0, 2, idNum);
+            doubleClickRow(resultList(d), 1);
+        });
+        m_r.command(3)->click();
+        return script.done() && m_r.text("txtId") == idNum;
+    }
+    void clickCell(int row, int col)
+    {
+        QCoreApplication::processEvents();
+        const QPoint at = grid().visualRect(grid().model()->index(row - 1, col)).center();
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
+    }
+    // Clicks the cell, types over its text and presses Enter.
+    void typeInto(int row, int col, const QString &typed)
+    {
+        clickCell(row, col);
+        QVERIFY2(grid().isEditorOpen() && grid().Row() == row && grid().Col() == col,
+                 qPrintable(QStringLiteral("no editor on %1,%2").arg(row).arg(col)));
+        editor()->selectAll();
+        editor()->del();
+        QTest::keyClicks(editor(), typed);
+        QTest::keyClick(editor(), Qt::Key_Return);
+    }
+    bool isDepartment(const QString &code, int package = 0)
+    {
+        return m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, Ispackage) VALUES (?, ?, ?)"),
+                           {code, QStringLiteral("Dept ") + code, package})
+               && m_r.db.exec(QStringLiteral("INSERT INTO STATION..tbNurseChargingCodes (StationID, Purpose, RevenueID, SortOrder) "
+                                             "VALUES ('OR', 'C', ?, 1)"),
+                              {code});
+    }
+
+    // The code search as the main window starts it, taking a typed code as it stands.
+    void startCodeSearch()
+    {
+        auto &search = core::sharedComponents().CodeSearch;
+        search = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
+        search->setConnection(m_r.db.conn());
+        search->setSearchMode(false);
+    }
+    // A service of the department's section at 100 times 1 to 9 for A to I.
+    bool service(const QString &code, const QString &section)
+    {
+        const int unit = 100;
+        return m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, "
+                                          "SectionID, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {code, QStringLiteral("Service ") + code, section, QStringLiteral("USE"), unit, 2 * unit, 3 * unit, 4 * unit,
+                            5 * unit, 6 * unit, 7 * unit, 8 * unit, 9 * unit});
+    }
+    // Types the department and the item code into line 1, each with Enter.
+    void typeItem(const QString &department, const QString &item)
+    {
+        typeInto(1, charges::DeptCodeColumn, department);
+        QVERIFY(grid().isEditorOpen() && grid().Col() == charges::ItemCodeColumn);
+        QTest::keyClicks(editor(), item);
+        QTest::keyClick(editor(), Qt::Key_Return);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_r.open());
+        for (const char *code : {"OR", "LB", "MD", "OX", "IH"})
+            QVERIFY(isDepartment(QString::fromLatin1(code)));
+        QVERIFY(isDepartment(QStringLiteral("PK"), 1));
+        QVERIFY(stock::addDepartment(m_r.db, QStringLiteral("PH"), QStringLiteral("L1"), QStringLiteral("P")));
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("D1"), 5}));
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("D2"), 50}));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, "
+                                           "SectionID) VALUES ('P1', 'Procedure', 'OR', 'PRC')")));
+        QVERIFY(stock::startComponents(m_r.db));
+    }
+    void cleanup()
+    {
+        core::sharedComponents().CodeSearch.reset();
+        stock::stopComponents();
+        m_r.close();
+    }
+
+    // Each charging code once in the list, however often the screen was reset.
+    void theDepartmentsAreListedOnce()
+    {
+        QVERIFY(openFor());
+        m_r.screen()->ResetEntry();
+        auto *list = m_r.screen()->findChild<QTreeWidget *>(QStringLiteral("lvwDepartments"));
+        QStringList codes;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            codes.append(list->topLevelItem(i)->text(0));
+        QCOMPARE(codes.size(), 7);
+        QCOMPARE(QSet<QString>(codes.cbegin(), codes.cend()).size(), 7);
+    }
+
+    // The Dept.Code column: a listed code goes on to the item, an unlisted one stays in its cell for the
+    // user to correct, and a line that holds an item asks before it changes department.
+    void theDepartmentCodeColumn_data()
+    {
+        QTest::addColumn<bool>("hasItem");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expDept");
+        QTest::addColumn<QString>("expItem");
+        QTest::addColumn<bool>("editorOpen");
+        QTest::addColumn<int>("expCol");
+        QTest::newRow("listed") << false << "lb" << QStringList() << "LB" << "" << true << 2;
+        QTest::newRow("listed, a blank before") << false << " LB" << QStringList() << " LB" << "" << true << 2;
+        QTest::newRow("unlisted") << false << "ZZ" << QStringList{"info:Department code does not exist."} << "ZZ" << "" << true << 1;
+        QTest::newRow("changed, Yes") << true << "OR" << QStringList{"ask:Yes"} << "OR" << "" << true << 2;
+        QTest::newRow("changed, No") << true << "OR" << QStringList{"ask:No"} << "LB" << "L1" << false << 1;
+        QTest::newRow("the same code") << true << "LB" << QStringList() << "LB" << "L1" << true << 2;
+    }
+    void theDepartmentCodeColumn()
+    {
+        QFETCH(bool, hasItem);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expDept);
+        QFETCH(QString, expItem);
+        QFETCH(bool, editorOpen);
+        QFETCH(int, expCol);
+        QVERIFY(openFor());
+        if (hasItem)
+            fillEntryLines(entry(), {pricedLine(QStringLiteral("LB"), QStringLiteral("L1"), QStringLiteral("1"), QStringLiteral("100"))});
+        MessageScript script;
+        expectSteps(script, steps);
+        typeInto(1, charges::DeptCodeColumn, typed);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::DeptCodeColumn), expDept);
+        QCOMPARE(cell(1, charges::ItemCodeColumn), expItem);
+        QCOMPARE(cell(1, charges::AmountColumn).isEmpty(), expItem.isEmpty());
+        QCOMPARE(grid().isEditorOpen(), editorOpen);
+        QCOMPARE(grid().Col(), expCol);
+        if (editorOpen && expCol == charges::DeptCodeColumn)
+            QCOMPARE(editor()->text(), typed);
+    }
+
+    // Home and End along the line over the columns passed over, Up and Down between lines, each within
+    // the grid.
+    void theMovementKeys_data()
+    {
+        QTest::addColumn<bool>("editAmount");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expRow");
+        QTest::addColumn<int>("expCol");
+        QTest::newRow("Home from the quantity") << false << 1 << 4 << int(Qt::Key_Home) << 1 << 2;
+        QTest::newRow("Home from the department") << false << 1 << 1 << int(Qt::Key_Home) << 1 << 1;
+        QTest::newRow("End from the item") << false << 1 << 2 << int(Qt::Key_End) << 1 << 4;
+        QTest::newRow("End from the quantity, nothing open after") << false << 1 << 4 << int(Qt::Key_End) << 1 << 4;
+        QTest::newRow("End from the quantity, amounts edited") << true << 1 << 4 << int(Qt::Key_End) << 1 << 5;
+        QTest::newRow("End from the amount") << true << 1 << 6 << int(Qt::Key_End) << 1 << 6;
+        QTest::newRow("Up on the first line") << false << 1 << 1 << int(Qt::Key_Up) << 1 << 1;
+        QTest::newRow("Down to the next line") << false << 1 << 1 << int(Qt::Key_Down) << 2 << 1;
+        QTest::newRow("Down on the last line") << false << 3 << 1 << int(Qt::Key_Down) << 3 << 1;
+        QTest::newRow("Up from the last line") << false << 3 << 1 << int(Qt::Key_Up) << 2 << 1;
+    }
+    void theMovementKeys()
+    {
+        QFETCH(bool, editAmount);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, key);
+        QFETCH(int, expRow);
+        QFETCH(int, expCol);
+        QVERIFY(hospital(QStringLiteral("IsAllowEditAmount = %1").arg(editAmount ? 1 : 0)));
+        QVERIFY(openFor());
+        fillEntryLines(entry(), {pricedLine(QStringLiteral("LB"), QStringLiteral("L1"), QStringLiteral("1"), QStringLiteral("100")),
+                  pricedLine(QStringLiteral("LB"), QStringLiteral("L2"), QStringLiteral("1"), QStringLiteral("100"))});
+        clickCell(row, col);
+        QVERIFY(grid().isEditorOpen());
+        QTest::keyClick(editor(), Qt::Key(key));
+        QCOMPARE(grid().Row(), expRow);
+        QCOMPARE(grid().Col(), expCol);
+        QVERIFY(grid().isEditorOpen());
+        QCOMPARE(editor()->text(), cell(expRow, expCol));
+    }
+
+    // After an accepted Enter the editor goes to the next open column, or from the line's last entry
+    // column (the amount while amounts show and may be edited, else the quantity) to the next line.
+    void theCellAfterAnAcceptedEnter_data()
+    {
+        QTest::addColumn<bool>("showAmount");
+        QTest::addColumn<bool>("editAmount");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("expRow");
+        QTest::addColumn<int>("expCol");
+        QTest::addColumn<int>("expRows");
+        QTest::newRow("quantity, amounts fixed") << true << false << "LB" << "100" << 4 << "2" << 2 << 1 << 3;
+        QTest::newRow("quantity, amounts edited") << true << true << "LB" << "100" << 4 << "2" << 1 << 5 << 3;
+        QTest::newRow("unit price, amounts edited") << true << true << "LB" << "100" << 5 << "120" << 1 << 6 << 3;
+        QTest::newRow("amount, amounts edited") << true << true << "LB" << "100" << 6 << "150" << 2 << 1 << 3;
+        QTest::newRow("quantity, amounts hidden") << false << true << "LB" << "100" << 4 << "2" << 2 << 1 << 3;
+        QTest::newRow("doctor's quantity") << true << false << "MD" << "100" << 4 << "2" << 2 << 1 << 3;
+        QTest::newRow("doctor's unit price") << true << false << "MD" << "100" << 5 << "120" << 2 << 1 << 3;
+        QTest::newRow("an incomplete last line stays") << true << false << "LB" << "0" << 4 << "2" << 1 << 1 << 2;
+    }
+    void theCellAfterAnAcceptedEnter()
+    {
+        QFETCH(bool, showAmount);
+        QFETCH(bool, editAmount);
+        QFETCH(QString, dept);
+        QFETCH(QString, price);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(int, expRow);
+        QFETCH(int, expCol);
+        QFETCH(int, expRows);
+        QVERIFY(hospital(QStringLiteral("IsShowAmount = %1, IsAllowEditAmount = %2").arg(showAmount ? 1 : 0).arg(editAmount ? 1 : 0)));
+        QVERIFY(openFor());
+        grid().setRows(2);
+        ChargeLine line = pricedLine(dept, QStringLiteral("L1"), QStringLiteral("1"), price);
+        line.RowNo = QStringLiteral("1");
+        entry().setLine(1, line);
+        MessageScript script;
+        typeInto(1, col, typed);
+        QVERIFY(script.done());
+        QCOMPARE(grid().Rows(), expRows);
+        QCOMPARE(grid().Row(), expRow);
+        QCOMPARE(grid().Col(), expCol);
+        QVERIFY(grid().isEditorOpen());
+    }
+
+    // The quantity: a number above 0 with one point at most, whole unless decimals are allowed, no more
+    // than the stock of the line's own item; its amount at the line's price, the instrument-handling
+    // fee on its revenue; a price that is no number ends the key in the error box.
+    void theQuantityColumn_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expQuantity");
+        QTest::addColumn<QString>("expAmount");
+        QTest::addColumn<bool>("editorOpen");
+        const QString zero = QStringLiteral("plain:Quantity should be greater than Zero.");
+        const QString whole = QStringLiteral("info:You are only allowed to enter whole number for quantity.");
+        const QString notNumber = QStringLiteral("info:Quantity is not a valid number.");
+        const QStringList decimals{QStringLiteral("ORDecimalQty")};
+        const QStringList none;
+        QTest::newRow("0") << "LB" << "L1" << "100" << "0" << none << QStringList{zero} << "1" << "100" << false;
+        QTest::newRow("a point") << "LB" << "L1" << "100" << "." << none << QStringList{zero} << "1" << "100" << false;
+        QTest::newRow("a slash") << "LB" << "L1" << "100" << "/" << none << QStringList{zero} << "1" << "100" << false;
+        QTest::newRow("1.5, whole numbers") << "LB" << "L1" << "100" << "1.5" << none << QStringList{whole} << "1" << "100" << false;
+        QTest::newRow("1.5, decimals") << "LB" << "L1" << "100" << "1.5" << decimals << none << "1.5" << "150" << true;
+        QTest::newRow("1/2, decimals") << "LB" << "L1" << "100" << "1/2" << decimals << QStringList{notNumber} << "1" << "100" << false;
+        QTest::newRow("1.2.3, decimals") << "LB" << "L1" << "100" << "1.2.3" << decimals << QStringList{notNumber} << "1" << "100" << false;
+        QTest::newRow("1/2, whole numbers") << "LB" << "L1" << "100" << "1/2" << none << QStringList{notNumber} << "1" << "100" << false;
+        QTest::newRow("stock 5, quantity 5") << "PH" << "D1" << "50" << "5" << none << none << "5" << "250" << true;
+        QTest::newRow("stock 5, quantity 6")
+            << "PH" << "D1" << "50" << "6" << none
+            << QStringList{"info:Stock is not enough for the quantity entered. Remaining stock is: 5"} << "" << "50" << true;
+        QTest::newRow("instrument fee 2 x 100 x 1.5")
+            << "IH" << "I1" << "100" << "2" << QStringList{"ORInstrumentRevID=IH", "ORInstrumentHandlingFeeRate=1.5"} << none
+            << "2" << "300" << true;
+        QTest::newRow("instrument fee on another revenue")
+            << "LB" << "L1" << "100" << "2" << QStringList{"ORInstrumentRevID=IH", "ORInstrumentHandlingFeeRate=1.5"} << none
+            << "2" << "200" << true;
+        QTest::newRow("an empty unit price") << "LB" << "L1" << "" << "2" << none
+                                             << QStringList{"error:Unit price is not a valid number."} << "1" << "" << true;
+    }
+    void theQuantityColumn()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, item);
+        QFETCH(QString, price);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, settings);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expQuantity);
+        QFETCH(QString, expAmount);
+        QFETCH(bool, editorOpen);
+        QList<std::pair<QString, QString>> rows;
+        for (const QString &setting : settings)
+            rows.append({setting.section(u'=', 0, 0), setting.contains(u'=') ? setting.section(u'=', 1) : QStringLiteral("1")});
+        QVERIFY(loadSettingList(m_r.db, rows));
+        QVERIFY(hospital(QStringLiteral("AllowZeroOnHand = 1")));
+        QVERIFY(openFor());
+        // The drug component holds another line's item, stocked far beyond the quantity.
+        QVERIFY(core::sharedComponents().DrugCatalog->Drug().SearchDrug(QStringLiteral("D2"), QStringLiteral("L1")));
+        fillEntryLines(entry(), {pricedLine(dept, item, QStringLiteral("1"), price)});
+        MessageScript script;
+        expectSteps(script, steps);
+        typeInto(1, charges::QuantityColumn, typed);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::QuantityColumn), expQuantity);
+        QCOMPARE(cell(1, charges::AmountColumn), expAmount);
+        QCOMPARE(grid().isEditorOpen(), editorOpen);
+    }
+
+    // An oxygen line's quantity: the tank reading priced per 100 PSI (per PSI under computation type 1),
+    // one unit below 100, the dialog closed as one unit without reading; answered No, the typed quantity
+    // as any other.
+    void theOxygenLine_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("computation");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expQuantity");
+        QTest::addColumn<QString>("expAmount");
+        QTest::addColumn<QString>("expFlag");
+        QTest::newRow("150 PSI at 200") << "9" << 0 << QStringList{"psi:Yes", "tank:1000-850"} << "150" << "300" << "1";
+        QTest::newRow("150 PSI, type 1") << "9" << 1 << QStringList{"psi:Yes", "tank:1000-850"} << "150" << "30000" << "1";
+        QTest::newRow("40 PSI at 200") << "9" << 0 << QStringList{"psi:Yes", "tank:1000-960"} << "40" << "200" << "1";
+        QTest::newRow("dialog closed") << "9" << 0 << QStringList{"psi:Yes", "tank:close"} << "1" << "200" << "0";
+        QTest::newRow("No, 3") << "3" << 0 << QStringList{"psi:No"} << "3" << "600" << "0";
+        QTest::newRow("No, 1/2") << "1/2" << 0 << QStringList{"psi:No", "info:Quantity is not a valid number."} << "1" << "200" << "";
+    }
+    void theOxygenLine()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, computation);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expQuantity);
+        QFETCH(QString, expAmount);
+        QFETCH(QString, expFlag);
+        QVERIFY(hospital(QStringLiteral("PSIOxygenComputationType = %1").arg(computation)));
+        QVERIFY(openFor());
+        fillEntryLines(entry(), {pricedLine(QStringLiteral("OX"), QStringLiteral("O1"), QStringLiteral("1"), QStringLiteral("200"))});
+        MessageScript script;
+        expectSteps(script, steps);
+        typeInto(1, charges::QuantityColumn, typed);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::QuantityColumn), expQuantity);
+        QCOMPARE(cell(1, charges::AmountColumn), expAmount);
+        QCOMPARE(cell(1, charges::IsPSIOxygenColumn), expFlag);
+    }
+
+    // A doctor's fee, typed "md" and the doctor's code: without fee rows and with amounts shown, the
+    // doctor's rate for the room's class; else picked from the doctor's fees, none picked keeping the
+    // editor on the code; no fee rows at all refuse the line and empty it. Each road keeps the fee as
+    // the line's base price.
+    void aDoctorsFee_data()
+    {
+        QTest::addColumn<bool>("showAmount");
+        QTest::addColumn<QString>("doctor");
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<QString>("expPrice");
+        QTest::addColumn<QString>("expItem");
+        QTest::addColumn<int>("expCol");
+        QTest::newRow("the rate of class B") << true << "D002" << "" << "9500" << "D002" << 4;
+        QTest::newRow("a fee picked") << true << "D001" << "7500" << "7500" << "D001" << 4;
+        QTest::newRow("the dialog closed") << true << "D001" << "close" << "" << "D001" << 2;
+        QTest::newRow("amounts hidden, no fee rows") << false << "D002" << "" << "" << "" << 1;
+    }
+    void aDoctorsFee()
+    {
+        QFETCH(bool, showAmount);
+        QFETCH(QString, doctor);
+        QFETCH(QString, pick);
+        QFETCH(QString, expPrice);
+        QFETCH(QString, expItem);
+        QFETCH(int, expCol);
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorBill (DoctorID, Description, Status, Amount) VALUES "
+                                           "('D001', 'Surgeon''s fee', 1, 7500), ('D001', 'Assistant', 1, 1500)")));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES "
+                                           "('D002', 'A', 8000), ('D002', 'B', 9500)")));
+        QVERIFY(hospital(QStringLiteral("IsShowAmount = %1").arg(showAmount ? 1 : 0)));
+        QVERIFY(openFor());
+        startCodeSearch();
+
+        MessageScript script;
+        if (!pick.isEmpty())
+            script.expectDialog<charges::frmDoctorsFee>([pick](charges::frmDoctorsFee &d) {
+                if (pick == u"close") {
+                    d.close();
+                    return;
+                }
+                auto *list = d.findChild<controls::FlexGrid *>(QStringLiteral("mshFlexDoctorsFee"));
+                for (int row = 1; row < list->Rows(); ++row)
+                    if (list->TextMatrix(row, 2) == pick)
+                        list->setRow(row);
+                QTest::keyClick(list, Qt::Key_Return);
+            });
+        if (expItem.isEmpty())
+            script.expectMessage(QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance."),
+                                 Notification, ui::Icon::Critical);
+        typeInto(1, charges::DeptCodeColumn, QStringLiteral("md"));
+        QCOMPARE(cell(1, charges::DeptCodeColumn), QStringLiteral("MD"));
+        QTest::keyClicks(editor(), doctor);
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::ItemCodeColumn), expItem);
+        QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
+        QCOMPARE(cell(1, charges::AmountColumn), expPrice);
+        QCOMPARE(cell(1, charges::BasePriceColumn), expPrice);
+        QCOMPARE(grid().Row(), 1);
+        QCOMPARE(grid().Col(), expCol);
+        QVERIFY(grid().isEditorOpen());
+    }
+
+    // A service's price: the class of the visit's rate type or of the room, "H" for an HMO patient
+    // (the room class's HMO rate for in-patients only), "I" for an emergency visit over it, WAXE's company
+    // visits "H" on "MR" only, an international patient's 1.1 times; an operating-room procedure with its
+    // after-time surcharge and then no mark-up, and neither for ZOVA. Every line: quantity 1, amount the
+    // price, the price its base.
+    void aServiceIsPricedByTheReceivablesRules_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QString>("expPrice");
+        const QString hmo = QStringLiteral("EnableORHMORate");
+        const QString byRoom = QStringLiteral("ORHMORateByRoomClass");
+        const QString er = QStringLiteral("ORRateIforER");
+        QTest::newRow("in-patient, room class B") << "H" << "A1001" << "LB" << "S1" << QStringList() << "200";
+        QTest::newRow("in-patient, room class C") << "H" << "A1001" << "LB" << "S1" << QStringList{"classC"} << "300";
+        QTest::newRow("out-patient by its classification") << "H" << "V1007B" << "LB" << "S1" << QStringList{"rateD"} << "400";
+        QTest::newRow("HMO out-patient") << "H" << "V1007B" << "LB" << "S1" << QStringList{"rateD", "hmo", hmo} << "800";
+        QTest::newRow("HMO out-patient, HMO rate by room class") << "H" << "V1007B" << "LB" << "S1"
+                                                                << QStringList{"rateD", "hmo", hmo, byRoom} << "800";
+        QTest::newRow("HMO in-patient, HMO rate by room class") << "H" << "A1001" << "LB" << "S1" << QStringList{"hmo", hmo, byRoom}
+                                                               << "850";
+        QTest::newRow("emergency HMO visit, I over H") << "H" << "V1006B" << "LB" << "S1" << QStringList{"rateD", "erHmo", "hmo", hmo, er}
+                                                      << "900";
+        QTest::newRow("WAXE company visit on MR") << "WAXE" << "V1007B" << "MR" << "S2" << QStringList{"rateD"} << "800";
+        QTest::newRow("WAXE company visit on LB") << "WAXE" << "V1007B" << "LB" << "S1" << QStringList{"rateD"} << "400";
+        QTest::newRow("international") << "H" << "A1001" << "LB" << "S1" << QStringList{"intl", "ORAllowInternationalRate"} << "220";
+        QTest::newRow("OR procedure, after-time 30%, no mark-up asked") << "H" << "A1001" << "OR" << "P1"
+                                                                        << QStringList{"afterTime", "markUp"} << "2600";
+        QTest::newRow("OR procedure, mark-up asked and cancelled") << "H" << "A1001" << "OR" << "P1"
+                                                                   << QStringList{"markUp", "askMarkUp"} << "2000";
+        QTest::newRow("ZOVA OR procedure, neither") << "ZOVA" << "V1007B" << "OR" << "P1"
+                                                    << QStringList{"rateD", "afterTime", "markUp"} << "4000";
+    }
+    void aServiceIsPricedByTheReceivablesRules()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, idNum);
+        QFETCH(QString, dept);
+        QFETCH(QString, item);
+        QFETCH(QStringList, setup);
+        QFETCH(QString, expPrice);
+        QVERIFY(isDepartment(QStringLiteral("MR")));
+        QVERIFY(service(QStringLiteral("S1"), QStringLiteral("LB")));
+        QVERIFY(service(QStringLiteral("S2"), QStringLiteral("MR")));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 1000, RateB = 2000, RateC = 3000, "
+                                           "RateD = 4000, RateH = 8000, RateI = 9000 WHERE OtherRevenueID = 'P1'")));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoHMORate (DepartmentCode, ItemID, RateClass, HMORate) "
+                                           "VALUES ('LB', 'S1', 'B', 850), ('LB', 'S1', 'D', 870)")));
+        const QHash<QString, QString> statements{
+            {QStringLiteral("classC"), QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = 'C'")},
+            {QStringLiteral("rateD"), QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'D'")},
+            {QStringLiteral("hmo"), QStringLiteral("UPDATE BUILD_FILE..tbCoCompany SET IsHMO = 1")},
+            {QStringLiteral("erHmo"), QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET AccountNum = 'C001' WHERE IDNum = 'V1006B'")},
+            {QStringLiteral("intl"), QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET NationalityID = 'AME'")},
+        };
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoNationality (NationalityID, Nationality, IsInternational) "
+                                           "VALUES ('AME', 'American', 1)")));
+        QList<std::pair<QString, QString>> settings;
+        for (const QString &tag : setup) {
+            if (statements.contains(tag))
+                QVERIFY(m_r.db.exec(statements.value(tag)));
+            else if (tag.startsWith(u"OR") || tag.startsWith(u"Enable"))
+                settings.append({tag, QStringLiteral("1")});
+        }
+        QVERIFY(loadSettingList(m_r.db, settings));
+        QVERIFY(hospital(QStringLiteral("clientname = '%1', IsShowMarkUp = %2").arg(client).arg(setup.contains(u"markUp") ? 1 : 0)));
+        QVERIFY(openFor(idNum));
+        core::NursingSettingsRecord &nursing = core::session().NursingSettings;
+        nursing.AutoORMarkUp = nursing.AllowAfterTimeRate = setup.contains(u"afterTime");
+        nursing.ORAfterTime = QStringLiteral("1700");
+        nursing.AfterTimeStatHours = 24;
+        nursing.ORAfterTimeRate = 30;
+        startCodeSearch();
+
+        MessageScript script;
+        if (setup.contains(u"askMarkUp"))
+            script.expectDialog<charges::frmMarkUp>([](charges::frmMarkUp &d) {
+                d.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+            });
+        typeItem(dept, item.toLower());
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::ItemCodeColumn), item);
+        QCOMPARE(cell(1, charges::DescriptionColumn), item == u"P1" ? QStringLiteral("Procedure") : QStringLiteral("Service ") + item);
+        QCOMPARE(cell(1, charges::QuantityColumn), QStringLiteral("1"));
+        QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
+        QCOMPARE(cell(1, charges::AmountColumn), expPrice);
+        QCOMPARE(cell(1, charges::BasePriceColumn), expPrice);
+        QCOMPARE(grid().Col(), int(charges::QuantityColumn));
+    }
+
+    // Drugs and supplies: a code goes straight to the drug component, letters open the pick list; an
+    // unknown, inactive, out-of-stock or repeated item is refused; the line takes the in-patient price or
+    // an out-patient's by rate type, the location and the price as its base.
+    void aDrugOrSupplyIsLookedUp_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expItem");
+        QTest::addColumn<QString>("expPrice");
+        QTest::newRow("a code, in-patient") << "A1001" << "1001" << "" << QStringList() << "1001" << "50";
+        QTest::newRow("a code, out-patient of rate type A") << "V1007B" << "1001" << "" << QStringList() << "1001" << "40";
+        QTest::newRow("letters open the list") << "A1001" << "item" << "1001" << QStringList() << "1001" << "50";
+        QTest::newRow("unknown") << "A1001" << "9999" << "" << QStringList{"info:Code does not exist."} << "" << "";
+        QTest::newRow("inactive") << "A1001" << "1003" << "" << QStringList{"warn:Record is inactive. Please enter an active item."}
+                                  << "" << "";
+        QTest::newRow("no stock") << "A1001" << "1002" << ""
+                                  << QStringList{"crit:Item 1002 has no stocks left. The system can't process the specified item."}
+                                  << "" << "";
+        QTest::newRow("the same item again") << "A1001" << "1004" << ""
+                                             << QStringList{"info:Can't charge the same medicine/supply."} << "" << "";
+    }
+    void aDrugOrSupplyIsLookedUp()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, typed);
+        QFETCH(QString, picked);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expItem);
+        QFETCH(QString, expPrice);
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("1001"), 10}));
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("1002"), 0}));
+        stock::Item inactive{QStringLiteral("1003"), 10};
+        inactive.inactive = true;
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), inactive));
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("1004"), 10}));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'A'")));
+        QVERIFY(hospital(QStringLiteral("AllowZeroOnHand = 1")));
+        QVERIFY(openFor(idNum));
+        // Line 2 already charges item 1004 from the same department; line 3 is the empty last one.
+        grid().setRows(4);
+        ChargeLine other = pricedLine(QStringLiteral("PH"), QStringLiteral("1004"), QStringLiteral("1"), QStringLiteral("50"));
+        other.RowNo = QStringLiteral("2");
+        entry().setLine(2, other);
+
+        MessageScript script;
+        if (!picked.isEmpty())
+            stock::pick(script, picked);
+        for (const QString &step : steps) {
+            const QString text = step.section(u':', 1);
+            const ui::Icon icon = step.startsWith(u"warn") ? ui::Icon::Warning
+                                  : step.startsWith(u"crit") ? ui::Icon::Critical
+                                                             : ui::Icon::Information;
+            script.expectMessage(text, Notification, icon);
+        }
+        typeItem(QStringLiteral("PH"), typed);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::ItemCodeColumn), expItem);
+        QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
+        QCOMPARE(cell(1, charges::BasePriceColumn), expPrice);
+        if (expItem.isEmpty()) {
+            QCOMPARE(grid().Col(), int(charges::ItemCodeColumn));
+            return;
+        }
+        QCOMPARE(cell(1, charges::QuantityColumn), QStringLiteral("1"));
+        QCOMPARE(cell(1, charges::AmountColumn), expPrice);
+        QCOMPARE(cell(1, charges::LocationIDColumn), QStringLiteral("L1"));
+        QCOMPARE(grid().Col(), int(charges::QuantityColumn));
+    }
+
+    // A typed unit price: not below the line's base price; an operating-room procedure that may be
+    // charged at any amount takes it as the amount.
+    void theUnitPriceColumn_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expPrice");
+        QTest::addColumn<QString>("expAmount");
+        QTest::addColumn<QString>("expEditor");
+        QTest::addColumn<int>("expCol");
+        QTest::newRow("below the base") << "MD" << "M1" << "100" << QStringList{"info:Unit Price should be greater >= 150"}
+                                        << "150" << "300" << "150" << 5;
+        QTest::newRow("at the base") << "MD" << "M1" << "150" << QStringList() << "150" << "300" << "" << 1;
+        QTest::newRow("above the base") << "MD" << "M1" << "200" << QStringList() << "200" << "400" << "" << 1;
+        QTest::newRow("an OR procedure at any amount") << "OR" << "P1" << "500" << QStringList() << "250" << "500" << "" << 1;
+    }
+    void theUnitPriceColumn()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, item);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expPrice);
+        QFETCH(QString, expAmount);
+        QFETCH(QString, expEditor);
+        QFETCH(int, expCol);
+        QVERIFY(hospital(QStringLiteral("IsAllowZeroAmountForORProcedures = 1")));
+        QVERIFY(loadSettingList(m_r.db, {{QStringLiteral("EditORAmount"), QStringLiteral("1")}}));
+        QVERIFY(openFor());
+        fillEntryLines(entry(), {pricedLine(dept, item, QStringLiteral("2"), QStringLiteral("150"))});
+        MessageScript script;
+        expectSteps(script, steps);
+        typeInto(1, charges::UnitPriceColumn, typed);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
+        QCOMPARE(cell(1, charges::AmountColumn), expAmount);
+        QCOMPARE(grid().Col(), expCol);
+        if (expCol == charges::UnitPriceColumn)
+            QCOMPARE(editor()->text(), expEditor);
+    }
+
+    // A typed amount, while amounts show and may be edited: above 0 and, to the cent, not below quantity
+    // times unit price; without a unit price it gives the unit price.
+    void theAmountColumn_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expPrice");
+        QTest::addColumn<QString>("expAmount");
+        QTest::addColumn<int>("expCol");
+        const QString floor = QStringLiteral("plain:Total amount should be greater than or equal to QTY * Unit Price.");
+        QTest::newRow("37.49 under 3 x 12.5") << "3" << "12.5" << "37.49" << QStringList{floor} << "12.5" << "37.5" << 6;
+        QTest::newRow("37.5 at 3 x 12.5") << "3" << "12.5" << "37.5" << QStringList() << "12.5" << "37.5" << 1;
+        QTest::newRow("40 over 3 x 12.5") << "3" << "12.5" << "40" << QStringList() << "12.5" << "40" << 1;
+        QTest::newRow("40 at price 0") << "2" << "0" << "40" << QStringList() << "20" << "40" << 1;
+        QTest::newRow("0") << "2" << "10" << "0" << QStringList{"info:Amount should be greater than Zero(0)."} << "10" << "20" << 6;
+        QTest::newRow("40 at price 0 without a quantity") << "" << "0" << "40" << QStringList{"error:Division by zero"} << "0" << "40" << 6;
+    }
+    void theAmountColumn()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expPrice);
+        QFETCH(QString, expAmount);
+        QFETCH(int, expCol);
+        QVERIFY(hospital(QStringLiteral("IsAllowEditAmount = 1")));
+        QVERIFY(openFor());
+        ChargeLine line = pricedLine(QStringLiteral("LB"), QStringLiteral("L1"), quantity, price);
+        line.Amount = QString::number(charges::cellNumber(quantity) * charges::cellNumber(price));
+        fillEntryLines(entry(), {line});
+        MessageScript script;
+        expectSteps(script, steps);
+        typeInto(1, charges::AmountColumn, typed);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
+        QCOMPARE(cell(1, charges::AmountColumn), expAmount);
+        QCOMPARE(grid().Col(), expCol);
+        if (expCol == charges::AmountColumn && steps.size() == 1 && steps.first().startsWith(u"plain"))
+            QCOMPARE(editor()->text(), expAmount);
+    }
+
+    // Without Post Charges' zero-amount client rule: a line is complete with its amount above 0, a
+    // package item's zero while those are saved, or an operating-room procedure's any amount.
+    void aLineIsCompleteByTheReceivablesRule_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("amount above 0") << "H" << "L1" << "100" << "" << true;
+        QTest::newRow("amount 0") << "H" << "L1" << "0" << "" << false;
+        QTest::newRow("amount 0 at client TQB") << "TQB" << "L1" << "0" << "" << false;
+        QTest::newRow("no amount") << "H" << "L1" << "" << "" << false;
+        QTest::newRow("package item at 0, saved") << "H" << "L1" << "0" << "PKG1" << true;
+        QTest::newRow("OR procedure at 0") << "H" << "P1" << "" << "" << true;
+    }
+    void aLineIsCompleteByTheReceivablesRule()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, item);
+        QFETCH(QString, amount);
+        QFETCH(QString, package);
+        QFETCH(bool, complete);
+        QVERIFY(hospital(QStringLiteral("clientname = '%1', IsAllowZeroAmountForORProcedures = 1").arg(client)));
+        QVERIFY(loadSettingList(m_r.db, {{QStringLiteral("ORSaveZeroAmtSubitem"), QStringLiteral("1")}}));
+        QVERIFY(openFor());
+        ChargeLine line = pricedLine(QStringLiteral("LB"), item, QStringLiteral("1"), QStringLiteral("100"));
+        line.Amount = amount;
+        line.PackageID = package;
+        grid().setRows(2);
+        entry().setLine(1, line);
+        QCOMPARE(entry().IsLineComplete(1), complete);
+        entry().AddEntryLine(1);
+        QCOMPARE(grid().Rows(), complete ? 3 : 2);
+    }
+
+    // The items of each package charged go with its line, by Delete or by F3; the only package deleted
+    // leaves none; another patient's lines, once cleared, take their items along.
+    void aPackageLineTakesItsItemsAlong_data()
+    {
+        QTest::addColumn<int>("packages");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("byF3");
+        QTest::addColumn<QStringList>("expItems");
+        QTest::newRow("the first of two, Delete") << 2 << 1 << false << QStringList{"M3"};
+        QTest::newRow("the second of two, Delete") << 2 << 2 << false << QStringList{"M1", "M2"};
+        QTest::newRow("the only one, Delete") << 1 << 1 << false << QStringList();
+        QTest::newRow("the first of two, F3") << 2 << 1 << true << QStringList{"M3"};
+        QTest::newRow("the second of two, F3") << 2 << 2 << true << QStringList{"M1", "M2"};
+    }
+    void aPackageLineTakesItsItemsAlong()
+    {
+        QFETCH(int, packages);
+        QFETCH(int, row);
+        QFETCH(bool, byF3);
+        QFETCH(QStringList, expItems);
+        for (const auto &[package, item, location] :
+             {std::tuple{"PKG1", "M1", "L1"}, {"PKG1", "M2", "L1"}, {"PKG1", "M9", ""}, {"PKG2", "M3", "L1"}})
+            QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoPackageItems (PackageID, RevenueID, SummaryCode, "
+                                               "ItemID, Quantity, Amount, LocationID) VALUES (?, 'PH', 'MED', ?, 1, NULL, ?)"),
+                                {QString::fromLatin1(package), QString::fromLatin1(item), QString::fromLatin1(location)}));
+        QVERIFY(openFor());
+        const auto package = [this](int i) {
+            const QString code = QStringLiteral("PKG%1").arg(i);
+            charges::AddPackageItems(QStringLiteral("PK"), code, entry().PackageItems);
+            return pricedLine(QStringLiteral("PK"), code, QStringLiteral("1"), QStringLiteral("1000"));
+        };
+        if (packages == 2)
+            fillEntryLines(entry(), {package(1), package(2)});
+        else
+            fillEntryLines(entry(), {package(1)});
+        QCOMPARE(entry().PackageItems.size(), packages == 2 ? 3 : 2);
+        QCOMPARE(entry().PackageItems.first().Amount, QStringLiteral("0"));
+
+        MessageScript script;
+        clickCell(row, charges::DeptCodeColumn);
+        if (byF3) {
+            QTest::keyClick(editor(), Qt::Key_F3);
+        } else {
+            script.expectMessage(QStringLiteral("Are you sure to delete the request?"), Notification, ui::Icon::Question,
+                                 QMessageBox::Yes);
+            m_r.command(4)->click();
+        }
+        QVERIFY(script.done());
+        QStringList items;
+        for (const charges::PackageItemLine &item : entry().PackageItems)
+            items.append(item.ItemID);
+        QCOMPARE(items, expItems);
+
+        // Another patient over lines typed: once the user lets them go, nothing of them is left.
+        if (!expItems.isEmpty()) {
+            MessageScript another;
+            another.expectDialog<frmSearchRecievable>([](frmSearchRecievable &d) {
+                searchFor(d, 0, 2, QStringLiteral("A1002"));
+                doubleClickRow(resultList(d), 1);
+            });
+            another.expectMessage(QStringLiteral("Entered data will be cleared. Do you want to continue?"),
+                                  QStringLiteral("Confirmation"), ui::Icon::Question, QMessageBox::Yes);
+            m_r.command(3)->click();
+            QVERIFY(another.done());
+            QCOMPARE(m_r.text("txtId"), QStringLiteral("A1002"));
+            QVERIFY(entry().PackageItems.isEmpty());
+        }
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_ReceivableLines)
+#include "tst_ReceivableLines.moc"
