@@ -38,6 +38,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerResultProcedures(registry);
     registerOutPatientDischargeProcedures(registry);
     registerCaseRateProcedures(registry);
+    registerWardRequestProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

@@ -42,6 +42,7 @@ void registerNursingDocumentProcedures(db::ProcedureRegistry &registry);
 void registerResultProcedures(db::ProcedureRegistry &registry);
 void registerOutPatientDischargeProcedures(db::ProcedureRegistry &registry);
 void registerCaseRateProcedures(db::ProcedureRegistry &registry);
+void registerWardRequestProcedures(db::ProcedureRegistry &registry);
 // The two schedule reads that the main window's polls make; the scheduling procedures registered
 // after them take their place.
 
