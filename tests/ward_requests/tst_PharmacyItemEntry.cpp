@@ -243,6 +243,155 @@ private Q_SLOTS:
         }, idNum.endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I"));
         QVERIFY(script.done());
     }
+    // A line's dosage, quantity, remarks and STAT, each tested as the nurse types it; going back up,
+    // the stock tested is the line's own item, not the one looked up last.
+    void theLineColumnsTestWhatIsTyped()
+    {
+        QVERIFY(apply({QStringLiteral("stock")}));
+        MessageScript script;
+        f.openScreen(script, QStringLiteral("A1"), [&](frmPHEntry &form) {
+            controls::FlexGrid &grid = Fixture::grid(form);
+            const auto refusal = [&](const QString &text, ui::Icon icon = ui::Icon::Information) {
+                script.expectMessage(text, Notification, icon);
+            };
+            Fixture::enter(form, QStringLiteral("10007"));
+            Fixture::pick(script, QStringLiteral("BIG"));
+            refusal(QStringLiteral("There is no enough stock left for ITEM 10007. Remaining stock is 2. The system can't process "
+                                   "the specified item."),
+                    ui::Icon::Critical);
+            Fixture::enter(form, QStringLiteral("BIG"));
+            QCOMPARE(grid.TextMatrix(1, DosageColumn) + grid.TextMatrix(1, RequestQuantityColumn), QString());
+            QCOMPARE(grid.Col(), int(DosageColumn));
+            QVERIFY(Fixture::editor(form).isVisible());
+
+            Fixture::pick(script, QString());
+            refusal(QStringLiteral("Dosage code does not exist."));
+            Fixture::enter(form, QStringLiteral("XX"));
+            QCOMPARE(Fixture::editor(form).text(), QStringLiteral("XX"));
+            QCOMPARE(grid.TextMatrix(1, DosageColumn), QString());
+            Fixture::pick(script, QStringLiteral("PRN"));
+            Fixture::enter(form, QStringLiteral("PRN"));
+            QCOMPARE(Fixture::line(form, 1).mid(2, 4), (QStringList{"PRN", "1", "12.5", "PRN/REPLACEMENT"}));
+            QCOMPARE(grid.Col(), int(RequestQuantityColumn));
+
+            const QString positive = QStringLiteral("Quantity should be greater than zero(0).");
+            for (const auto &[typed, message] : {std::pair{"0", positive}, {"", positive},
+                                                 {"1.5", QStringLiteral("You are only allowed to enter whole number for quantity.")},
+                                                 {"3", QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: 2")}}) {
+                refusal(message);
+                Fixture::enter(form, QString::fromLatin1(typed));
+                QCOMPARE(grid.Col(), int(RequestQuantityColumn));
+                QCOMPARE(Fixture::editor(form).text(), QString());
+            }
+            QCOMPARE(grid.TextMatrix(1, RequestQuantityColumn), QString());
+            Fixture::enter(form, QStringLiteral("2"));
+            QCOMPARE(grid.TextMatrix(1, RequestAmountColumn), QStringLiteral("25"));
+            Fixture::enter(form, QStringLiteral("AFTER MEALS"));
+            refusal(QStringLiteral("Invalid entry! Please enter <Y> STAT and <N> Non STAT."));
+            Fixture::enter(form, QStringLiteral("X"));
+            QCOMPARE(grid.TextMatrix(1, StatColumn), QStringLiteral("N"));
+            QCOMPARE(grid.Col(), int(StatColumn));
+            Fixture::enter(form, QStringLiteral("Y"));
+            QCOMPARE(Fixture::line(form, 1), (QStringList{"10007", "ITEM 10007", "PRN", "2", "25", "AFTER MEALS", "0", "12.5", "Y"}));
+            QCOMPARE(grid.Row(), 2);
+            QCOMPARE(grid.Col(), int(CodeColumn));
+
+            Fixture::enter(form, QStringLiteral("10001"));
+            Fixture::pick(script, QStringLiteral("Q8"));
+            Fixture::enter(form, QStringLiteral("Q8"));
+            QCOMPARE(Fixture::line(form, 2).mid(2, 4), (QStringList{"Q8", "3", "50", ""}));
+            QTest::keyClick(&Fixture::editor(form), Qt::Key_Up);
+            QCOMPARE(grid.Row(), 1);
+            QCOMPARE(grid.Col(), int(RequestQuantityColumn));
+            refusal(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: 2"));
+            Fixture::enter(form, QStringLiteral("3"));
+            form.findChild<QPushButton *>(QStringLiteral("cmdMedOption1"))->click();
+        });
+        QVERIFY(script.done());
+    }
+
+    // Decimals allowed or not, and what a quantity prices.
+    void aQuantityIsCheckedAndPriced_data()
+    {
+        QTest::addColumn<bool>("decimals");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("amount");
+        const QString whole = QStringLiteral("You are only allowed to enter whole number for quantity.");
+        const QString invalid = QStringLiteral("Quantity is not a valid number.");
+        QTest::newRow("3 x 12.5") << false << "3" << "" << "37.5";
+        QTest::newRow("1.5, whole numbers only") << false << "1.5" << whole << "12.5";
+        QTest::newRow("1/2, whole numbers only") << false << "1/2" << whole << "12.5";
+        QTest::newRow("1.5, decimals") << true << "1.5" << "" << "18.75";
+        QTest::newRow("1/2, decimals") << true << "1/2" << invalid << "12.5";
+        QTest::newRow("1..2, decimals") << true << "1..2" << invalid << "12.5";
+    }
+    void aQuantityIsCheckedAndPriced()
+    {
+        QFETCH(bool, decimals);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QString, amount);
+        if (decimals)
+            QVERIFY(apply({QStringLiteral("decimals")}));
+        MessageScript script;
+        f.openScreen(script, QStringLiteral("A1"), [&](frmPHEntry &form) {
+            Fixture::enter(form, QStringLiteral("10007"));
+            QTest::keyClick(&Fixture::editor(form), Qt::Key_End);
+            QCOMPARE(Fixture::grid(form).Col(), int(RequestQuantityColumn));
+            if (!refusal.isEmpty())
+                script.expectMessage(refusal, Notification, ui::Icon::Information);
+            Fixture::enter(form, typed);
+            QCOMPARE(Fixture::grid(form).TextMatrix(1, RequestAmountColumn), amount);
+            QCOMPARE(Fixture::grid(form).Col(), int(refusal.isEmpty() ? RemarksColumn : RequestQuantityColumn));
+            form.findChild<QPushButton *>(QStringLiteral("cmdMedOption1"))->click();
+        });
+        QVERIFY(script.done());
+    }
+
+    // The admission's list of medicines is refreshed before each unadministered test, and only while
+    // the hospital asks for the test.
+    void theMedicinesAreRefreshedOnlyWhenTested_data()
+    {
+        QTest::addColumn<bool>("tested");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+    void theMedicinesAreRefreshedOnlyWhenTested()
+    {
+        QFETCH(bool, tested);
+        QStringList flags{QStringLiteral("bygeneric"), QStringLiteral("issued")};
+        if (tested)
+            flags << QStringLiteral("unadministered");
+        QVERIFY(apply(flags));
+        // Everything issued has been given, so the test passes.
+        QVERIFY(f.db.exec(QStringLiteral("INSERT INTO STATION..tbNursePatientMedicines (IdNum, ItemID, QtyIssued, QtyAdministered) "
+                                         "VALUES ('A1', '10001', 0, 3)")));
+        MessageScript script;
+        f.openScreen(script, QStringLiteral("A1"), [&](frmPHEntry &form) {
+            Fixture::enter(form, QStringLiteral("10001"));
+            QCOMPARE(Fixture::grid(form).TextMatrix(1, CodeColumn), QStringLiteral("10001"));
+            form.findChild<QPushButton *>(QStringLiteral("cmdMedOption1"))->click();
+        });
+        QVERIFY(script.done());
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT QtyIssued FROM STATION..tbNursePatientMedicines WHERE IdNum = 'A1'")).toInt(),
+                 tested ? 3 : 0);
+    }
+
+    // A look-up that fails shows the common error box; the screen stays, the line as it was.
+    void aFailingLookUpKeepsTheScreenAndTheLine()
+    {
+        MessageScript script;
+        f.openScreen(script, QStringLiteral("A1"), [&](frmPHEntry &form) {
+            core::sharedComponents().DrugCatalog.reset();
+            script.expectErrorBox();
+            Fixture::enter(form, QStringLiteral("10001"));
+            QVERIFY(form.isVisible());
+            QCOMPARE(Fixture::line(form, 1), QStringList(9, QString()));
+            form.findChild<QPushButton *>(QStringLiteral("cmdMedOption1"))->click();
+        });
+        QVERIFY(script.done());
+    }
 };
 
 SURGIVANT_TEST_MAIN(tst_PharmacyItemEntry)
