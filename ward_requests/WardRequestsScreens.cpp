@@ -5,6 +5,7 @@
 #include "WardRequestContext.h"
 #include "frmPHEntry.h"
 #include "frmPharmacyRequest.h"
+#include "frmRequestReprint.h"
 
 namespace ward_requests {
 
@@ -24,6 +25,13 @@ void registerWardRequestScreens()
     core::screens().add(QStringLiteral("frmPHEntry"), [](QWidget *parent, const core::ScreenProperties &properties) {
         frmPHEntry form(parent);
         form.openFor(WardRequestContext::fromProperties(properties));
+        ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmRequestReprint"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        core::ScreenProperties admission = properties;
+        frmRequestReprint form(parent);
+        form.setRevenueID(admission.take(QStringLiteral("RevenueID")).toString());
+        form.openFor(WardRequestContext::fromProperties(admission));
         ui::execModal(form);
     });
 }

@@ -4,6 +4,8 @@
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
 
+#include <QLocale>
+
 namespace hospital_db {
 
 namespace {
@@ -79,6 +81,40 @@ db::ResultSet highAlertRefrigerated(db::Connection &c, const db::Params &a)
                    {text(a[0]).trimmed()});
 }
 
+// The admission's requests of one department per save (one request time, one nurse), newest first: when
+// and by whom, how many items, and the save's key (its first request's number); or, in items mode, the
+// items of the save that the key names.
+db::ResultSet requestsByRevenue(db::Connection &c, const db::Params &a)
+{
+    const QString revenue = text(a[0]).trimmed();
+    const QString idNum = text(a[1]).trimmed();
+    if (db::value::integer(a[2]) != 0) {
+        db::ResultSet saves = c.query(
+            QStringLiteral("SELECT f.RequestDate, f.UserID, COUNT(*) AS Items, MIN(f.RequestNum) AS FirstRequest, "
+                           "MAX(CASE WHEN p.EmployeeID IS NULL THEN f.UserID "
+                           "ELSE TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '')) END) AS Nurse "
+                           "FROM STATION..tbNurseCommunicationFile f "
+                           "LEFT OUTER JOIN PASSWORD..tbpasswordmain p ON p.EmployeeID = f.UserID "
+                           "WHERE f.IdNum = ? AND f.RevenueID = ? GROUP BY f.RequestDate, f.UserID "
+                           "ORDER BY f.RequestDate DESC, FirstRequest DESC"),
+            {idNum, revenue});
+        QList<QVariantList> rows;
+        while (saves.next())
+            rows.append({QLocale::c().toString(saves.dateTime(QStringLiteral("RequestDate")), QStringLiteral("MM/dd/yyyy hh:mm:ss AP")),
+                         saves.text(QStringLiteral("Nurse")), saves.integer(QStringLiteral("Items")),
+                         QString::number(saves.integer(QStringLiteral("FirstRequest")))});
+        return db::ResultSet::fromRows({QStringLiteral("Date/Time Requested"), QStringLiteral("Requesting Nurse"),
+                                        QStringLiteral("No. of Items"), QStringLiteral("Key")},
+                                       rows);
+    }
+    return c.query(QStringLiteral("SELECT f.ItemID AS Code, f.Description, f.DosageID AS Frequency, f.Quantity, f.Remarks "
+                                  "FROM STATION..tbNurseCommunicationFile f JOIN STATION..tbNurseCommunicationFile k "
+                                  "ON k.IdNum = f.IdNum AND k.RevenueID = f.RevenueID AND k.UserID = f.UserID "
+                                  "AND k.RequestDate = f.RequestDate "
+                                  "WHERE f.IdNum = ? AND f.RevenueID = ? AND CAST(k.RequestNum AS TEXT) = ? ORDER BY f.RequestNum"),
+                   {idNum, revenue, text(a[3]).trimmed()});
+}
+
 } // namespace
 
 void registerWardRequestProcedures(db::ProcedureRegistry &registry)
@@ -98,6 +134,10 @@ void registerWardRequestProcedures(db::ProcedureRegistry &registry)
     registry.add(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), logBook, db::ProcAccess::Writes, appendNurseLogBook);
     registry.add(QStringLiteral("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines"),
                  {db::param(QStringLiteral("IdNum"))}, db::ProcAccess::Writes, insertPatientMedicines);
+    registry.add(QStringLiteral("STATION..GetRequestByRevenueID"),
+                 {db::param(QStringLiteral("RevenueID")), db::param(QStringLiteral("IDNum")), db::param(QStringLiteral("Mode")),
+                  db::optionalParam(QStringLiteral("Key"), QString())},
+                 db::ProcAccess::Reads, requestsByRevenue);
     registry.add(QStringLiteral("INVENTORY..CheckHAlertRefrigerated"), {db::param(QStringLiteral("ItemID"))},
                  db::ProcAccess::Reads, highAlertRefrigerated);
 }
