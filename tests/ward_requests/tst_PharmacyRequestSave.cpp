@@ -237,6 +237,62 @@ private Q_SLOTS:
         QCOMPARE(f.db.count(QStringLiteral("BILLING..tbBillAdjustInfo")), supervisor.isEmpty() ? 0 : 2);
     }
 
+    // The save's COMMIT goes unanswered, before or after the server made it: the requests are looked up
+    // on a new session and the user told what stands; the screen closes only when they stand, and Save
+    // stays off while nobody can tell.
+    void anUnansweredCommitIsToldAsTheRequestsStand_data()
+    {
+        QTest::addColumn<db::FaultPoint>("point");
+        QTest::addColumn<db::Fault>("fault");
+        QTest::addColumn<QString>("told");
+        const auto Before = db::FaultPoint::BeforeEngine;
+        const auto After = db::FaultPoint::AfterEngine;
+        QTest::newRow("lost before the commit") << Before << db::Fault::Once << "not saved";
+        QTest::newRow("lost after the commit") << After << db::Fault::Once << "saved";
+        QTest::newRow("away after the commit") << After << db::Fault::FromThenOn << "unknown";
+    }
+    void anUnansweredCommitIsToldAsTheRequestsStand()
+    {
+        QFETCH(db::FaultPoint, point);
+        QFETCH(db::Fault, fault);
+        QFETCH(QString, told);
+        MessageScript script;
+        bool closed = false;
+        bool saveEnabled = true;
+        f.openScreen(script, QStringLiteral("A1"), [&](frmPHEntry &form) {
+            typeLines(script, form, {{QStringLiteral("10001")}});
+            expectDoctor(script);
+            validation::expectValidationThen(script, QStringLiteral("RN100"), QStringLiteral("secret"), [&] {
+                f.db.conn().failStatement(QStringLiteral("COMMIT"), db::ErrorKind::LostConnection, point, fault);
+            });
+            if (told == u"saved")
+                script.expectMessage(QStringLiteral("The connection to the database was lost while saving; the requests were "
+                                                    "found saved."),
+                                     Notification, ui::Icon::Information);
+            else if (told == u"not saved")
+                script.expectMessage(QStringLiteral("The connection to the database was lost while saving. The requests were not "
+                                                    "saved; please save them again."),
+                                     Notification, ui::Icon::Warning);
+            else
+                script.expectMessage(QStringLiteral("The connection to the database was lost while saving, and whether the "
+                                                    "requests were saved could not be checked. Please look at the list of "
+                                                    "pending requests before requesting them again."),
+                                     Notification, ui::Icon::Critical);
+            clickSave(form);
+            f.db.conn().clearFault();
+            closed = !form.isVisible();
+            saveEnabled = form.findChild<QPushButton *>(QStringLiteral("cmdMedOption0"))->isEnabled();
+            if (!closed)
+                form.findChild<QPushButton *>(QStringLiteral("cmdMedOption1"))->click();
+        });
+        QVERIFY(script.done());
+        QCOMPARE(closed, told == u"saved");
+        QCOMPARE(saveEnabled, told != u"unknown");
+        const std::unique_ptr<db::Connection> other = f.db.connect();
+        QCOMPARE(db::value::integer(other->scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile"))),
+                 point == db::FaultPoint::AfterEngine ? 1 : 0);
+    }
+
     // While an approval is held every line gets its by-pass note, under its own request's number.
     void anApprovalHeldNotesEveryLine()
     {
