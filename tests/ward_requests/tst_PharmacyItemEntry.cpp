@@ -1,6 +1,7 @@
 #include "PharmacyRequestFixture.h"
 #include "TestMain.h"
 #include "frmMessage.h"
+#include "frmRequestingDoctor.h"
 
 #include <QLabel>
 
@@ -376,6 +377,33 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QCOMPARE(f.db.scalar(QStringLiteral("SELECT QtyIssued FROM STATION..tbNursePatientMedicines WHERE IdNum = 'A1'")).toInt(),
                  tested ? 3 : 0);
+    }
+
+    // This test runs away from the program's folder, so the request form's template is missing: the
+    // warning comes once after the commit, the request stands and the screen closes.
+    void aMissingRequestFormWarnsOnceAndTheRequestStands()
+    {
+        QVERIFY(f.db.exec(QStringLiteral("UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1")));
+        MessageScript script;
+        bool closed = false;
+        f.openScreen(script, QStringLiteral("A1"), [&](frmPHEntry &form) {
+            Fixture::enter(form, QStringLiteral("10001"));
+            script.expectDialog<core::frmRequestingDoctor>([](core::frmRequestingDoctor &doctor) {
+                core::session().RequestingDoctorCode = QStringLiteral("D100");
+                core::session().RequestingDoctorName = QStringLiteral("DELA CRUZ, JOSE");
+                doctor.done(QDialog::Accepted);
+            });
+            validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+            script.expectMessage(QStringLiteral("The report file \"%1\\Reports\\PHCSRequest.RPT\" does not exist.\r\n\r\n"
+                                                "Please notify your IT Department.")
+                                     .arg(QCoreApplication::applicationDirPath()),
+                                 QStringLiteral("Warning"), ui::Icon::Information);
+            form.findChild<QPushButton *>(QStringLiteral("cmdMedOption0"))->click();
+            closed = !form.isVisible();
+        });
+        QVERIFY(script.done());
+        QVERIFY(closed);
+        QCOMPARE(f.db.count(QStringLiteral("STATION..tbNurseCommunicationFile")), 1);
     }
 
     // A look-up that fails shows the common error box; the screen stays, the line as it was.

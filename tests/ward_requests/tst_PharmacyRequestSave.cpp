@@ -138,7 +138,8 @@ private Q_SLOTS:
         QTest::newRow("final notice") << "notice"
                                       << "Final discharge order was already sent for CRUZ, ANA.\r\n\r\nYou have to revoke the "
                                          "discharge order to send additional requests.";
-        QTest::newRow("validation declined") << "declined" << "";
+        QTest::newRow("validation cancelled, then No") << "declined" << "";
+        QTest::newRow("validation refused, then No") << "refused" << "";
     }
     void aRefusedSaveStoresNothingAndKeepsTheLines()
     {
@@ -163,9 +164,12 @@ private Q_SLOTS:
             if (setup == u"quantity")
                 grid.setTextMatrix(1, RequestQuantityColumn, QString());
             before = Fixture::line(form, 1) + Fixture::line(form, 2);
-            if (setup == u"declined") {
+            if (setup == u"declined" || setup == u"refused") {
                 expectDoctor(script);
-                validation::expectValidationCancelled(script);
+                if (setup == u"refused")
+                    validation::expectRefusedValidation(script, QStringLiteral("RN100"), QStringLiteral("wrong"));
+                else
+                    validation::expectValidationCancelled(script);
                 script.expectMessage(QStringLiteral("Entered request(s) will not be saved! \r\nDo you want to save and send the request(s)?"),
                                      QStringLiteral("Confirmation"), ui::Icon::Information, QMessageBox::No);
             } else {
