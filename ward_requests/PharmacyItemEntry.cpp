@@ -252,7 +252,7 @@ QString PharmacyItemEntry::itemPrice()
 {
     const components::clsDrugItem &drug = drugCatalog();
     const QString admission = idNum();
-    if (core::session().HospitalInfo.IsCompanyPrice && IsCompanyAccount(admission)) {
+    if (core::session().HospitalInfo.IsCompanyPrice && IsCompanyAccount(admission.trimmed())) {
         const std::optional<double> price =
             charges::companyPrice(core::connection(), m_entry.grid().editor()->text().trimmed(), PharmacyLocation);
         // Without a company price for the item the account pays the selling price, never another item's.
