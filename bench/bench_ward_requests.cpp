@@ -1,7 +1,8 @@
-// A pharmacy request of 30 lines saved in its one transaction, and the Enter on a medicine's code with
-// every check of the item entry switched on, among 200,000 requests of other admissions. Runs of each
-// alternate with the very statements they sent replayed on the bare engine. Prints the medians; the
-// save should stay under 500 ms and the Enter under 50 ms.
+// A pharmacy request of 30 lines saved in its one transaction, the Enter on a medicine's code with
+// every check of the item entry switched on, and the reprint screen's list of an admission's 1,000
+// saves, among 200,000 requests of other admissions. Runs of each alternate with the very statements
+// they sent replayed on the bare engine. Prints the medians; the save should stay under 500 ms, the
+// Enter under 50 ms and the list under 200 ms.
 // Run: build/bin/bench_ward_requests [patients]   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
 #include "BenchDatabase.h"
 #include "ChargeEntryGrid.h"
@@ -19,6 +20,7 @@
 #include "Transaction.h"
 #include "WardRequestSave.h"
 #include "frmPHEntry.h"
+#include "frmRequestReprint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,6 +33,8 @@ constexpr double saveTargetMs = 500;
 constexpr double enterTargetMs = 50;
 constexpr int lines = 30;
 constexpr int otherRequests = 200000;
+constexpr int reprintSaves = 1000;
+constexpr double listTargetMs = 200;
 
 // Every box is answered with its default and every notice window closed, so a run never waits; both
 // are counted.
@@ -187,6 +191,28 @@ int main(int argc, char **argv)
         form.close();
     }
 
+    // The admission's earlier saves, two lines each, one a minute.
+    {
+        db::Transaction tx(c);
+        const QDateTime first(QDate(2025, 6, 1), QTime(7, 0));
+        for (int i = 0; i < reprintSaves * 2; ++i)
+            c.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (IdNum, ItemID, RevenueID, Quantity, "
+                                     "Amount, RequestDate, StationID, UserID, RecordStatus, Description) "
+                                     "VALUES (?, ?, 'PH', 1, 12.5, ?, 'OR', 'RN100', 'X', ?)"),
+                      {idNum, item(i % lines), first.addSecs((i / 2) * 60), QStringLiteral("Medicine %1").arg(i % lines)});
+        tx.commit();
+    }
+    Timing list;
+    int listed = 0;
+    for (int run = 0; run < runs; ++run) {
+        ward_requests::frmRequestReprint form;
+        form.setRevenueID(QStringLiteral("PH"));
+        ward_requests::WardRequestContext context;
+        context.header[0] = idNum;
+        timeRun(c, list, "reprint list", run, [&] { form.openFor(context); });
+        listed = form.findChild<controls::FlexGrid *>(QStringLiteral("mshPerTransaction"))->Rows() - 1;
+    }
+
     const char *engineName = database.engineName();
     // One high-alert notice and one antibiotic notice per Enter, nothing else.
     const bool quiet = boxes.notices == runs && boxes.shown == runs;
@@ -202,6 +228,12 @@ int main(int argc, char **argv)
     bench::printComparedFigure(QStringLiteral("pharmacy item entry, Enter on a code, %1 statements").arg(enter.statements),
                                engineName, ep, bench::medianOf(enter.engine), QStringLiteral("under %1 ms").arg(enterTargetMs),
                                enter.replayed && quiet && ep < enterTargetMs);
+    const double lp = bench::medianOf(list.program);
+    std::printf("reprint list of %d saves        %6.2f ms (%lld statements), engine %8.2f ms\n", listed, lp,
+                qlonglong(list.statements), bench::medianOf(list.engine));
+    bench::printComparedFigure(QStringLiteral("request form reprint, list of %1 saves").arg(reprintSaves), engineName, lp,
+                               bench::medianOf(list.engine), QStringLiteral("under %1 ms").arg(listTargetMs),
+                               list.replayed && listed >= reprintSaves && lp < listTargetMs);
     shared.DrugCatalog.reset();
     core::session().connection = nullptr;
     return 0;
