@@ -85,7 +85,7 @@ const QStringList &formsNotInThisVersion()
         // results viewing and result notifications
         QStringLiteral("frmAutoPrint"), QStringLiteral("frmPanicValues"),
         // ward supply requests and returns
-        QStringLiteral("frmCSREntry"), QStringLiteral("frmRequestReprint"),
+        QStringLiteral("frmCSREntry"),
         QStringLiteral("frmTranscription"), QStringLiteral("frmNotificationforHemodialysis"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),

@@ -22,6 +22,14 @@ QString WardRequestContext::headerText(const char *box) const
     return {};
 }
 
+core::ScreenProperties WardRequestContext::properties() const
+{
+    core::ScreenProperties out{{QStringLiteral("InOut"), InOut}, {QStringLiteral("PatientType"), PatientType}};
+    for (std::size_t i = 0; i < headerNames().size(); ++i)
+        out.insert(QLatin1String(headerNames()[i]), header[i]);
+    return out;
+}
+
 WardRequestContext WardRequestContext::fromProperties(const core::ScreenProperties &properties)
 {
     WardRequestContext context;

@@ -25,6 +25,9 @@ struct WardRequestContext
     QString hospNum() const { return headerText("txtPno"); }
     QString patientName() const { return headerText("txtPatient"); }
 
+    // The properties fromProperties takes back: the header texts and the in/out and patient types.
+    core::ScreenProperties properties() const;
+
     // Throws std::invalid_argument for a property that is not one of the names above, so a misspelt
     // opener shows at once.
     static WardRequestContext fromProperties(const core::ScreenProperties &properties);

@@ -7,6 +7,7 @@
 #include "frmListPosted.h"
 #include "frmPharmacyRequest.h"
 #include "frmReturn.h"
+#include "frmRequestReprint.h"
 
 namespace ward_requests {
 
@@ -40,6 +41,13 @@ void registerWardRequestScreens()
         frmListPosted form(parent);
         form.setisCSRMode(properties.value(QStringLiteral("isCSRMode")).toBool());
         form.setIdNum(properties.value(QStringLiteral("IdNum")).toString());
+        ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmRequestReprint"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        core::ScreenProperties admission = properties;
+        frmRequestReprint form(parent);
+        form.setRevenueID(admission.take(QStringLiteral("RevenueID")).toString());
+        form.openFor(WardRequestContext::fromProperties(admission));
         ui::execModal(form);
     });
 }

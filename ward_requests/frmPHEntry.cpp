@@ -6,9 +6,17 @@
 #include "InventoryChecks.h"
 #include "KeyFilter.h"
 #include "MessageBox.h"
+#include "ErrorDescription.h"
+#include "PharmacyItemEntry.h"
 #include "PharmacyRequestGridPolicy.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
+#include "TransactionUserValidation.h"
+#include "WardRequestForm.h"
+#include "WardRequestGate.h"
+#include "WardRequestSave.h"
+#include "clsPatientSearch.h"
+#include "frmRequestingDoctor.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -96,12 +104,7 @@ void frmPHEntry::connectSignals()
 {
     for (int i = 0; i < int(cmdMedOption.size()); ++i)
         connect(cmdMedOption[i], &QPushButton::clicked, this, [this, i] { cmdMedOption_Click(i); });
-    // The item entry of the Code column comes with the saving of requests.
-    for (int col : m_entry->policy().editorColumns())
-        m_entry->setColumnEntry(col, [this](int, const QString &) {
-            core::showNotAvailable(this);
-            return charges::EntryResult::Stop;
-        });
+    m_itemEntry = new PharmacyItemEntry(*this);
     // Key preview: the screen sees every key of its controls first.
     qApp->installEventFilter(this);
 }
@@ -121,8 +124,8 @@ void frmPHEntry::Form_Load()
     const PharmacyRequestGridPolicy policy;
     InitRequestGrid(*m_entry, policy, *lblMessage);
     // Read after the configuration, so the caption says what the save will do.
-    cmdMedOption[Save]->setText(core::session().NursingSettings.PrintPHCSRequest ? QStringLiteral("Save/&Print")
-                                                                                 : QStringLiteral("&Save"));
+    m_printForm = core::session().NursingSettings.PrintPHCSRequest;
+    cmdMedOption[Save]->setText(m_printForm ? QStringLiteral("Save/&Print") : QStringLiteral("&Save"));
     m_firstPackagePatient =
         core::session().SystemSettings.CheckZPDFirstPackage() && core::CheckZFirstPackage(m_context.hospNum());
 }
@@ -144,7 +147,7 @@ bool frmPHEntry::eventFilter(QObject *watched, QEvent *event)
 void frmPHEntry::cmdMedOption_Click(int index)
 {
     switch (index) {
-    case Save: core::showNotAvailable(this); break;
+    case Save: cmdSave_Click(); break;
     case Close: done(QDialog::Rejected); break;
     case Delete: ui::attempt(this, [this] { cmdDelete_Click(); }); break;
     default: break;
@@ -168,6 +171,89 @@ void frmPHEntry::cmdDelete_Click()
         m_entry->DeleteEntryLine(row);
     else
         m_entry->RenumberLines();
+}
+
+bool frmPHEntry::refusesSave()
+{
+    if (IsWardRequestRefused(this, m_context, QStringLiteral("PH"), m_ownSearch))
+        return true;
+    const controls::FlexGrid &grid = *mshflexEntry;
+    if (grid.TextMatrix(1, ItemDescriptionColumn).isEmpty()) {
+        ui::showMessage(this, QStringLiteral("Please enter medicines to request."), Notification, ui::Icon::Information);
+        return true;
+    }
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const QString item = grid.TextMatrix(row, ItemDescriptionColumn);
+        if (grid.TextMatrix(row, DosageColumn).trimmed().isEmpty() && !item.trimmed().isEmpty()) {
+            ui::showMessage(this, QStringLiteral("Please provide dosage for ") + item + u'.', Notification,
+                            ui::Icon::Information);
+            return true;
+        }
+        if (!item.isEmpty() && grid.TextMatrix(row, RequestQuantityColumn).isEmpty()) {
+            ui::showMessage(this, QStringLiteral("Please enter quantity to request for ") + item + u'.', Notification,
+                            ui::Icon::Information);
+            txtEntry->clear();
+            mshflexEntry->closeEditor();
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmPHEntry::cmdSave_Click()
+{
+    core::Session &s = core::session();
+    WardRequestSave save;
+    try {
+        if (refusesSave())
+            return;
+        core::frmRequestingDoctor doctor(this);
+        ui::execModal(doctor);
+        if (!core::askTransactionUser(this,
+                                      QStringLiteral("Entered request(s) will not be saved! \r\n"
+                                                     "Do you want to save and send the request(s)?"),
+                                      QStringLiteral("Confirmation"), ui::Icon::Information))
+            return;
+        save = {m_context.hospNum(), m_context.idNum(), m_context.InOut, QStringLiteral("PH"), s.RequestingDoctorCode,
+                s.RequestingDoctorName, s.ValidatedUserID, s.StationCode, s.SupervisorID, s.ValidationRemarks,
+                completeLines(*m_entry)};
+        const SentWardRequests sent = SendWardRequests(core::connection(), save);
+        s.ServerDate = sent.RequestDate;
+        switch (sent.Commit.outcome) {
+        case db::CommitOutcome::RolledBack:
+            ui::showMessage(this, QStringLiteral("The connection to the database was lost while saving. The requests were "
+                                                 "not saved; please save them again."),
+                            Notification, ui::Icon::Warning);
+            return;
+        case db::CommitOutcome::Unknown:
+            // A second Save could send the lines twice.
+            cmdMedOption[Save]->setEnabled(false);
+            ui::showMessage(this, QStringLiteral("The connection to the database was lost while saving, and whether the "
+                                                 "requests were saved could not be checked. Please look at the list of "
+                                                 "pending requests before requesting them again."),
+                            Notification, ui::Icon::Critical);
+            return;
+        case db::CommitOutcome::Committed:
+            if (sent.Commit.lookedUp)
+                ui::showMessage(this, QStringLiteral("The connection to the database was lost while saving; the requests "
+                                                     "were found saved."),
+                                Notification, ui::Icon::Information);
+            break;
+        }
+    } catch (const std::exception &e) {
+        // Shown once the save's transaction is rolled back, so the box never holds it open; the lines stay.
+        ui::showMessage(this, QStringLiteral("Error While Saving Pharmacy Requests  ") + errorDescription(e), Notification,
+                        ui::Icon::Information);
+        return;
+    }
+    if (m_printForm)
+        PrintRequestForm();
+    done(QDialog::Accepted);
+}
+
+void frmPHEntry::PrintRequestForm()
+{
+    ward_requests::PrintRequestForm(this, m_context, QStringLiteral("PH"), QStringLiteral("PHARMACY REQUEST FORM"));
 }
 
 } // namespace ward_requests

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +18,13 @@ namespace charges {
 class ChargeEntryGrid;
 }
 
+namespace components {
+class clsPatientSearch;
+}
+
 namespace ward_requests {
+
+class PharmacyItemEntry;
 
 // "Pharmacy Request Entry": the medicines requested from the pharmacy for the chart's admission, one
 // line each in the request entry grid. Nothing is stored before Save; Close drops the lines.
@@ -39,6 +46,8 @@ public:
     double LastCompanyPrice = 0;
 
     void cmdMedOption_Click(int index);
+    // The request form of the lines just saved, in the modal viewer.
+    void PrintRequestForm();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,6 +60,9 @@ private:
 
     void Form_Load();
     void cmdDelete_Click();
+    void cmdSave_Click();
+    // The checks before anything is asked: the refusals of the menu again, then the lines.
+    bool refusesSave();
 
     controls::FlexGrid *mshflexEntry = nullptr;
     QLineEdit *txtEntry = nullptr;
@@ -60,7 +72,11 @@ private:
 
     charges::ChargeEntryGrid *m_entry = nullptr;
     WardRequestContext m_context;
+    PharmacyItemEntry *m_itemEntry = nullptr;
+    std::unique_ptr<components::clsPatientSearch> m_ownSearch;
     bool m_firstPackagePatient = false;
+    // As the configuration stood when the screen opened.
+    bool m_printForm = false;
 };
 
 } // namespace ward_requests

@@ -162,10 +162,12 @@ void frmPharmacyRequest::cmdRequest_Click(int index)
                                                  {QStringLiteral("PatientID"), m_context.idNum()},
                                                  {QStringLiteral("ReturnOrAdjustment"), 1}});
         break;
-    case Reprint:
-        openByName(QStringLiteral("frmRequestReprint"),
-                   {{QStringLiteral("RevenueID"), pharmacy() ? QStringLiteral("PH") : QStringLiteral("CS")}});
+    case Reprint: {
+        core::ScreenProperties reprint = m_context.properties();
+        reprint.insert(QStringLiteral("RevenueID"), pharmacy() ? QStringLiteral("PH") : QStringLiteral("CS"));
+        openByName(QStringLiteral("frmRequestReprint"), reprint);
         break;
+    }
     default: return;
     }
     // A screen the menu opened has closed: the menu is the active window again.

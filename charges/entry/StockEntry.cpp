@@ -253,11 +253,15 @@ double StockEntry::StockOnHand(int row)
 
 double StockOnHand(const QString &itemCode)
 {
+    return StockOnHand(itemCode, core::session().DeptLocationID);
+}
+
+double StockOnHand(const QString &itemCode, const QString &location)
+{
     components::clsDrugItem &drug = drugCatalog();
     const QString item = itemCode.trimmed();
     // The component holds the item found last, which is another line's after the user moved back up.
-    if (drug.DrugCode.trimmed().compare(item, Qt::CaseInsensitive) != 0
-        && !drug.SearchDrug(item, core::session().DeptLocationID))
+    if (drug.DrugCode.trimmed().compare(item, Qt::CaseInsensitive) != 0 && !drug.SearchDrug(item, location))
         return 0;
     return drug.Invent.StockOnHand;
 }

@@ -12,6 +12,8 @@ class ChargeEntryScreen;
 // The stock on hand of the item at the department's location (DeptLocationID) as the drug component
 // gives it; 0 when the location does not stock it. Throws.
 double StockOnHand(const QString &itemCode);
+// The same at `location`.
+double StockOnHand(const QString &itemCode, const QString &location);
 
 // The medicine and supply entry of a charge screen's Item Code column (departments with an inventory
 // location): the item looked up in the drug component at the department's location, the stock,

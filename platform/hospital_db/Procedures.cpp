@@ -39,6 +39,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerDepartmentResultProcedures(registry);
     registerOutPatientDischargeProcedures(registry);
     registerCaseRateProcedures(registry);
+    registerWardRequestProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

@@ -43,7 +43,7 @@ class tst_frmPHEntry : public QObject
     }
     static controls::FlexGrid &grid(frmPHEntry &form) { return *form.findChild<controls::FlexGrid *>(QStringLiteral("mshflexEntry")); }
     static QLineEdit *editor(frmPHEntry &form) { return form.findChild<QLineEdit *>(QStringLiteral("txtEntry")); }
-    // Lines as the item entry leaves them (that entry comes with the saving of requests).
+    // Lines as the item entry leaves them.
     static void putLines(frmPHEntry &form, const QStringList &codes)
     {
         controls::FlexGrid &g = grid(form);
@@ -134,24 +134,18 @@ private Q_SLOTS:
         QVERIFY(script.done());
     }
 
-    // No field takes an apostrophe; Enter on Code and Save say the saving is still to come; Close
-    // writes nothing and asks nothing.
+    // No field takes an apostrophe; Close writes nothing and asks nothing.
     void typingAndClosingWriteNothing()
     {
         MessageScript script;
         open([&](frmPHEntry &form) {
             QTest::keyClicks(editor(form), QStringLiteral("a'b"));
             QCOMPARE(editor(form)->text(), QStringLiteral("AB"));
-            script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
-            QTest::keyClick(editor(form), Qt::Key_Return);
             putLines(form, {QStringLiteral("10001")});
             grid(form).setCol(RemarksColumn);
             QVERIFY(editor(form)->isVisible());
             QTest::keyClicks(editor(form), QStringLiteral("it's"));
             QCOMPARE(editor(form)->text(), QStringLiteral("ITS"));
-            script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
-            form.findChild<QPushButton *>(QStringLiteral("cmdMedOption0"))->click();
-            QVERIFY(form.isVisible());
             form.findChild<QPushButton *>(QStringLiteral("cmdMedOption1"))->click();
         }, QStringLiteral("H1"), &script);
         QVERIFY(script.done());

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CommitOutcome.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Connection;
+}
+
+namespace charges {
+class ChargeEntryGrid;
+}
+
+namespace ward_requests {
+
+// One complete line of a request grid, its cells as they stand.
+struct WardRequestLine
+{
+    QString Code;
+    QString Description;
+    QString Dosage;
+    QString Quantity;
+    QString Amount;
+    QString Remarks;
+    QString Generic;
+    QString Stat;
+};
+
+// Everything one pharmacy or central-supply save sends, taken from the screen once its checks and
+// dialogs are done.
+struct WardRequestSave
+{
+    QString HospNum;
+    QString IdNum;
+    QString InOut;
+    QString RevenueID;
+    QString RequestingDoctorCode;
+    QString RequestingDoctorName;
+    QString ValidatedUserID;
+    QString StationCode;
+    // The approval held since the supervisor dialog last gave one; empty: no by-pass notes.
+    QString SupervisorID;
+    QString ValidationRemarks;
+    QList<WardRequestLine> Lines;
+};
+
+struct SentWardRequests
+{
+    // The server's time that every line of the save carries.
+    QDateTime RequestDate;
+    // Each line's request number, in line order.
+    QStringList RequestNums;
+    db::CommitResult Commit;
+};
+
+// The complete lines of the grid (Code, Dosage, Quantity and Amount present), in grid order.
+QList<WardRequestLine> completeLines(const charges::ChargeEntryGrid &entry);
+
+// Sends every line as one request of the log book under one server time and, while an approval is held,
+// its by-pass note, all in one transaction: either every line stands or none does. A database failure
+// throws after the roll-back; a commit left unanswered is settled by looking for the first request.
+SentWardRequests SendWardRequests(db::Connection &connection, const WardRequestSave &save);
+
+} // namespace ward_requests
