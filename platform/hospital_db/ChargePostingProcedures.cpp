@@ -234,10 +234,13 @@ db::ResultSet updateCharging(db::Connection &c, const db::Params &a)
     return {};
 }
 
-// The billing adjustment of a revoked stock line, for a transaction user (the last value) with right "22".
+// The billing adjustment of a revoked stock line, for a transaction user (the last value) with right "22";
+// without a user, only the order save's note of a supervisor's cash-basis by-pass.
 db::ResultSet appendBillAdjustInfo(db::Connection &c, const db::Params &a)
 {
-    requireRight(c, text(a[8]), RevocationRight, RevocationRefusal);
+    static const QString byPassNote = QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
+    if (!text(a[8]).trimmed().isEmpty() || !text(a[7]).endsWith(byPassNote) || text(a[4]).trimmed().isEmpty())
+        requireRight(c, text(a[8]), RevocationRight, RevocationRefusal);
     c.execute(QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
                              "Quantity, RefNum, Remarks, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), numberOf(a[3], "amount", Money),
@@ -304,7 +307,8 @@ void registerChargePostingProcedures(db::ProcedureRegistry &registry)
                          "PatientType", "TransCode", "RoomID", "RefNum", "ARCode", "SupervisorID", "Remarks"}),
                  db::ProcAccess::Writes, updateCharging);
     registry.add(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
-                 params({"IDNum", "RevenueID", "ItemID", "Amount", "SupervisorID", "Quantity", "RefNum", "Remarks", "UserID"}),
+                 params({"IDNum", "RevenueID", "ItemID", "Amount", "SupervisorID", "Quantity", "RefNum", "Remarks"})
+                     << db::optionalParam(QStringLiteral("UserID")),
                  db::ProcAccess::Writes, appendBillAdjustInfo);
     registry.add(QStringLiteral("STATION..sp_Get_AdmPackages"), params({"PackageGroup"}), db::ProcAccess::Reads,
                  getAdmPackages);

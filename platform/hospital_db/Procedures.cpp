@@ -30,6 +30,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerReportProcedures(registry);
     registerChargeSettingsProcedures(registry);
     registerOrderProcedures(registry);
+    registerOrderSendProcedures(registry);
     registerRequestStatusProcedures(registry);
     registerDischargeProcedures(registry);
     registerReceivableProcedures(registry);
