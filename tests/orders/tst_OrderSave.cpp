@@ -214,6 +214,7 @@ private Q_SLOTS:
         core::session().LastLabReferenceNum = QStringLiteral("LB99999999");
         pick({{"lstListLaboratory", "L1", "N", "50"}, {"lstListLaboratory", "L2", "Y", "80"}, {"lstListXray", "X1", "N", "100"}});
 
+        const int pickersBefore = TestPicker::made;
         MessageScript script;
         expectDoctor(script);
         validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
@@ -231,10 +232,62 @@ private Q_SLOTS:
         QVERIFY(matchesReference(reports::CurrentReport()->pages(m_tab.db.conn())->dump(), QStringLiteral(SURGIVANT_TEST_SOURCE_DIR),
                                  reference));
         QVERIFY(m_tab.page()->basket().isEmpty());
+        // Five department pickers were unloaded and the set-up made them again.
+        QCOMPARE(TestPicker::made - pickersBefore, 5);
         // The request status lists were read again: the pending list holds the three.
         auto *tabs = m_tab.chart()->findChild<QTabWidget *>(QStringLiteral("tabSSTab1"));
         tabs->setCurrentIndex(1);
         QCOMPARE(m_tab.grid("mshflexProcessed1")->Rows(), 4);
+    }
+
+    // The sending's COMMIT goes unanswered: the first request is looked up on a new session and the user
+    // told what stands; the basket is set up again only when the lines are known sent.
+    void anUnansweredCommitIsToldAsTheRequestsStand_data()
+    {
+        QTest::addColumn<db::FaultPoint>("point");
+        QTest::addColumn<db::Fault>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("requests");
+        const QString unanswered = QStringLiteral("The database stopped answering while the requests were being sent.");
+        QTest::newRow("lost before the commit")
+            << db::FaultPoint::BeforeEngine << db::Fault::Once
+            << unanswered + QStringLiteral(" Once it answered again, the requests were found not sent. Please send them again.")
+            << int(ui::Icon::Warning) << 0;
+        QTest::newRow("lost after the commit") << db::FaultPoint::AfterEngine << db::Fault::Once
+                                               << unanswered + QStringLiteral(" Once it answered again, the requests were found sent.")
+                                               << int(ui::Icon::Information) << 2;
+        QTest::newRow("away after the commit")
+            << db::FaultPoint::AfterEngine << db::Fault::FromThenOn
+            << unanswered + QStringLiteral(" It cannot be found out whether they were sent. Before you send them again, look for "
+                                           "them in the pending requests of the tab \"Nurses Activity Request\".")
+            << int(ui::Icon::Critical) << 2;
+    }
+    void anUnansweredCommitIsToldAsTheRequestsStand()
+    {
+        QFETCH(db::FaultPoint, point);
+        QFETCH(db::Fault, fault);
+        QFETCH(QString, told);
+        QFETCH(int, icon);
+        QFETCH(int, requests);
+        QVERIFY(m_tab.openChart());
+        pick({{"lstListLaboratory", "L1", "N", "50"}, {"lstListXray", "X1", "N", "100"}});
+        MessageScript script;
+        expectDoctor(script);
+        db::Connection &c = m_tab.db.conn();
+        validation::expectValidationThen(script, QStringLiteral("RN100"), QStringLiteral("secret"), [&] {
+            c.failStatement(QStringLiteral("COMMIT"), db::ErrorKind::LostConnection, point, fault);
+        });
+        script.expectMessage(told, Notification, ui::Icon(icon));
+        if (fault == db::Fault::FromThenOn) // the status lists cannot be read either
+            script.expectErrorBox();
+        QTest::mouseClick(save(), Qt::LeftButton);
+        QVERIFY(script.done());
+        c.clearFault();
+        QCOMPARE(stored(), requests);
+        const bool sent = ui::Icon(icon) == ui::Icon::Information;
+        QCOMPARE(m_tab.page()->basket().isEmpty(), sent);
+        QCOMPARE(viewer(*m_tab.main) != nullptr, sent);
     }
 
     // A failed sending says so and keeps what was picked; nothing of it is stored.
