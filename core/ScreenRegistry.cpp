@@ -81,7 +81,7 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
         QStringLiteral("frmCdfViewing"),
         // exam pickers and laboratory request forms
-        QStringLiteral("frmReprintLabForm"), QStringLiteral("frmReprintLabFormZOVA"),
+        QStringLiteral("frmReprintLabFormZOVA"),
         // results viewing and result notifications
         QStringLiteral("frmAutoPrint"), QStringLiteral("frmPanicValues"),
         // ward supply requests and returns

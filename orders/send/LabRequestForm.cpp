@@ -10,10 +10,18 @@ namespace orders {
 
 QVariantList labFormBufferRow(const LabFormLine &line, const LabFormWriter &writer)
 {
-    return {QStringLiteral("NS"),  line.ExamID,    line.SpecimenID,
-            writer.UserID,         line.SectionID, writer.UserID,
-            line.Stat,             writer.AccountNumber.trimmed(), line.RequestNum,
-            writer.RequestingDoctorCode, stationDateText(writer.RequestDate), writer.UserID};
+    return {QStringLiteral("NS"),
+            line.ExamID,
+            line.SpecimenID,
+            writer.UserID,
+            line.SectionID,
+            line.ProcessBy.value_or(writer.UserID),
+            line.Stat,
+            writer.AccountNumber.trimmed(),
+            line.RequestNum,
+            writer.RequestingDoctorCode,
+            stationDateText(line.RequestDate.isValid() ? line.RequestDate : writer.RequestDate),
+            writer.UserID};
 }
 
 void rebuildLabRequestForm(db::Connection &c, const QString &userId, const QList<QVariantList> &rows,

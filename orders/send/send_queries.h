@@ -50,6 +50,10 @@ struct LabFormLine
     QString ExamID;
     QString SpecimenID;
     QString RequestNum;
+    // A reprint's line carries its own request's date and processing user; the first print's takes the
+    // save's.
+    std::optional<QString> ProcessBy;
+    QDateTime RequestDate;
 };
 QList<LabFormLine> labStatRequests(db::Connection &c, const QString &idNum, const QString &userId,
                                    const QString &referenceNum);

@@ -31,6 +31,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerChargeSettingsProcedures(registry);
     registerOrderProcedures(registry);
     registerOrderSendProcedures(registry);
+    registerLabFormReprintProcedures(registry);
     registerRequestStatusProcedures(registry);
     registerDischargeProcedures(registry);
     registerReceivableProcedures(registry);

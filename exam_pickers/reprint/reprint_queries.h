@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace exam_pickers {
+
+// A laboratory request of the station as the reprint list shows it.
+struct ListedLabRequest
+{
+    QString Code;
+    QString Description;
+    QString Requestdate;
+    QString RequestedBy;
+    QString Section;
+    QString Type;
+    QString Specimen;
+    QString RequestNum;
+    QString PrintGroup;
+    QString Chargeslip;
+    QString Remarks;
+};
+// The admission's laboratory requests of the station.
+QList<ListedLabRequest> laboratoryRequests(db::Connection &c, const QString &idNum, const QString &station);
+
+// A request of one print group as the reprint writes it into the form.
+struct GroupedLabRequest
+{
+    QString Type;
+    QString Transplant;
+    QString Dialysis;
+    QString SectionID;
+    QString Code;
+    QString SpecimenID;
+    QDateTime Requestdate;
+    QString ProcessBy;
+    QString RequestNum;
+    QString RequestingDoctor;
+};
+QList<GroupedLabRequest> printGroupRequests(db::Connection &c, const QString &idNum, const QString &station,
+                                            const QString &printGroup);
+
+} // namespace exam_pickers
