@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "LabRequestForm.h"
+#include "ListedAdmission.h"
 #include "MessageBox.h"
 #include "OrderMessages.h"
 #include "PatientLookups.h"
@@ -39,46 +40,6 @@ constexpr int ChargeSlipColumn = 10;
 QString typeText(const QString &type)
 {
     return type.trimmed() == u"Y" ? QStringLiteral("STAT") : QStringLiteral("ROUTINE");
-}
-
-// The listed admission as the patient-search component reads it: its account, attending doctor, age,
-// sex, room and accommodation.
-struct ListedAdmission
-{
-    QString AccountNumber;
-    QString AttendingDoctorCode;
-    QString Age;
-    QString Sex;
-    QString Room;
-    QString Accommodation;
-};
-
-ListedAdmission listedAdmission(components::clsPatientSearch &search, const QString &idNum)
-{
-    ListedAdmission a;
-    QString id = idNum.trimmed();
-    if (core::IsOutpatientId(id)) {
-        QString anyPatient;
-        components::clsOutPatient &visit = search.PatientClass().clsOutPatient();
-        if (visit.OpenOutPatient(id, anyPatient)) {
-            a.AccountNumber = visit.Account.AccountNumber;
-            a.AttendingDoctorCode = visit.Doctor1.Code;
-            a.Age = visit.Patient.Age;
-            a.Sex = visit.Patient.Sex;
-        }
-        a.Accommodation = QStringLiteral("OPD/HEMODIALYSIS");
-        return a;
-    }
-    if (search.ValidateAdmission(id)) {
-        const components::clsAdmission &admission = search.Admission();
-        a.AccountNumber = admission.Account.AccountNumber;
-        a.AttendingDoctorCode = admission.AttendingDoctor1.Code;
-        a.Age = admission.Patient.Age;
-        a.Sex = admission.Patient.Sex;
-        a.Room = admission.Room.RoomID;
-        a.Accommodation = admission.Room.Accomodation.Description;
-    }
-    return a;
 }
 
 } // namespace

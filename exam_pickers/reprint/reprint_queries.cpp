@@ -30,4 +30,23 @@ QList<GroupedLabRequest> printGroupRequests(db::Connection &c, const QString &id
     return rows;
 }
 
+db::ResultSet postedLaboratoryExams(db::Connection &c, const QString &idNum, const QString &station)
+{
+    return c.call(QStringLiteral("STATION..sp_Nurse_Get_LaboratoryExamPosted"), {idNum, station, QString(), QStringLiteral("0")});
+}
+
+QList<GroupedLabRequest> postedExamsOfSlip(db::Connection &c, const QString &idNum, const QString &station,
+                                           const QString &chargeSlip)
+{
+    db::ResultSet rs =
+        c.call(QStringLiteral("STATION..sp_Nurse_Get_LaboratoryExamPosted"), {idNum, station, chargeSlip, QStringLiteral("1")});
+    QList<GroupedLabRequest> rows;
+    while (rs.next())
+        rows.append({rs.text(QStringLiteral("Type")), rs.text(QStringLiteral("TRANSPLANT")), rs.text(QStringLiteral("DIALYSIS")),
+                     rs.text(QStringLiteral("Section")), rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("Specimen")),
+                     rs.dateTime(QStringLiteral("CHARGE DATE")), rs.text(QStringLiteral("NURSE")),
+                     rs.text(QStringLiteral("RequestNum")), QString()});
+    return rows;
+}
+
 } // namespace exam_pickers

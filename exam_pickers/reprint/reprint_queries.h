@@ -6,6 +6,7 @@
 
 namespace db {
 class Connection;
+class ResultSet;
 }
 
 namespace exam_pickers {
@@ -44,5 +45,12 @@ struct GroupedLabRequest
 };
 QList<GroupedLabRequest> printGroupRequests(db::Connection &c, const QString &idNum, const QString &station,
                                             const QString &printGroup);
+
+// The admission's laboratory exams charged at the station's saves, for the posted-exams list.
+db::ResultSet postedLaboratoryExams(db::Connection &c, const QString &idNum, const QString &station);
+// Those of one charge slip, as the reprint writes them (ProcessBy the charging nurse, Requestdate the
+// charge date).
+QList<GroupedLabRequest> postedExamsOfSlip(db::Connection &c, const QString &idNum, const QString &station,
+                                           const QString &chargeSlip);
 
 } // namespace exam_pickers

@@ -226,13 +226,14 @@ db::ResultSet saveLabRequestForm(db::Connection &c, const db::Params &a)
     return {};
 }
 
-// The form's lines as the request-form template prints them: the user's rows at this workstation.
+// The form's lines as the request-form template prints them: the user's rows at this workstation. A row's
+// type is the STAT flag ("Y") or, from the posted exams' reprint, the priority written out.
 db::ResultSet labRequestFormRows(db::Connection &c, const db::Params &a)
 {
     return c.query(QStringLiteral("SELECT f.RequestNum, f.ExamID, COALESCE(e.LabExam, f.ExamID) AS ExamName, "
                                   "TRIM(COALESCE(f.SectionID, '')) AS SectionID, COALESCE(s.SectionName, '') AS SectionName, "
                                   "TRIM(COALESCE(f.SpecimenID, '')) AS SpecimenID, "
-                                  "CASE WHEN TRIM(COALESCE(f.RequestType, '')) = 'Y' THEN 'STAT' ELSE 'ROUTINE' END AS Priority, "
+                                  "CASE WHEN TRIM(COALESCE(f.RequestType, '')) IN ('Y', 'STAT') THEN 'STAT' ELSE 'ROUTINE' END AS Priority, "
                                   "f.AccountNum, f.RequestDocID, f.RequestDate "
                                   "FROM LABORATORY..tbLabRequestForm f "
                                   "LEFT OUTER JOIN BUILD_FILE..tbCoLabExam e ON e.LabExamID = f.ExamID "

@@ -122,6 +122,7 @@ private Q_SLOTS:
         QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoLabExam"), {{"LabExamID", "L2"}, {"LabExam", "Potassium"}, {"LabSectionID", "CHM"}}));
         QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoLabExam"), {{"LabExamID", "L3"}, {"LabExam", "Sodium"}, {"LabSectionID", "CHM"}}));
         core::LoadHospitalSettings();
+        m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(14, 5, 9)));
         // Group A: a STAT request and two routine ones; group B: one routine; then a request of no
         // group, another station's and a revoked one, which are not this station's to reprint.
         QVERIFY(addRequest("A1", "L1", "Y", GroupA, {{"ProcessBy", "MT1"}}));
@@ -227,36 +228,39 @@ private Q_SLOTS:
     void aFaultInTheRebuildKeepsTheEarlierRows()
     {
         db::Connection &c = m_db.conn();
-        const QList<exam_pickers::GroupedLabRequest> group = exam_pickers::printGroupRequests(c, QStringLiteral("A1"), QStringLiteral("OR"), GroupA);
-        QCOMPARE(group.size(), 3);
-        QList<QVariantList> rows;
-        for (const auto &r : group)
-            rows << orders::labFormBufferRow({r.Type, r.SectionID, r.Code, r.SpecimenID, r.RequestNum, r.ProcessBy, r.Requestdate},
-                                             {QStringLiteral("RN200"), QStringLiteral("ACC1"), QStringLiteral("D7"), {}});
-        const int before = c.statementCount();
-        orders::rebuildLabRequestForm(c, QStringLiteral("RN200"), rows);
-        const int statements = c.statementCount() - before;
-        QCOMPARE(statements, 6); // begin, clean-up, three rows, commit
-        const QString stored = buffer();
+        const auto reprintFirstGroup = [this](const std::function<void()> &signed_, bool printed) {
+            openFor(QStringLiteral("A1"), QStringLiteral("CRUZ, ANA"), [&](frmReprintLabForm &form) {
+                MessageScript script;
+                validation::expectValidationThen(script, QStringLiteral("RN200"), QStringLiteral("secret"), signed_);
+                if (printed)
+                    script.expectDialog<reports::frmReportMedicationsheet>([](reports::frmReportMedicationsheet &v) { v.reject(); });
+                else
+                    script.expectErrorBox();
+                reprint(form, 1);
+                QVERIFY(script.done());
+            });
+        };
+        // A reprint that goes through shows where the rebuild's statements stand after the signing.
+        QStringList sent;
+        reprintFirstGroup([&] { c.setStatementObserver([&sent](const db::SentStatement &st) { sent << st.sql; }); }, true);
+        c.setStatementObserver({});
+        qsizetype cleanUp = -1;
+        for (qsizetype i = 0; i < sent.size() && cleanUp < 0; ++i)
+            if (sent[i].contains(QStringLiteral("DELETE FROM"), Qt::CaseInsensitive))
+                cleanUp = i;
+        QVERIFY(cleanUp > 0);
+        QVERIFY(sent.value(cleanUp + 4).startsWith(QStringLiteral("COMMIT"), Qt::CaseInsensitive));
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM LABORATORY..tbLabRequestForm")));
         QVERIFY(m_db.insert(QStringLiteral("LABORATORY..tbLabRequestForm"),
                             {{"UserID", "RN200"}, {"Workstation", c.workstationName()}, {"ExamID", "OLD"}}));
-        for (int k = 1; k <= statements; ++k) {
-            openFor(QStringLiteral("A1"), QStringLiteral("CRUZ, ANA"), [&](frmReprintLabForm &form) {
-                MessageScript script;
-                validation::expectValidationThen(script, QStringLiteral("RN200"), QStringLiteral("secret"), [&] {
-                    // The group's read comes first.
-                    c.failStatement(k + 1);
-                });
-                script.expectErrorBox();
-                reprint(form, 1);
-                QVERIFY(script.done());
-                c.clearFault();
-            });
+        reports::ReleaseCurrentReport();
+        // From the transaction's start before the clean-up to its commit after the three rows.
+        for (qsizetype at = cleanUp - 1; at <= cleanUp + 4; ++at) {
+            reprintFirstGroup([&] { c.failStatement(int(at) + 1); }, false);
+            c.clearFault();
             QCOMPARE(buffer(), QStringLiteral("OLD|||||"));
             QVERIFY(!reports::CurrentReport());
         }
-        QVERIFY(!stored.isEmpty());
     }
 
     // Twenty users rebuild their forms at once: each user's rows are exactly their own group's.
