@@ -18,6 +18,7 @@
 #include "ReportPreview.h"
 #include "Transaction.h"
 #include "frmReprintLabForm.h"
+#include "frmReprintLabFormZOVA.h"
 #include "reprint_queries.h"
 
 #include <QMutex>
@@ -261,6 +262,51 @@ private Q_SLOTS:
             QCOMPARE(buffer(), QStringLiteral("OLD|||||"));
             QVERIFY(!reports::CurrentReport());
         }
+    }
+
+    // A new demo hospital: Dela Cruz's two forms are listed, and the first reprints from the Inquiry entry
+    // and, as client ZOVA's side button opens it, from its posted exams.
+    void theDemoHospitalsFormsReprint()
+    {
+        m_db.close();
+        QVERIFY(m_db.open());
+        QVERIFY(m_db.loadDemo());
+        exam_pickers::registerExamPickersScreens();
+        core::LoadHospitalSettings();
+        core::session().CurrentPatient.HospNum = QStringLiteral("100001");
+        openFor(QStringLiteral("2612001"), QStringLiteral("DELA CRUZ, JUAN CRUZ"), [this](frmReprintLabForm &form) {
+            controls::FlexGrid &g = list(form);
+            QStringList groups;
+            for (int row = 1; row < g.Rows() - 1; ++row)
+                if (!g.TextMatrix(row, 9).isEmpty() && !groups.contains(g.TextMatrix(row, 9)))
+                    groups << g.TextMatrix(row, 9);
+            QCOMPARE(groups.size(), 2);
+            int row = 1;
+            while (g.TextMatrix(row, 9) != groups.first())
+                ++row;
+            MessageScript script;
+            validation::expectValidation(script, QStringLiteral("1001"), QStringLiteral("demo"));
+            script.expectDialog<reports::frmReportMedicationsheet>([](reports::frmReportMedicationsheet &viewer) { viewer.reject(); });
+            reprint(form, row);
+            QVERIFY(script.done());
+        });
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM LABORATORY..tbLabRequestForm WHERE UserID = '1001'")).toInt(), 2);
+
+        QStringList printed;
+        reports::setPrintHandler([&printed](const reports::PageDocument &, const QString &caption) { printed << caption; });
+        MessageScript script;
+        script.expectDialog<exam_pickers::frmReprintLabFormZOVA>([](exam_pickers::frmReprintLabFormZOVA &form) {
+            form.findChild<QPushButton *>(QStringLiteral("cmdOption0"))->click();
+            form.accept();
+        });
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("1001");
+        QVERIFY(core::screens().open(QStringLiteral("frmReprintLabFormZOVA"), nullptr,
+                                     {{QStringLiteral("IdNum"), QStringLiteral("2612001")},
+                                      {QStringLiteral("HospNum"), QStringLiteral("100001")},
+                                      {QStringLiteral("PName"), QStringLiteral("DELA CRUZ, JUAN CRUZ")}}));
+        QVERIFY(script.done());
+        QCOMPARE(printed, QStringList{QStringLiteral("REPRINT LABORATORY REQUEST FORM")});
+        reports::resetEngine();
     }
 
     // Twenty users rebuild their forms at once: each user's rows are exactly their own group's.
