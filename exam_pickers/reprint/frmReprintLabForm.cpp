@@ -15,9 +15,6 @@
 #include "clsPatientSearch.h"
 #include "reprint_queries.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace exam_pickers {
 
@@ -44,56 +41,18 @@ QString typeText(const QString &type)
 
 } // namespace
 
-frmReprintLabForm::frmReprintLabForm(QWidget *parent) : QDialog(parent)
+frmReprintLabForm::frmReprintLabForm(QWidget *parent)
+    // 15240 x 7785 twips.
+    : ReprintListDialog(QStringLiteral("frmReprintLabForm"), DesignCaption, QSize(1016, 519), parent)
 {
     m_hospNum = core::session().CurrentPatient.HospNum;
-    createControls();
-    buildLayout();
-    connectSignals();
-}
-
-frmReprintLabForm::~frmReprintLabForm() = default;
-
-void frmReprintLabForm::createControls()
-{
-    setObjectName(QStringLiteral("frmReprintLabForm"));
-    setWindowTitle(DesignCaption);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     QFont bold(QStringLiteral("Arial"));
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     setFont(bold);
-    mshflexLabList = new controls::FlexGrid(this);
-    mshflexLabList->setObjectName(QStringLiteral("mshflexLabList"));
-    mshflexLabList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mshflexLabList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cmdReprint = new QPushButton(QStringLiteral("&Reprint"), this);
-    cmdReprint->setObjectName(QStringLiteral("cmdOption0"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdOption1"));
-    cmdReprint->setAutoDefault(false);
-    cmdClose->setAutoDefault(false);
 }
 
-void frmReprintLabForm::buildLayout()
-{
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdReprint);
-    buttons->addWidget(cmdClose);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(mshflexLabList, 1);
-    layout->addLayout(buttons);
-    // 15240 x 7785 twips.
-    setFixedSize(1016, 519);
-}
-
-void frmReprintLabForm::connectSignals()
-{
-    connect(cmdReprint, &QPushButton::clicked, this, &frmReprintLabForm::cmdReprint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(mshflexLabList, &QAbstractItemView::clicked, this, [this] { cmdReprint->setEnabled(true); });
-}
+frmReprintLabForm::~frmReprintLabForm() = default;
 
 void frmReprintLabForm::Format_LabList()
 {

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "ReprintListDialog.h"
+
 #include <QString>
 #include <memory>
 
-class QPushButton;
-
 namespace components {
 class clsPatientSearch;
-}
-
-namespace controls {
-class FlexGrid;
 }
 
 namespace exam_pickers {
@@ -19,7 +14,7 @@ namespace exam_pickers {
 // "List of Requested Laboratory Exams": the station's laboratory requests of one admission, and the
 // reprint of the laboratory request form of the save a chosen request belongs to. The admission is the
 // one the opener hands over, with the current patient's hospital number as it stood then.
-class frmReprintLabForm : public QDialog
+class frmReprintLabForm : public ReprintListDialog
 {
     Q_OBJECT
 
@@ -32,21 +27,12 @@ public:
     // Reads the admission's requests into the list (the form's load).
     void loadList();
 
-private Q_SLOTS:
-    void cmdReprint_Click();
-
 private:
-    void createControls();
-    void buildLayout();
-    void connectSignals();
+    void cmdReprint_Click() override;
     void Format_LabList();
     // The reprint of the current row's print group; false when the group has no requests.
     bool Refill_LabRequestForm();
     components::clsPatientSearch &patientSearch();
-
-    controls::FlexGrid *mshflexLabList = nullptr;
-    QPushButton *cmdReprint = nullptr; // cmdOption(0)
-    QPushButton *cmdClose = nullptr;   // cmdOption(1)
 
     QString m_pxName;
     QString m_idNum;

@@ -8,9 +8,6 @@
 #include "clsPatientSearch.h"
 #include "reprint_queries.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace exam_pickers {
 
@@ -23,51 +20,15 @@ constexpr int ChargeSlipColumn = 3;
 
 } // namespace
 
-frmReprintLabFormZOVA::frmReprintLabFormZOVA(const ChartHeader &chart, QWidget *parent) : QDialog(parent), m_chart(chart)
+frmReprintLabFormZOVA::frmReprintLabFormZOVA(const ChartHeader &chart, QWidget *parent)
+    // 15540 x 7500 twips.
+    : ReprintListDialog(QStringLiteral("frmReprintLabFormZOVA"), QStringLiteral("List of Posted Laboratory Exams"),
+                        QSize(1036, 500), parent)
+    , m_chart(chart)
 {
-    createControls();
-    buildLayout();
-    connectSignals();
 }
 
 frmReprintLabFormZOVA::~frmReprintLabFormZOVA() = default;
-
-void frmReprintLabFormZOVA::createControls()
-{
-    setObjectName(QStringLiteral("frmReprintLabFormZOVA"));
-    setWindowTitle(QStringLiteral("List of Posted Laboratory Exams"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    mshflexLabList = new controls::FlexGrid(this);
-    mshflexLabList->setObjectName(QStringLiteral("mshflexLabList"));
-    mshflexLabList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mshflexLabList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cmdReprint = new QPushButton(QStringLiteral("&Reprint"), this);
-    cmdReprint->setObjectName(QStringLiteral("cmdOption0"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdOption1"));
-    cmdReprint->setAutoDefault(false);
-    cmdClose->setAutoDefault(false);
-}
-
-void frmReprintLabFormZOVA::buildLayout()
-{
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdReprint);
-    buttons->addWidget(cmdClose);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(mshflexLabList, 1);
-    layout->addLayout(buttons);
-    // 15540 x 7500 twips.
-    setFixedSize(1036, 500);
-}
-
-void frmReprintLabFormZOVA::connectSignals()
-{
-    connect(cmdReprint, &QPushButton::clicked, this, &frmReprintLabFormZOVA::cmdReprint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(mshflexLabList, &QAbstractItemView::clicked, this, [this] { cmdReprint->setEnabled(true); });
-}
 
 void frmReprintLabFormZOVA::formatList()
 {

@@ -2,20 +2,15 @@
 
 #include "PostedLabReprint.h"
 
-#include <QDialog>
+#include "ReprintListDialog.h"
+
 #include <memory>
-
-class QPushButton;
-
-namespace controls {
-class FlexGrid;
-}
 
 namespace exam_pickers {
 
 // "List of Posted Laboratory Exams": the laboratory exams charged to the chart's admission, by charge
 // slip, and the request form of the chosen slip printed again, straight to the printer.
-class frmReprintLabFormZOVA : public QDialog
+class frmReprintLabFormZOVA : public ReprintListDialog
 {
     Q_OBJECT
 
@@ -27,18 +22,9 @@ public:
     // then closes.
     bool loadList();
 
-private Q_SLOTS:
-    void cmdReprint_Click();
-
 private:
-    void createControls();
-    void buildLayout();
-    void connectSignals();
+    void cmdReprint_Click() override;
     void formatList();
-
-    controls::FlexGrid *mshflexLabList = nullptr;
-    QPushButton *cmdReprint = nullptr; // cmdOption(0)
-    QPushButton *cmdClose = nullptr;   // cmdOption(1)
 
     ChartHeader m_chart;
     std::unique_ptr<components::clsPatientSearch> m_ownPatientSearch;
