@@ -18,14 +18,14 @@ QString priorityOf(const QString &type)
 
 } // namespace
 
-bool reprintPostedExams(components::clsPatientSearch &search, const ChartHeader &chart, const QString &chargeSlip,
-                        const QString &report, reports::Output output)
+std::optional<QVariantList> rebuildPostedForm(components::clsPatientSearch &search, const ChartHeader &chart,
+                                              const QString &chargeSlip)
 {
     core::Session &s = core::session();
     db::Connection &c = core::connection();
     const QList<GroupedLabRequest> exams = postedExamsOfSlip(c, chart.IdNum, s.StationCode, chargeSlip);
     if (exams.isEmpty())
-        return false;
+        return std::nullopt;
     const QString userId = s.CurrentUser.EmployeeCode;
     const ListedAdmission admission = listedAdmission(search, chart.IdNum);
     const orders::LabFormWriter writer{userId, admission.AccountNumber, admission.AttendingDoctorCode, {}};
@@ -59,10 +59,14 @@ bool reprintPostedExams(components::clsPatientSearch &search, const ChartHeader 
     h.RequestingDoctorName = chart.AttendingDoctor;
     h.UserID = userId;
     h.SectionID = exams.last().SectionID;
-    reports::LoadReport(report, orders::labRequestFormValues(h));
+    return orders::labRequestFormValues(h);
+}
+
+void printPostedForm(const QVariantList &values, const QString &report, reports::Output output)
+{
+    reports::LoadReport(report, values);
     reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("REPRINT LABORATORY REQUEST FORM"), output,
                         reports::PrintExport::Allowed);
-    return true;
 }
 
 } // namespace exam_pickers

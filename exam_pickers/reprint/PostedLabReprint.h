@@ -3,6 +3,8 @@
 #include "ReportEngine.h"
 
 #include <QString>
+#include <QVariantList>
+#include <optional>
 
 class QWidget;
 
@@ -25,9 +27,11 @@ struct ChartHeader
 };
 
 // Rebuilds the signed-in user's request-form rows from the laboratory exams posted under `chargeSlip`
-// and prints `report` to `output`. False, with nothing written or printed, when the slip has none. A
-// failure throws; the user's earlier rows then stand as they were.
-bool reprintPostedExams(components::clsPatientSearch &search, const ChartHeader &chart, const QString &chargeSlip,
-                        const QString &report, reports::Output output);
+// and gives the report's values; nullopt, with nothing written, when the slip has none. A failure throws;
+// the user's earlier rows then stand as they were.
+std::optional<QVariantList> rebuildPostedForm(components::clsPatientSearch &search, const ChartHeader &chart,
+                                              const QString &chargeSlip);
+// Prints the rebuilt form `report` with those values to `output`, titled "REPRINT LABORATORY REQUEST FORM".
+void printPostedForm(const QVariantList &values, const QString &report, reports::Output output);
 
 } // namespace exam_pickers

@@ -72,9 +72,9 @@ void frmPrintRequestForm::connectSignals()
 void frmPrintRequestForm::cmdReprint_Click()
 {
     ui::attempt(this, [this] {
-        reprintPostedExams(core::stationPatientSearch(m_ownPatientSearch), m_chart,
-                           core::session().LastLabReferenceNum.trimmed(), QStringLiteral("\\Reports\\LabRequestForm.RPT"),
-                           reports::Output::Viewer);
+        if (const std::optional<QVariantList> values = rebuildPostedForm(core::stationPatientSearch(m_ownPatientSearch), m_chart,
+                                                                         core::session().LastLabReferenceNum.trimmed()))
+            printPostedForm(*values, QStringLiteral("\\Reports\\LabRequestForm.RPT"), reports::Output::Viewer);
     });
     accept();
 }

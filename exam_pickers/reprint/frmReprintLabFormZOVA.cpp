@@ -60,10 +60,16 @@ bool frmReprintLabFormZOVA::loadList()
 void frmReprintLabFormZOVA::cmdReprint_Click()
 {
     const QString slip = mshflexLabList->TextMatrix(mshflexLabList->Row(), ChargeSlipColumn).trimmed();
-    ui::attempt(this, [&] {
-        reprintPostedExams(core::stationPatientSearch(m_ownPatientSearch), m_chart, slip,
-                           QStringLiteral("\\Reports\\LabRequestForm_Reprint.RPT"), reports::Output::Printer);
-    });
+    std::optional<QVariantList> values;
+    // A failed rebuild closes the list; a failed print leaves it open for another try.
+    if (!ui::attempt(this, [&] { values = rebuildPostedForm(core::stationPatientSearch(m_ownPatientSearch), m_chart, slip); })) {
+        reject();
+        return;
+    }
+    if (values)
+        ui::attempt(this, [&] {
+            printPostedForm(*values, QStringLiteral("\\Reports\\LabRequestForm_Reprint.RPT"), reports::Output::Printer);
+        });
 }
 
 } // namespace exam_pickers

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using exam_pickers::frmPrintRequestForm;
@@ -150,7 +151,8 @@ private Q_SLOTS:
         QCOMPARE(core::session().CurrentPatient.DialysisText, QStringLiteral("Pre-Dialysis"));
     }
 
-    // A fault at any statement of the rebuild leaves the user's earlier rows and prints nothing.
+    // A fault at any statement of the rebuild leaves the user's earlier rows, prints nothing and closes
+    // the list.
     void aFaultInTheRebuildKeepsTheEarlierRows()
     {
         db::Connection &c = m_db.conn();
@@ -175,9 +177,12 @@ private Q_SLOTS:
                 MessageScript script;
                 script.expectErrorBox();
                 c.failStatement(int(at)); // armed once the load has run
+                QSignalSpy closed(&form, &QDialog::rejected);
                 form.findChild<QPushButton *>(QStringLiteral("cmdOption0"))->click();
                 c.clearFault();
                 QVERIFY(script.done());
+                // A failed rebuild closes the list.
+                QCOMPARE(closed.count(), 1);
             });
             QCOMPARE(buffer(), QStringLiteral("OLD|||"));
             QVERIFY(m_printed.isEmpty());
