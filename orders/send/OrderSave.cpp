@@ -125,16 +125,18 @@ LabFormSave labFormOf(const OrderSaveScreen &screen, const OrderSend &send, cons
     h.Sex = a.Sex;
     h.Room = a.Room;
     h.Inpatient = a.InOut == u"I";
+    // The chart's admission, read again by its number: the patient list may have moved on since.
+    form.AccountNumber = patient.IdNum.trimmed() == a.IdNum.trimmed() ? patient.AccountNumber : QString();
     if (h.Inpatient) {
         core::OpenChartRecord(screen.search, a.IdNum, a.HospNum, false);
         h.Accommodation = screen.search.Admission().Room.Accomodation.Description;
+        form.AccountNumber = screen.search.Admission().Account.AccountNumber;
     }
     h.ReferenceNum = sent.LabReferenceNum;
     h.TransplantText = patient.TransplantText;
     h.DialysisText = patient.DialysisText;
     h.RequestingDoctorName = send.RequestingDoctorName;
     h.UserID = send.ValidatedUserID;
-    form.AccountNumber = patient.IdNum.trimmed() == a.IdNum.trimmed() ? patient.AccountNumber : QString();
     form.RequestingDoctorCode = send.RequestingDoctorCode;
     form.ServerDate = sent.ServerDate;
     form.StampPrintGroup = s.SystemSettings.ShowReprintLab();

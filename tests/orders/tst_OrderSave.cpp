@@ -209,7 +209,10 @@ private Q_SLOTS:
         QFETCH(int, patientType);
         QFETCH(QString, reference);
         QVERIFY(loadSettingRows(m_tab.db, {{QStringLiteral("ORShowReprintLab"), QStringLiteral("1")}}));
+        QVERIFY(exec("UPDATE PATIENT_DATA..tbPatient SET AccountNum = 'ACC-A1' WHERE IDNum = 'A1'"));
         QVERIFY(m_tab.openChart(idNum, hospNum, patientType));
+        core::session().CurrentPatient.IdNum = QStringLiteral("A2");
+        core::session().CurrentPatient.AccountNumber = QStringLiteral("H2");
         // A reference of an earlier patient's save is not this form's.
         core::session().LastLabReferenceNum = QStringLiteral("LB99999999");
         pick({{"lstListLaboratory", "L1", "N", "50"}, {"lstListLaboratory", "L2", "Y", "80"}, {"lstListXray", "X1", "N", "100"}});
@@ -223,6 +226,10 @@ private Q_SLOTS:
 
         QCOMPARE(stored(), 3);
         QCOMPARE(core::session().LastLabReferenceNum, QStringLiteral("LB00000001"));
+        // The buffer carries the chart's admission's account, whatever patient the list holds now.
+        if (idNum == u"A1")
+            QCOMPARE(m_tab.db.scalar(QStringLiteral("SELECT MIN(AccountNum) || '/' || MAX(AccountNum) FROM LABORATORY..tbLabRequestForm")),
+                     QVariant(QStringLiteral("ACC-A1/ACC-A1")));
         QCOMPARE(m_tab.db.scalar(QStringLiteral("SELECT COUNT(DISTINCT PRINTGROUP) || '/' || MIN(PRINTGROUP) FROM "
                                                 "STATION..tbNurseCommunicationFile WHERE RevenueID = 'LB'")),
                  QVariant(idNum + QStringLiteral("RN100") + QStringLiteral("12/27/2026 02:05:09 PM")).toString().prepend(u"1/"));
