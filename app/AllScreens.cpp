@@ -8,6 +8,7 @@
 #include "DischargeScreens.h"
 #include "NursingDocumentsScreens.h"
 #include "OperativeRecordScreens.h"
+#include "ExamPickersScreens.h"
 #include "OrdersScreens.h"
 #include "ResultsScreens.h"
 #include "ReceivablesScreens.h"
@@ -30,6 +31,7 @@ void registerAllScreens()
     receivables::registerReceivablesScreens();
     assessments::registerAssessmentsScreens();
     orders::registerOrdersScreens();
+    exam_pickers::registerExamPickersScreens();
     results::registerResultsScreens();
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();

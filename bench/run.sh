@@ -44,6 +44,7 @@ SURGIVANT_BENCH_REUSE="$hospital" run sqlite "$bin/bench_caserate_send" "$patien
 rm -f "$hospital"*
 run sqlite "$bin/bench_report_layout"
 run sqlite "$bin/bench_charge_posting"
+run sqlite "$bin/bench_order_save"
 run sqlite "$bin/bench_receivable_search"
 run sqlite "$bin/bench_cash_assessment"
 run sqlite "$bin/bench_assessment_list"
@@ -65,6 +66,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   SURGIVANT_BENCH_REUSE=surgivant_bench_hospital run postgresql "$bin/bench_caserate_send" "$patients"
   run postgresql "$bin/bench_report_layout"
   run postgresql "$bin/bench_charge_posting"
+  run postgresql "$bin/bench_order_save"
   run postgresql "$bin/bench_receivable_search"
   run postgresql "$bin/bench_cash_assessment"
   run postgresql "$bin/bench_assessment_list"

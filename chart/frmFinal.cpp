@@ -236,11 +236,16 @@ QWidget *frmFinal::createPage(int tab)
         m_pages[tab] = core::chartContents().create(design.content, parent);
         content = m_pages[tab];
         // The orders' page asks for the station reports again after a save; they may not be built yet.
-        if (m_pages[tab])
+        if (m_pages[tab]) {
             connect(m_pages[tab], &core::ChartPage::stationReportsStale, this, [this] {
                 if (m_reportsList)
                     m_reportsList->loadList();
             });
+            connect(m_pages[tab], &core::ChartPage::requestsSent, this, [this] {
+                if (core::ChartPage *requests = chartPage(1))
+                    ui::attempt(this, [requests] { requests->reloadRequests(); });
+            });
+        }
     }
     if (tab == 3) {
         content = m_pages[tab] = new VitalSignsTab(parent);

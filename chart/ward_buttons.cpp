@@ -301,7 +301,16 @@ void WardButtons::run(int index)
             Open_CashAssessment();
         return;
     case 8:
-        open(QStringLiteral("frmReprintLabFormZOVA"), admission());
+        open(QStringLiteral("frmReprintLabFormZOVA"), [this] {
+            // The header the reprinted form carries, as the chart shows it now.
+            const core::ChartContext c = m_chart.chartContext();
+            core::ScreenProperties p = admission();
+            p.insert(QStringLiteral("Age"), c.Age);
+            p.insert(QStringLiteral("Sex"), c.Sex);
+            p.insert(QStringLiteral("Room"), c.Room);
+            p.insert(QStringLiteral("AttendingDoctor"), c.AttendingDoctor);
+            return p;
+        }());
         return;
     case 9:
         open(QStringLiteral("frmAssessmentClinical"),

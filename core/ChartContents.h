@@ -103,6 +103,9 @@ Q_SIGNALS:
     // The page set itself up again (after a save of its orders): the chart reads its station reports
     // list again as well.
     void stationReportsStale();
+    // The page sent requests of the admission (or tried to): the chart's request-status lists are read
+    // again.
+    void requestsSent();
 };
 
 using ChartPageFactory = std::function<ChartPage *(QWidget *parent)>;

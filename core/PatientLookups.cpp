@@ -27,26 +27,6 @@ bool hasRow(const QString &sql, const db::Params &params)
     return rs.next();
 }
 
-QString transplantName(const QString &code, const QString &current)
-{
-    if (code == u"0")
-        return QStringLiteral("Non_Transplant");
-    if (code == u"1")
-        return QStringLiteral("Transplant");
-    return current;
-}
-
-QString dialysisName(const QString &code, const QString &current)
-{
-    if (code == u"0")
-        return QStringLiteral("None");
-    if (code == u"1")
-        return QStringLiteral("Pre-Dialysis");
-    if (code == u"2")
-        return QStringLiteral("Post-Dialysis");
-    return current;
-}
-
 } // namespace
 
 QString GetPatientPackage(const QString &idNum, const QString &patientType)
@@ -275,6 +255,26 @@ QString PayServiceLabel(const QString &idNum, const QString &hospNum)
     if (patientClass == u"S")
         return QStringLiteral("SERVICE PATIENT");
     return {};
+}
+
+QString transplantName(const QString &code, const QString &current)
+{
+    if (code == u"0")
+        return QStringLiteral("Non_Transplant");
+    if (code == u"1")
+        return QStringLiteral("Transplant");
+    return current;
+}
+
+QString dialysisName(const QString &code, const QString &current)
+{
+    if (code == u"0")
+        return QStringLiteral("None");
+    if (code == u"1")
+        return QStringLiteral("Pre-Dialysis");
+    if (code == u"2")
+        return QStringLiteral("Post-Dialysis");
+    return current;
 }
 
 void LoadPayServiceType(const QString &idNum)

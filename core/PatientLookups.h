@@ -66,6 +66,10 @@ bool hasDoctorSignature(db::Connection &c, const QString &idKey);
 // the caption from its base with the executive-package, VIP, senior-citizen and package notes. Without
 // a row of the admission nothing changes. Throws.
 void LoadPatientSpecialStatus(const QString &idNum, ChartCaption &caption);
+// The name of a transplant code ("0" "Non_Transplant", "1" "Transplant") and of a dialysis code ("0"
+// "None", "1" "Pre-Dialysis", "2" "Post-Dialysis"), both trimmed; any other code keeps `current`.
+QString transplantName(const QString &code, const QString &current);
+QString dialysisName(const QString &code, const QString &current);
 // Sets the current patient's PatientClassLabel ("PAY PATIENT", "SERVICE PATIENT" or empty) from the
 // visit of the current HospNum or from the admission. Error box.
 void LoadPayServiceType(const QString &idNum);

@@ -116,6 +116,10 @@ struct Session
     QString ExamAmount;
     // True while one of the chart's request-status lists is enlarged.
     bool ListExpanded = false;
+    // The first laboratory request of the last order save that charged the laboratory directly, and its
+    // charge reference; emptied as each order save starts.
+    QString LastLabRequestNum;
+    QString LastLabReferenceNum;
 
     // The patient the station works on, chosen in the patient list.
     PatientContext CurrentPatient;

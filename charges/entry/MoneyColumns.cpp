@@ -289,6 +289,8 @@ bool MoneyColumns::ApproveUnitPriceChange(int row)
     core::frmSupervisorAccessCode supervisor(&m_screen);
     ui::execModal(supervisor);
     const QString approvedBy = core::session().SupervisorID.trimmed();
+    // The approval lives on in the line; left standing it would mark the next order save's lines too.
+    core::session().SupervisorID.clear();
     bool stay = false;
     if (!approvedBy.isEmpty()) {
         grid.setTextMatrix(row, IsPSIOxygenColumn, approvedBy);

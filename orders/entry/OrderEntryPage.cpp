@@ -3,6 +3,7 @@
 #include "AccountClosed.h"
 #include "ListPick.h"
 #include "OrderGate.h"
+#include "OrderSave.h"
 #include "OthersPick.h"
 #include "clsPatientSearch.h"
 
@@ -385,7 +386,21 @@ void OrderEntryPage::cmdDelete_Click()
 
 void OrderEntryPage::cmdSave_Click()
 {
-    core::showNotAvailable(this);
+    OrderSaveScreen screen{this, *mshflexOrders, m_admission, patientSearch(), cmdSave,
+                           [this] {
+                               dropPickers();
+                               Form_Initialize();
+                           },
+                           [this] { Q_EMIT requestsSent(); }};
+    SaveOrders(screen);
+}
+
+void OrderEntryPage::dropPickers()
+{
+    // The heart-station and neurology pickers keep theirs; the set-up fills the others' lists again.
+    for (const char *name : {"frmPTFile", "frmCTfile", "frmRTfile", "frmAudio", "frmNuclear"})
+        if (QPointer<ExamPicker> picker = m_pickers.take(QString::fromLatin1(name)))
+            delete picker.data();
 }
 
 } // namespace orders

@@ -78,6 +78,8 @@ private:
     void loadLookups();
 
     void setUp(StationReports reports);
+    // Unloads the department pickers that a save unloads; the next set-up makes them again.
+    void dropPickers();
     // The list a catalogue fills; a picker's list makes its picker first when one is registered.
     CatalogueList *catalogueList(const ExamCatalogue &catalogue);
     void fillCatalogue(const ExamCatalogue &catalogue, CatalogueList &list);

@@ -1,5 +1,7 @@
 #include "RequestStatusPage.h"
 
+#include "OrderMessages.h"
+
 #include "Connection.h"
 #include "DbError.h"
 #include "ErrorBox.h"
@@ -38,7 +40,6 @@ namespace {
 
 const QString notification = QStringLiteral("Notification");
 // The application's own title, over the boxes that carry no title of their own.
-const QString programTitle = QStringLiteral("Surgivant");
 
 enum List { Processed = 0, Pending = 1, WithResults = 2 };
 
@@ -57,13 +58,6 @@ const char *const fields[11] = {"ITEM DESCRIPTION", "Qty",           "DEPT",    
 const QString emptyLayout = QStringLiteral(" |<ITEM DESCRIPTION                                     |QTY|DEPT|<DATE/TIME                     |<Code");
 
 // What the user reads of an error: a database error's own message, without its code and statement.
-QString description(const std::exception &e)
-{
-    if (const auto *dbError = dynamic_cast<const db::DbError *>(&e))
-        return dbError->message();
-    return QString::fromUtf8(e.what());
-}
-
 int share(int width, int parts)
 {
     return static_cast<int>(std::lround(width / static_cast<double>(parts)));
@@ -445,8 +439,8 @@ void RequestStatusPage::mshflexProcessed_DblClick(int index)
         if (index == Pending)
             ui::ShowErrorMessage(e, this);
         else
-            ui::showMessage(this, QStringLiteral("Error While Canceling Request  ") + description(e),
-                            programTitle, ui::Icon::NoIcon);
+            ui::showMessage(this, QStringLiteral("Error While Canceling Request  ") + errorDescription(e),
+                            ProgramTitle, ui::Icon::NoIcon);
     }
 }
 
@@ -495,7 +489,7 @@ RequestStatusPage::Revocation RequestStatusPage::revokeCurrentRequest()
         if (!revoked)
             core::IsRequestLocked(requestNum);
     } catch (const std::exception &e) {
-        ui::showMessage(this, QStringLiteral("Error While Canceling Request  ") + description(e), programTitle,
+        ui::showMessage(this, QStringLiteral("Error While Canceling Request  ") + errorDescription(e), ProgramTitle,
                         ui::Icon::NoIcon);
         return Revocation::Refused;
     }

@@ -133,6 +133,7 @@ struct Connection::Impl
     std::shared_ptr<ProcedureRegistry> procedures;
     QString currentDatabase = QStringLiteral("STATION");
     QDateTime fixedNow;
+    QString workstation;
     int transactionDepth = 0;
     QList<detail::OpenStream *> streams;
 
@@ -644,6 +645,11 @@ std::shared_ptr<ProcedureRegistry> Connection::sharedProcedures() const { return
 QString Connection::currentDatabase() const { return d->currentDatabase; }
 void Connection::setFixedServerTime(const QDateTime &t) { d->fixedNow = t; }
 QDateTime Connection::fixedServerTime() const { return d->fixedNow; }
+QString Connection::workstationName() const
+{
+    return d->workstation.isEmpty() ? Dialect::workstationName() : d->workstation;
+}
+void Connection::setWorkstationName(const QString &name) { d->workstation = name; }
 int Connection::transactionDepth() const { return d->transactionDepth; }
 int Connection::statementCount() const { return d->statements; }
 void Connection::setStatementObserver(StatementObserver observer) { d->observer = std::move(observer); }

@@ -115,6 +115,11 @@ public:
     // True from a lost session until the next statement has opened a new one.
     bool isLost() const;
 
+    // The workstation this connection speaks for, as the server sees it: the host name unless one is
+    // set. The database keeps a station's scratch rows apart by it.
+    QString workstationName() const;
+    void setWorkstationName(const QString &name);
+
     // Creates a database function in the schema (PostgreSQL); SQLite functions live in the connection
     // and need no installing. installFunctions() does it for every function of the registry.
     void installFunction(const DatabaseFunction &function);

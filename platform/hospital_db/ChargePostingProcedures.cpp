@@ -235,13 +235,12 @@ db::ResultSet updateCharging(db::Connection &c, const db::Params &a)
 }
 
 // The billing adjustment of a revoked stock line, for a transaction user (the last value) with right "22";
-// without that user, a ward request's cash-basis by-pass note, which names its approving supervisor.
+// without a user, only a ward request's or an order's note of a supervisor's cash-basis by-pass.
 db::ResultSet appendBillAdjustInfo(db::Connection &c, const db::Params &a)
 {
-    if (!a[8].isNull())
+    static const QString byPassNote = QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
+    if (!text(a[8]).trimmed().isEmpty() || !text(a[7]).endsWith(byPassNote) || text(a[4]).trimmed().isEmpty())
         requireRight(c, text(a[8]), RevocationRight, RevocationRefusal);
-    else if (text(a[4]).trimmed().isEmpty())
-        throw db::DbError(QStringLiteral("A by-pass note needs its approving supervisor."), QStringLiteral("23502"));
     c.execute(QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
                              "Quantity, RefNum, Remarks, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), numberOf(a[3], "amount", Money),
@@ -308,12 +307,8 @@ void registerChargePostingProcedures(db::ProcedureRegistry &registry)
                          "PatientType", "TransCode", "RoomID", "RefNum", "ARCode", "SupervisorID", "Remarks"}),
                  db::ProcAccess::Writes, updateCharging);
     registry.add(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
-                 [] {
-                     QList<db::ProcedureParam> list = params({"IDNum", "RevenueID", "ItemID", "Amount", "SupervisorID",
-                                                              "Quantity", "RefNum", "Remarks"});
-                     list.append(db::optionalParam(QStringLiteral("UserID")));
-                     return list;
-                 }(),
+                 params({"IDNum", "RevenueID", "ItemID", "Amount", "SupervisorID", "Quantity", "RefNum", "Remarks"})
+                     << db::optionalParam(QStringLiteral("UserID")),
                  db::ProcAccess::Writes, appendBillAdjustInfo);
     registry.add(QStringLiteral("STATION..sp_Get_AdmPackages"), params({"PackageGroup"}), db::ProcAccess::Reads,
                  getAdmPackages);

@@ -30,6 +30,8 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerReportProcedures(registry);
     registerChargeSettingsProcedures(registry);
     registerOrderProcedures(registry);
+    registerOrderSendProcedures(registry);
+    registerLabFormReprintProcedures(registry);
     registerRequestStatusProcedures(registry);
     registerDischargeProcedures(registry);
     registerReceivableProcedures(registry);

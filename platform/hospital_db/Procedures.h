@@ -34,6 +34,8 @@ void registerStationReportProcedures(db::ProcedureRegistry &registry);
 void registerReportProcedures(db::ProcedureRegistry &registry);
 void registerChargeSettingsProcedures(db::ProcedureRegistry &registry);
 void registerOrderProcedures(db::ProcedureRegistry &registry);
+void registerOrderSendProcedures(db::ProcedureRegistry &registry);
+void registerLabFormReprintProcedures(db::ProcedureRegistry &registry);
 void registerRequestStatusProcedures(db::ProcedureRegistry &registry);
 void registerDischargeProcedures(db::ProcedureRegistry &registry);
 void registerReceivableProcedures(db::ProcedureRegistry &registry);

@@ -12,44 +12,6 @@ namespace {
 
 using db::value::text;
 
-QVariant requestNumber(qint64 number)
-{
-    return QString::number(number);
-}
-
-// One request of a station to a department: its row in the communication file, numbered by the
-// database, and its line in the station's log book under that number. Gives the request's number, so
-// that a second pending request for the same item never lends the caller its number.
-db::ResultSet appendNurseLogBook(db::Connection &c, const db::Params &a)
-{
-    const QString idNum = text(a[1]).trimmed();
-    const QString item = text(a[3]).trimmed();
-    const QString revenue = text(a[9]).trimmed();
-    if (idNum.isEmpty() || item.isEmpty() || revenue.isEmpty())
-        throw db::DbError(QStringLiteral("A request needs its admission, item and department."), QStringLiteral("23502"));
-    const double amount = db::number::argument(a[4], QStringLiteral("amount"), db::number::Money).value_or(0);
-    const double quantity = db::number::argument(a[5], QStringLiteral("quantity"), db::number::Quantity).value_or(0);
-    const QDateTime when = stationDateTime(a[8]);
-    const QString user = text(a[12]).trimmed();
-    const QString station = text(a[15]).trimmed();
-    const qint64 number = c.insertReturningKey(
-        QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (IdNum, HospNum, ItemID, RevenueID, Quantity, Amount, "
-                       "RequestDate, StationID, UserID, Remarks, Description, DosageID, PatientType, RequestDocID, "
-                       "RequestDocName, Stat, IsGeneric, ToInclude, RecordStatus) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-        {idNum, text(a[0]).trimmed(), item, revenue, quantity, amount, when, station, user, text(a[13]).trimmed(),
-         text(a[14]).trimmed(), text(a[6]).trimmed(), text(a[2]).trimmed(), text(a[10]).trimmed(), text(a[22]).trimmed(),
-         text(a[16]).trimmed(), text(a[17]).trimmed(), text(a[30]).trimmed() == u"1"},
-        QStringLiteral("RequestNum"));
-    c.execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (HospNum, IDNum, PatientType, ItemID, Amount, Quantity, "
-                             "TransDate, RevenueID, RequestDocID, RequestDocName, UserID, Remarks, Description, StationID, "
-                             "Refnum, RecordStatus) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-              {text(a[0]).trimmed(), idNum, text(a[2]).trimmed(), item, amount, quantity, when, revenue,
-               text(a[10]).trimmed(), text(a[22]).trimmed(), user, text(a[13]).trimmed(), text(a[14]).trimmed(), station,
-               requestNumber(number)});
-    return db::ResultSet::fromRows({QStringLiteral("RequestNum")}, {{requestNumber(number)}});
-}
-
 // Brings the admission's list of medicines up to date with what the pharmacy issued and took back; what
 // the nurses marked as given stays.
 db::ResultSet insertPatientMedicines(db::Connection &c, const db::Params &a)
@@ -119,19 +81,7 @@ db::ResultSet requestsByRevenue(db::Connection &c, const db::Params &a)
 
 void registerWardRequestProcedures(db::ProcedureRegistry &registry)
 {
-    QList<db::ProcedureParam> logBook;
-    for (const char *name : {"HospNum", "IDNum", "PatientType", "ItemID", "Amount", "Quantity", "DosageID", "SectionID",
-                             "RequestDate", "RevenueID", "RequestDocID", "Reserved", "UserID", "Remarks", "Description",
-                             "StationID", "Stat", "IsGeneric", "SpecimenID", "TransplantID", "DialysisID", "AMPickUp",
-                             "RequestDocName"})
-        logBook.append(db::param(QLatin1StringView(name)));
-    // The orders' sending adds these; a ward request leaves them at their defaults.
-    logBook.append({db::optionalParam(QStringLiteral("Portable"), 0), db::optionalParam(QStringLiteral("Reason"), QString()),
-                    db::optionalParam(QStringLiteral("RequestingDoctor"), QString()),
-                    db::optionalParam(QStringLiteral("OnCall"), QString()), db::optionalParam(QStringLiteral("Extra1"), 0),
-                    db::optionalParam(QStringLiteral("Extra2"), 0), db::optionalParam(QStringLiteral("Extra3"), QString()),
-                    db::optionalParam(QStringLiteral("ToInclude"), QStringLiteral("0"))});
-    registry.add(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), logBook, db::ProcAccess::Writes, appendNurseLogBook);
+    // STATION..Nurse_AppendNurseLogBook, which the ward requests send too, stands with the orders' sending.
     registry.add(QStringLiteral("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines"),
                  {db::param(QStringLiteral("IdNum"))}, db::ProcAccess::Writes, insertPatientMedicines);
     registry.add(QStringLiteral("STATION..GetRequestByRevenueID"),

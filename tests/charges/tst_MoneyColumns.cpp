@@ -225,6 +225,8 @@ private Q_SLOTS:
         QCOMPARE(f.cell(1, charges::UnitPriceColumn), expPrice);
         QCOMPARE(f.cell(1, charges::AmountColumn), expAmount);
         QCOMPARE(f.cell(1, charges::IsPSIOxygenColumn), expColumn11);
+        // The approval is the line's alone: none stands afterwards for the next screen to read.
+        QCOMPARE(core::session().SupervisorID, QString());
     }
 
     void aTankLineCarriesItsReadingsAndAskedStatIsRemembered()

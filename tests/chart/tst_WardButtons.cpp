@@ -254,7 +254,7 @@ private Q_SLOTS:
         QTest::newRow("7 in-patient not on cash basis") << 7 << all << "" << "" << L{"N-OR"};
         QTest::newRow("7 in-patient on cash basis") << 7 << all << "orCash" << "" << L{"frmCashAssessment"};
         QTest::newRow("7 waived for all") << 7 << all << "cashForAll" << "" << L{"frmCashAssessment"};
-        QTest::newRow("8 no right needed") << 8 << "" << "" << "" << L{"n/a"};
+        QTest::newRow("8 no right needed") << 8 << "" << "" << "" << L{"frmReprintLabFormZOVA Cruz, Ana F"};
         QTest::newRow("9 no right needed") << 9 << "" << "" << "" << L{"n/a"};
         QTest::newRow("10 no right needed") << 10 << "" << "" << "" << L{"n/a"};
         QTest::newRow("11 cleared by laboratory") << 11 << "" << "clearedLB" << "" << L{"C-LB"};
@@ -308,6 +308,11 @@ private Q_SLOTS:
                           [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmPharmacyRequest"; });
         ScopedScreen cash(QStringLiteral("frmCashAssessment"),
                           [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmCashAssessment"; });
+        // The reprint takes the chart's header with it.
+        ScopedScreen reprint(QStringLiteral("frmReprintLabFormZOVA"), [&opened](QWidget *, const core::ScreenProperties &p) {
+            opened << QStringLiteral("frmReprintLabFormZOVA ") + p.value(QStringLiteral("PName")).toString() + u' '
+                          + p.value(QStringLiteral("Sex")).toString();
+        });
         MessageScript script;
         QStringList screens;
         for (const QString &key : shown)

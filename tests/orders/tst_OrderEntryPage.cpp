@@ -1,7 +1,9 @@
 #include "MessageScript.h"
 #include "OrderTabFixture.h"
 #include "TestMain.h"
+#include "UserValidationScript.h"
 #include "frmMessage.h"
+#include "frmRequestingDoctor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,18 +83,6 @@ private Q_SLOTS:
         }
     }
 
-    // Until its own version, Save tells so and keeps the basket.
-    void saveIsNotAvailable()
-    {
-        QVERIFY(m_tab.openChart());
-        m_tab.page()->basket().AppendOrderLine(pickedLine(*m_tab.list(QStringLiteral("lstListLaboratory")), 0));
-        MessageScript script;
-        script.expectMessage(NotAvailable, QStringLiteral("Notification"), ui::Icon::Information);
-        QTest::mouseClick(static_cast<QPushButton *>(control("cmdSave")), Qt::LeftButton);
-        QVERIFY(script.done());
-        QCOMPARE(m_tab.page()->basket().lines().size(), 1);
-    }
-
     // Leaving the chart with lines in the basket offers to send them first.
     void leavingWithUnsentLinesOffersToSendThem()
     {
@@ -102,7 +92,15 @@ private Q_SLOTS:
         script.expectDialog<chart::frmMessage>([](chart::frmMessage &message) {
             QTest::mouseClick(message.findChild<QPushButton *>(QStringLiteral("cmdOption0")), Qt::LeftButton);
         });
-        script.expectMessage(NotAvailable, QStringLiteral("Notification"), ui::Icon::Information);
+        // The order save runs: its requesting doctor, then a transaction user who does not sign.
+        script.expectDialog<core::frmRequestingDoctor>([](core::frmRequestingDoctor &doctor) {
+            core::session().RequestingDoctorCode = QStringLiteral("D1");
+            core::session().RequestingDoctorName = QStringLiteral("Santos, Maria");
+            doctor.done(QDialog::Accepted);
+        });
+        validation::expectValidationCancelled(script);
+        script.expectMessage(QStringLiteral("Entered request(s) were not saved! \r\nDo you want to save and send the request(s)?"),
+                             QStringLiteral("Confirmation"), ui::Icon::Information, QMessageBox::No);
         script.expectMessage(QStringLiteral("Go back to patient list?"), QStringLiteral("Confirmation"), ui::Icon::Question,
                              QMessageBox::No);
         QTest::mouseClick(m_tab.chart()->findChild<QPushButton *>(QStringLiteral("cmdExit")), Qt::LeftButton);

@@ -205,22 +205,6 @@ private Q_SLOTS:
         QCOMPARE(m_openedForm, members.isEmpty() ? QString() : form);
     }
 
-    // Until the document screens are built, the patient check still comes first.
-    void documentScreensOfLaterVersionsAnswerAfterThePatientCheck()
-    {
-        {
-            MessageScript script;
-            script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
-            QVERIFY(run(QStringLiteral("mnuReprintLab")));
-            QVERIFY(script.done());
-        }
-        core::session().CurrentPatient.IdNum.clear();
-        MessageScript script;
-        script.expectMessage(SelectPatient, Notification, ui::Icon::Information);
-        QVERIFY(run(QStringLiteral("mnuReprintLab")));
-        QVERIFY(script.done());
-    }
-
     void newORScheduleOpensTheBoardForTheCurrentPatient()
     {
         watch(QStringLiteral("frmSchedule"));

@@ -38,6 +38,7 @@
 #include "frmReportMedicationsheet.h"
 #include "frmReportMonth.h"
 #include "frmReportViewer.h"
+#include "frmReprintLabForm.h"
 #include "frmRequestingDoctor.h"
 #include "frmRevokedRequests.h"
 #include "frmSchedule.h"
@@ -247,7 +248,7 @@ class tst_LongSession : public QObject
             {QStringLiteral("mnuDischargeNoticeStatus"), nothing, 1},
             {QStringLiteral("mnuInfo"), left.operator()<shell::frmInfo>()},
             {QStringLiteral("mnuCF4"), notAvailable},
-            {QStringLiteral("mnuReprintLab"), notAvailable},
+            {QStringLiteral("mnuReprintLab"), left.operator()<exam_pickers::frmReprintLabForm>()},
             {QStringLiteral("mnuRS"), nothing, 1},
             {QStringLiteral("mnuResultDischarge"), nothing},
             {QStringLiteral("mnuSchedule"), left.operator()<scheduling::frmSchedule>()},

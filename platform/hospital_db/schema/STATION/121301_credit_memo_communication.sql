@@ -2,6 +2,5 @@
 -- credit memo it is posted under.
 ALTER TABLE STATION..tbNurseCommunicationFile ADD COLUMN RefNum TEXT;
 ALTER TABLE STATION..tbNurseCommunicationFile ADD COLUMN QtyIssued FLOAT;
-ALTER TABLE STATION..tbNurseCommunicationFile ADD COLUMN Amount MONEY;
 ALTER TABLE STATION..tbNurseCommunicationFile ADD COLUMN CreditMemoNum TEXT;
 CREATE INDEX ix_tbNurseCommunicationFile_CreditMemoNum ON STATION..tbNurseCommunicationFile (CreditMemoNum);

@@ -1,5 +1,5 @@
--- Everything a station posted to its patients, one row per movement: its log book's lines of its charging
--- departments and the stock it issued from their locations, each under that department. A revocation
+-- Everything a station posted to its patients, one row per movement: its log book's charge lines and the
+-- stock it issued from the locations of its charging departments, each under its department. A revocation
 -- is a counter-entry of negative quantity and amount, so sums over this view net it out.
 CREATE VIEW STATION..vwStationPostings AS
     SELECT 'L' AS Source, l.LogBookID AS RowID, l.StationID, l.IDNum, l.HospNum, l.TransDate, l.RevenueID, l.ItemID,
@@ -7,9 +7,8 @@ CREATE VIEW STATION..vwStationPostings AS
            l.RequestDocName, l.SupervisorID, l.Remarks, l.PatientType, l.RoomID, '' AS LocationID,
            l.RevenueID AS SummaryCode
     FROM STATION..tbNurseLogBook l
-    -- a ward request's line in the log book is no charge of the station's
-    WHERE EXISTS (SELECT 1 FROM STATION..tbNurseChargingCodes cc
-                  WHERE cc.StationID = l.StationID AND cc.RevenueID = l.RevenueID AND cc.Purpose = 'C')
+    -- a request's line in the log book is the department's to charge, not the station's
+    WHERE l.StationID IS NOT NULL AND l.RequestNum IS NULL
     UNION ALL
     SELECT 'S', s.SequenceNumber, d.StationID, s.IDNum, s.HospNum, s.TransDate, d.RevenueID, s.ItemId,
            COALESCE(m.ItemName, s.ItemId), s.Quantity, s.Amount, s.RefNum, s.UserID, s.PackageID, s.DoctorID,

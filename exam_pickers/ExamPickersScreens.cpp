@@ -1,0 +1,42 @@
+#include "ExamPickersScreens.h"
+
+#include "MessageBox.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "frmPrintRequestForm.h"
+#include "frmReprintLabForm.h"
+#include "frmReprintLabFormZOVA.h"
+
+namespace exam_pickers {
+
+namespace {
+
+ChartHeader chartHeaderOf(const core::ScreenProperties &p)
+{
+    const auto text = [&p](const char *name) { return p.value(QString::fromLatin1(name)).toString(); };
+    return {text("IdNum"), text("HospNum"), text("PName"), text("Age"), text("Sex"), text("Room"), text("AttendingDoctor")};
+}
+
+} // namespace
+
+void registerExamPickersScreens()
+{
+    core::screens().add(QStringLiteral("frmReprintLabForm"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmReprintLabForm form(parent);
+        form.setPxName(properties.value(QStringLiteral("PxName")).toString());
+        form.setSetIDNum(properties.value(QStringLiteral("SetIDNum")).toString());
+        form.loadList();
+        ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmReprintLabFormZOVA"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmReprintLabFormZOVA form(chartHeaderOf(properties), parent);
+        if (form.loadList())
+            ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmPrintRequestForm"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmPrintRequestForm form(chartHeaderOf(properties), parent);
+        ui::execModal(form);
+    });
+}
+
+} // namespace exam_pickers
