@@ -61,13 +61,6 @@ ReportItem withTree(ReportItem i)
     return i;
 }
 
-// The list of laboratory pick-ups comes with the requests that carry the mark.
-ReportItem later(ReportItem i)
-{
-    i.available = false;
-    return i;
-}
-
 // Both ledgers: the patient of the last patient list row chosen, under the item's heading.
 QList<ReportArgument> ledger(const char *heading)
 {
@@ -175,7 +168,7 @@ QList<ReportItem> rows()
               Period, "Time and Motion");
     r << (item("mnuYearlyIncome", D::YearPicker, {}, "ORDRYearlyIncomeReport.rpt", Period,
                     "OR-DR Yearly Income Report"));
-    r << later(item("mnuAMPickUp", D::Range, {}, "ListAMPickUps.rpt",
+    r << (item("mnuAMPickUp", D::Range, {}, "ListAMPickUps.rpt",
                     {a(V::Station), a(V::From), a(V::To), a(V::UserName)}, "List of Laboratory AM Pick-up Requests"));
     r << item("mnuProcCatRep", D::Range, IncomeTitle, "ByCategoryReport.rpt", Period, "Procedure By Category Report");
     return r;

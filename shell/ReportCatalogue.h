@@ -62,7 +62,6 @@ struct ReportItem
 {
     QString menu;   // the menu item's name
     QString client; // the client code this row is for; empty: every other client
-    bool available = true; // false: the report comes with a later version
     QString right;
     ReportDialog dialog = ReportDialog::None;
     QString dialogTitle; // empty: the dialog keeps its own

@@ -172,10 +172,6 @@ void runReportCommand(const QString &menu, QWidget *parent)
         const ReportItem *item = reportItem(menu, s.HospitalInfo.ClientCode);
         if (!item)
             throw std::logic_error("The Reports menu has no report \"" + menu.toStdString() + "\".");
-        if (!item->available) {
-            core::showNotAvailable(parent);
-            return;
-        }
         if (!item->right.isEmpty() && !core::HasRight(item->right)) {
             ui::showMessage(parent, reportRightRefusal(item->right), QStringLiteral("Notification"), ui::Icon::Information);
             return;

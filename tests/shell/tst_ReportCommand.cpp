@@ -201,6 +201,10 @@ private Q_SLOTS:
             QTest::newRow(menu) << "DEMO" << menu << "" << "" << QDate() << (menu == std::string_view("mnuLedger") ? "Patient_Ledger.RPT" : "Patient_CSR_Ledger.RPT")
                                 << Values{name, address, "", heading, "", "", "", "", "", "", "", "", "", "", "", "OR"}
                                 << caption << false << false;
+        QTest::newRow("List of Lab AM Pick-UP") << "ZOVA" << "mnuAMPickUp" << "range" << "ENTER Report Date" << Today
+                                                << "ListAMPickUps.rpt"
+                                                << Values{"OR", "12/01/2026", "12/15/2026", "Santos, Maria"}
+                                                << "List of Laboratory AM Pick-up Requests" << false << false;
         QTest::newRow("Yearly Income Report") << "FUB" << "mnuYearlyIncome" << "date2023" << "2" << QDate()
                                               << "ORDRYearlyIncomeReport.rpt" << Values{"01/01/2023", "12/31/2023"}
                                               << "OR-DR Yearly Income Report" << false << false;
@@ -373,17 +377,6 @@ private Q_SLOTS:
 
         runReportCommand(menu, nullptr);
 
-        QVERIFY(script.done());
-        QVERIFY(output.requests.isEmpty());
-    }
-
-    void reportsOfLaterVersionsSayNotAvailable()
-    {
-        RecordingReportOutput output;
-        MessageScript script;
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), QStringLiteral("Notification"),
-                             ui::Icon::Information);
-        runReportCommand(QStringLiteral("mnuAMPickUp"), nullptr);
         QVERIFY(script.done());
         QVERIFY(output.requests.isEmpty());
     }

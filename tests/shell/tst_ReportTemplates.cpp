@@ -119,6 +119,7 @@ private Q_SLOTS:
         row("Patients with Operation by Procedure", "DEMO", "mnuPerProcedure", dec1, dec26, {"PxOperations_by_procedure"});
         row("Audit Report", "DEMO", "mnuAudit", dec1, dec26, {"Audit_report"});
         row("Yearly Income Report", "FUB", "mnuYearlyIncome", dec1, {}, {"ORDRYearlyIncomeReport"});
+        row("List of Lab AM Pick-UP", "ZOVA", "mnuAMPickUp", dec1, dec26, {"ListAMPickUps"});
     }
 
     void eachReportPrintsTheDemoData()
