@@ -83,7 +83,7 @@ const QStringList &formsNotInThisVersion()
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"), QStringLiteral("frmReprintLabFormZOVA"),
         // results viewing and result notifications
-        QStringLiteral("frmAutoPrint"), QStringLiteral("frmPanicValues"),
+        QStringLiteral("frmPanicValues"),
         // ward supply requests and returns
         QStringLiteral("frmCSREntry"), QStringLiteral("frmReturn"), QStringLiteral("frmRequestReprint"),
         QStringLiteral("frmTranscription"), QStringLiteral("frmNotificationforHemodialysis"),

@@ -4,6 +4,7 @@
 #include "MessageScript.h"
 #include "PageDocument.h"
 #include "ProcessState.h"
+#include "RecordingLabViewer.h"
 #include "ReferenceDump.h"
 #include "Report.h"
 #include "ReportEngine.h"
@@ -29,25 +30,7 @@ namespace {
 
 const QString admission = QStringLiteral("2612001");
 
-// What a viewer was given when its results were asked for.
-using Members = QVariantMap;
-QList<Members> g_recorded;
-
-// Stands in for the class library's viewer: keeps its members and shows nothing.
-class RecordingViewer : public components::clsLabViewer
-{
-public:
-    bool Show_Results() override
-    {
-        Members m;
-        const QMetaObject *meta = metaObject();
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-            m.insert(QString::fromLatin1(meta->property(i).name()), meta->property(i).read(this));
-        m.insert(QStringLiteral("sqlconnection"), QVariant::fromValue(static_cast<void *>(sqlconnection)));
-        g_recorded.append(m);
-        return false;
-    }
-};
+using Members = RecordingLabViewer::Members;
 
 // The report viewers open, the newest last.
 QList<reports::frmReportViewer *> viewers()
@@ -120,7 +103,7 @@ class tst_LabViewer : public QObject
         return -1;
     }
     void recordViewers() { core::sharedComponents().CurrentUser->KORVEXCLASSES().setLabViewerFactory([] {
-        return std::make_unique<RecordingViewer>();
+        return std::make_unique<RecordingLabViewer>();
     }); }
     // A click on the table's examination name, where the nurse clicks.
     void clickTableRow(int row)
@@ -166,7 +149,7 @@ private Q_SLOTS:
         QVERIFY(m_chart.setUp(m_db));
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(10, 30)));
         core::sharedComponents().CurrentUser = std::make_unique<components::clsCurrentuser>();
-        g_recorded.clear();
+        RecordingLabViewer::recorded().clear();
     }
     void cleanup()
     {
@@ -218,8 +201,8 @@ private Q_SLOTS:
             button(c.index == 0 ? "cmdLabView0" : "cmdLabView1")->click();
             QVERIFY(script.done());
         }
-        QCOMPARE(g_recorded.size(), 1);
-        const Members &m = g_recorded.first();
+        QCOMPARE(RecordingLabViewer::recorded().size(), 1);
+        const Members &m = RecordingLabViewer::recorded().first();
         QCOMPARE(m.value(QStringLiteral("CSNumber")).toString(), QStringLiteral("LB-2612-0031"));
         QCOMPARE(m.value(QStringLiteral("RequestNum")).toString(), c.index == 0 ? request : QString());
         QCOMPARE(m.value(QStringLiteral("AutoPrint")).toBool(), c.index == 0);
@@ -265,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(button("cmdTabular")->text(), QStringLiteral("View Tabular Format"));
         QVERIFY(viewButtons());
         button("cmdLabView1")->click();
-        QCOMPARE(g_recorded.last().value(QStringLiteral("CSNumber")).toString(), QStringLiteral("LB-2612-0044"));
+        QCOMPARE(RecordingLabViewer::recorded().last().value(QStringLiteral("CSNumber")).toString(), QStringLiteral("LB-2612-0044"));
 
         // Refresh forgets the pick; the tabular view and back leave the buttons off.
         button("cmdExitResultL1")->click();
@@ -283,10 +266,10 @@ private Q_SLOTS:
         QVERIFY(noViewButton());
         m_chart.clickRow(QStringLiteral("mshflexLab"), 1);
         button("cmdLabView0")->click();
-        QCOMPARE(g_recorded.last().value(QStringLiteral("CSNumber")).toString(), QStringLiteral("LB-2612-0900"));
-        QCOMPARE(g_recorded.last().value(QStringLiteral("RequestNum")).toString(), QStringLiteral("92001"));
-        QCOMPARE(g_recorded.last().value(QStringLiteral("IDNumber")).toString(), QStringLiteral("2612002"));
-        QCOMPARE(g_recorded.size(), 2);
+        QCOMPARE(RecordingLabViewer::recorded().last().value(QStringLiteral("CSNumber")).toString(), QStringLiteral("LB-2612-0900"));
+        QCOMPARE(RecordingLabViewer::recorded().last().value(QStringLiteral("RequestNum")).toString(), QStringLiteral("92001"));
+        QCOMPARE(RecordingLabViewer::recorded().last().value(QStringLiteral("IDNumber")).toString(), QStringLiteral("2612002"));
+        QCOMPARE(RecordingLabViewer::recorded().size(), 2);
     }
 
     // Refresh in the tabular view reads both grids and keeps the view.
