@@ -82,8 +82,6 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmCdfViewing"),
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"), QStringLiteral("frmReprintLabFormZOVA"),
-        // results viewing and result notifications
-        QStringLiteral("frmPanicValues"),
         // ward supply requests and returns
         QStringLiteral("frmCSREntry"), QStringLiteral("frmReturn"), QStringLiteral("frmRequestReprint"),
         QStringLiteral("frmTranscription"), QStringLiteral("frmNotificationforHemodialysis"),

@@ -4,6 +4,7 @@
 #include "ResultsTab.h"
 #include "ScreenOpeners.h"
 #include "frmAutoPrint.h"
+#include "frmPanicValues.h"
 
 namespace results {
 
@@ -11,6 +12,7 @@ void registerResultsScreens()
 {
     core::chartContents().add(core::ChartContentRegistry::results(), [](QWidget *parent) { return new ResultsTab(parent); });
     core::screens().add(QStringLiteral("frmAutoPrint"), core::modalScreen<frmAutoPrint>());
+    core::screens().add(QStringLiteral("frmPanicValues"), core::modalScreen<frmPanicValues>());
 }
 
 } // namespace results
