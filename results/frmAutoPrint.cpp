@@ -322,8 +322,6 @@ void frmAutoPrint::PrintLabResult(int row)
         viewer->AutoPrint = !showOnly;
         viewer->ViewMode = showOnly ? 0 : 1;
         const bool printed = viewer->Show_Results();
-        QApplication::restoreOverrideCursor();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         // A result meant to be printed counts only once it printed; one meant to be shown once shown.
         if (printed || !viewer->printsAtOnce())
             markPrinted(requestNum, QStringLiteral("LB"));
