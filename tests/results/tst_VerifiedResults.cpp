@@ -4,6 +4,7 @@
 #include "PageDocument.h"
 #include "ProcessState.h"
 #include "RecordingLabViewer.h"
+#include "ReferenceDump.h"
 #include "ReportEngine.h"
 #include "ReportError.h"
 #include "ResultsChart.h"
@@ -293,6 +294,40 @@ private Q_SLOTS:
                  QStringLiteral("Dela Cruz, Juan Cruz"));
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT TransDate FROM RADIOLOGY..tbRadioResult WHERE UserID = '1001'")).toString(),
                  QStringLiteral("12/03/2026 02:20:00 PM"));
+    }
+
+    // Each radiology list prints its result under its section, from the rows staged for the user.
+    void eachSectionPrintsItsResult_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("X-ray") << 1 << QStringLiteral("cmdPrintTag") << QStringLiteral("Xray Result") << QStringLiteral("verified_xray");
+        QTest::newRow("CT") << 2 << QStringLiteral("cmdPrintCT") << QStringLiteral("CT Result") << QStringLiteral("verified_ct");
+        QTest::newRow("ultrasound") << 3 << QStringLiteral("cmdPrintUltra") << QStringLiteral("Ultrasound Result")
+                                    << QStringLiteral("verified_ultrasound");
+    }
+    void eachSectionPrintsItsResult()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, reference);
+        QStringList dumps;
+        reports::setPrintHandler([&](const reports::PageDocument &pages, const QString &printed) {
+            m_printed.append(printed);
+            dumps.append(pages.dump());
+        });
+        MessageScript script;
+        QVERIFY(run(script, [&](results::frmAutoPrint &d) {
+            tabs(d)->setCurrentIndex(tab);
+            const char *const grids[] = {"", "mshflexRadiology0", "mshflexRadiology1", "mshflexRadiology2"};
+            clickRow(in<controls::FlexGrid>(d, grids[tab]), 1);
+            d.findChild<QPushButton *>(button)->click();
+        }));
+        QCOMPARE(m_printed, QStringList{caption});
+        QVERIFY(matchesReference(dumps.value(0), QStringLiteral(SURGIVANT_TEST_SOURCE_DIR), reference));
     }
 
     // A transaction whose result is not there yet prints nothing and stays listed.
