@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
+#include "LabViewerSource.h"
 #include "LabTabularPrint.h"
 #include "MessageBox.h"
 #include "ProcessState.h"
@@ -11,8 +12,6 @@
 #include "ResultList.h"
 #include "ResultSet.h"
 #include "Session.h"
-#include "SharedComponents.h"
-#include "clsCurrentuser.h"
 #include "clsLabViewer.h"
 #include "frmReport.h"
 #include "frmSelectLabExam.h"
@@ -23,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace results {
 
@@ -162,10 +160,7 @@ bool LaboratoryTab::IsLabResultPrintedByStation(const QString &RequestNum)
 void LaboratoryTab::cmdLabView_Click(int index)
 {
     ui::attempt(this, [&] {
-        const auto &user = core::sharedComponents().CurrentUser;
-        if (!user)
-            throw std::runtime_error("Nobody is signed in.");
-        const std::unique_ptr<components::clsLabViewer> viewer = user->KORVEXCLASSES().clslabViewer();
+        const std::unique_ptr<components::clsLabViewer> viewer = newLabViewer();
         const core::Session &s = core::session();
         const QString requestNum = mshflexLab->TextMatrix(mshflexLab->Row(), 1).trimmed();
         viewer->CSNumber = m_selectedLabChargeSlip;

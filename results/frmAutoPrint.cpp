@@ -4,13 +4,12 @@
 #include "Connection.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
+#include "LabViewerSource.h"
 #include "MessageBox.h"
 #include "ProcessState.h"
 #include "RadiologyPrint.h"
 #include "Session.h"
-#include "SharedComponents.h"
 #include "ValueConversion.h"
-#include "clsCurrentuser.h"
 #include "clsLabViewer.h"
 
 #include <QApplication>
@@ -23,7 +22,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace results {
 
@@ -308,10 +306,7 @@ void frmAutoPrint::PrintLabResult(int row)
 {
     const controls::FlexGrid &g = *m_tabs[Laboratory].grid;
     ui::attempt(this, [&] {
-        const auto &user = core::sharedComponents().CurrentUser;
-        if (!user)
-            throw std::runtime_error("Nobody is signed in.");
-        const std::unique_ptr<components::clsLabViewer> viewer = user->KORVEXCLASSES().clslabViewer();
+        const std::unique_ptr<components::clsLabViewer> viewer = newLabViewer();
         const QString requestNum = g.TextMatrix(row, 5).trimmed();
         viewer->sqlconnection = &core::connection();
         viewer->RequestNum = requestNum;

@@ -3,10 +3,9 @@
 #include "Connection.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
+#include "LabViewerSource.h"
 #include "ProcessState.h"
 #include "Session.h"
-#include "SharedComponents.h"
-#include "clsCurrentuser.h"
 #include "clsLabViewer.h"
 #include "modGlobals.h"
 
@@ -14,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace results {
 
@@ -149,10 +147,7 @@ void frmPanicValues::openCurrentResult()
         return;
     const int row = mshPx->Row();
     ui::attempt(this, [&] {
-        const auto &user = core::sharedComponents().CurrentUser;
-        if (!user)
-            throw std::runtime_error("Nobody is signed in.");
-        const std::unique_ptr<components::clsLabViewer> viewer = user->KORVEXCLASSES().clslabViewer();
+        const std::unique_ptr<components::clsLabViewer> viewer = newLabViewer();
         const core::Session &s = core::session();
         viewer->CSNumber = mshPx->TextMatrix(row, 6);
         viewer->RequestNum = mshPx->TextMatrix(row, 12);
