@@ -80,8 +80,6 @@ const QStringList &formsNotInThisVersion()
         // cashier assessments, receivable update
         QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
         QStringLiteral("frmCdfViewing"),
-        // results viewing and result notifications
-        QStringLiteral("frmAutoPrint"), QStringLiteral("frmPanicValues"),
         // ward supply requests and returns
         QStringLiteral("frmCSREntry"),
         QStringLiteral("frmTranscription"), QStringLiteral("frmNotificationforHemodialysis"),

@@ -13,6 +13,8 @@ void loadLabTabularReport(const LabTabularHeader &header, const QVariantList &hi
 {
     reports::LoadReport(labTabularReport(), {header.HospNo, header.PName, header.Sex, header.Age, header.Doctor, QString(),
                                              QString(), QString(), header.BloodType});
+    if (historical.isEmpty())
+        return;
     for (const char *name : {"Historical1.rpt", "Historical2.rpt"})
         reports::LoadSubreport(QString::fromLatin1(name), historical);
 }

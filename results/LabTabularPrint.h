@@ -20,7 +20,8 @@ QString labTabularReport();
 
 // Opens the tabular laboratory report with the header's nine values and fills its two historical
 // sub-reports with `historical` (hospital number, period from and to, and an examination code; without
-// a code, or with an empty one, every examination). Errors reach the caller.
-void loadLabTabularReport(const LabTabularHeader &header, const QVariantList &historical);
+// a code, or with an empty one, every examination). Without `historical` the sub-reports cover every
+// result of the patient. Errors reach the caller.
+void loadLabTabularReport(const LabTabularHeader &header, const QVariantList &historical = {});
 
 } // namespace results

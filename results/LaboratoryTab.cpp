@@ -1,9 +1,24 @@
 #include "LaboratoryTab.h"
 
+#include "ClientCodes.h"
+#include "Connection.h"
+#include "ErrorBox.h"
 #include "FlexGrid.h"
+#include "LabViewerSource.h"
+#include "LabTabularPrint.h"
+#include "MessageBox.h"
+#include "ProcessState.h"
+#include "ReportEngine.h"
 #include "ResultList.h"
 #include "ResultSet.h"
+#include "Session.h"
+#include "clsLabViewer.h"
+#include "frmReport.h"
+#include "frmSelectLabExam.h"
+#include "laboratory_queries.h"
+#include "modGlobals.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,11 +54,24 @@ LaboratoryTab::LaboratoryTab(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("tabResults3"));
     createControls();
     buildLayout();
+    connectSignals();
+}
+
+void LaboratoryTab::connectSignals()
+{
     connect(cmdExitResultL1, &QPushButton::clicked, this, &LaboratoryTab::refreshClicked);
+    connect(mshflexLab, &QAbstractItemView::clicked, this, &LaboratoryTab::mshflexLab_Click);
+    for (auto &[index, b] : cmdLabView)
+        connect(b, &QPushButton::clicked, this, [this, i = index] { cmdLabView_Click(i); });
     connect(cmdTabular, &QPushButton::clicked, this, &LaboratoryTab::cmdTabular_Click);
-    // The viewer and the tabular print are not in this version.
-    for (QPushButton *b : {cmdLabView[0], cmdLabView[1], cmdPrintTab})
-        connect(b, &QPushButton::clicked, this, [this] { showNotAvailableHere(this); });
+    connect(mshflexLabTabular, &QAbstractItemView::clicked, this, &LaboratoryTab::mshflexLabTabular_Click);
+    connect(cmdPrintTab, &QPushButton::clicked, this, &LaboratoryTab::cmdPrintTab_Click);
+}
+
+void LaboratoryTab::setViewButtons(bool enabled)
+{
+    for (auto &[index, b] : cmdLabView)
+        b->setEnabled(enabled);
 }
 
 void LaboratoryTab::createControls()
@@ -62,8 +90,7 @@ void LaboratoryTab::createControls()
     cmdLabView[1] = button(this, QStringLiteral("cmdLabView1"), "View Result Per ChargeSlip");
     cmdTabular = button(this, QStringLiteral("cmdTabular"), "View Tabular Format");
     cmdPrintTab = button(this, QStringLiteral("cmdPrintTab"), "Print Tabular Format");
-    for (auto &[index, b] : cmdLabView)
-        b->setEnabled(false);
+    setViewButtons(false);
     cmdTabular->setEnabled(false);
 }
 
@@ -94,14 +121,15 @@ void LaboratoryTab::cmdTabular_Click()
     mshflexLabTabular->setVisible(showTable);
     mshflexLab->setVisible(!showTable);
     cmdTabular->setText(showTable ? QStringLiteral("View Complete List") : QStringLiteral("View Tabular Format"));
-    for (auto &[index, b] : cmdLabView)
-        b->setEnabled(!showTable);
+    // Back on the list, the viewer only ever gets a result the user picked from this load.
+    setViewButtons(!showTable && m_rowPicked);
 }
 
 void LaboratoryTab::loadList(const std::function<db::ResultSet()> &read)
 {
-    for (auto &[index, b] : cmdLabView)
-        b->setEnabled(false);
+    setViewButtons(false);
+    m_selectedLabChargeSlip.clear();
+    m_rowPicked = false;
     layOutList(*mshflexLab, laboratoryListLayout());
     const RedrawOff redraw(*mshflexLab);
     db::ResultSet rows = read();
@@ -110,6 +138,129 @@ void LaboratoryTab::loadList(const std::function<db::ResultSet()> &read)
                                 QStringLiteral("LabExam"), QStringLiteral("SectionName"), QStringLiteral("Reference")});
     mshflexLab->setEnabled(count > 0);
     colourLabSections(*mshflexLab);
+}
+
+void LaboratoryTab::mshflexLab_Click()
+{
+    m_selectedLabChargeSlip = mshflexLab->TextMatrix(mshflexLab->Row(), 6).trimmed();
+    m_rowPicked = true;
+    setViewButtons(true);
+}
+
+bool LaboratoryTab::IsLabResultPrintedByStation(const QString &RequestNum)
+{
+    try {
+        return labResultPrintedByStation(core::connection(), RequestNum);
+    } catch (const std::exception &e) {
+        ui::ShowErrorMessage(e, this);
+        return false;
+    }
+}
+
+void LaboratoryTab::cmdLabView_Click(int index)
+{
+    ui::attempt(this, [&] {
+        const std::unique_ptr<components::clsLabViewer> viewer = newLabViewer();
+        const core::Session &s = core::session();
+        const QString requestNum = mshflexLab->TextMatrix(mshflexLab->Row(), 1).trimmed();
+        viewer->CSNumber = m_selectedLabChargeSlip;
+        viewer->RequestNum = index == 0 ? requestNum : QString();
+        viewer->AutoPrint = index == 0;
+        viewer->ViewMode = 0;
+        viewer->sqlconnection = &core::connection();
+        viewer->HospitalNumber = m_context.HospNum.trimmed();
+        viewer->IDNumber = m_context.IdNum.trimmed();
+        viewer->RoomNumber = m_context.Room.trimmed();
+        viewer->PatientName = m_context.PatientName;
+        viewer->Age = m_context.Age;
+        viewer->Sex = m_context.Sex;
+        viewer->Status = QString();
+        viewer->UserID = s.CurrentUser.EmployeeCode;
+        viewer->StationID = QStringLiteral("ER");
+        const bool zova = core::ClientCodes::IsClient(core::ClientCodes::ZOVA);
+        const bool hasDisablePrint = core::ObjectHasProperty(viewer.get(), QStringLiteral("DisablePrintButton"));
+        if (s.SystemSettings.DisableLabPrintResult()) {
+            if (!zova)
+                viewer->isNurse = true;
+            else if (hasDisablePrint)
+                viewer->DisablePrintButton = true;
+        }
+        if (s.SystemSettings.EnableLabPrintTagging()) {
+            if (core::ObjectHasProperty(viewer.get(), QStringLiteral("PrintedByStation")))
+                viewer->PrintedByStation = true;
+            else
+                ui::showMessage(this, QStringLiteral("PrintedByStation does not exist."),
+                                QCoreApplication::applicationName(), ui::Icon::NoIcon);
+        }
+        if (s.SystemSettings.EnableOneTimeResultPrint()) {
+            if (!zova) {
+                viewer->isNurse = true;
+            } else {
+                viewer->DisablePrintButton = false;
+                if (IsLabResultPrintedByStation(requestNum) && hasDisablePrint)
+                    viewer->DisablePrintButton = true;
+            }
+        }
+        viewer->Show_Results();
+    });
+}
+
+void LaboratoryTab::mshflexLabTabular_Click()
+{
+    const int row = mshflexLabTabular->Row();
+    if (mshflexLabTabular->TextMatrix(row, 1).trimmed().isEmpty())
+        return;
+    if (ui::showMessage(this, QStringLiteral("View Graph?"), QStringLiteral("Confirmation"), ui::Icon::NoIcon,
+                        QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    ui::attempt(this, [&] {
+        reports::LoadReport(QStringLiteral("\\Reports\\LaboratoryResult_InTabularFormat_Graph.rpt"),
+                            {m_context.IdNum.trimmed(),
+                             mshflexLabTabular->TextMatrix(row, mshflexLabTabular->Cols() - 1).trimmed()});
+        reports::ShowReport(reports::GroupTree::Hidden, QString(), reports::Output::Viewer, reports::PrintExport::Allowed);
+    });
+}
+
+void LaboratoryTab::cmdPrintTab_Click()
+{
+    ui::attempt(this, [&] {
+        const core::Session &s = core::session();
+        const LabTabularHeader header{m_context.HospNum.trimmed(), m_context.PatientName.trimmed(),
+                                      m_context.Sex.trimmed(),     m_context.Age.trimmed(),
+                                      m_context.AttendingDoctor.trimmed(), m_context.BloodType.trimmed()};
+        if (!s.SystemSettings.HistoricalUseLabFormat()) {
+            loadLabTabularReport(header);
+            reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("LABORATORY Result"), reports::Output::Viewer,
+                                reports::PrintExport::Allowed);
+            return;
+        }
+        {
+            shell::frmReport dates(this);
+            dates.setWindowTitle(QStringLiteral("Enter Report Date for Historical Laboratory Result"));
+            ui::execModal(dates);
+        }
+        const QString from = s.ReportDateFrom;
+        const QString to = s.ReportDateTo;
+        if (from.isEmpty() || to.isEmpty())
+            return;
+        if (s.SystemSettings.LabTabularSelection()) {
+            frmSelectLabExam chooser(this);
+            chooser.setHospNo(header.HospNo);
+            chooser.setPName(header.PName);
+            chooser.setSex(header.Sex);
+            chooser.setAge(header.Age);
+            chooser.setDoctor(header.Doctor);
+            chooser.setBloodType(header.BloodType);
+            chooser.setStartDate(from);
+            chooser.setEndDate(to);
+            ui::execModal(chooser);
+            return;
+        }
+        loadLabTabularReport(header, {header.HospNo, from, to});
+        reports::ShowReport(reports::GroupTree::Hidden, QStringLiteral("LABORATORY Tabular Result"),
+                            reports::Output::Viewer, reports::PrintExport::Allowed);
+    });
 }
 
 } // namespace results

@@ -13,7 +13,6 @@
 #include "SharedComponents.h"
 #include "clsLaboratoryTabularFormat.h"
 #include "clsResults.h"
-#include "laboratory_queries.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -134,6 +133,7 @@ void ResultsTab::patientLoaded(const core::ChartContext &context, QProgressBar &
         tab->setContext(context);
     for (DepartmentTab *tab : tabSSTab2->findChildren<DepartmentTab *>())
         tab->setContext(context);
+    m_laboratory->setContext(context);
     tabSSTab2->setCurrentIndex(0);
 }
 
@@ -232,12 +232,7 @@ void ResultsTab::Get_MRIResults() { loadDepartment(10); }
 
 bool ResultsTab::IsLabResultPrintedByStation(const QString &RequestNum)
 {
-    try {
-        return labResultPrintedByStation(core::connection(), RequestNum);
-    } catch (const std::exception &e) {
-        ui::ShowErrorMessage(e, this);
-        return false;
-    }
+    return m_laboratory->IsLabResultPrintedByStation(RequestNum);
 }
 
 void ResultsTab::LoadLabResults()

@@ -27,6 +27,9 @@ public:
     void setBloodType(const QString &v) { m_header.BloodType = v; }
     void setStartDate(const QString &v) { m_startDate = v; }
     void setEndDate(const QString &v) { m_endDate = v; }
+    const LabTabularHeader &header() const { return m_header; }
+    QString startDate() const { return m_startDate; }
+    QString endDate() const { return m_endDate; }
 
 private:
     void createControls();

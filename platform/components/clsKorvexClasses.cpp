@@ -16,7 +16,7 @@ bool clsKorvexClasses::initwithdb()
 
 std::unique_ptr<clsLabViewer> clsKorvexClasses::clslabViewer() const
 {
-    auto viewer = std::make_unique<clsLabViewer>();
+    auto viewer = m_labViewerFactory ? m_labViewerFactory() : std::make_unique<clsLabViewer>();
     viewer->sqlconnection = m_connection;
     return viewer;
 }

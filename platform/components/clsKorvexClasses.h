@@ -4,6 +4,7 @@
 #include "clsLabViewer.h"
 #include "clsPatientProblems.h"
 
+#include <functional>
 #include <memory>
 
 namespace components {
@@ -25,6 +26,9 @@ public:
 
     // A new laboratory result viewer on the library's connection.
     std::unique_ptr<clsLabViewer> clslabViewer() const;
+    // What makes the viewers; empty for the library's own. Tests put a recording viewer here.
+    using LabViewerFactory = std::function<std::unique_ptr<clsLabViewer>()>;
+    void setLabViewerFactory(LabViewerFactory factory) { m_labViewerFactory = std::move(factory); }
     components::clsCF4 &clsCF4() { return m_cf4; }
     clsPatientProblems &patientproblems() { return m_patientProblems; }
 
@@ -32,6 +36,7 @@ private:
     const clsCurrentuser &m_owner;
     bool m_useClasses = false;
     db::Connection *m_connection = nullptr;
+    LabViewerFactory m_labViewerFactory;
     components::clsCF4 m_cf4;
     clsPatientProblems m_patientProblems;
 };

@@ -112,11 +112,14 @@ public:
             const QVariant foreground = index.data(Qt::ForegroundRole);
             fore = foreground.isValid() ? foreground.value<QColor>() : option.palette.color(group, QPalette::Text);
         }
-        if (painter->font() != option.font)
-            painter->setFont(option.font);
+        QFont font = option.font;
+        if (const QVariant cellFont = index.data(Qt::FontRole); cellFont.isValid() && cellFont.value<QFont>().bold())
+            font.setBold(true);
+        if (painter->font() != font)
+            painter->setFont(font);
         painter->setPen(fore);
 
-        const QStaticText &laidOut = layout(text, option.font);
+        const QStaticText &laidOut = layout(text, font);
         const QSizeF size = laidOut.size();
         const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
@@ -485,6 +488,17 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor &color)
 {
     if (row >= 1)
         m_model->setForeColor(row, col, color);
+}
+
+bool FlexGrid::CellFontBold(int row, int col) const
+{
+    return row >= 1 && m_model->fontBold(row, col);
+}
+
+void FlexGrid::setCellFontBold(int row, int col, bool bold)
+{
+    if (row >= 1)
+        m_model->setFontBold(row, col, bold);
 }
 
 void FlexGrid::Clear()

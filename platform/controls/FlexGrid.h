@@ -120,6 +120,8 @@ public:
     void setCellBackColor(int row, int col, const QColor &color);
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor &color);
+    bool CellFontBold(int row, int col) const;
+    void setCellFontBold(int row, int col, bool bold);
 
     // Empties every cell, headings included, and drops the cell colours; Rows and Cols stay.
     void Clear();

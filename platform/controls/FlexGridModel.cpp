@@ -1,5 +1,7 @@
 #include "FlexGridModel.h"
 
+#include <QFont>
+
 namespace controls {
 
 namespace {
@@ -43,6 +45,13 @@ QVariant FlexGridModel::data(const QModelIndex &index, int role) const
         return c->back.isValid() ? QVariant(c->back) : QVariant();
     case Qt::ForegroundRole:
         return c->fore.isValid() ? QVariant(c->fore) : QVariant();
+    case Qt::FontRole:
+        if (c->bold) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
     case Qt::TextAlignmentRole:
         return int(m_alignment.at(index.column()));
     default:
@@ -156,6 +165,21 @@ void FlexGridModel::setForeColor(int row, int col, const QColor &color)
         return;
     c->fore = color;
     changed(row, col, {Qt::ForegroundRole});
+}
+
+bool FlexGridModel::fontBold(int row, int col) const
+{
+    const Cell *c = cell(row, col);
+    return c && c->bold;
+}
+
+void FlexGridModel::setFontBold(int row, int col, bool bold)
+{
+    Cell *c = cellForWrite(row, col);
+    if (!c)
+        return;
+    c->bold = bold;
+    changed(row, col, {Qt::FontRole});
 }
 
 Qt::Alignment FlexGridModel::alignment(int col) const

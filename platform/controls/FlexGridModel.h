@@ -52,6 +52,8 @@ public:
     QColor foreColor(int row, int col) const;
     void setBackColor(int row, int col, const QColor &color);
     void setForeColor(int row, int col, const QColor &color);
+    bool fontBold(int row, int col) const;
+    void setFontBold(int row, int col, bool bold);
     Qt::Alignment alignment(int col) const;
     void setAlignment(int col, Qt::Alignment alignment);
 
@@ -79,6 +81,7 @@ private:
         QString text;
         QColor back;
         QColor fore;
+        bool bold = false;
     };
     using Row = QList<Cell>;
 

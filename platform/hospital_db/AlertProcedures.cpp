@@ -68,12 +68,48 @@ void registerAlertProcedures(db::ProcedureRegistry &registry)
                  });
 
     // Panic values of the station's patients that no nurse of the station has read yet, newest first.
+    // Columns by position: hospital number, admission, last, first and middle name, reference number,
+    // exam, panic limit, result, unit, result date, request number.
     registry.add(QStringLiteral("STATION..GetLBAbnormalResult"), {p("StationCode")}, db::ProcAccess::Reads,
                  [](db::Connection &c, const db::Params &args) {
-                     return c.query(QStringLiteral("SELECT PanicID, RequestNum, IdNum, HospNum, LabExamID, Result, ResultDate "
-                                                   "FROM LABORATORY..tbLBPanicValues WHERE StationID = ? AND ReadDate IS NULL "
-                                                   "ORDER BY ResultDate DESC, PanicID DESC"),
-                                    {db::value::text(args.at(0)).trimmed()});
+                     db::ResultSet rs = c.query(QStringLiteral(
+                                                    "SELECT v.HospNum, v.IdNum, m.LastName, m.FirstName, m.MiddleName, "
+                                                    "v.ReferenceNum, COALESCE(e.LabExam, v.LabExamID) AS Exam, v.PanicLimit, "
+                                                    "v.Result, v.Unit, v.ResultDate, v.RequestNum "
+                                                    "FROM LABORATORY..tbLBPanicValues v "
+                                                    "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = v.HospNum "
+                                                    "LEFT JOIN BUILD_FILE..tbCoLabExam e ON e.LabExamID = v.LabExamID "
+                                                    "WHERE v.StationID = ? AND v.ReadDate IS NULL "
+                                                    "ORDER BY v.ResultDate DESC, v.PanicID DESC"),
+                                                {db::value::text(args.at(0)).trimmed()});
+                     const QStringList columns = {QStringLiteral("HospNum"),    QStringLiteral("IdNum"),
+                                                  QStringLiteral("LastName"),   QStringLiteral("FirstName"),
+                                                  QStringLiteral("MiddleName"), QStringLiteral("ReferenceNum"),
+                                                  QStringLiteral("Exam"),       QStringLiteral("PanicLimit"),
+                                                  QStringLiteral("Result"),     QStringLiteral("Unit"),
+                                                  QStringLiteral("ResultDate"), QStringLiteral("RequestNum")};
+                     QList<QVariantList> rows;
+                     while (rs.next()) {
+                         QVariantList row;
+                         for (int i = 0; i < columns.size(); ++i)
+                             row.append(i == 10 ? QVariant(listDateTime(rs.value(i))) : QVariant(rs.text(i)));
+                         rows.append(row);
+                     }
+                     return db::ResultSet::fromRows(columns, rows);
+                 });
+
+    // Station, request number, user: the station's unread panic values of the request read by the
+    // user. The first reading stands.
+    registry.add(QStringLiteral("STATION..sp_Nurse_ReadLBAbnormalResult"), {p("StationCode"), p("RequestNum"), p("UserID")},
+                 db::ProcAccess::Writes, [](db::Connection &c, const db::Params &args) {
+                     bool ok = false;
+                     const qlonglong request = db::value::text(args.at(1)).trimmed().toLongLong(&ok);
+                     if (ok)
+                         c.execute(QStringLiteral("UPDATE LABORATORY..tbLBPanicValues SET ReadBy = ?, ReadDate = ? "
+                                                  "WHERE StationID = ? AND RequestNum = ? AND ReadDate IS NULL"),
+                                   {db::value::text(args.at(2)).trimmed(), c.serverNow(),
+                                    db::value::text(args.at(0)).trimmed(), request});
+                     return db::ResultSet();
                  });
 
     // The station's revoked requests: with 0 every one, acknowledged or not; with 1 those still waiting

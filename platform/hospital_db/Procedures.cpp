@@ -24,6 +24,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerOperativeRecordProcedures(registry);
     registerCVORProcedures(registry);
     registerAlertProcedures(registry);
+    registerAutoPrintProcedures(registry);
     registerWardProcedures(registry);
     registerNursingProcedures(registry);
     registerStationReportProcedures(registry);

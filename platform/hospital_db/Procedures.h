@@ -28,6 +28,7 @@ void registerProfileProcedures(db::ProcedureRegistry &registry);
 void registerOperativeRecordProcedures(db::ProcedureRegistry &registry);
 void registerCVORProcedures(db::ProcedureRegistry &registry);
 void registerAlertProcedures(db::ProcedureRegistry &registry);
+void registerAutoPrintProcedures(db::ProcedureRegistry &registry);
 void registerWardProcedures(db::ProcedureRegistry &registry);
 void registerNursingProcedures(db::ProcedureRegistry &registry);
 void registerStationReportProcedures(db::ProcedureRegistry &registry);

@@ -1,6 +1,7 @@
 #include "ReportLayout.h"
 
 #include "DataTable.h"
+#include "LineChart.h"
 #include "ReportError.h"
 #include "ReportScope.h"
 #include "ReportTemplate.h"
@@ -188,6 +189,9 @@ public:
             case Element::Kind::Subreport:
                 r.subreports.append(&e);
                 continue;
+            case Element::Kind::LineChart:
+                r.items.append(lineChart(e, band, scope));
+                continue;
             case Element::Kind::Line:
                 item.kind = Item::Kind::Line;
                 item.line = e.line;
@@ -271,6 +275,20 @@ public:
     void setAfterReportHeader(std::function<void()> f) { m_afterReportHeader = std::move(f); }
 
 private:
+    // Every row of the report's data is a point; a value that is no number is left out.
+    QList<Item> lineChart(const Element &e, const Band &band, const ReportScope &scope) const
+    {
+        QList<ChartPoint> points;
+        for (int row = 0; row < m_data.table.rowCount(); ++row) {
+            const ReportScope at = scopeAt(row);
+            bool ok = false;
+            const double v = e.chartValue.evaluate(at).trimmed().toDouble(&ok);
+            if (ok)
+                points.append({v, e.chartLabel.evaluate(at)});
+        }
+        return drawLineChart(sized(e.rect, band), e.style, points, parseChartRange(e.chartRange.evaluate(scope)));
+    }
+
     QRectF sized(const QRectF &r, const Band &band) const
     {
         return QRectF(r.x(), r.y(), r.width() > 0 ? r.width() : qMax<qreal>(0, m_width - r.x()),

@@ -406,6 +406,20 @@ private:
                 e.fill = flag("fill", false);
                 e.visible = condition("visible");
                 m_xml.skipCurrentElement();
+            } else if (name == u"line-chart") {
+                allow({"x", "y", "width", "height", "value", "label", "range", "size", "visible"});
+                e.kind = Element::Kind::LineChart;
+                e.rect = QRectF(number("x", 0), number("y", 0), number("width", 0), number("height", 0));
+                e.style.size = number("size", 7);
+                if (e.style.size <= 0)
+                    fail(QStringLiteral("a text needs a size above 0"));
+                e.chartValue = fieldText(attr("value"));
+                if (e.chartValue.isEmpty())
+                    fail(QStringLiteral("a <line-chart> needs a value"));
+                e.chartLabel = fieldText(attr("label"));
+                e.chartRange = fieldText(attr("range"));
+                e.visible = condition("visible");
+                m_xml.skipCurrentElement();
             } else if (name == u"subreport-object" && !isSub) {
                 allow({"name", "x", "y", "width", "visible"});
                 e.kind = Element::Kind::Subreport;

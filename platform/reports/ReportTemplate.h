@@ -40,7 +40,7 @@ public:
 
     struct Element
     {
-        enum class Kind { Text, Line, Box, Subreport };
+        enum class Kind { Text, Line, Box, Subreport, LineChart };
         Kind kind = Kind::Text;
         QRectF rect;          // text, box, sub-report (its height unused)
         QLineF line;          // line
@@ -51,6 +51,12 @@ public:
         FieldCondition visible;
         QString subreport;
         QList<Link> links;
+        // line chart: one point per row of the (sub-)report whose value is a number, in row order,
+        // labelled below by `label`; `range` is a normal range as laboratories write it ("3.5 - 5.0",
+        // "< 200", "> 60"), drawn as its bounds.
+        FieldText chartValue;
+        FieldText chartLabel;
+        FieldText chartRange;
     };
 
     struct Band

@@ -73,7 +73,7 @@ private Q_SLOTS:
         resultTabs()->setCurrentIndex(2);
         QCOMPARE(listed("mshflexCT"), QStringList{QStringLiteral("91014")});
         resultTabs()->setCurrentIndex(3);
-        QCOMPARE(grid("mshflexLab")->Rows(), 12);
+        QCOMPARE(grid("mshflexLab")->Rows(), 13);
 
         // Chosen again, the tabs show what they read; choosing the X-ray tab reads nothing either.
         QVERIFY(addXray(QStringLiteral("91090"), QStringLiteral("2612001")));

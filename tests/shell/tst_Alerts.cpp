@@ -366,18 +366,14 @@ private Q_SLOTS:
         QVERIFY(window.timer(QStringLiteral("Timer2"))->isActive());
     }
 
-    void screensOfLaterVersionsSayTheyAreNotAvailable()
+    void thePanicButtonAndBoxOpenThePanicValues()
     {
         mdiORMenu window(environment());
-        MessageScript script;
-        const char *clicks[] = {"cmdPanicLab_Click", "txtPanic_Click"};
-        for (const char *slot : clicks) {
-            Q_UNUSED(slot);
-            script.expectMessage(core::ScreenRegistry::notAvailableText(), QStringLiteral("Notification"), ui::Icon::Information);
-        }
-        for (const char *slot : clicks)
+        int opened = 0;
+        ScopedScreen screen(QStringLiteral("frmPanicValues"), [&](QWidget *, const core::ScreenProperties &) { ++opened; });
+        for (const char *slot : {"cmdPanicLab_Click", "txtPanic_Click"})
             tick(window, slot);
-        QVERIFY(script.done());
+        QCOMPARE(opened, 2);
     }
 
     void scheduleButtonMouseUpOpensOnlyAfterTheCalendarHadFocus()

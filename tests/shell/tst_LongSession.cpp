@@ -22,6 +22,7 @@
 #include "frmDischargeNotice.h"
 #include "frmHBPSCaseRate.h"
 #include "frmPHEntry.h"
+#include "frmPanicValues.h"
 #include "frmPharmacyRequest.h"
 #include "frmHtWt.h"
 #include "frmInfo.h"
@@ -599,7 +600,7 @@ class tst_LongSession : public QObject
             qobject_cast<QToolButton *>(m_window->alertControl(QStringLiteral("cmdRevokedRequests")))->click();
         }
         if (m_window->isAlertShown(QStringLiteral("cmdPanicLab"))) {
-            expectNotAvailable();
+            expectLeft<results::frmPanicValues>();
             qobject_cast<QToolButton *>(m_window->alertControl(QStringLiteral("cmdPanicLab")))->click();
         }
         if (m_window->isAlertShown(QStringLiteral("cmdRequestSched"))) {

@@ -4,6 +4,7 @@
 #include "ReferenceDump.h"
 #include "Report.h"
 #include "ReportEngine.h"
+#include "LineChart.h"
 #include "ReportError.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
@@ -125,6 +126,68 @@ private Q_SLOTS:
         QCOMPARE(pageOf(QStringLiteral("03/03/2026 (14 charges)")), 0);
         QCOMPARE(pageOf(QStringLiteral("Total for 03/03/2026: 14 charges, 22,361.24")), 1);
         QCOMPARE(pageOf(QStringLiteral("Grand total: 32,528.99")), pages->pageCount() - 1);
+    }
+
+    void normalRangesAsLaboratoriesWriteThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("low");
+        QTest::addColumn<QVariant>("high");
+        QTest::newRow("from - to") << QStringLiteral("13.5 - 17.5") << QVariant(13.5) << QVariant(17.5);
+        QTest::newRow("no blanks") << QStringLiteral("62-115 umol/L") << QVariant(62.0) << QVariant(115.0);
+        QTest::newRow("turned round") << QStringLiteral("6.1 - 3.9") << QVariant(3.9) << QVariant(6.1);
+        QTest::newRow("below") << QStringLiteral("< 200") << QVariant() << QVariant(200.0);
+        QTest::newRow("up to") << QStringLiteral("Up to 5.7") << QVariant() << QVariant(5.7);
+        QTest::newRow("above") << QStringLiteral(">= 60") << QVariant(60.0) << QVariant();
+        QTest::newRow("words") << QStringLiteral("Non-reactive") << QVariant() << QVariant();
+        QTest::newRow("empty") << QString() << QVariant() << QVariant();
+    }
+    void normalRangesAsLaboratoriesWriteThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, low);
+        QFETCH(QVariant, high);
+        const ChartRange range = parseChartRange(text);
+        QCOMPARE(range.low ? QVariant(*range.low) : QVariant(), low);
+        QCOMPARE(range.high ? QVariant(*range.high) : QVariant(), high);
+    }
+
+    // A line chart plots the rows whose value is a number, in their order, against the range.
+    void aLineChartPlotsTheNumbersOfItsRows()
+    {
+        m_db.conn().executeScript(QStringLiteral("CREATE TABLE STATION..tbFixtureValues (ID INTEGER PRIMARY KEY, Result TEXT)"),
+                                  true);
+        int id = 0;
+        for (const char *v : {"4.0", "pending", "6.0", "5.0"})
+            QVERIFY(m_db.insert(QStringLiteral("STATION..tbFixtureValues"),
+                                {{QStringLiteral("ID"), ++id}, {QStringLiteral("Result"), QString::fromLatin1(v)}}));
+        QTemporaryDir dir;
+        LoadReport(writeTemplate(dir, "<report margins=\"0\">"
+                                      "<data>SELECT ID, Result FROM STATION..tbFixtureValues ORDER BY ID</data>"
+                                      "<report-header height=\"120\"><line-chart x=\"0\" y=\"0\" width=\"300\" "
+                                      "height=\"120\" value=\"{Result}\" label=\"#{ID}\" range=\"4.5 - 5.5\"/>"
+                                      "</report-header></report>"),
+                   {});
+        const PageDocument::Page page = CurrentReport()->pages(m_db.conn())->pages.first();
+        QList<QPointF> points;
+        QStringList labels;
+        QList<qreal> rangeLines;
+        for (const PageDocument::Item &item : page.items) {
+            if (item.kind == PageDocument::Item::Kind::Box && item.fill)
+                points.append(item.rect.center());
+            if (item.kind == PageDocument::Item::Kind::Text && item.text.startsWith(u'#'))
+                labels.append(item.text);
+            if (item.kind == PageDocument::Item::Kind::Line && item.pen == 0.25)
+                rangeLines.append(item.line.y1());
+        }
+        QCOMPARE(labels, (QStringList{QStringLiteral("#1"), QStringLiteral("#3"), QStringLiteral("#4")}));
+        QCOMPARE(points.size(), 3);
+        QVERIFY(points[0].x() < points[1].x() && points[1].x() < points[2].x());
+        // Higher values stand higher on the page, the range between them.
+        QVERIFY(points[1].y() < points[2].y() && points[2].y() < points[0].y());
+        QCOMPARE(rangeLines.size(), 2);
+        QVERIFY(rangeLines[0] < points[0].y() && rangeLines[0] > points[2].y());
+        QVERIFY(rangeLines[1] < points[2].y() && rangeLines[1] > points[1].y());
     }
 
     void subreportsTakeTheirValuesAndLinks()
