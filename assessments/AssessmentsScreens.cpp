@@ -4,7 +4,9 @@
 #include "ScreenOpeners.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
+#include "frmAssessmentClinical.h"
 #include "frmCashAssessment.h"
+#include "MessageBox.h"
 #include "post_charges_queries.h"
 
 namespace assessments {
@@ -24,6 +26,15 @@ void registerAssessmentsScreens()
         auto *form = new frmCashAssessment;
         form->openFor(context, departments);
         core::detail::showChild(parent, form);
+    });
+    // Modal over the chart, which goes on when it closes.
+    core::screens().add(QStringLiteral("frmAssessmentClinical"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        const charges::PostChargesContext context = charges::PostChargesContext::fromProperties(properties);
+        const QList<charges::ChargingDepartment> departments =
+            charges::handedDepartments(core::connection(), context.departments, context.departmentsGiven);
+        frmAssessmentClinical form(parent);
+        form.openFor(context, departments);
+        ui::execModal(form);
     });
 }
 

@@ -13,7 +13,6 @@
 #include "TransactionUserValidation.h"
 #include "UserRights.h"
 #include "assessment_queries.h"
-#include "frmCashAssessment.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,33 +21,30 @@ namespace assessments {
 
 namespace {
 
-enum ListColumn { ReferenceCol = 1, PatientCol, DeptCol, ItemCol, TextCol, NumberCol, DateCol = 9, StatusCol = 11 };
-constexpr int ListColumns = 12;
+enum ListColumn { ReferenceCol = 1, PatientCol, DeptCol, TextCol = 5, NumberCol, DateCol = 9, StatusCol = 11 };
 
 const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
-const QString AlreadyRevoked = QStringLiteral("Can't revoke this assessment! It is already been REVOKED.");
-const QString AlreadyProcessed = QStringLiteral("Can't revoke this assessment! It is already been PROCESSED by the CASHIER.");
 
-void setColumnWidths(controls::FlexGrid &list)
+void setColumnWidths(const AssessmentListScreen &screen)
 {
-    const int widths[ListColumns] = {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000};
-    for (int col = 0; col < ListColumns; ++col)
-        list.setColWidth(col, widths[col]);
+    controls::FlexGrid &list = *screen.controls.list;
+    for (int col = 0; col < screen.widths.size(); ++col)
+        list.setColWidth(col, screen.widths[col]);
     if (!core::session().HospitalInfo.IsShowAmount)
         list.setColWidth(TextCol, 0);
 }
 
 // The refusal of a revocation for a line that is not pending; true when there was one.
-bool refusedRevocation(frmCashAssessment &form, const QString &status)
+bool refusedRevocation(const AssessmentListScreen &screen, const QString &status)
 {
     switch (lineStatus(status)) {
     case LineStatus::Pending: return false;
     case LineStatus::Revoked:
-        ui::showMessage(&form, AlreadyRevoked, Notification, ui::Icon::Warning);
+        ui::showMessage(screen.screen, screen.texts.RevokeRevoked, Notification, ui::Icon::Warning);
         return true;
     case LineStatus::Processed:
-        ui::showMessage(&form, AlreadyProcessed, Notification, ui::Icon::Warning);
+        ui::showMessage(screen.screen, screen.texts.RevokeProcessed, Notification, ui::Icon::Warning);
         return true;
     }
     return true;
@@ -56,13 +52,31 @@ bool refusedRevocation(frmCashAssessment &form, const QString &status)
 
 } // namespace
 
-std::optional<AssessmentListRow> assessmentListRow(const controls::FlexGrid &list, int row)
+std::optional<AssessmentListRow> assessmentListRow(const AssessmentListScreen &screen, int row)
 {
-    if (row < 1 || row >= list.Rows() || list.Cols() < ListColumns || list.TextMatrix(row, ReferenceCol).trimmed().isEmpty())
+    const controls::FlexGrid &list = *screen.controls.list;
+    if (row < 1 || row >= list.Rows() || list.Cols() < screen.widths.size()
+        || list.TextMatrix(row, ReferenceCol).trimmed().isEmpty())
         return std::nullopt;
     const auto at = [&](int col) { return list.TextMatrix(row, col).trimmed(); };
-    return AssessmentListRow{at(ReferenceCol), at(PatientCol), at(DeptCol), at(ItemCol), list.TextMatrix(row, TextCol),
-                             at(NumberCol), at(DateCol), at(StatusCol)};
+    AssessmentListRow line{at(ReferenceCol), at(PatientCol), at(DeptCol), at(screen.itemColumn), list.TextMatrix(row, TextCol),
+                           at(NumberCol), at(DateCol), at(StatusCol), QString()};
+    if (screen.slipRemarks && screen.remarksColumn > 0) {
+        QList<std::pair<QString, QString>> pieces;
+        for (int other = 1; other < list.Rows(); ++other)
+            if (at(NumberCol).compare(list.TextMatrix(other, NumberCol).trimmed()) == 0)
+                pieces.append({list.TextMatrix(other, DeptCol), list.TextMatrix(other, screen.remarksColumn)});
+        line.SlipRemarks = slipRemarks(pieces);
+    }
+    return line;
+}
+
+QString slipRemarks(const QList<std::pair<QString, QString>> &departmentsAndRemarks)
+{
+    QStringList pieces;
+    for (const auto &[department, remarks] : departmentsAndRemarks)
+        pieces << QStringLiteral("FOR ") + department + QStringLiteral(": ") + remarks;
+    return pieces.join(QStringLiteral(", "));
 }
 
 LineStatus lineStatus(const QString &status)
@@ -75,18 +89,18 @@ LineStatus lineStatus(const QString &status)
     return LineStatus::Processed;
 }
 
-void LoadAssessmentList(frmCashAssessment &form)
+void LoadAssessmentList(const AssessmentListScreen &screen)
 {
-    const frmCashAssessment::ListControls c = form.listControls();
+    const AssessmentListControls &c = screen.controls;
     controls::FlexGrid &list = *c.list;
     list.setUpdatesEnabled(false);
     list.Clear();
     list.setRows(2);
-    list.setCols(ListColumns);
-    setColumnWidths(list);
+    list.setCols(int(screen.widths.size()));
+    setColumnWidths(screen);
     db::ResultSet rows;
     try {
-        rows = assessmentStatus(core::connection(), form.context().headerText("txtId"));
+        rows = screen.read(core::connection(), screen.context->headerText("txtId"));
     } catch (...) {
         list.setUpdatesEnabled(true);
         throw;
@@ -104,9 +118,14 @@ void LoadAssessmentList(frmCashAssessment &form)
     list.setUpdatesEnabled(true);
 }
 
-void SetAssessmentListButtons(frmCashAssessment &form, const AssessmentListRow &row)
+void SetAssessmentListButtons(const AssessmentListScreen &screen, const AssessmentListRow &row)
 {
-    const frmCashAssessment::ListControls c = form.listControls();
+    const AssessmentListControls &c = screen.controls;
+    if (!c.cashCM) {
+        c.revoke->setEnabled(true);
+        c.reprint->setEnabled(core::session().HospitalInfo.IsPrintChargeSlip);
+        return;
+    }
     const bool processed = lineStatus(row.Status) == LineStatus::Processed;
     c.cashCM->setVisible(processed);
     c.cashCM->setEnabled(processed);
@@ -115,14 +134,13 @@ void SetAssessmentListButtons(frmCashAssessment &form, const AssessmentListRow &
     c.reprint->setEnabled(core::session().HospitalInfo.IsPrintChargeSlip);
 }
 
-void ReprintCashAssessment(frmCashAssessment &form, const AssessmentListRow &row)
+void ReprintAssessment(const AssessmentListScreen &screen, const AssessmentListRow &row)
 {
     if (lineStatus(row.Status) == LineStatus::Revoked) {
-        ui::showMessage(&form, QStringLiteral("You can't print this assessment. This assessment is already REVOKED."),
-                        Notification, ui::Icon::Warning);
+        ui::showMessage(screen.screen, screen.texts.ReprintRevoked, Notification, ui::Icon::Warning);
         return;
     }
-    if (!core::askTransactionUser(&form,
+    if (!core::askTransactionUser(screen.screen,
                                   QStringLiteral("Can't reprint this assessment! ") + QStringLiteral("\r\n")
                                       + QStringLiteral("Are you sure you want to reprint this assessment?"),
                                   Confirmation, ui::Icon::Information))
@@ -130,7 +148,7 @@ void ReprintCashAssessment(frmCashAssessment &form, const AssessmentListRow &row
     const core::Session &s = core::session();
     if (!s.HospitalInfo.IsPrintChargeSlip)
         return;
-    const charges::PostChargesContext &context = form.context();
+    const charges::PostChargesContext &context = *screen.context;
     CashAssessmentSlip slip = patientAssessmentSlip(context);
     slip.AssessmentNumber = row.AssessmentNumber;
     slip.Date = charges::slipDateText(row.Date);
@@ -138,7 +156,8 @@ void ReprintCashAssessment(frmCashAssessment &form, const AssessmentListRow &row
     slip.UserID = s.ValidatedUserID;
     slip.UserName = s.ValidatedUserName;
     slip.Copy = QStringLiteral("REPRINTED COPY");
-    PrintCashAssessmentSlip(slip, QStringLiteral("Reprint Assessment Slip"));
+    slip.Remarks = row.SlipRemarks;
+    PrintCashAssessmentSlip(slip, QStringLiteral("Reprint Assessment Slip"), screen.modalViewer);
 }
 
 RevocationResult revokeAssessmentLine(db::Connection &c, const AssessmentRevocation &r)
@@ -168,29 +187,29 @@ RevocationResult revokeAssessmentLine(db::Connection &c, const AssessmentRevocat
     });
 }
 
-void RevokeCashAssessmentLine(frmCashAssessment &form, const AssessmentListRow &row)
+void RevokeAssessmentListLine(const AssessmentListScreen &screen, const AssessmentListRow &row)
 {
+    QWidget *form = screen.screen;
     if (lineStatus(row.Status) != LineStatus::Pending) {
-        refusedRevocation(form, row.Status);
+        refusedRevocation(screen, row.Status);
         return;
     }
-    if (ui::showMessage(&form, QStringLiteral("Are you sure you want to revoke ") + row.Text + QStringLiteral("?"),
-                        Confirmation, ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (ui::showMessage(form, QStringLiteral("Are you sure you want to revoke ") + row.Text + QStringLiteral("?"),
+                        Confirmation, screen.texts.RevokeQuestionIcon, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes) {
+        if (screen.reloadWhenDeclined)
+            ui::attempt(form, [&screen] { LoadAssessmentList(screen); });
         return;
-    if (!core::askCancellingUser(&form,
-                                 QStringLiteral("Selected Assessment(s) will not be cancelled! ") + QStringLiteral("\r\n")
-                                     + QStringLiteral("Are you sure you want to revoke this assessment?"),
-                                 Confirmation, ui::Icon::Information))
+    }
+    if (!core::askCancellingUser(form, screen.texts.NotRevoked, Confirmation, ui::Icon::Information))
         return;
     core::Session &s = core::session();
     if (!core::HasRight(QStringLiteral("22"), s.ValidatedUserID)) {
-        ui::showMessage(&form, QStringLiteral("Sorry, you don't have access right to revoke assessments."), Notification,
-                        ui::Icon::Information);
+        ui::showMessage(form, screen.texts.NoRight, Notification, ui::Icon::Information);
         return;
     }
     core::GetServerDate();
-    const charges::PostChargesContext &context = form.context();
+    const charges::PostChargesContext &context = *screen.context;
     AssessmentRevocation r;
     r.IdNum = context.headerText("txtId").trimmed();
     r.Reference = row.Reference;
@@ -202,16 +221,40 @@ void RevokeCashAssessmentLine(frmCashAssessment &form, const AssessmentListRow &
     r.Owner = {context.headerText("txtPno"), context.headerText("txtId"), context.headerText("txtPatient")};
     r.ServerDate = s.ServerDate;
     RevocationResult result;
-    const bool done = ui::attempt(&form, [&] { result = revokeAssessmentLine(core::connection(), r); });
-    form.listControls().revoke->setEnabled(false);
+    const bool done = ui::attempt(form, [&] { result = revokeAssessmentLine(core::connection(), r); });
+    screen.controls.revoke->setEnabled(false);
     if (done && !result.RefusedStatus.isEmpty())
-        refusedRevocation(form, result.RefusedStatus);
+        refusedRevocation(screen, result.RefusedStatus);
     else if (done && result.Commit.outcome == db::CommitOutcome::Unknown)
-        ui::showMessage(&form,
+        ui::showMessage(form,
                         QStringLiteral("The database stopped answering while the line was being revoked, and it cannot "
                                        "be found out whether it was revoked. Please refresh the list before you revoke it again."),
                         Notification, ui::Icon::Warning);
-    ui::attempt(&form, [&form] { LoadAssessmentList(form); });
+    ui::attempt(form, [&screen] { LoadAssessmentList(screen); });
+}
+
+void AssessmentList_Click(const AssessmentListScreen &screen)
+{
+    if (const std::optional<AssessmentListRow> row = assessmentListRow(screen, screen.controls.list->Row()))
+        SetAssessmentListButtons(screen, *row);
+}
+
+void AssessmentList_DblClick(const AssessmentListScreen &screen)
+{
+    if (const std::optional<AssessmentListRow> row = assessmentListRow(screen, screen.controls.list->Row()))
+        RevokeAssessmentListLine(screen, *row);
+}
+
+void AssessmentListOption_Click(const AssessmentListScreen &screen, int index)
+{
+    // The line is read before the first dialog, whose closing reloads the list.
+    const std::optional<AssessmentListRow> row = assessmentListRow(screen, screen.controls.list->Row());
+    if (!row)
+        return;
+    if (index == 0)
+        ui::attempt(screen.screen, [&] { ReprintAssessment(screen, *row); });
+    else
+        RevokeAssessmentListLine(screen, *row);
 }
 
 } // namespace assessments

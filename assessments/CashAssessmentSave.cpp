@@ -41,7 +41,8 @@ std::optional<SavedCashAssessment> saveCashAssessment(db::Connection &connection
         for (const ChargeLine &line : save.Lines) {
             appendAssessmentEntry(connection, {save.HospNum, save.IdNum, save.PatientName, transDate, line.ItemCode,
                                                line.Quantity, saved.AssessmentNumber, line.Amount, save.ValidatedUserID,
-                                               line.DeptCode, save.RequestingDoctorCode, save.RequestingDoctorName});
+                                               line.DeptCode, save.RequestingDoctorCode, save.RequestingDoctorName,
+                                               save.WithRemarks, line.MarkUp, line.PackageID});
             if (hasOxygenReading(line))
                 saveOxygenMonitoring(connection, {save.IdNum.trimmed(), saved.AssessmentNumber, line.ItemCode.trimmed(),
                                                   cellNumber(line.InitialReading.trimmed()),

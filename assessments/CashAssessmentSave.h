@@ -31,6 +31,8 @@ struct CashAssessmentSave
     QList<charges::ChargeLine> Lines;
     // The items of the package lines among them.
     QList<charges::PackageItemLine> PackageItems;
+    // Each line also passes its remarks (column 16) and specimen (column 15): the clinical screen's.
+    bool WithRemarks = false;
 };
 
 struct SavedCashAssessment

@@ -6,9 +6,11 @@ namespace assessments {
 
 void appendAssessmentEntry(db::Connection &c, const AssessmentEntry &e)
 {
-    c.call(QStringLiteral("STATION..sp_OR_AssessmentEntry"),
-           {e.HospNum, e.IdNum, e.PatientName, e.TransDate, e.ItemID, e.Quantity, e.AssessNum, e.Amount, e.UserID,
-            e.RevenueID, e.RequestDocID, e.RequestDocName});
+    QVariantList arguments = {e.HospNum, e.IdNum, e.PatientName, e.TransDate, e.ItemID, e.Quantity, e.AssessNum,
+                              e.Amount, e.UserID, e.RevenueID, e.RequestDocID, e.RequestDocName};
+    if (e.WithRemarks)
+        arguments << e.Remarks << e.Specimen;
+    c.call(QStringLiteral("STATION..sp_OR_AssessmentEntry"), arguments);
 }
 
 void fillAssessmentPrint(db::Connection &c, const QString &assessNum)
@@ -22,6 +24,16 @@ bool assessmentLinesStand(db::Connection &c, const QString &idNum, const QString
                                               "WHERE IDNum = ? AND Refnum = ? AND UserID = ?"),
                                {idNum, assessNum, userId});
     return rs.next() && rs.integer64(QStringLiteral("Lines")) > 0;
+}
+
+db::ResultSet labExamSpecimenRows(db::Connection &c, const QString &examId)
+{
+    return c.call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {examId});
+}
+
+db::ResultSet clinicalAssessmentStatus(db::Connection &c, const QString &idNum, const QString &station)
+{
+    return c.call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {idNum, station});
 }
 
 db::ResultSet assessmentStatus(db::Connection &c, const QString &idNum)

@@ -16,12 +16,21 @@ struct AssessmentEntry
 {
     QString HospNum, IdNum, PatientName, TransDate, ItemID, Quantity, AssessNum, Amount, UserID, RevenueID,
         RequestDocID, RequestDocName;
+    // The clinical screen's line passes its remarks and specimen as well.
+    bool WithRemarks = false;
+    QString Remarks, Specimen;
 };
 void appendAssessmentEntry(db::Connection &c, const AssessmentEntry &entry);
 // Fills the slip print buffer with the assessment's lines (STATION..sp_OR_PrintAssessment).
 void fillAssessmentPrint(db::Connection &c, const QString &assessNum);
 // True when the admission's lines of the assessment stand, entered by the user.
 bool assessmentLinesStand(db::Connection &c, const QString &idNum, const QString &assessNum, const QString &userId);
+
+// The examination's specimens, Code and Description (STATION..sp_Nurse_GetLabExam_Specimen).
+db::ResultSet labExamSpecimenRows(db::Connection &c, const QString &examId);
+// The admission's clinical assessment lines entered by the station's users
+// (STATION..sp_Nurse_Clinical_AssessmentStatus).
+db::ResultSet clinicalAssessmentStatus(db::Connection &c, const QString &idNum, const QString &station);
 
 // The admission's assessment lines with their status (STATION..sp_OR_AssessmentStatus).
 db::ResultSet assessmentStatus(db::Connection &c, const QString &idNum);

@@ -35,6 +35,22 @@ QString itemDescription(db::Connection &c, const QString &revenueId, const QStri
                    + doctor.text(QStringLiteral("FirstName")).trimmed();
         return {};
     }
+    // A clinical department's examination, when its other revenues hold no such service.
+    static const struct { const char *department, *table, *key, *name; } exams[] = {
+        {"LB", "BUILD_FILE..tbCoLabExam", "LabExamID", "LabExam"},     {"XR", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam"},
+        {"US", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam"}, {"CT", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam"},
+        {"HS", "BUILD_FILE..tbCoHSExam", "HSExamID", "HSExam"},         {"NU", "BUILD_FILE..tbCoNucExam", "NucExamID", "NuclearExam"},
+        {"PT", "BUILD_FILE..tbCoPTExam", "PTExamID", "PTExam"},         {"PA", "BUILD_FILE..tbCoRtsExam", "RTSExamID", "RTSExam"},
+    };
+    for (const auto &exam : exams)
+        if (revenueId == QLatin1StringView(exam.department)) {
+            db::ResultSet rs = c.query(QStringLiteral("SELECT %1 AS Name FROM %2 WHERE %3 = ?")
+                                           .arg(QLatin1StringView(exam.name), QLatin1StringView(exam.table),
+                                                QLatin1StringView(exam.key)),
+                                       {itemId});
+            if (rs.next())
+                return rs.text(QStringLiteral("Name"));
+        }
     db::ResultSet stock = c.query(QStringLiteral("SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?"), {itemId});
     return stock.next() ? stock.text(QStringLiteral("ItemName")) : QString();
 }
