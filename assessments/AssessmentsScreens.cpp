@@ -5,6 +5,7 @@
 #include "ScreenRegistry.h"
 #include "Session.h"
 #include "frmAssessmentClinical.h"
+#include "frmAssessmentEntry.h"
 #include "frmCashAssessment.h"
 #include "MessageBox.h"
 #include "post_charges_queries.h"
@@ -27,6 +28,7 @@ void registerAssessmentsScreens()
         form->openFor(context, departments);
         core::detail::showChild(parent, form);
     });
+    core::screens().add(QStringLiteral("frmAssessmentEntry"), core::singleChildScreen<frmAssessmentEntry>());
     // Modal over the chart, which goes on when it closes.
     core::screens().add(QStringLiteral("frmAssessmentClinical"), [](QWidget *parent, const core::ScreenProperties &properties) {
         const charges::PostChargesContext context = charges::PostChargesContext::fromProperties(properties);

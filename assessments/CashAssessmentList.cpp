@@ -123,7 +123,7 @@ void SetAssessmentListButtons(const AssessmentListScreen &screen, const Assessme
     const AssessmentListControls &c = screen.controls;
     if (!c.cashCM) {
         c.revoke->setEnabled(true);
-        c.reprint->setEnabled(core::session().HospitalInfo.IsPrintChargeSlip);
+        c.reprint->setEnabled(screen.walkIn || core::session().HospitalInfo.IsPrintChargeSlip);
         return;
     }
     const bool processed = lineStatus(row.Status) == LineStatus::Processed;
@@ -194,9 +194,10 @@ void RevokeAssessmentListLine(const AssessmentListScreen &screen, const Assessme
         refusedRevocation(screen, row.Status);
         return;
     }
-    if (ui::showMessage(form, QStringLiteral("Are you sure you want to revoke ") + row.Text + QStringLiteral("?"),
-                        Confirmation, screen.texts.RevokeQuestionIcon, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes) {
+    if (!screen.walkIn
+        && ui::showMessage(form, QStringLiteral("Are you sure you want to revoke ") + row.Text + QStringLiteral("?"),
+                           Confirmation, screen.texts.RevokeQuestionIcon, QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes) {
         if (screen.reloadWhenDeclined)
             ui::attempt(form, [&screen] { LoadAssessmentList(screen); });
         return;
@@ -218,7 +219,9 @@ void RevokeAssessmentListLine(const AssessmentListScreen &screen, const Assessme
     r.DeptCode = row.DeptCode;
     r.ItemCode = row.ItemCode;
     r.AssessmentNumber = row.AssessmentNumber;
-    r.Owner = {context.headerText("txtPno"), context.headerText("txtId"), context.headerText("txtPatient")};
+    r.Owner = screen.walkIn ? walkInOwner(row.Patient)
+                            : PackageItemOwner{context.headerText("txtPno"), context.headerText("txtId"),
+                                               context.headerText("txtPatient")};
     r.ServerDate = s.ServerDate;
     RevocationResult result;
     const bool done = ui::attempt(form, [&] { result = revokeAssessmentLine(core::connection(), r); });
@@ -251,7 +254,9 @@ void AssessmentListOption_Click(const AssessmentListScreen &screen, int index)
     const std::optional<AssessmentListRow> row = assessmentListRow(screen, screen.controls.list->Row());
     if (!row)
         return;
-    if (index == 0)
+    if (index == 0 && screen.reprint)
+        ui::attempt(screen.screen, [&] { screen.reprint(*row); });
+    else if (index == 0)
         ui::attempt(screen.screen, [&] { ReprintAssessment(screen, *row); });
     else
         RevokeAssessmentListLine(screen, *row);

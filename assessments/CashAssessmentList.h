@@ -27,6 +27,8 @@ class QWidget;
 
 namespace assessments {
 
+struct AssessmentListRow;
+
 // The list of assessments entered of an assessment screen and its buttons; `cashCM` may be null.
 struct AssessmentListControls
 {
@@ -68,6 +70,11 @@ struct AssessmentListScreen
     bool reloadWhenDeclined = false;
     // The screen is modal: its slips show in the modal viewer.
     bool modalViewer = false;
+    // The walk-in list: no question before the cancelling user, Reprint enabled whatever the hospital
+    // prints, each line's package items written for the line's own patient.
+    bool walkIn = false;
+    // The screen's own reprint of the line's slip, in place of the assessment slip's.
+    std::function<void(const AssessmentListRow &)> reprint;
 };
 
 // One line of the list of assessments entered, read before an action's first dialog so that a reload

@@ -21,6 +21,11 @@ SlipNumberShape cashAssessmentShape(const QString &cslipFormat, bool fifteenForm
     return {ChargeSlipSeries::AssessNum, QStringLiteral("OR"), cslipFormat, QString()};
 }
 
+SlipNumberShape walkInAssessmentShape()
+{
+    return {ChargeSlipSeries::ChargeSlip, QStringLiteral("C"), QString(), QStringLiteral("O")};
+}
+
 bool hasOxygenReading(const ChargeLine &line)
 {
     return line.DeptCode.trimmed() == u"OX" && cellNumber(line.IsPSIOxygen.trimmed()) > 0;

@@ -46,6 +46,10 @@ struct SavedCashAssessment
 // BirCSlipFormat mask: the series that Post Charges' in-patient slips draw from.
 charges::SlipNumberShape cashAssessmentShape(const QString &cslipFormat, bool fifteenFormat, const QString &birFormat);
 
+// The number of a walk-in assessment: "C" + Chargeslip + "O", from Post Charges' own series, without a
+// mask.
+charges::SlipNumberShape walkInAssessmentShape();
+
 // Draws the number and writes every line, every oxygen reading and every package item in one transaction: either all of it
 // stands or nothing does, the drawn number included. nullopt (nothing written) without a counter row or
 // without a line; a database failure throws after the roll-back. A commit left unanswered is settled by

@@ -78,7 +78,6 @@ const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
         // cashier assessments, receivable update
-        QStringLiteral("frmAssessmentEntry"),
         QStringLiteral("frmCdfViewing"),
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"), QStringLiteral("frmReprintLabFormZOVA"),
