@@ -7,6 +7,7 @@
 #include "ClinicalItemEntry.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
+#include "frmCdfViewing.h"
 #include "HospitalConfiguration.h"
 #include "KeyFilter.h"
 #include "MessageBox.h"
@@ -86,6 +87,7 @@ void frmAssessmentClinical::connectSignals()
     connect(m_ui.mshflexList, &controls::FlexGrid::clicked, this, &frmAssessmentClinical::mshflexList_Click);
     connect(m_ui.mshflexList, &controls::FlexGrid::doubleClicked, this, &frmAssessmentClinical::mshflexList_DblClick);
     installClinicalItemEntry(*this);
+    connect(m_ui.cmdCDF, &QPushButton::clicked, this, [this] { ShowCdfWindow(*this, m_context.IdNum, m_context.HospNum); });
     // Key preview: the screen sees every key of its controls first.
     qApp->installEventFilter(this);
 }
@@ -101,6 +103,7 @@ void frmAssessmentClinical::Form_Load()
     core::LoadHospitalSettings();
     m_entry->InitEntryGrid();
     m_ui.mshflexList->setEnabled(false);
+    LoadCdfButton(*this, *m_ui.cmdCDF, m_context.IdNum, m_context.HospNum);
 }
 
 void frmAssessmentClinical::openFor(const charges::PostChargesContext &context,
@@ -109,6 +112,7 @@ void frmAssessmentClinical::openFor(const charges::PostChargesContext &context,
     m_context = context;
     charges::showChargeContext(*this, *m_ui.lvwDepartments, context, departments);
     m_ui.lblDeptCode->setText(core::session().StationCode);
+    LoadCdfButton(*this, *m_ui.cmdCDF, m_context.IdNum, m_context.HospNum);
 }
 
 void frmAssessmentClinical::setSaveEnabled(bool enabled)

@@ -9,6 +9,7 @@
 #include "ErrorBox.h"
 #include "frmCashCM.h"
 #include "FlexGrid.h"
+#include "frmCdfViewing.h"
 #include "HospitalConfiguration.h"
 #include "KeyFilter.h"
 #include "MessageBox.h"
@@ -91,6 +92,7 @@ void frmCashAssessment::connectSignals()
     connect(m_ui.mshflexList, &controls::FlexGrid::clicked, this, &frmCashAssessment::mshflexList_Click);
     connect(m_ui.mshflexList, &controls::FlexGrid::doubleClicked, this, &frmCashAssessment::mshflexList_DblClick);
     installCashItemEntry(*this);
+    connect(m_ui.cmdCDF, &QPushButton::clicked, this, [this] { ShowCdfWindow(*this, m_context.IdNum, m_context.HospNum); });
     // Key preview: the screen sees every key of its controls first.
     qApp->installEventFilter(this);
 }
@@ -111,6 +113,7 @@ void frmCashAssessment::Form_Load()
     core::LoadHospitalSettings();
     m_entry->InitEntryGrid();
     m_ui.mshflexList->setEnabled(false);
+    LoadCdfButton(*this, *m_ui.cmdCDF, m_context.IdNum, m_context.HospNum);
 }
 
 void frmCashAssessment::setSaveEnabled(bool enabled)
@@ -145,6 +148,7 @@ bool frmCashAssessment::openFor(const PostChargesContext &context, const QList<C
     m_opened = true;
     m_context = context;
     showContext(context, departments);
+    LoadCdfButton(*this, *m_ui.cmdCDF, m_context.IdNum, m_context.HospNum);
     // A screen already active gets no activation from being opened again.
     if (reopened)
         Form_Activate();

@@ -77,8 +77,6 @@ bool ScreenRegistry::openInOrder(const QString &formName, QWidget *parent, const
 const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
-        // cashier assessments, receivable update
-        QStringLiteral("frmCdfViewing"),
         // exam pickers and laboratory request forms
         QStringLiteral("frmReprintLabForm"), QStringLiteral("frmReprintLabFormZOVA"),
         // results viewing and result notifications

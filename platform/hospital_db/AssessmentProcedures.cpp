@@ -158,6 +158,23 @@ db::ResultSet saveCMAdvise(db::Connection &c, const db::Params &a)
     return {};
 }
 
+// The billing rows of an admission that the CDF summary classifies: the in-patient bill, or the
+// out-patient bill of a visit, by admission number.
+db::ResultSet billingRows(db::Connection &c, const QString &table, const QString &idNum)
+{
+    return c.query(QStringLiteral("SELECT RevenueID, ItemID, DrCr, LGRP, LocationID, hemorequest, Amount FROM %1 "
+                                  "WHERE IDNum = ? ORDER BY BillID")
+                       .arg(table),
+                   {idNum.trimmed()});
+}
+
+// What has been used of the patient's CDF; Amount is Null while nothing has.
+db::ResultSet utilizedCDF(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT SUM(Amount) AS Amount FROM BILLING..tbParsCDFUtilized WHERE hospnum = ?"),
+                   {text(a[0]).trimmed()});
+}
+
 } // namespace
 
 void registerAssessmentProcedures(db::ProcedureRegistry &registry)
@@ -178,6 +195,15 @@ void registerAssessmentProcedures(db::ProcedureRegistry &registry)
                  db::ProcAccess::Writes, revokeAssessment);
     registry.add(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"), params({"IDNum", "Station", "ORNumber"}),
                  db::ProcAccess::Reads, patientCashCM);
+    registry.add(QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Ulsomir"), params({"IDNum", "Consolidated"}),
+                 db::ProcAccess::Reads, [](db::Connection &c, const db::Params &a) {
+                     return billingRows(c, QStringLiteral("BILLING..tbBillDailyBill"), text(a[0]));
+                 });
+    registry.add(QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Ulsomir_Consolidated"),
+                 params({"IDNum", "OPDIDNum"}), db::ProcAccess::Reads, [](db::Connection &c, const db::Params &a) {
+                     return billingRows(c, QStringLiteral("BILLING..tbBillOPDailyOut"), text(a[1]));
+                 });
+    registry.add(QStringLiteral("BILLING..sp_Pars_Get_UtilizedCDF"), params({"HospNum"}), db::ProcAccess::Reads, utilizedCDF);
     registry.add(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
                  params({"ItemID", "AdviseNum", "ORNumber", "PatientName", "RevenueID", "UnitPrice", "Quantity", "Amount", "UserID"}),
                  db::ProcAccess::Writes, saveCMAdvise);
