@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
+#include "FlexGridModel.h"
 #include "MessageBox.h"
 #include "modGlobals.h"
 #include "ResultSet.h"
@@ -16,6 +17,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <iterator>
 
 namespace assessments {
 
@@ -33,6 +36,82 @@ void setColumnWidths(const AssessmentListScreen &screen)
         list.setColWidth(col, screen.widths[col]);
     if (!core::session().HospitalInfo.IsShowAmount)
         list.setColWidth(TextCol, 0);
+}
+
+// The headings of the lines of STATION..sp_OR_AssessmentStatus, from column 1.
+const char *const statusHeadings[] = {"RefNo", "Patient", "Dept.", "Item #", "Description", "Assessment #", "Qty",
+                                      "Requested By", "Date", "Amount", "Status"};
+
+// The admission's lines read a page at a time as the list shows them. The first rows are read at
+// once; when there are more, the list counts them once its first screen is shown. A page that cannot
+// be read stays empty and its failure is shown once the painting is over.
+class AssessmentListPages : public controls::RowSource
+{
+public:
+    static constexpr int firstRows = 100;
+
+    AssessmentListPages(QString idNum, QWidget *owner)
+        : m_idNum(std::move(idNum))
+        , m_owner(owner)
+    {
+    }
+
+    const QString &idNum() const { return m_idNum; }
+    bool hasMore() const { return m_first.size() > firstRows; }
+
+    int rowCount() override
+    {
+        if (!m_read) {
+            m_first = page(0, firstRows + 1);
+            m_read = true;
+        }
+        return int(m_first.size());
+    }
+
+    QList<QStringList> rows(int first, int count) override
+    {
+        if (first + count <= m_first.size())
+            return m_first.mid(first, count);
+        try {
+            return page(first, count);
+        } catch (const std::exception &e) {
+            QTimer::singleShot(0, m_owner, [owner = m_owner, message = QString::fromUtf8(e.what())] {
+                ui::ShowErrorMessage(message, owner);
+            });
+        }
+        return {};
+    }
+
+private:
+    QList<QStringList> page(int first, int count) const
+    {
+        QList<QStringList> texts;
+        db::ResultSet rs = assessmentStatusPage(core::connection(), m_idNum, first, count);
+        while (rs.next()) {
+            QStringList row{QString()};
+            for (const char *heading : statusHeadings)
+                row << rs.text(QLatin1StringView(heading));
+            texts << row;
+        }
+        return texts;
+    }
+
+    QString m_idNum;
+    QWidget *m_owner;
+    QList<QStringList> m_first;
+    bool m_read = false;
+};
+
+// Counts the list's lines once the first screen is painted, unless the list was read again meanwhile.
+void countLaterOnce(controls::FlexGrid &list, const QString &idNum, QWidget *owner)
+{
+    const int generation = list.property("listGeneration").toInt() + 1;
+    list.setProperty("listGeneration", generation);
+    QTimer::singleShot(0, &list, [&list, idNum, owner, generation] {
+        if (list.property("listGeneration").toInt() != generation)
+            return;
+        ui::attempt(owner, [&] { list.setPagedRows(assessmentLineCount(core::connection(), idNum)); });
+    });
 }
 
 // The refusal of a revocation for a line that is not pending; true when there was one.
@@ -98,6 +177,33 @@ void LoadAssessmentList(const AssessmentListScreen &screen)
     list.setRows(2);
     list.setCols(int(screen.widths.size()));
     setColumnWidths(screen);
+    if (screen.paged) {
+        auto source = std::make_unique<AssessmentListPages>(screen.context->headerText("txtId"), screen.screen);
+        bool none = true;
+        try {
+            none = source->rowCount() == 0;
+        } catch (...) {
+            list.setUpdatesEnabled(true);
+            throw;
+        }
+        if (none) {
+            c.message->show();
+            list.setEnabled(false);
+        } else {
+            for (int col = 0; col < int(std::size(statusHeadings)); ++col)
+                list.setTextMatrix(0, ReferenceCol + col, QString::fromLatin1(statusHeadings[col]));
+            AssessmentListPages *pages = source.get();
+            list.fill(std::move(source), 0);
+            if (pages->hasMore())
+                countLaterOnce(list, pages->idNum(), screen.screen);
+            c.message->hide();
+            list.setEnabled(true);
+            c.revoke->show();
+            list.setRow(1);
+        }
+        list.setUpdatesEnabled(true);
+        return;
+    }
     db::ResultSet rows;
     try {
         rows = screen.read(core::connection(), screen.context->headerText("txtId"));

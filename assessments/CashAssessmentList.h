@@ -73,6 +73,8 @@ struct AssessmentListScreen
     // The walk-in list: no question before the cancelling user, Reprint enabled whatever the hospital
     // prints, each line's package items written for the line's own patient.
     bool walkIn = false;
+    // The list is read a page at a time as it is shown (the walk-ins' list, of every walk-in line).
+    bool paged = false;
     // The screen's own reprint of the line's slip, in place of the assessment slip's.
     std::function<void(const AssessmentListRow &)> reprint;
 };

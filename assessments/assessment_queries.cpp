@@ -41,6 +41,17 @@ db::ResultSet assessmentStatus(db::Connection &c, const QString &idNum)
     return c.call(QStringLiteral("STATION..sp_OR_AssessmentStatus"), {idNum});
 }
 
+db::ResultSet assessmentStatusPage(db::Connection &c, const QString &idNum, int first, int count)
+{
+    return c.call(QStringLiteral("STATION..sp_OR_AssessmentStatus"), {idNum, first, count});
+}
+
+int assessmentLineCount(db::Connection &c, const QString &idNum)
+{
+    db::ResultSet rs = c.query(QStringLiteral("SELECT COUNT(*) AS Lines FROM BILLING..tbCashAssessment WHERE IDNum = ?"), {idNum.trimmed()});
+    return rs.next() ? int(rs.integer64(QStringLiteral("Lines"))) : 0;
+}
+
 QString assessmentLineStatus(db::Connection &c, const QString &idNum, const QString &reference)
 {
     // The status as the list has it, from the one place that says what a status is.

@@ -34,6 +34,10 @@ db::ResultSet clinicalAssessmentStatus(db::Connection &c, const QString &idNum, 
 
 // The admission's assessment lines with their status (STATION..sp_OR_AssessmentStatus).
 db::ResultSet assessmentStatus(db::Connection &c, const QString &idNum);
+// One page of them, from the first row (0) on.
+db::ResultSet assessmentStatusPage(db::Connection &c, const QString &idNum, int first, int count);
+// How many lines the admission has.
+int assessmentLineCount(db::Connection &c, const QString &idNum);
 // The status of one line of the admission as the list shows it; empty when there is no such line.
 QString assessmentLineStatus(db::Connection &c, const QString &idNum, const QString &reference);
 // Revokes the line while it is pending (STATION..sp_Nurse_Revoke_Assessment); false when it was not.

@@ -153,6 +153,7 @@ AssessmentListScreen frmAssessmentEntry::listScreen() const
                         + QStringLiteral("Are you sure you want to revoke this assessment?"),
                     QStringLiteral("Sorry, you don't have access right to revoke this assessment."), ui::Icon::Information};
     screen.walkIn = true;
+    screen.paged = true;
     screen.reprint = [this](const AssessmentListRow &row) { const_cast<frmAssessmentEntry *>(this)->Reprint(row); };
     return screen;
 }

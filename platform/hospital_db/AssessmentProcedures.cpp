@@ -103,13 +103,19 @@ db::ResultSet assessmentPackageItem(db::Connection &c, const db::Params &a)
 // the cashier's receipt (or "Given") once processed, "PENDING" before.
 db::ResultSet assessmentStatus(db::Connection &c, const db::Params &a)
 {
+    // With a page's first row and its size, only that page (a long list, the walk-ins', is read so).
+    const bool page = !a.value(2).isNull() && !text(a.value(2)).trimmed().isEmpty();
+    db::Params values = {text(a[0]).trimmed()};
+    if (page)
+        values << qMax(0LL, text(a[2]).trimmed().toLongLong()) << qMax(0LL, text(a.value(1)).trimmed().toLongLong());
     return c.query(QStringLiteral("SELECT AssessmentID AS RefNo, PatientName AS Patient, RevenueID AS \"Dept.\", ItemID AS \"Item #\", "
                                   "Description, Refnum AS \"Assessment #\", Quantity AS Qty, RequestDocName AS \"Requested By\", "
                                   "TransDate AS \"Date\", Amount, "
                                   "CASE WHEN RevokeDate IS NOT NULL THEN 'REVOKED' "
                                   "WHEN ORNumber IS NOT NULL AND ORNumber <> '' THEN ORNumber ELSE 'PENDING' END AS Status "
-                                  "FROM BILLING..tbCashAssessment WHERE IDNum = ? ORDER BY AssessmentID"),
-                   {text(a[0]).trimmed()});
+                                  "FROM BILLING..tbCashAssessment WHERE IDNum = ? ORDER BY AssessmentID")
+                       + (page ? QStringLiteral(" LIMIT ? OFFSET ?") : QString()),
+                   values);
 }
 
 const QString RevokeRefusal = QStringLiteral("Sorry, you don't have access right to revoke assessments.");
@@ -190,7 +196,10 @@ void registerAssessmentProcedures(db::ProcedureRegistry &registry)
                  params({"HospNum", "IDNum", "PatientName", "TransDate", "ItemID", "Quantity", "AssessNum", "Amount",
                          "UserID", "RevenueID", "PackageID"}),
                  db::ProcAccess::Writes, assessmentPackageItem);
-    registry.add(QStringLiteral("STATION..sp_OR_AssessmentStatus"), params({"IDNum"}), db::ProcAccess::Reads, assessmentStatus);
+    QList<db::ProcedureParam> status = params({"IDNum"});
+    status.append(db::optionalParam(QStringLiteral("FirstRow")));
+    status.append(db::optionalParam(QStringLiteral("RowCount")));
+    registry.add(QStringLiteral("STATION..sp_OR_AssessmentStatus"), status, db::ProcAccess::Reads, assessmentStatus);
     registry.add(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), params({"IDNum", "RefNo", "UserID", "Remarks"}),
                  db::ProcAccess::Writes, revokeAssessment);
     registry.add(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"), params({"IDNum", "Station", "ORNumber"}),

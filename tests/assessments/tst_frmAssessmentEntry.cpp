@@ -354,6 +354,31 @@ private Q_SLOTS:
         QCOMPARE(list()->TextMatrix(1, 11), QStringLiteral("REVOKED"));
     }
 
+    // The list holds every walk-in line of the hospital, in the order entered, read a page at a time;
+    // an admission's lines are not among them.
+    void theListHoldsEveryWalkInLine()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (IDNum, HospNum, PatientName, TransDate, RevenueID, "
+                                         "ItemID, Refnum, Quantity, Amount, UserID) VALUES "
+                                         "('2612001', 'H1', 'DELA CRUZ, JUAN', '2026-12-20 09:05:00', 'LB', 'CBC', 'OR1', 1, 350, 'RN100')")));
+        for (int i = 0; i < 250; ++i)
+            QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (IDNum, HospNum, PatientName, TransDate, RevenueID, "
+                                             "ItemID, Refnum, Quantity, Amount, UserID) VALUES ('CASH', 'CASH', ?, '2026-12-20 09:05:00', "
+                                             "'LB', 'CBC', ?, 1, 350, 'RN100')"),
+                              {QStringLiteral("WALK-IN %1").arg(i), QStringLiteral("C%1O").arg(i)}));
+        QVERIFY(open());
+        QVERIFY(!list()->isEnabled());
+        command(3)->click();
+        QVERIFY(list()->isEnabled());
+        // The first page at once, the count once it is shown.
+        QCOMPARE(list()->Rows(), 102);
+        QTRY_COMPARE(list()->Rows(), 251);
+        QCOMPARE(list()->TextMatrix(0, 6), QStringLiteral("Assessment #"));
+        QCOMPARE(list()->TextMatrix(1, 2), QStringLiteral("WALK-IN 0"));
+        QCOMPARE(list()->TextMatrix(250, 6), QStringLiteral("C249O"));
+        QCOMPARE(list()->TextMatrix(250, 11), QStringLiteral("PENDING"));
+    }
+
     // Only a pending line is revoked; a processed or revoked one is refused as such.
     void onlyAPendingLineIsRevoked_data()
     {
