@@ -184,7 +184,7 @@ CdfFigures computeCdfSummary(db::Connection &c, const QString &idNum, const QStr
                                     {hospNum.trimmed()});
     if (entries.next() && entries.integer64(QStringLiteral("Entries")) > 0) {
         f.CdfExists = true;
-        f.TotalCDF = requiredAmount(entries, "The CDF entries");
+        f.TotalCDF = requiredAmount(entries, "The CDF entry");
     }
 
     db::ResultSet used = c.call(QStringLiteral("BILLING..sp_Pars_Get_UtilizedCDF"), {hospNum});

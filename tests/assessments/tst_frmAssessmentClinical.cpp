@@ -9,6 +9,7 @@
 #include "SessionDatabase.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
+#include "frmCdfViewing.h"
 #include "frmReportMedicationsheet.h"
 #include "frmRequestingDoctor.h"
 
@@ -325,6 +326,33 @@ private Q_SLOTS:
         QTEST(::rowsOf(m_db, QStringLiteral("SELECT RevokedBy, RevokeRemarks FROM BILLING..tbCashAssessment "
                                             "WHERE RevokeDate IS NOT NULL AND Refnum <> 'OR701'")),
               "revokedBy");
+    }
+
+    // For ZOVA the screen shows the CDF of its own admission, whichever patient the list moved on to,
+    // and its window shows that admission's figures.
+    void theCdfIsTheScreensOwnAdmissions()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = 'ZOVA'")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BILLING..tbParsCDFTransaction (hospnum, Amount) VALUES ('H2612001', 1500), "
+                                         "('H2612099', 900)")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('2612001', 'LB', 350)")));
+        core::session().CurrentPatient.IdNum = QStringLiteral("2612099");
+        core::session().CurrentPatient.HospNum = QStringLiteral("H2612099");
+        QVERIFY(drive([&] {
+            QPushButton *cdf = d.button(QStringLiteral("cmdCDF"));
+            QVERIFY(cdf->isVisible());
+            QVERIFY(cdf->isEnabled());
+            MessageScript script;
+            script.expectDialog<assessments::frmCdfViewing>([](assessments::frmCdfViewing &w) {
+                QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtTotalCDF"))->text(),
+                         assessments::cdfFigureText(1500, QLocale::system()));
+                QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtHospBill"))->text(),
+                         assessments::cdfFigureText(350, QLocale::system()));
+                w.close();
+            });
+            cdf->click();
+            QVERIFY(script.done());
+        }));
     }
 
     // Delete on the only line clears it and keeps its number; Exit asks first.
