@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
+#include "FlexGridModel.h"
 #include "MessageBox.h"
 #include "modGlobals.h"
 #include "ResultSet.h"
@@ -13,42 +14,116 @@
 #include "TransactionUserValidation.h"
 #include "UserRights.h"
 #include "assessment_queries.h"
-#include "frmCashAssessment.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <iterator>
 
 namespace assessments {
 
 namespace {
 
-enum ListColumn { ReferenceCol = 1, PatientCol, DeptCol, ItemCol, TextCol, NumberCol, DateCol = 9, StatusCol = 11 };
-constexpr int ListColumns = 12;
+enum ListColumn { ReferenceCol = 1, PatientCol, DeptCol, TextCol = 5, NumberCol, DateCol = 9, StatusCol = 11 };
 
 const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
-const QString AlreadyRevoked = QStringLiteral("Can't revoke this assessment! It is already been REVOKED.");
-const QString AlreadyProcessed = QStringLiteral("Can't revoke this assessment! It is already been PROCESSED by the CASHIER.");
 
-void setColumnWidths(controls::FlexGrid &list)
+void setColumnWidths(const AssessmentListScreen &screen)
 {
-    const int widths[ListColumns] = {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000};
-    for (int col = 0; col < ListColumns; ++col)
-        list.setColWidth(col, widths[col]);
+    controls::FlexGrid &list = *screen.controls.list;
+    for (int col = 0; col < screen.widths.size(); ++col)
+        list.setColWidth(col, screen.widths[col]);
     if (!core::session().HospitalInfo.IsShowAmount)
         list.setColWidth(TextCol, 0);
 }
 
+// The headings of the lines of STATION..sp_OR_AssessmentStatus, from column 1.
+const char *const statusHeadings[] = {"RefNo", "Patient", "Dept.", "Item #", "Description", "Assessment #", "Qty",
+                                      "Requested By", "Date", "Amount", "Status"};
+
+// The admission's lines read a page at a time as the list shows them. The first rows are read at
+// once; when there are more, the list counts them once its first screen is shown. A page that cannot
+// be read stays empty and its failure is shown once the painting is over.
+class AssessmentListPages : public controls::RowSource
+{
+public:
+    static constexpr int firstRows = 100;
+
+    AssessmentListPages(QString idNum, QWidget *owner)
+        : m_idNum(std::move(idNum))
+        , m_owner(owner)
+    {
+    }
+
+    const QString &idNum() const { return m_idNum; }
+    bool hasMore() const { return m_first.size() > firstRows; }
+
+    int rowCount() override
+    {
+        if (!m_read) {
+            m_first = page(0, firstRows + 1);
+            m_read = true;
+        }
+        return int(m_first.size());
+    }
+
+    QList<QStringList> rows(int first, int count) override
+    {
+        if (first + count <= m_first.size())
+            return m_first.mid(first, count);
+        try {
+            return page(first, count);
+        } catch (const std::exception &e) {
+            QTimer::singleShot(0, m_owner, [owner = m_owner, message = QString::fromUtf8(e.what())] {
+                ui::ShowErrorMessage(message, owner);
+            });
+        }
+        return {};
+    }
+
+private:
+    QList<QStringList> page(int first, int count) const
+    {
+        QList<QStringList> texts;
+        db::ResultSet rs = assessmentStatusPage(core::connection(), m_idNum, first, count);
+        while (rs.next()) {
+            QStringList row{QString()};
+            for (const char *heading : statusHeadings)
+                row << rs.text(QLatin1StringView(heading));
+            texts << row;
+        }
+        return texts;
+    }
+
+    QString m_idNum;
+    QWidget *m_owner;
+    QList<QStringList> m_first;
+    bool m_read = false;
+};
+
+// Counts the list's lines once the first screen is painted, unless the list was read again meanwhile.
+void countLaterOnce(controls::FlexGrid &list, const QString &idNum, QWidget *owner)
+{
+    const int generation = list.property("listGeneration").toInt() + 1;
+    list.setProperty("listGeneration", generation);
+    QTimer::singleShot(0, &list, [&list, idNum, owner, generation] {
+        if (list.property("listGeneration").toInt() != generation)
+            return;
+        ui::attempt(owner, [&] { list.setPagedRows(assessmentLineCount(core::connection(), idNum)); });
+    });
+}
+
 // The refusal of a revocation for a line that is not pending; true when there was one.
-bool refusedRevocation(frmCashAssessment &form, const QString &status)
+bool refusedRevocation(const AssessmentListScreen &screen, const QString &status)
 {
     switch (lineStatus(status)) {
     case LineStatus::Pending: return false;
     case LineStatus::Revoked:
-        ui::showMessage(&form, AlreadyRevoked, Notification, ui::Icon::Warning);
+        ui::showMessage(screen.screen, screen.texts.RevokeRevoked, Notification, ui::Icon::Warning);
         return true;
     case LineStatus::Processed:
-        ui::showMessage(&form, AlreadyProcessed, Notification, ui::Icon::Warning);
+        ui::showMessage(screen.screen, screen.texts.RevokeProcessed, Notification, ui::Icon::Warning);
         return true;
     }
     return true;
@@ -56,13 +131,31 @@ bool refusedRevocation(frmCashAssessment &form, const QString &status)
 
 } // namespace
 
-std::optional<AssessmentListRow> assessmentListRow(const controls::FlexGrid &list, int row)
+std::optional<AssessmentListRow> assessmentListRow(const AssessmentListScreen &screen, int row)
 {
-    if (row < 1 || row >= list.Rows() || list.Cols() < ListColumns || list.TextMatrix(row, ReferenceCol).trimmed().isEmpty())
+    const controls::FlexGrid &list = *screen.controls.list;
+    if (row < 1 || row >= list.Rows() || list.Cols() < screen.widths.size()
+        || list.TextMatrix(row, ReferenceCol).trimmed().isEmpty())
         return std::nullopt;
     const auto at = [&](int col) { return list.TextMatrix(row, col).trimmed(); };
-    return AssessmentListRow{at(ReferenceCol), at(PatientCol), at(DeptCol), at(ItemCol), list.TextMatrix(row, TextCol),
-                             at(NumberCol), at(DateCol), at(StatusCol)};
+    AssessmentListRow line{at(ReferenceCol), at(PatientCol), at(DeptCol), at(screen.itemColumn), list.TextMatrix(row, TextCol),
+                           at(NumberCol), at(DateCol), at(StatusCol), QString()};
+    if (screen.slipRemarks && screen.remarksColumn > 0) {
+        QList<std::pair<QString, QString>> pieces;
+        for (int other = 1; other < list.Rows(); ++other)
+            if (at(NumberCol).compare(list.TextMatrix(other, NumberCol).trimmed()) == 0)
+                pieces.append({list.TextMatrix(other, DeptCol), list.TextMatrix(other, screen.remarksColumn)});
+        line.SlipRemarks = slipRemarks(pieces);
+    }
+    return line;
+}
+
+QString slipRemarks(const QList<std::pair<QString, QString>> &departmentsAndRemarks)
+{
+    QStringList pieces;
+    for (const auto &[department, remarks] : departmentsAndRemarks)
+        pieces << QStringLiteral("FOR ") + department + QStringLiteral(": ") + remarks;
+    return pieces.join(QStringLiteral(", "));
 }
 
 LineStatus lineStatus(const QString &status)
@@ -75,18 +168,45 @@ LineStatus lineStatus(const QString &status)
     return LineStatus::Processed;
 }
 
-void LoadAssessmentList(frmCashAssessment &form)
+void LoadAssessmentList(const AssessmentListScreen &screen)
 {
-    const frmCashAssessment::ListControls c = form.listControls();
+    const AssessmentListControls &c = screen.controls;
     controls::FlexGrid &list = *c.list;
     list.setUpdatesEnabled(false);
     list.Clear();
     list.setRows(2);
-    list.setCols(ListColumns);
-    setColumnWidths(list);
+    list.setCols(int(screen.widths.size()));
+    setColumnWidths(screen);
+    if (screen.paged) {
+        auto source = std::make_unique<AssessmentListPages>(screen.context->headerText("txtId"), screen.screen);
+        bool none = true;
+        try {
+            none = source->rowCount() == 0;
+        } catch (...) {
+            list.setUpdatesEnabled(true);
+            throw;
+        }
+        if (none) {
+            c.message->show();
+            list.setEnabled(false);
+        } else {
+            for (int col = 0; col < int(std::size(statusHeadings)); ++col)
+                list.setTextMatrix(0, ReferenceCol + col, QString::fromLatin1(statusHeadings[col]));
+            AssessmentListPages *pages = source.get();
+            list.fill(std::move(source), 0);
+            if (pages->hasMore())
+                countLaterOnce(list, pages->idNum(), screen.screen);
+            c.message->hide();
+            list.setEnabled(true);
+            c.revoke->show();
+            list.setRow(1);
+        }
+        list.setUpdatesEnabled(true);
+        return;
+    }
     db::ResultSet rows;
     try {
-        rows = assessmentStatus(core::connection(), form.context().headerText("txtId"));
+        rows = screen.read(core::connection(), screen.context->headerText("txtId"));
     } catch (...) {
         list.setUpdatesEnabled(true);
         throw;
@@ -104,9 +224,14 @@ void LoadAssessmentList(frmCashAssessment &form)
     list.setUpdatesEnabled(true);
 }
 
-void SetAssessmentListButtons(frmCashAssessment &form, const AssessmentListRow &row)
+void SetAssessmentListButtons(const AssessmentListScreen &screen, const AssessmentListRow &row)
 {
-    const frmCashAssessment::ListControls c = form.listControls();
+    const AssessmentListControls &c = screen.controls;
+    if (!c.cashCM) {
+        c.revoke->setEnabled(true);
+        c.reprint->setEnabled(screen.walkIn || core::session().HospitalInfo.IsPrintChargeSlip);
+        return;
+    }
     const bool processed = lineStatus(row.Status) == LineStatus::Processed;
     c.cashCM->setVisible(processed);
     c.cashCM->setEnabled(processed);
@@ -115,14 +240,13 @@ void SetAssessmentListButtons(frmCashAssessment &form, const AssessmentListRow &
     c.reprint->setEnabled(core::session().HospitalInfo.IsPrintChargeSlip);
 }
 
-void ReprintCashAssessment(frmCashAssessment &form, const AssessmentListRow &row)
+void ReprintAssessment(const AssessmentListScreen &screen, const AssessmentListRow &row)
 {
     if (lineStatus(row.Status) == LineStatus::Revoked) {
-        ui::showMessage(&form, QStringLiteral("You can't print this assessment. This assessment is already REVOKED."),
-                        Notification, ui::Icon::Warning);
+        ui::showMessage(screen.screen, screen.texts.ReprintRevoked, Notification, ui::Icon::Warning);
         return;
     }
-    if (!core::askTransactionUser(&form,
+    if (!core::askTransactionUser(screen.screen,
                                   QStringLiteral("Can't reprint this assessment! ") + QStringLiteral("\r\n")
                                       + QStringLiteral("Are you sure you want to reprint this assessment?"),
                                   Confirmation, ui::Icon::Information))
@@ -130,7 +254,7 @@ void ReprintCashAssessment(frmCashAssessment &form, const AssessmentListRow &row
     const core::Session &s = core::session();
     if (!s.HospitalInfo.IsPrintChargeSlip)
         return;
-    const charges::PostChargesContext &context = form.context();
+    const charges::PostChargesContext &context = *screen.context;
     CashAssessmentSlip slip = patientAssessmentSlip(context);
     slip.AssessmentNumber = row.AssessmentNumber;
     slip.Date = charges::slipDateText(row.Date);
@@ -138,7 +262,8 @@ void ReprintCashAssessment(frmCashAssessment &form, const AssessmentListRow &row
     slip.UserID = s.ValidatedUserID;
     slip.UserName = s.ValidatedUserName;
     slip.Copy = QStringLiteral("REPRINTED COPY");
-    PrintCashAssessmentSlip(slip, QStringLiteral("Reprint Assessment Slip"));
+    slip.Remarks = row.SlipRemarks;
+    PrintCashAssessmentSlip(slip, QStringLiteral("Reprint Assessment Slip"), screen.modalViewer);
 }
 
 RevocationResult revokeAssessmentLine(db::Connection &c, const AssessmentRevocation &r)
@@ -168,29 +293,30 @@ RevocationResult revokeAssessmentLine(db::Connection &c, const AssessmentRevocat
     });
 }
 
-void RevokeCashAssessmentLine(frmCashAssessment &form, const AssessmentListRow &row)
+void RevokeAssessmentListLine(const AssessmentListScreen &screen, const AssessmentListRow &row)
 {
+    QWidget *form = screen.screen;
     if (lineStatus(row.Status) != LineStatus::Pending) {
-        refusedRevocation(form, row.Status);
+        refusedRevocation(screen, row.Status);
         return;
     }
-    if (ui::showMessage(&form, QStringLiteral("Are you sure you want to revoke ") + row.Text + QStringLiteral("?"),
-                        Confirmation, ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!screen.walkIn
+        && ui::showMessage(form, QStringLiteral("Are you sure you want to revoke ") + row.Text + QStringLiteral("?"),
+                           Confirmation, screen.texts.RevokeQuestionIcon, QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes) {
+        if (screen.reloadWhenDeclined)
+            ui::attempt(form, [&screen] { LoadAssessmentList(screen); });
         return;
-    if (!core::askCancellingUser(&form,
-                                 QStringLiteral("Selected Assessment(s) will not be cancelled! ") + QStringLiteral("\r\n")
-                                     + QStringLiteral("Are you sure you want to revoke this assessment?"),
-                                 Confirmation, ui::Icon::Information))
+    }
+    if (!core::askCancellingUser(form, screen.texts.NotRevoked, Confirmation, ui::Icon::Information))
         return;
     core::Session &s = core::session();
     if (!core::HasRight(QStringLiteral("22"), s.ValidatedUserID)) {
-        ui::showMessage(&form, QStringLiteral("Sorry, you don't have access right to revoke assessments."), Notification,
-                        ui::Icon::Information);
+        ui::showMessage(form, screen.texts.NoRight, Notification, ui::Icon::Information);
         return;
     }
     core::GetServerDate();
-    const charges::PostChargesContext &context = form.context();
+    const charges::PostChargesContext &context = *screen.context;
     AssessmentRevocation r;
     r.IdNum = context.headerText("txtId").trimmed();
     r.Reference = row.Reference;
@@ -199,19 +325,47 @@ void RevokeCashAssessmentLine(frmCashAssessment &form, const AssessmentListRow &
     r.DeptCode = row.DeptCode;
     r.ItemCode = row.ItemCode;
     r.AssessmentNumber = row.AssessmentNumber;
-    r.Owner = {context.headerText("txtPno"), context.headerText("txtId"), context.headerText("txtPatient")};
+    r.Owner = screen.walkIn ? walkInOwner(row.Patient)
+                            : PackageItemOwner{context.headerText("txtPno"), context.headerText("txtId"),
+                                               context.headerText("txtPatient")};
     r.ServerDate = s.ServerDate;
     RevocationResult result;
-    const bool done = ui::attempt(&form, [&] { result = revokeAssessmentLine(core::connection(), r); });
-    form.listControls().revoke->setEnabled(false);
+    const bool done = ui::attempt(form, [&] { result = revokeAssessmentLine(core::connection(), r); });
+    screen.controls.revoke->setEnabled(false);
     if (done && !result.RefusedStatus.isEmpty())
-        refusedRevocation(form, result.RefusedStatus);
+        refusedRevocation(screen, result.RefusedStatus);
     else if (done && result.Commit.outcome == db::CommitOutcome::Unknown)
-        ui::showMessage(&form,
+        ui::showMessage(form,
                         QStringLiteral("The database stopped answering while the line was being revoked, and it cannot "
                                        "be found out whether it was revoked. Please refresh the list before you revoke it again."),
                         Notification, ui::Icon::Warning);
-    ui::attempt(&form, [&form] { LoadAssessmentList(form); });
+    ui::attempt(form, [&screen] { LoadAssessmentList(screen); });
+}
+
+void AssessmentList_Click(const AssessmentListScreen &screen)
+{
+    if (const std::optional<AssessmentListRow> row = assessmentListRow(screen, screen.controls.list->Row()))
+        SetAssessmentListButtons(screen, *row);
+}
+
+void AssessmentList_DblClick(const AssessmentListScreen &screen)
+{
+    if (const std::optional<AssessmentListRow> row = assessmentListRow(screen, screen.controls.list->Row()))
+        RevokeAssessmentListLine(screen, *row);
+}
+
+void AssessmentListOption_Click(const AssessmentListScreen &screen, int index)
+{
+    // The line is read before the first dialog, whose closing reloads the list.
+    const std::optional<AssessmentListRow> row = assessmentListRow(screen, screen.controls.list->Row());
+    if (!row)
+        return;
+    if (index == 0 && screen.reprint)
+        ui::attempt(screen.screen, [&] { screen.reprint(*row); });
+    else if (index == 0)
+        ui::attempt(screen.screen, [&] { ReprintAssessment(screen, *row); });
+    else
+        RevokeAssessmentListLine(screen, *row);
 }
 
 } // namespace assessments

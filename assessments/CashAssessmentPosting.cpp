@@ -34,28 +34,6 @@ void say(frmCashAssessment &form, const QString &text, ui::Icon icon = ui::Icon:
     ui::showMessage(&form, text, Notification, icon);
 }
 
-const QString Unanswered = QStringLiteral("The database stopped answering while the assessment was being saved.");
-
-QString foundSavedText(const QString &number)
-{
-    return Unanswered + QStringLiteral(" Once it answered again, the assessment was found saved under number ") + number
-           + QStringLiteral(".");
-}
-
-QString foundNotSavedText()
-{
-    return Unanswered + QStringLiteral(" Once it answered again, the assessment was found not saved. Please save it again.");
-}
-
-QString outcomeUnknownText(const QString &number)
-{
-    return QStringLiteral("The database stopped answering while the assessment was being saved, and it cannot be found "
-                          "out whether it was saved under number ")
-           + number
-           + QStringLiteral(". Before you save it again, close Cash Assessment Entry, open it again and look for that "
-                            "number in the list of assessments entered.");
-}
-
 QString stationDate(const QDateTime &t)
 {
     return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
@@ -63,12 +41,55 @@ QString stationDate(const QDateTime &t)
 
 } // namespace
 
-bool CheckCashAssessmentBeforeSave(frmCashAssessment &form)
+namespace {
+
+NumberedSaveTexts assessmentSaveTexts(const QString &screenTitle)
 {
-    ChargeEntryGrid &entry = form.entryGrid();
+    const QString unanswered = QStringLiteral("The database stopped answering while the assessment was being saved.");
+    return {[unanswered](const QString &number) {
+                return unanswered + QStringLiteral(" Once it answered again, the assessment was found saved under number ")
+                       + number + QStringLiteral(".");
+            },
+            unanswered + QStringLiteral(" Once it answered again, the assessment was found not saved. Please save it again."),
+            [screenTitle](const QString &number) {
+                return QStringLiteral("The database stopped answering while the assessment was being saved, and it cannot "
+                                      "be found out whether it was saved under number ")
+                       + number + QStringLiteral(". Before you save it again, close ") + screenTitle
+                       + QStringLiteral(", open it again and look for that number in the list of assessments entered.");
+            }};
+}
+
+} // namespace
+
+QList<ChargeLine> completeLines(const ChargeEntryGrid &entry)
+{
+    QList<ChargeLine> lines;
+    for (int row = 1; row < entry.grid().Rows(); ++row)
+        if (entry.IsLineComplete(row))
+            lines.append(entry.line(row));
+    return lines;
+}
+
+std::optional<QString> settleAssessmentSave(QWidget *screen, const CashAssessmentSave &save, const QString &screenTitle,
+                                            const std::function<void(bool)> &setSaveEnabled)
+{
+    std::optional<SavedCashAssessment> saved;
+    const auto write = [&]() -> std::optional<NumberedSaveResult> {
+        saved = saveCashAssessment(core::connection(), save);
+        if (!saved)
+            return std::nullopt;
+        return NumberedSaveResult{saved->AssessmentNumber, saved->Commit};
+    };
+    if (!settleNumberedSave(screen, write, assessmentSaveTexts(screenTitle), setSaveEnabled))
+        return std::nullopt;
+    return saved->AssessmentNumber;
+}
+
+bool checkAssessmentLines(QWidget *screen, ChargeEntryGrid &entry, const AssessmentCheckTexts &texts)
+{
     controls::FlexGrid &grid = entry.grid();
     if (grid.Rows() == 2 && grid.TextMatrix(1, DeptCodeColumn).trimmed().isEmpty()) {
-        say(form, QStringLiteral("Can't save a blank charge! Please enter a charge first."), ui::Icon::Warning);
+        ui::showMessage(screen, texts.BlankCharge, Notification, ui::Icon::Warning);
         grid.setFocus();
         return false;
     }
@@ -76,7 +97,8 @@ bool CheckCashAssessmentBeforeSave(frmCashAssessment &form)
     for (int row = 1; row < grid.Rows(); ++row) {
         const ChargeLine line = entry.line(row);
         if (!line.Description.isEmpty() && line.Quantity.isEmpty()) {
-            say(form, QStringLiteral("Please enter quantity to request for ") + line.Description + QStringLiteral("."));
+            ui::showMessage(screen, QStringLiteral("Please enter quantity to request for ") + line.Description + QStringLiteral("."),
+                            Notification, ui::Icon::Information);
             grid.closeEditor();
             grid.editor()->clear();
             return false;
@@ -84,10 +106,21 @@ bool CheckCashAssessmentBeforeSave(frmCashAssessment &form)
         descriptions += line.Description.trimmed();
     }
     if (descriptions.isEmpty()) {
-        say(form, QStringLiteral("Can't save a blank data! Please enter assessment first."), ui::Icon::Warning);
+        ui::showMessage(screen, texts.BlankData, Notification, ui::Icon::Warning);
         grid.setFocus();
         return false;
     }
+    return true;
+}
+
+bool CheckCashAssessmentBeforeSave(frmCashAssessment &form)
+{
+    ChargeEntryGrid &entry = form.entryGrid();
+    controls::FlexGrid &grid = entry.grid();
+    if (!checkAssessmentLines(&form, entry,
+                              {QStringLiteral("Can't save a blank charge! Please enter a charge first."),
+                               QStringLiteral("Can't save a blank data! Please enter assessment first.")}))
+        return false;
     // A line that holds an item but could not be saved is not dropped unseen.
     for (int row = 1; row < grid.Rows(); ++row)
         if (!entry.IsLineComplete(row) && !grid.TextMatrix(row, ItemCodeColumn).trimmed().isEmpty()) {
@@ -132,35 +165,27 @@ void SaveCashAssessment(frmCashAssessment &form)
     const core::clsSettings &settings = s.SystemSettings;
     save.Shape = cashAssessmentShape(settings.NewCSlipFormat(), settings.FifteenCSlipFormat(), settings.BirCSlipFormat());
     const ChargeEntryGrid &entry = form.entryGrid();
-    for (int row = 1; row < entry.grid().Rows(); ++row)
-        if (entry.IsLineComplete(row))
-            save.Lines.append(entry.line(row));
+    save.Lines = completeLines(entry);
     save.PackageItems = entry.PackageItems;
     if (save.Lines.isEmpty()) {
         form.setSaveEnabled(true);
         return;
     }
 
-    std::optional<SavedCashAssessment> saved;
-    const auto write = [&]() -> std::optional<NumberedSaveResult> {
-        saved = saveCashAssessment(core::connection(), save);
-        if (!saved)
-            return std::nullopt;
-        return NumberedSaveResult{saved->AssessmentNumber, saved->Commit};
-    };
-    if (!settleNumberedSave(&form, write, {foundSavedText, foundNotSavedText(), outcomeUnknownText},
-                            [&form](bool on) { form.setSaveEnabled(on); }))
+    const std::optional<QString> number = settleAssessmentSave(&form, save, QStringLiteral("Cash Assessment Entry"),
+                                                               [&form](bool on) { form.setSaveEnabled(on); });
+    if (!number)
         return;
 
     CashAssessmentSlip slip = patientAssessmentSlip(context);
-    slip.AssessmentNumber = saved->AssessmentNumber;
+    slip.AssessmentNumber = *number;
     slip.Date = stationDate(save.ServerDate);
     slip.RequestingDoctorName = save.RequestingDoctorName;
     slip.UserID = s.ValidatedUserID;
     slip.UserName = s.ValidatedUserName;
 
     form.Form_Load();
-    ui::attempt(&form, [&form] { LoadAssessmentList(form); });
+    ui::attempt(&form, [&form] { LoadAssessmentList(form.listScreen()); });
     form.entryGrid().grid().editor()->setFocus();
     form.setSaveEnabled(true);
     if (s.HospitalInfo.IsPrintChargeSlip)
@@ -201,16 +226,17 @@ QVariantList cashAssessmentSlipParameters(const CashAssessmentSlip &slip)
     h.UserName = slip.UserName;
     h.Copy = slip.Copy;
     QVariantList parameters = chargeSlipParameters(h);
-    parameters.append(QString());
+    parameters.append(slip.Remarks);
     return parameters;
 }
 
-void PrintCashAssessmentSlip(const CashAssessmentSlip &slip, const QString &caption)
+void PrintCashAssessmentSlip(const CashAssessmentSlip &slip, const QString &caption, bool modalViewer)
 {
     fillAssessmentPrint(core::connection(), slip.AssessmentNumber);
     reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\Assessment_Slip_BlankForm.rpt"),
                         cashAssessmentSlipParameters(slip));
-    reports::ShowReport(reports::GroupTree::Hidden, caption, reports::Output::Viewer);
+    reports::ShowReport(reports::GroupTree::Hidden, caption,
+                        modalViewer ? reports::Output::MedicationSheet : reports::Output::Viewer);
 }
 
 } // namespace assessments

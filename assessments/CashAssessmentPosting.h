@@ -4,10 +4,37 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
+#include <optional>
+
+namespace charges {
+class ChargeEntryGrid;
+struct ChargeLine;
+}
+
+class QWidget;
 
 namespace assessments {
 
 class frmCashAssessment;
+struct CashAssessmentSave;
+
+// The refusals of a save whose grid holds no line, or lines without a description.
+struct AssessmentCheckTexts
+{
+    QString BlankCharge;
+    QString BlankData;
+};
+// The checks every assessment save begins with: a blank grid, a line with a description and no
+// quantity, no description at all; true = go on.
+bool checkAssessmentLines(QWidget *screen, charges::ChargeEntryGrid &entry, const AssessmentCheckTexts &texts);
+// The complete lines of the grid, in order: the lines a save writes.
+QList<charges::ChargeLine> completeLines(const charges::ChargeEntryGrid &entry);
+// Runs the one assessment save and tells the user what stands (the error box, a missing counter row,
+// a commit left unanswered as its look-up found it, in words naming the screen of that title); the
+// number when the assessment stands.
+std::optional<QString> settleAssessmentSave(QWidget *screen, const CashAssessmentSave &save, const QString &screenTitle,
+                                            const std::function<void(bool)> &setSaveEnabled);
 
 // The "&Save" of the cash assessment: the checks, the transaction user and the requesting doctor first,
 // then one transaction that writes every complete line under one new assessment number, then the reset
@@ -27,12 +54,16 @@ struct CashAssessmentSlip
     QString RequestingDoctorName, ADMType;
     QString UserID, UserName;
     QString Copy = QStringLiteral("ORIGINAL COPY");
+    // The clinical slip's remarks of its lines; empty on a cash slip.
+    QString Remarks;
 };
 QVariantList cashAssessmentSlipParameters(const CashAssessmentSlip &slip);
 // The patient's part of the slip, from the admission the screen was opened for.
 CashAssessmentSlip patientAssessmentSlip(const charges::PostChargesContext &context);
 // Fills the print buffer for the assessment and shows "Assessment_Slip_BlankForm.rpt" in a viewer under
-// the caption. A template that cannot be opened throws to the caller; the lines stand.
-void PrintCashAssessmentSlip(const CashAssessmentSlip &slip, const QString &caption = QStringLiteral("Print Assessment Slip"));
+// the caption: a child window, or the modal viewer for a screen that is itself modal. A template that
+// cannot be opened throws to the caller; the lines stand.
+void PrintCashAssessmentSlip(const CashAssessmentSlip &slip, const QString &caption = QStringLiteral("Print Assessment Slip"),
+                             bool modalViewer = false);
 
 } // namespace assessments

@@ -21,6 +21,11 @@ SlipNumberShape cashAssessmentShape(const QString &cslipFormat, bool fifteenForm
     return {ChargeSlipSeries::AssessNum, QStringLiteral("OR"), cslipFormat, QString()};
 }
 
+SlipNumberShape walkInAssessmentShape()
+{
+    return {ChargeSlipSeries::ChargeSlip, QStringLiteral("C"), QString(), QStringLiteral("O")};
+}
+
 bool hasOxygenReading(const ChargeLine &line)
 {
     return line.DeptCode.trimmed() == u"OX" && cellNumber(line.IsPSIOxygen.trimmed()) > 0;
@@ -41,7 +46,8 @@ std::optional<SavedCashAssessment> saveCashAssessment(db::Connection &connection
         for (const ChargeLine &line : save.Lines) {
             appendAssessmentEntry(connection, {save.HospNum, save.IdNum, save.PatientName, transDate, line.ItemCode,
                                                line.Quantity, saved.AssessmentNumber, line.Amount, save.ValidatedUserID,
-                                               line.DeptCode, save.RequestingDoctorCode, save.RequestingDoctorName});
+                                               line.DeptCode, save.RequestingDoctorCode, save.RequestingDoctorName,
+                                               save.WithRemarks, line.MarkUp, line.PackageID});
             if (hasOxygenReading(line))
                 saveOxygenMonitoring(connection, {save.IdNum.trimmed(), saved.AssessmentNumber, line.ItemCode.trimmed(),
                                                   cellNumber(line.InitialReading.trimmed()),

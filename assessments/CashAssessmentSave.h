@@ -31,6 +31,8 @@ struct CashAssessmentSave
     QList<charges::ChargeLine> Lines;
     // The items of the package lines among them.
     QList<charges::PackageItemLine> PackageItems;
+    // Each line also passes its remarks (column 16) and specimen (column 15): the clinical screen's.
+    bool WithRemarks = false;
 };
 
 struct SavedCashAssessment
@@ -43,6 +45,10 @@ struct SavedCashAssessment
 // one is set, or, with FifteenCSlipFormat under a CSlipFormat, "OC2" + IChargeSlip under the
 // BirCSlipFormat mask: the series that Post Charges' in-patient slips draw from.
 charges::SlipNumberShape cashAssessmentShape(const QString &cslipFormat, bool fifteenFormat, const QString &birFormat);
+
+// The number of a walk-in assessment: "C" + Chargeslip + "O", from Post Charges' own series, without a
+// mask.
+charges::SlipNumberShape walkInAssessmentShape();
 
 // Draws the number and writes every line, every oxygen reading and every package item in one transaction: either all of it
 // stands or nothing does, the drawn number included. nullopt (nothing written) without a counter row or

@@ -1,5 +1,6 @@
 #include "CashItemEntry.h"
 
+#include "AssessmentLookups.h"
 #include "ChargeLookups.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
@@ -31,22 +32,6 @@ namespace {
 const QString Notification = QStringLiteral("Notification");
 const QString QuantityNotAboveZero = QStringLiteral("Quantity should be greater than Zero(0).");
 const QString ContactEDP = QStringLiteral("Please contact EDP for further assistance.");
-
-components::clsCodeSearch &codeSearch()
-{
-    const auto &search = core::sharedComponents().CodeSearch;
-    if (!search)
-        throw std::runtime_error("The code-search component is not started.");
-    return *search;
-}
-
-components::clsDrugItem &drugCatalog()
-{
-    const auto &catalog = core::sharedComponents().DrugCatalog;
-    if (!catalog)
-        throw std::runtime_error("The drug component is not started.");
-    return catalog->Drug();
-}
 
 bool isRateLetter(const QString &rateClass)
 {
@@ -127,43 +112,14 @@ EntryResult CashItemEntry::EnterStockItem(int row, const QString &typed)
 EntryResult CashItemEntry::stockItem(int row, const QString &typed)
 {
     controls::FlexGrid &grid = m_entry.grid();
-    QLineEdit &editor = *grid.editor();
     const core::Session &s = core::session();
     const QString location = s.DeptLocationID;
     const QString department = grid.TextMatrix(row, DeptCodeColumn).trimmed();
     components::clsDrugItem &drug = drugCatalog();
 
     const bool fromList = cellNumber(typed) <= 0;
-    if (fromList) {
-        const auto &list = core::sharedComponents().ChargeDrugList;
-        if (!list)
-            throw std::runtime_error("The drug list component is not started.");
-        editor.setText(list->ShowList(typed, false, location));
-    }
-    const bool found = s.SystemSettings.InventoryRoomClassRate()
-                           ? drug.SearchDrug(editor.text(), location, std::nullopt, idNum())
-                           : drug.SearchDrug(editor.text(), location);
-    if (!found) {
-        ui::showMessage(&m_screen, QStringLiteral("Code does not exist."), Notification, ui::Icon::Information);
+    if (!lookUpStockItem(&m_screen, m_entry, row, typed, location, idNum(), true))
         return EntryResult::Stop;
-    }
-    if (drug.Status) {
-        ui::showMessage(&m_screen, QStringLiteral("Record is inactive. Please enter an active item."), Notification,
-                        ui::Icon::Warning);
-        return EntryResult::Stop;
-    }
-    editor.setText(drug.DrugCode);
-    if (m_entry.IsDuplicateLine(editor.text())) {
-        ui::showMessage(&m_screen, QStringLiteral("Can't charge the same Medicine/Supply."), Notification,
-                        ui::Icon::Information);
-        grid.setTextMatrix(row, DescriptionColumn, QString());
-        return EntryResult::Stop;
-    }
-    if (s.HospitalInfo.AllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
-        ui::showMessage(&m_screen, drug.DrugName + QStringLiteral(" has no stocks left. The system can't process the specified item."),
-                        Notification, ui::Icon::Critical);
-        return EntryResult::Stop;
-    }
 
     grid.setTextMatrix(row, ItemCodeColumn, drug.DrugCode);
     grid.setTextMatrix(row, DescriptionColumn, fromList && s.NursingSettings.AppendDrugDescCharge

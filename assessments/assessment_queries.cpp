@@ -6,9 +6,11 @@ namespace assessments {
 
 void appendAssessmentEntry(db::Connection &c, const AssessmentEntry &e)
 {
-    c.call(QStringLiteral("STATION..sp_OR_AssessmentEntry"),
-           {e.HospNum, e.IdNum, e.PatientName, e.TransDate, e.ItemID, e.Quantity, e.AssessNum, e.Amount, e.UserID,
-            e.RevenueID, e.RequestDocID, e.RequestDocName});
+    QVariantList arguments = {e.HospNum, e.IdNum, e.PatientName, e.TransDate, e.ItemID, e.Quantity, e.AssessNum,
+                              e.Amount, e.UserID, e.RevenueID, e.RequestDocID, e.RequestDocName};
+    if (e.WithRemarks)
+        arguments << e.Remarks << e.Specimen;
+    c.call(QStringLiteral("STATION..sp_OR_AssessmentEntry"), arguments);
 }
 
 void fillAssessmentPrint(db::Connection &c, const QString &assessNum)
@@ -24,9 +26,30 @@ bool assessmentLinesStand(db::Connection &c, const QString &idNum, const QString
     return rs.next() && rs.integer64(QStringLiteral("Lines")) > 0;
 }
 
+db::ResultSet labExamSpecimenRows(db::Connection &c, const QString &examId)
+{
+    return c.call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {examId});
+}
+
+db::ResultSet clinicalAssessmentStatus(db::Connection &c, const QString &idNum, const QString &station)
+{
+    return c.call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {idNum, station});
+}
+
 db::ResultSet assessmentStatus(db::Connection &c, const QString &idNum)
 {
     return c.call(QStringLiteral("STATION..sp_OR_AssessmentStatus"), {idNum});
+}
+
+db::ResultSet assessmentStatusPage(db::Connection &c, const QString &idNum, int first, int count)
+{
+    return c.call(QStringLiteral("STATION..sp_OR_AssessmentStatus"), {idNum, first, count});
+}
+
+int assessmentLineCount(db::Connection &c, const QString &idNum)
+{
+    db::ResultSet rs = c.query(QStringLiteral("SELECT COUNT(*) AS Lines FROM BILLING..tbCashAssessment WHERE IDNum = ?"), {idNum.trimmed()});
+    return rs.next() ? int(rs.integer64(QStringLiteral("Lines"))) : 0;
 }
 
 QString assessmentLineStatus(db::Connection &c, const QString &idNum, const QString &reference)

@@ -9,10 +9,13 @@
 #include "ErrorBox.h"
 #include "frmCashCM.h"
 #include "FlexGrid.h"
+#include "frmCdfViewing.h"
 #include "HospitalConfiguration.h"
 #include "KeyFilter.h"
 #include "MessageBox.h"
 #include "ScreenRegistry.h"
+#include "assessment_queries.h"
+#include "ResultSet.h"
 #include "Session.h"
 #include "post_charges_queries.h"
 
@@ -36,9 +39,6 @@ using charges::PostChargesContext;
 
 namespace {
 
-enum Command { Save = 0, Ignore, Exit, Refresh, Delete };
-const char *const commandCaptions[] = {"&Save", "&Ignore", "E&xit", "&Refresh", "&Delete"};
-const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
 
 bool yes(QWidget *parent, const QString &question)
@@ -67,108 +67,32 @@ frmCashAssessment::~frmCashAssessment()
 
 void frmCashAssessment::createControls()
 {
-    fraHeader = new QGroupBox(this);
-    fraHeader->setObjectName(QStringLiteral("fraHeader"));
-
-    fraDepartments = new QGroupBox(QStringLiteral("Department Codes"), this);
-    fraDepartments->setObjectName(QStringLiteral("fraDepartments"));
-    lvwDepartments = charges::createDepartmentList(*fraDepartments);
-
-    lblDeptCode = new QLabel(this);
-    lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
-    lblDeptCode->hide();
-
-    fraEntry = new QGroupBox(this);
-    fraEntry->setObjectName(QStringLiteral("fraEntry"));
-    mshflexEntry = new controls::FlexGrid(fraEntry);
-    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
-    txtEntry = mshflexEntry->editor();
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-
-    fraMessage = new QGroupBox(QStringLiteral("Message"), this);
-    fraMessage->setObjectName(QStringLiteral("fraMessage"));
-    lblMessage = new QLabel(fraMessage);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setWordWrap(true);
-
-    fraList = new QGroupBox(QStringLiteral("List of Assessment Entered"), this);
-    fraList->setObjectName(QStringLiteral("fraList"));
-    mshflexList = new controls::FlexGrid(fraList);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    txtMessage = new QLineEdit(QStringLiteral("No Assessment Entered"), fraList);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setReadOnly(true);
-    txtMessage->setAlignment(Qt::AlignCenter);
-    const char *const optionCaptions[] = {"Reprint", "Revoke"};
-    for (int i = 0; i < int(cmdOption.size()); ++i) {
-        cmdOption[i] = new QPushButton(QString::fromLatin1(optionCaptions[i]), fraList);
-        cmdOption[i]->setObjectName(QStringLiteral("cmdOption%1").arg(i));
-        cmdOption[i]->setEnabled(false);
-    }
-    cmdCashCM = new QPushButton(QStringLiteral("Cash Credit Memo"), fraList);
+    m_ui = createAssessmentControls(*this, QStringLiteral("List of Assessment Entered"));
+    cmdCashCM = new QPushButton(QStringLiteral("Cash Credit Memo"), m_ui.fraList);
     cmdCashCM->setObjectName(QStringLiteral("cmdCashCM"));
     cmdCashCM->setEnabled(false);
     cmdCashCM->hide();
-
-    for (int i = 0; i < int(Command1.size()); ++i) {
-        Command1[i] = new QPushButton(QString::fromLatin1(commandCaptions[i]), this);
-        Command1[i]->setObjectName(QStringLiteral("Command1%1").arg(i));
-    }
-    cmdCDF = new QPushButton(QStringLiteral("CDF"), this);
-    cmdCDF->setObjectName(QStringLiteral("cmdCDF"));
-    cmdCDF->setEnabled(false);
-    cmdCDF->hide();
-
-    m_entry = new ChargeEntryGrid(*mshflexEntry, *lblMessage, *lvwDepartments, std::make_unique<CashAssessmentGridPolicy>(), this);
+    m_entry = new ChargeEntryGrid(*m_ui.mshflexEntry, *m_ui.lblMessage, *m_ui.lvwDepartments,
+                                  std::make_unique<CashAssessmentGridPolicy>(), this);
 }
 
 void frmCashAssessment::buildLayout()
 {
-    charges::buildChargeHeader(*fraHeader);
-    (new QVBoxLayout(fraDepartments))->addWidget(lvwDepartments);
-    (new QVBoxLayout(fraEntry))->addWidget(mshflexEntry);
-    (new QVBoxLayout(fraMessage))->addWidget(lblMessage);
-    auto *list = new QVBoxLayout(fraList);
-    list->addWidget(txtMessage);
-    list->addWidget(mshflexList);
-    auto *listButtons = new QHBoxLayout;
-    listButtons->addWidget(Command1[Refresh]);
-    listButtons->addWidget(cmdOption[0]);
-    listButtons->addWidget(cmdOption[1]);
-    listButtons->addWidget(cmdCashCM);
-    listButtons->addStretch();
-    listButtons->addWidget(Command1[Exit]);
-    list->addLayout(listButtons);
-
-    auto *side = new QVBoxLayout;
-    for (int index : {Save, Ignore, Delete})
-        side->addWidget(Command1[index]);
-    side->addWidget(fraMessage);
-    side->addWidget(cmdCDF);
-    side->addStretch();
-
-    auto *main = new QGridLayout(this);
-    main->addWidget(fraHeader, 0, 0, 1, 2);
-    main->addWidget(fraEntry, 1, 0);
-    main->addLayout(side, 1, 1);
-    main->addWidget(fraList, 2, 0, 1, 2);
-    main->addWidget(fraDepartments, 0, 2, 3, 1);
-    main->addWidget(lblDeptCode, 3, 0);
-    main->setRowStretch(1, 3);
-    main->setRowStretch(2, 2);
-    main->setColumnStretch(0, 1);
+    charges::buildChargeHeader(*m_ui.fraHeader);
+    layoutAssessmentScreen(*this, m_ui, {cmdCashCM});
 }
 
 void frmCashAssessment::connectSignals()
 {
-    for (int i = 0; i < int(Command1.size()); ++i)
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    for (int i = 0; i < int(cmdOption.size()); ++i)
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    for (int i = 0; i < int(m_ui.Command1.size()); ++i)
+        connect(m_ui.Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    for (int i = 0; i < int(m_ui.cmdOption.size()); ++i)
+        connect(m_ui.cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(cmdCashCM, &QPushButton::clicked, this, &frmCashAssessment::cmdCashCM_Click);
-    connect(mshflexList, &controls::FlexGrid::clicked, this, &frmCashAssessment::mshflexList_Click);
-    connect(mshflexList, &controls::FlexGrid::doubleClicked, this, &frmCashAssessment::mshflexList_DblClick);
+    connect(m_ui.mshflexList, &controls::FlexGrid::clicked, this, &frmCashAssessment::mshflexList_Click);
+    connect(m_ui.mshflexList, &controls::FlexGrid::doubleClicked, this, &frmCashAssessment::mshflexList_DblClick);
     installCashItemEntry(*this);
+    connect(m_ui.cmdCDF, &QPushButton::clicked, this, [this] { ShowCdfWindow(*this, m_context.IdNum, m_context.HospNum); });
     // Key preview: the screen sees every key of its controls first.
     qApp->installEventFilter(this);
 }
@@ -182,18 +106,19 @@ void frmCashAssessment::Form_Load()
 {
     core::Session &s = core::session();
     s.SlipNumberDrawn = false;
-    txtEntry->clear();
+    m_ui.txtEntry->clear();
     s.RequestingDoctorCode.clear();
     s.RequestingDoctorName.clear();
     // Read before the grid is laid out, so that its money columns follow this opening's settings.
     core::LoadHospitalSettings();
     m_entry->InitEntryGrid();
-    mshflexList->setEnabled(false);
+    m_ui.mshflexList->setEnabled(false);
+    LoadCdfButton(*this, *m_ui.cmdCDF, m_context.IdNum, m_context.HospNum);
 }
 
 void frmCashAssessment::setSaveEnabled(bool enabled)
 {
-    Command1[Save]->setEnabled(enabled);
+    m_ui.Command1[SaveCommand]->setEnabled(enabled);
 }
 
 bool frmCashAssessment::eventFilter(QObject *watched, QEvent *event)
@@ -204,7 +129,7 @@ bool frmCashAssessment::eventFilter(QObject *watched, QEvent *event)
     if (ui::isApostrophe(*key))
         return true;
     if (key->key() == Qt::Key_F3) {
-        ui::attempt(this, [this] { m_entry->RemoveEntryLine(mshflexEntry->Row()); });
+        ui::attempt(this, [this] { m_entry->RemoveEntryLine(m_ui.mshflexEntry->Row()); });
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -223,6 +148,7 @@ bool frmCashAssessment::openFor(const PostChargesContext &context, const QList<C
     m_opened = true;
     m_context = context;
     showContext(context, departments);
+    LoadCdfButton(*this, *m_ui.cmdCDF, m_context.IdNum, m_context.HospNum);
     // A screen already active gets no activation from being opened again.
     if (reopened)
         Form_Activate();
@@ -231,14 +157,14 @@ bool frmCashAssessment::openFor(const PostChargesContext &context, const QList<C
 
 void frmCashAssessment::showContext(const PostChargesContext &context, const QList<ChargingDepartment> &departments)
 {
-    charges::showChargeContext(*this, *lvwDepartments, context, departments);
-    lblDeptCode->setText(context.deptCode.isEmpty() ? core::session().StationCode : context.deptCode);
+    charges::showChargeContext(*this, *m_ui.lvwDepartments, context, departments);
+    m_ui.lblDeptCode->setText(context.deptCode.isEmpty() ? core::session().StationCode : context.deptCode);
     setWindowTitle(context.caption.isEmpty() ? QStringLiteral("Cash Assessment Entry") : context.caption);
 }
 
 bool frmCashAssessment::hasEntries() const
 {
-    for (int row = 1; row < mshflexEntry->Rows(); ++row)
+    for (int row = 1; row < m_ui.mshflexEntry->Rows(); ++row)
         if (m_entry->HasLineEntries(row))
             return true;
     return false;
@@ -247,23 +173,41 @@ bool frmCashAssessment::hasEntries() const
 void frmCashAssessment::Command1_Click(int index)
 {
     switch (index) {
-    case Save:
+    case SaveCommand:
         // A failure before the save's own handling (a component missing, the server clock unread) ends
         // the save with the error box and leaves Save usable.
         if (!ui::attempt(this, [this] { SaveCashAssessment(*this); }))
             setSaveEnabled(true);
         break;
-    case Ignore: cmdIgnore_Click(); break;
-    case Exit: cmdExit_Click(); break;
-    case Delete: ui::attempt(this, [this] { cmdDelete_Click(); }); break;
-    case Refresh: Form_Activate(); break;
+    case IgnoreCommand: cmdIgnore_Click(); break;
+    case ExitCommand: cmdExit_Click(); break;
+    case DeleteCommand: ui::attempt(this, [this] { cmdDelete_Click(); }); break;
+    case RefreshCommand: Form_Activate(); break;
     default: core::showNotAvailable(this); break;
     }
 }
 
 void frmCashAssessment::Form_Activate()
 {
-    ui::attempt(this, [this] { LoadAssessmentList(*this); });
+    ui::attempt(this, [this] { LoadAssessmentList(listScreen()); });
+}
+
+AssessmentListScreen frmCashAssessment::listScreen() const
+{
+    AssessmentListScreen screen;
+    screen.screen = const_cast<frmCashAssessment *>(this);
+    screen.controls = {m_ui.mshflexList, m_ui.txtMessage, m_ui.cmdOption[0], m_ui.cmdOption[1], cmdCashCM};
+    screen.context = &m_context;
+    screen.read = [](db::Connection &c, const QString &idNum) { return assessmentStatus(c, idNum); };
+    screen.widths = {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000};
+    screen.itemColumn = 4;
+    screen.texts = {QStringLiteral("You can't print this assessment. This assessment is already REVOKED."),
+                    QStringLiteral("Can't revoke this assessment! It is already been REVOKED."),
+                    QStringLiteral("Can't revoke this assessment! It is already been PROCESSED by the CASHIER."),
+                    QStringLiteral("Selected Assessment(s) will not be cancelled! ") + QStringLiteral("\r\n")
+                        + QStringLiteral("Are you sure you want to revoke this assessment?"),
+                    QStringLiteral("Sorry, you don't have access right to revoke assessments."), ui::Icon::Question};
+    return screen;
 }
 
 bool frmCashAssessment::event(QEvent *event)
@@ -281,30 +225,22 @@ bool frmCashAssessment::event(QEvent *event)
 
 void frmCashAssessment::mshflexList_Click()
 {
-    if (const std::optional<AssessmentListRow> row = assessmentListRow(*mshflexList, mshflexList->Row()))
-        SetAssessmentListButtons(*this, *row);
+    AssessmentList_Click(listScreen());
 }
 
 void frmCashAssessment::mshflexList_DblClick()
 {
-    if (const std::optional<AssessmentListRow> row = assessmentListRow(*mshflexList, mshflexList->Row()))
-        RevokeCashAssessmentLine(*this, *row);
+    AssessmentList_DblClick(listScreen());
 }
 
 void frmCashAssessment::cmdOption_Click(int index)
 {
-    const std::optional<AssessmentListRow> row = assessmentListRow(*mshflexList, mshflexList->Row());
-    if (!row)
-        return;
-    if (index == 0)
-        ui::attempt(this, [this, &row] { ReprintCashAssessment(*this, *row); });
-    else
-        RevokeCashAssessmentLine(*this, *row);
+    AssessmentListOption_Click(listScreen(), index);
 }
 
 void frmCashAssessment::cmdCashCM_Click()
 {
-    const std::optional<AssessmentListRow> row = assessmentListRow(*mshflexList, mshflexList->Row());
+    const std::optional<AssessmentListRow> row = assessmentListRow(listScreen(), m_ui.mshflexList->Row());
     if (!row)
         return;
     frmCashCM memo(this);
@@ -319,11 +255,7 @@ void frmCashAssessment::cmdCashCM_Click()
 
 void frmCashAssessment::cmdIgnore_Click()
 {
-    // From the last line up: a removal moves the lines below it.
-    for (int row = mshflexEntry->Rows() - 1; row >= 2; --row)
-        m_entry->RemoveEntryLine(row);
-    m_entry->RemoveEntryLine(1);
-    txtEntry->setFocus();
+    IgnoreEntryLines(*m_entry);
 }
 
 void frmCashAssessment::cmdExit_Click()
@@ -334,17 +266,7 @@ void frmCashAssessment::cmdExit_Click()
 
 void frmCashAssessment::cmdDelete_Click()
 {
-    const int row = mshflexEntry->Row();
-    if (row < 1)
-        return;
-    if (!m_entry->HasLineEntries(row)) {
-        ui::showMessage(this, QStringLiteral("Row cannot be deleted because there are no entries yet."), Notification,
-                        ui::Icon::Information);
-        return;
-    }
-    if (!yes(this, QStringLiteral("Are you sure to delete this entry?")))
-        return;
-    m_entry->DeleteEntryLine(row);
+    DeleteCurrentEntryLine(*this, *m_entry, QStringLiteral("Row cannot be deleted because there are no entries yet."), QStringLiteral("Are you sure to delete this entry?"));
 }
 
 } // namespace assessments

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AssessmentScreenFrame.h"
+#include "CashAssessmentList.h"
 #include "PostChargesContext.h"
 
 #include <QList>
@@ -46,15 +48,8 @@ public:
     void Form_Load();
     void setSaveEnabled(bool enabled);
 
-    struct ListControls
-    {
-        controls::FlexGrid *list;
-        QLineEdit *message;
-        QPushButton *reprint;
-        QPushButton *revoke;
-        QPushButton *cashCM;
-    };
-    ListControls listControls() const { return {mshflexList, txtMessage, cmdOption[0], cmdOption[1], cmdCashCM}; }
+    // The list of assessments entered as the shared list flows work on it.
+    AssessmentListScreen listScreen() const;
 
     // The list of assessments entered is read again each time the screen becomes the active window.
     void Form_Activate();
@@ -82,22 +77,8 @@ private:
     bool hasEntries() const;
     void showContext(const charges::PostChargesContext &context, const QList<charges::ChargingDepartment> &departments);
 
-    QGroupBox *fraHeader = nullptr;
-    QGroupBox *fraDepartments = nullptr;
-    QTreeWidget *lvwDepartments = nullptr;
-    QLabel *lblDeptCode = nullptr;
-    QGroupBox *fraEntry = nullptr;
-    controls::FlexGrid *mshflexEntry = nullptr;
-    QLineEdit *txtEntry = nullptr;
-    QGroupBox *fraMessage = nullptr;
-    QLabel *lblMessage = nullptr;
-    QGroupBox *fraList = nullptr;
-    controls::FlexGrid *mshflexList = nullptr;
-    QLineEdit *txtMessage = nullptr;
-    std::array<QPushButton *, 2> cmdOption{};
+    AssessmentScreenControls m_ui;
     QPushButton *cmdCashCM = nullptr;
-    std::array<QPushButton *, 5> Command1{};
-    QPushButton *cmdCDF = nullptr;
 
     charges::ChargeEntryGrid *m_entry = nullptr;
     charges::PostChargesContext m_context;

@@ -28,6 +28,7 @@ inline constexpr QLatin1StringView HOB{"HOB"};
 inline constexpr QLatin1StringView RUFAT{"RUFAT"};
 inline constexpr QLatin1StringView TRAW{"TRAW"};
 inline constexpr QLatin1StringView BEXTOR{"BEXTOR"};
+inline constexpr QLatin1StringView TELIQ{"TELIQ"};
 
 // The hospital's own account: an out-patient account with this number is not a company's.
 inline constexpr QLatin1StringView CompanyAccountNotCounted{"4394"};

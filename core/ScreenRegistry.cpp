@@ -77,9 +77,6 @@ bool ScreenRegistry::openInOrder(const QString &formName, QWidget *parent, const
 const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
-        // cashier assessments, receivable update
-        QStringLiteral("frmAssessmentClinical"), QStringLiteral("frmAssessmentEntry"),
-        QStringLiteral("frmCdfViewing"),
         // ward supply requests and returns
         QStringLiteral("frmCSREntry"),
         QStringLiteral("frmTranscription"), QStringLiteral("frmNotificationforHemodialysis"),

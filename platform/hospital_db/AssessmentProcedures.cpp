@@ -35,6 +35,22 @@ QString itemDescription(db::Connection &c, const QString &revenueId, const QStri
                    + doctor.text(QStringLiteral("FirstName")).trimmed();
         return {};
     }
+    // A clinical department's examination, when its other revenues hold no such service.
+    static const struct { const char *department, *table, *key, *name; } exams[] = {
+        {"LB", "BUILD_FILE..tbCoLabExam", "LabExamID", "LabExam"},     {"XR", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam"},
+        {"US", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam"}, {"CT", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam"},
+        {"HS", "BUILD_FILE..tbCoHSExam", "HSExamID", "HSExam"},         {"NU", "BUILD_FILE..tbCoNucExam", "NucExamID", "NuclearExam"},
+        {"PT", "BUILD_FILE..tbCoPTExam", "PTExamID", "PTExam"},         {"PA", "BUILD_FILE..tbCoRtsExam", "RTSExamID", "RTSExam"},
+    };
+    for (const auto &exam : exams)
+        if (revenueId == QLatin1StringView(exam.department)) {
+            db::ResultSet rs = c.query(QStringLiteral("SELECT %1 AS Name FROM %2 WHERE %3 = ?")
+                                           .arg(QLatin1StringView(exam.name), QLatin1StringView(exam.table),
+                                                QLatin1StringView(exam.key)),
+                                       {itemId});
+            if (rs.next())
+                return rs.text(QStringLiteral("Name"));
+        }
     db::ResultSet stock = c.query(QStringLiteral("SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?"), {itemId});
     return stock.next() ? stock.text(QStringLiteral("ItemName")) : QString();
 }
@@ -87,13 +103,19 @@ db::ResultSet assessmentPackageItem(db::Connection &c, const db::Params &a)
 // the cashier's receipt (or "Given") once processed, "PENDING" before.
 db::ResultSet assessmentStatus(db::Connection &c, const db::Params &a)
 {
+    // With a page's first row and its size, only that page (a long list, the walk-ins', is read so).
+    const bool page = !a.value(2).isNull() && !text(a.value(2)).trimmed().isEmpty();
+    db::Params values = {text(a[0]).trimmed()};
+    if (page)
+        values << qMax(0LL, text(a[2]).trimmed().toLongLong()) << qMax(0LL, text(a.value(1)).trimmed().toLongLong());
     return c.query(QStringLiteral("SELECT AssessmentID AS RefNo, PatientName AS Patient, RevenueID AS \"Dept.\", ItemID AS \"Item #\", "
                                   "Description, Refnum AS \"Assessment #\", Quantity AS Qty, RequestDocName AS \"Requested By\", "
                                   "TransDate AS \"Date\", Amount, "
                                   "CASE WHEN RevokeDate IS NOT NULL THEN 'REVOKED' "
                                   "WHEN ORNumber IS NOT NULL AND ORNumber <> '' THEN ORNumber ELSE 'PENDING' END AS Status "
-                                  "FROM BILLING..tbCashAssessment WHERE IDNum = ? ORDER BY AssessmentID"),
-                   {text(a[0]).trimmed()});
+                                  "FROM BILLING..tbCashAssessment WHERE IDNum = ? ORDER BY AssessmentID")
+                       + (page ? QStringLiteral(" LIMIT ? OFFSET ?") : QString()),
+                   values);
 }
 
 const QString RevokeRefusal = QStringLiteral("Sorry, you don't have access right to revoke assessments.");
@@ -142,6 +164,23 @@ db::ResultSet saveCMAdvise(db::Connection &c, const db::Params &a)
     return {};
 }
 
+// The billing rows of an admission that the CDF summary classifies: the in-patient bill, or the
+// out-patient bill of a visit, by admission number.
+db::ResultSet billingRows(db::Connection &c, const QString &table, const QString &idNum)
+{
+    return c.query(QStringLiteral("SELECT RevenueID, ItemID, DrCr, LGRP, LocationID, hemorequest, Amount FROM %1 "
+                                  "WHERE IDNum = ? ORDER BY BillID")
+                       .arg(table),
+                   {idNum.trimmed()});
+}
+
+// What has been used of the patient's CDF; Amount is Null while nothing has.
+db::ResultSet utilizedCDF(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT SUM(Amount) AS Amount FROM BILLING..tbParsCDFUtilized WHERE hospnum = ?"),
+                   {text(a[0]).trimmed()});
+}
+
 } // namespace
 
 void registerAssessmentProcedures(db::ProcedureRegistry &registry)
@@ -157,11 +196,23 @@ void registerAssessmentProcedures(db::ProcedureRegistry &registry)
                  params({"HospNum", "IDNum", "PatientName", "TransDate", "ItemID", "Quantity", "AssessNum", "Amount",
                          "UserID", "RevenueID", "PackageID"}),
                  db::ProcAccess::Writes, assessmentPackageItem);
-    registry.add(QStringLiteral("STATION..sp_OR_AssessmentStatus"), params({"IDNum"}), db::ProcAccess::Reads, assessmentStatus);
+    QList<db::ProcedureParam> status = params({"IDNum"});
+    status.append(db::optionalParam(QStringLiteral("FirstRow")));
+    status.append(db::optionalParam(QStringLiteral("RowCount")));
+    registry.add(QStringLiteral("STATION..sp_OR_AssessmentStatus"), status, db::ProcAccess::Reads, assessmentStatus);
     registry.add(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), params({"IDNum", "RefNo", "UserID", "Remarks"}),
                  db::ProcAccess::Writes, revokeAssessment);
     registry.add(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"), params({"IDNum", "Station", "ORNumber"}),
                  db::ProcAccess::Reads, patientCashCM);
+    registry.add(QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Ulsomir"), params({"IDNum", "Consolidated"}),
+                 db::ProcAccess::Reads, [](db::Connection &c, const db::Params &a) {
+                     return billingRows(c, QStringLiteral("BILLING..tbBillDailyBill"), text(a[0]));
+                 });
+    registry.add(QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Ulsomir_Consolidated"),
+                 params({"IDNum", "OPDIDNum"}), db::ProcAccess::Reads, [](db::Connection &c, const db::Params &a) {
+                     return billingRows(c, QStringLiteral("BILLING..tbBillOPDailyOut"), text(a[1]));
+                 });
+    registry.add(QStringLiteral("BILLING..sp_Pars_Get_UtilizedCDF"), params({"HospNum"}), db::ProcAccess::Reads, utilizedCDF);
     registry.add(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
                  params({"ItemID", "AdviseNum", "ORNumber", "PatientName", "RevenueID", "UnitPrice", "Quantity", "Amount", "UserID"}),
                  db::ProcAccess::Writes, saveCMAdvise);

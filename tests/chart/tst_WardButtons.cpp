@@ -255,7 +255,7 @@ private Q_SLOTS:
         QTest::newRow("7 in-patient on cash basis") << 7 << all << "orCash" << "" << L{"frmCashAssessment"};
         QTest::newRow("7 waived for all") << 7 << all << "cashForAll" << "" << L{"frmCashAssessment"};
         QTest::newRow("8 no right needed") << 8 << "" << "" << "" << L{"frmReprintLabFormZOVA Cruz, Ana F"};
-        QTest::newRow("9 no right needed") << 9 << "" << "" << "" << L{"n/a"};
+        QTest::newRow("9 no right needed") << 9 << "" << "" << "" << L{"frmAssessmentClinical"};
         QTest::newRow("10 no right needed") << 10 << "" << "" << "" << L{"n/a"};
         QTest::newRow("11 cleared by laboratory") << 11 << "" << "clearedLB" << "" << L{"C-LB"};
         QTest::newRow("11 laboratory cash basis") << 11 << "" << "labCash" << "" << L{"K-LB"};
@@ -313,6 +313,8 @@ private Q_SLOTS:
             opened << QStringLiteral("frmReprintLabFormZOVA ") + p.value(QStringLiteral("PName")).toString() + u' '
                           + p.value(QStringLiteral("Sex")).toString();
         });
+        ScopedScreen clinical(QStringLiteral("frmAssessmentClinical"),
+                              [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmAssessmentClinical"; });
         MessageScript script;
         QStringList screens;
         for (const QString &key : shown)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace components {
+class clsCodeSearch;
+class clsDrugItem;
+class clsListDrugs;
+}
+
+namespace charges {
+class ChargeEntryGrid;
+}
+
+// The look-up components as the assessment item entries use them, and the medicine or supply look-up
+// that the cash and clinical entries share.
+namespace assessments {
+
+// The started components; a component not started throws.
+components::clsCodeSearch &codeSearch();
+components::clsDrugItem &drugCatalog();
+components::clsListDrugs &drugList();
+
+// The medicine or supply typed on the line, at the department's location: a number is searched as
+// typed, anything else through the pick list first; with InventoryRoomClassRate the admission prices
+// it. Refused when not found, inactive (`refuseInactive`), already on another line of the department
+// (its description emptied) or, while the hospital tests stock, out of stock. True with the item
+// current in the drug component and its code in the editor.
+bool lookUpStockItem(QWidget *screen, charges::ChargeEntryGrid &entry, int row, const QString &typed,
+                     const QString &location, const QString &idNum, bool refuseInactive);
+
+} // namespace assessments

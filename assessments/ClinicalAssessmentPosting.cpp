@@ -1,0 +1,93 @@
+#include "ClinicalAssessmentPosting.h"
+
+#include "CashAssessmentList.h"
+#include "CashAssessmentPosting.h"
+#include "ChargeEntryGrid.h"
+#include "ErrorBox.h"
+#include "FlexGrid.h"
+#include "MessageBox.h"
+#include "Session.h"
+#include "TransactionUserValidation.h"
+#include "frmAssessmentClinical.h"
+#include "frmRequestingDoctor.h"
+#include "modGlobals.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+namespace assessments {
+
+using namespace charges;
+
+QString clinicalSlipRemarks(const QList<ChargeLine> &lines)
+{
+    QList<std::pair<QString, QString>> pieces;
+    for (const ChargeLine &line : lines)
+        pieces.append({line.DeptCode, line.MarkUp});
+    return slipRemarks(pieces);
+}
+
+CashAssessmentSave clinicalAssessmentSave(const frmAssessmentClinical &form)
+{
+    const core::Session &s = core::session();
+    const PostChargesContext &context = form.context();
+    CashAssessmentSave save;
+    save.HospNum = context.headerText("txtPno");
+    save.IdNum = context.headerText("txtId");
+    save.PatientName = context.headerText("txtPatient");
+    save.ValidatedUserID = s.ValidatedUserID;
+    save.RequestingDoctorCode = s.RequestingDoctorCode;
+    save.RequestingDoctorName = s.RequestingDoctorName;
+    save.ServerDate = s.ServerDate;
+    save.Shape = cashAssessmentShape(s.SystemSettings.NewCSlipFormat(), false, QString());
+    save.WithRemarks = true;
+    save.Lines = completeLines(form.entryGrid());
+    return save;
+}
+
+void SaveClinicalAssessment(frmAssessmentClinical &form)
+{
+    core::Session &s = core::session();
+    if (!checkAssessmentLines(&form, form.entryGrid(),
+                              {QStringLiteral("Can't save a blank charge! Please enter charges."),
+                               QStringLiteral("Can't save a blank data! Please enter charges first.")}))
+        return;
+    if (s.SystemSettings.ClinAssessRequireDx()) {
+        core::frmRequestingDoctor doctor(&form);
+        ui::execModal(doctor);
+    }
+    if (!core::askTransactionUser(&form,
+                                  QStringLiteral("You have entered invalid user information. Entered charges were not saved! ")
+                                      + QStringLiteral("\r\n") + QStringLiteral("Are you sure you want to save these charges?"),
+                                  QStringLiteral("Confirmation"), ui::Icon::Information))
+        return;
+    core::GetServerDate();
+    const CashAssessmentSave save = clinicalAssessmentSave(form);
+    // Nothing complete: nothing is drawn, written or printed, and the lines stay to be completed.
+    if (save.Lines.isEmpty())
+        return;
+    form.setSaveEnabled(false);
+
+    const std::optional<QString> number = settleAssessmentSave(&form, save, QStringLiteral("Assessment Entry For Clinical Department"),
+                                                               [&form](bool on) { form.setSaveEnabled(on); });
+    if (!number)
+        return;
+
+    const PostChargesContext &context = form.context();
+    CashAssessmentSlip slip = patientAssessmentSlip(context);
+    slip.AssessmentNumber = *number;
+    slip.Date = QLocale::c().toString(save.ServerDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    slip.RequestingDoctorName = context.headerText("txtDoctor2");
+    slip.UserID = s.ValidatedUserID;
+    slip.UserName = s.ValidatedUserName;
+    slip.Remarks = clinicalSlipRemarks(save.Lines);
+
+    form.entryGrid().grid().editor()->setFocus();
+    form.Form_Load();
+    form.setSaveEnabled(true);
+    form.Form_Activate();
+    if (s.HospitalInfo.IsPrintChargeSlip)
+        ui::attempt(&form, [&slip] { PrintCashAssessmentSlip(slip, QStringLiteral("Print Assessment Slip"), true); });
+}
+
+} // namespace assessments
