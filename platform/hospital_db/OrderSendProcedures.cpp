@@ -84,12 +84,12 @@ db::ResultSet appendNurseLogBook(db::Connection &c, const db::Params &a)
          flagNumber(a[23], "portable"), text(a[24]), text(a[25]), text(a[26]), text(a[6]).trimmed(),
          text(a[17]).trimmed()},
         QStringLiteral("RequestNum"));
-    // The request's line in the station's log book, under the request's number.
+    // The request's line in the station's log book; a department's direct charging gives it its reference.
     c.execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
                              "Quantity, Amount, Refnum, UserID, StationID, RecordStatus, PatientType, RequestDocID, "
-                             "RequestDocName, Remarks, RequestNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?)"),
-              {idNum, hospNum, requestDate, revenueId, itemId, description, quantity, amount, QString::number(requestNum),
-               userId, station, inOut, doctorCode, doctorName, text(a[13]).trimmed(), requestNum});
+                             "RequestDocName, Remarks, RequestNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, '', ?, ?, ?, ?, ?)"),
+              {idNum, hospNum, requestDate, revenueId, itemId, description, quantity, amount, userId, station, inOut,
+               doctorCode, doctorName, text(a[13]).trimmed(), requestNum});
     c.execute(QStringLiteral("INSERT INTO STATION..tbNurse_DepartmentCharging (UserID, Workstation, IdNum, RevenueID, ItemID, "
                              "RequestNum) VALUES (?, ?, ?, ?, ?, ?)"),
               {userId, c.workstationName(), idNum, revenueId, itemId, requestNum});
