@@ -34,11 +34,4 @@ QString EncipherAccessCode(db::Connection &connection, const QString &typedCode)
 // True when every character of `text` has a code in the cipher's code page.
 bool CipherCanEncode(const QString &text);
 
-// Character codes of the Windows-1252 code page, which the cipher counts in.
-namespace windows1252 {
-// 0 to 255; a character the code page cannot hold counts as "?".
-int code(QChar c);
-QChar character(int code);
-} // namespace windows1252
-
 } // namespace components

@@ -1,6 +1,6 @@
 #include "RtfText.h"
 
-#include "modEncryption.h"
+#include "Windows1252.h"
 
 #include <QSet>
 #include <QTextCursor>
@@ -92,7 +92,7 @@ private:
             bool ok = false;
             const int code = m_source.mid(i + 1, 2).toInt(&ok, 16);
             if (ok)
-                appendChar(state, components::windows1252::character(code));
+                appendChar(state, windows1252::character(code));
             return i + 3;
         }
         if (c == u'*') {

@@ -1,6 +1,7 @@
 #include "SystemConfiguration.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
+#include "Windows1252.h"
 #include "modEncryption.h"
 
 #include <stdexcept>
@@ -66,8 +67,8 @@ private Q_SLOTS:
     {
         QString all;
         for (int code = 1; code <= 255; ++code) {
-            const QString one(components::windows1252::character(code));
-            QCOMPARE(components::windows1252::code(one.at(0)), code);
+            const QString one(windows1252::character(code));
+            QCOMPARE(windows1252::code(one.at(0)), code);
             QCOMPARE(decipher(encipher(one)), one);
             all += one;
         }
