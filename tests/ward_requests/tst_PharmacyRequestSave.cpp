@@ -71,7 +71,7 @@ class tst_PharmacyRequestSave : public QObject
         QStringList out;
         db::ResultSet rs = f.db.conn().query(
             QStringLiteral("SELECT f.RequestNum, f.ItemID, f.Quantity, f.Amount, f.DosageID, f.Stat, f.IsGeneric, f.Remarks, "
-                           "f.RequestDate, f.UserID, f.RequestDocID, l.Refnum FROM STATION..tbNurseCommunicationFile f "
+                           "f.RequestDate, f.UserID, f.RequestDocID, l.RequestNum AS LogRequestNum FROM STATION..tbNurseCommunicationFile f "
                            "JOIN STATION..tbNurseLogBook l ON l.IDNum = f.IdNum AND l.ItemID = f.ItemID "
                            "WHERE f.RevenueID = 'PH' ORDER BY f.RequestNum"));
         while (rs.next())
@@ -80,7 +80,7 @@ class tst_PharmacyRequestSave : public QObject
                                rs.text(QStringLiteral("Stat")), rs.text(QStringLiteral("IsGeneric")), rs.text(QStringLiteral("Remarks")),
                                rs.dateTime(QStringLiteral("RequestDate")).toString(Qt::ISODate), rs.text(QStringLiteral("UserID")),
                                rs.text(QStringLiteral("RequestDocID")),
-                               rs.text(QStringLiteral("Refnum")) == rs.text(QStringLiteral("RequestNum")) ? "own number" : "other"}
+                               rs.text(QStringLiteral("LogRequestNum")) == rs.text(QStringLiteral("RequestNum")) ? "own number" : "other"}
                        .join(u'|');
         return out;
     }
