@@ -86,7 +86,7 @@ const QStringList &formsNotInThisVersion()
         QStringLiteral("frmAutoPrint"), QStringLiteral("frmPanicValues"),
         // ward supply requests and returns
         QStringLiteral("frmCSREntry"), QStringLiteral("frmRequestReprint"),
-        QStringLiteral("frmTranscription"), QStringLiteral("frmNotificationforHemodialysis"),
+        QStringLiteral("frmTranscription"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
     };

@@ -5,6 +5,7 @@
 #include "WardRequestContext.h"
 #include "frmPHEntry.h"
 #include "frmListPosted.h"
+#include "frmNotificationforHemodialysis.h"
 #include "frmPharmacyRequest.h"
 #include "frmReturn.h"
 
@@ -40,6 +41,11 @@ void registerWardRequestScreens()
         frmListPosted form(parent);
         form.setisCSRMode(properties.value(QStringLiteral("isCSRMode")).toBool());
         form.setIdNum(properties.value(QStringLiteral("IdNum")).toString());
+        ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmNotificationforHemodialysis"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmNotificationforHemodialysis form(parent);
+        form.openFor(WardRequestContext::fromProperties(properties));
         ui::execModal(form);
     });
 }

@@ -39,6 +39,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerDepartmentResultProcedures(registry);
     registerOutPatientDischargeProcedures(registry);
     registerCaseRateProcedures(registry);
+    registerHemodialysisProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)
