@@ -568,6 +568,29 @@ private Q_SLOTS:
         });
         QVERIFY(script.done());
     }
+
+    // The demo hospital walks the screen: its catalogues in order and its pending notification listed.
+    void theDemoHospitalShowsItsPendingNotification()
+    {
+        m_db.close();
+        QVERIFY(m_db.open());
+        ward_requests::registerWardRequestScreens();
+        QVERIFY(m_db.loadDemo());
+        MessageScript script;
+        open(1, QStringLiteral("2615001B"), QStringLiteral("100036"), script, [&](frmNotificationforHemodialysis &form) {
+            auto *access = child<QComboBox>(form, QStringLiteral("cboAccessType"));
+            QCOMPARE(access->count(), 3);
+            QCOMPARE(access->itemText(2), QStringLiteral("Temporary Catheter (Femoral)"));
+            QCOMPARE(data(form, 8), QStringLiteral("P-ay Patient"));
+            child<QPushButton>(form, QStringLiteral("cmdList"))->click();
+            controls::FlexGrid &list = grid(form, "mshflexLsitHemodialysis");
+            QVERIFY(list.isEnabled());
+            QCOMPARE(list.TextMatrix(1, 10), QStringLiteral("2615001B"));
+            QCOMPARE(list.TextMatrix(1, 9), QStringLiteral("PENDING"));
+            child<QPushButton>(form, QStringLiteral("cmdOption1"))->click();
+        });
+        QVERIFY(script.done());
+    }
 };
 
 SURGIVANT_TEST_MAIN(tst_frmNotificationforHemodialysis)
