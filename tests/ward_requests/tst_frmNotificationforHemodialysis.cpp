@@ -7,6 +7,9 @@
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "WardRequestsScreens.h"
+#include "ProcessState.h"
+#include "SharedComponents.h"
+#include "frmPickList.h"
 #include "Workstations.h"
 #include "frmNotificationforHemodialysis.h"
 #include "hemodialysis_queries.h"
@@ -484,6 +487,50 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("HEMODIALYSIS..tbHemo_Communication")), 0);
     }
 
+    // A send whose COMMIT goes unanswered is looked up: found, it is saved as ever; otherwise the error
+    // box says what became of it and the entries stay.
+    void aSendWhoseCommitGoesUnansweredIsLookedUp_data()
+    {
+        QTest::addColumn<db::FaultPoint>("point");
+        QTest::addColumn<db::Fault>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("stored");
+        const QString box = QStringLiteral("\r\n\r\nPlease notify your IT department.");
+        QTest::newRow("made") << db::FaultPoint::AfterEngine << db::Fault::Once << Saved << 1;
+        QTest::newRow("not made") << db::FaultPoint::BeforeEngine << db::Fault::Once
+                                  << "The database stopped answering while the notification was being sent. Once it "
+                                     "answered again, the notification was found not sent. Please send it again." + box
+                                  << 0;
+        QTest::newRow("cannot be asked") << db::FaultPoint::BeforeEngine << db::Fault::FromThenOn
+                                         << "The database stopped answering while the notification was being sent, and it "
+                                            "cannot be found out whether it was sent. The list of requests entered shows it "
+                                            "once the database answers again." + box
+                                         << 0;
+    }
+    void aSendWhoseCommitGoesUnansweredIsLookedUp()
+    {
+        QFETCH(db::FaultPoint, point);
+        QFETCH(db::Fault, fault);
+        QFETCH(QString, told);
+        MessageScript script;
+        bool open_ = true;
+        open(0, QStringLiteral("A1"), QStringLiteral("H1"), script, [&](frmNotificationforHemodialysis &form) {
+            fillAll(form);
+            validation::expectValidationThen(script, User, Code, [&] {
+                m_db.conn().failStatement(QStringLiteral("COMMIT"), db::ErrorKind::LostConnection, point, fault);
+            });
+            script.expectMessage(told, Notification, ui::Icon::Information);
+            child<QPushButton>(form, QStringLiteral("cmdOption0"))->click();
+            m_db.conn().clearFault();
+            open_ = form.isVisible();
+            if (open_)
+                child<QPushButton>(form, QStringLiteral("cmdOption1"))->click();
+        });
+        QVERIFY(script.done());
+        QTEST(m_db.count(QStringLiteral("HEMODIALYSIS..tbHemo_Communication")), "stored");
+        QCOMPARE(open_, told != Saved);
+    }
+
     // Two workstations send for one admission at once: one notification is pending, the other refused.
     void twoWorkstationsLeaveOneNotification()
     {
@@ -564,6 +611,40 @@ private Q_SLOTS:
             QVERIFY(script.done());
             QCOMPARE(status(), (QStringList{"Y", "R"}));
             QCOMPARE(logs().size(), 1);
+            child<QPushButton>(form, QStringLiteral("cmdOption1"))->click();
+        });
+        QVERIFY(script.done());
+    }
+
+    // Enter in the name or the button looks the doctor up in the component's list; a pick fills the name
+    // as "Last, First" and the code, a list left without a pick changes nothing.
+    void theDoctorsComeFromTheDoctorLookUp()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, Affiliated) "
+                                         "VALUES ('D1', ' Ramos ', ' Jose ', 1), ('D2', 'Uy', 'Grace', 1)")));
+        auto search = std::make_unique<components::clsCodeSearch>();
+        search->setConnection(m_db.conn());
+        core::sharedComponents().CodeSearch = std::move(search);
+        MessageScript script;
+        open(0, QStringLiteral("A1"), QStringLiteral("H1"), script, [&](frmNotificationforHemodialysis &form) {
+            auto *name = child<QLineEdit>(form, QStringLiteral("txtConsultant0"));
+            QTest::keyClicks(name, QStringLiteral("Ra"));
+            QCOMPARE(name->text(), QStringLiteral("Ra"));
+            script.expectDialog<components::frmPickList>([](components::frmPickList &list) {
+                QCOMPARE(list.searchText(), QStringLiteral("Ra"));
+                QVERIFY(list.selectCode(QStringLiteral("D1")));
+                QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            QVERIFY(script.done());
+            QCOMPARE(name->text(), QStringLiteral("Ramos, Jose"));
+            QCOMPARE(child<QLineEdit>(form, QStringLiteral("txtConsultant1"))->text(), QStringLiteral("D1"));
+
+            script.expectDialog<components::frmPickList>([](components::frmPickList &list) { list.reject(); });
+            child<QPushButton>(form, QStringLiteral("cmdResident"))->click();
+            QVERIFY(script.done());
+            QCOMPARE(child<QLineEdit>(form, QStringLiteral("txtResident0"))->text(), QString());
+            QCOMPARE(child<QLineEdit>(form, QStringLiteral("txtResident1"))->text(), QString());
             child<QPushButton>(form, QStringLiteral("cmdOption1"))->click();
         });
         QVERIFY(script.done());

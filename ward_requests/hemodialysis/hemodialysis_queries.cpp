@@ -1,8 +1,13 @@
 #include "hemodialysis_queries.h"
 
+#include "CommitOutcome.h"
 #include "Connection.h"
+#include "DbError.h"
 #include "Dialect.h"
 #include "ResultSet.h"
+#include "Transaction.h"
+
+#include <QLocale>
 
 namespace ward_requests {
 
@@ -77,7 +82,28 @@ void sendNotification(db::Connection &c, const QStringList &values)
     db::Params args;
     for (const QString &v : values)
         args.append(v);
+    db::Transaction tx(c);
     c.call(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), args);
+    // The notification carries its sender and the second it was sent, so they tell whether it stands.
+    const QDateTime sent = QLocale::c().toDateTime(values.value(2), QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    const db::CommitResult commit = db::commitOrLookUp(tx, c, [&](db::Connection &fresh) {
+        db::ResultSet rs = fresh.query(QStringLiteral("SELECT DateSent FROM HEMODIALYSIS..tbHemodialysisRequest "
+                                                      "WHERE IDNum = ? AND UserID = ?"),
+                                       {values.value(1), values.value(23)});
+        while (rs.next())
+            if (rs.dateTime(QStringLiteral("DateSent")) == sent)
+                return true;
+        return false;
+    });
+    if (commit.outcome == db::CommitOutcome::RolledBack)
+        throw db::DbError(QStringLiteral("The database stopped answering while the notification was being sent. Once it "
+                                         "answered again, the notification was found not sent. Please send it again."),
+                          QStringLiteral("08006"), {}, db::ErrorKind::LostConnection);
+    if (commit.outcome == db::CommitOutcome::Unknown)
+        throw db::DbError(QStringLiteral("The database stopped answering while the notification was being sent, and it "
+                                         "cannot be found out whether it was sent. The list of requests entered shows it "
+                                         "once the database answers again."),
+                          QStringLiteral("08006"), {}, db::ErrorKind::LostConnection);
 }
 
 void revokeNotification(db::Connection &c, const QString &key)
