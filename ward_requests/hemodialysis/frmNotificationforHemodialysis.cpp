@@ -203,6 +203,7 @@ void frmNotificationforHemodialysis::createControls()
     mshflexLsitHemodialysis = new controls::FlexGrid(fraList);
     mshflexLsitHemodialysis->setObjectName(QStringLiteral("mshflexLsitHemodialysis"));
     mshflexLsitHemodialysis->setFixedHeight(px(2100));
+    mshflexLsitHemodialysis->setMinimumWidth(px(13000));
     mshflexLsitHemodialysis->setEnabled(false);
     fraList->hide();
 }
@@ -215,18 +216,20 @@ void frmNotificationforHemodialysis::buildLayout()
         header->addWidget(lblData[i], i % 3, (i / 3) * 2 + 1);
     }
 
-    auto *entry = new QGridLayout;
-    int row = 0;
-    const auto line = [&](const char *caption, QWidget *field, QWidget *code = nullptr, QWidget *search = nullptr) {
-        entry->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+    // Two columns of fields, so that the expanded window with its list still fits the screen.
+    auto *left = new QGridLayout;
+    auto *right = new QGridLayout;
+    const auto line = [this](QGridLayout *grid, const char *caption, QWidget *field, QWidget *code = nullptr,
+                             QWidget *search = nullptr) {
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
         auto *fields = new QHBoxLayout;
         fields->addWidget(field, 1);
         if (code)
             fields->addWidget(code);
         if (search)
             fields->addWidget(search);
-        entry->addLayout(fields, row, 1);
-        ++row;
+        grid->addLayout(fields, row, 1);
     };
     const auto group = [this](const char *caption, auto &buttons) {
         auto *box = new QGroupBox(QString::fromLatin1(caption), this);
@@ -235,26 +238,28 @@ void frmNotificationforHemodialysis::buildLayout()
             layout->addWidget(b);
         return box;
     };
-    line("Hemodialysis Date", dtpHemoDate);
-    line("Hemodialysis Time", dtpHemoTime);
-    line("Duration", cboDuration);
-    line("Type of Access", cboAccessType);
-    line("Dialyzer", txtDialyzer[0], txtDialyzer[1], cmdDialyzer);
-    line("Consultant", txtConsultant[0], txtConsultant[1], cmdConsultant);
-    line("Nephro- fellow", txtResident[0], txtResident[1], cmdResident);
-    line("Diagnosis", txtDiagnosis);
-    line("Dialyzate", cboDialyzate);
-    line("Heparin", cboHeparin);
-    line("Protamine Sulfate", txtPS);
-    line("Blood Flow Rate/BFR", cboBFR);
-    line("Dialysis Flow Rate/DFR", cboDFR);
+    line(left, "Hemodialysis Date", dtpHemoDate);
+    line(left, "Hemodialysis Time", dtpHemoTime);
+    line(left, "Duration", cboDuration);
+    line(left, "Type of Access", cboAccessType);
+    line(left, "Dialyzer", txtDialyzer[0], txtDialyzer[1], cmdDialyzer);
+    line(left, "Consultant", txtConsultant[0], txtConsultant[1], cmdConsultant);
+    line(left, "Nephro- fellow", txtResident[0], txtResident[1], cmdResident);
+    line(right, "Diagnosis", txtDiagnosis);
+    line(right, "Dialyzate", cboDialyzate);
+    line(right, "Heparin", cboHeparin);
+    line(right, "Protamine Sulfate", txtPS);
+    line(right, "Blood Flow Rate/BFR", cboBFR);
+    line(right, "Dialysis Flow Rate/DFR", cboDFR);
+    auto *entry = new QHBoxLayout;
+    entry->addLayout(left, 1);
+    entry->addSpacing(12);
+    entry->addLayout(right, 1);
     auto *others = new QLabel(QStringLiteral("Others: Please include precaution to observe during HD, Medication, oxygen "
                                              "treatment, patient on ventilator, blood transfusion, other equipment "
                                              "needed, etc."),
                               this);
     others->setWordWrap(true);
-    entry->addWidget(others, row++, 0, 1, 2);
-    entry->addWidget(txtOthers, row++, 0, 1, 2);
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(group("Transaction Type", optTransaction));
@@ -274,6 +279,8 @@ void frmNotificationforHemodialysis::buildLayout()
     outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->addWidget(fraHemodialysis);
     outer->addLayout(entry);
+    outer->addWidget(others);
+    outer->addWidget(txtOthers);
     outer->addLayout(choices);
     outer->addLayout(buttons);
     outer->addWidget(fraList);
