@@ -11,6 +11,8 @@
 #include "SharedComponents.h"
 #include "frmPickList.h"
 #include "Workstations.h"
+#include "ChartScreens.h"
+#include "frmFinal.h"
 #include "frmNotificationforHemodialysis.h"
 #include "hemodialysis_queries.h"
 
@@ -19,6 +21,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -648,6 +652,49 @@ private Q_SLOTS:
             child<QPushButton>(form, QStringLiteral("cmdOption1"))->click();
         });
         QVERIFY(script.done());
+    }
+
+    // The chart opened from the out-patient list keeps that type when the list moves on: its side
+    // button opens the screen on the chart's visit, loaded and sent as an out-patient's.
+    void theChartsSideButtonOpensTheScreenForItsVisit()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, clientname) VALUES ('H', 'ZOVA')")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNursing_Settings (PrintPHCSRequest) VALUES (0)")));
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET PatientType = 'S', RateType = 'H'")));
+        chart::registerChartScreens();
+        core::session().HospitalInfo.ClientCode = QStringLiteral("ZOVA");
+        QMainWindow main;
+        main.setCentralWidget(new QMdiArea(&main));
+        main.show();
+        {
+            MessageScript quiet;
+            core::screens().open(QStringLiteral("frmFinal"), &main,
+                                 {{QStringLiteral("txtPno"), QStringLiteral("H2")}, {QStringLiteral("txtId"), QStringLiteral("V1B")},
+                                  {QStringLiteral("PatientType"), 1}});
+            auto *chart = main.findChild<chart::frmFinal *>();
+            QVERIFY(chart && QTest::qWaitFor([chart] { return chart->isReady(); }));
+            QVERIFY(quiet.done());
+        }
+        core::session().CurrentPatient.IdNum = QStringLiteral("A1");
+        core::session().CurrentPatient.InOut = QStringLiteral("I");
+        auto *button = main.findChild<chart::frmFinal *>()->findChild<QPushButton *>(QStringLiteral("cmdNextPatient10"));
+        QVERIFY(button->isVisible());
+        MessageScript script;
+        script.expectDialog<frmNotificationforHemodialysis>([&](frmNotificationforHemodialysis &form) {
+            QCOMPARE(form.IdNum(), QStringLiteral("V1B"));
+            QCOMPARE(data(form, 0) + u'|' + data(form, 6) + u'|' + data(form, 7) + u'|' + data(form, 8),
+                     QStringLiteral("Lim|OR|ER/OPD|S-ervice Patient"));
+            fillAll(form);
+            QTest::keyClicks(child<QLineEdit>(form, QStringLiteral("txtDiagnosis")), QStringLiteral("ESRD"));
+            validation::expectValidation(script, User, Code);
+            script.expectMessage(Saved, Notification, ui::Icon::Information);
+            child<QPushButton>(form, QStringLiteral("cmdOption0"))->click();
+        });
+        button->click();
+        QVERIFY(script.done());
+        QCOMPARE(m_db.conn().scalar(QStringLiteral("SELECT IDNum || '|' || PatientType || '|' || PatientClass "
+                                                   "FROM HEMODIALYSIS..tbHemodialysisRequest")).toString(),
+                 QStringLiteral("V1B|O|S"));
     }
 
     // The demo hospital walks the screen: its catalogues in order and its pending notification listed.
