@@ -6,6 +6,7 @@
 #include "ChartScreens.h"
 #include "CoreScreens.h"
 #include "DischargeScreens.h"
+#include "ExamPickersScreens.h"
 #include "NursingDocumentsScreens.h"
 #include "OperativeRecordScreens.h"
 #include "OrdersScreens.h"
@@ -30,6 +31,7 @@ void registerAllScreens()
     receivables::registerReceivablesScreens();
     assessments::registerAssessmentsScreens();
     orders::registerOrdersScreens();
+    exam_pickers::registerExamPickersScreens();
     results::registerResultsScreens();
     nursing_documents::registerNursingDocumentsScreens();
     discharge::registerDischargeScreens();
