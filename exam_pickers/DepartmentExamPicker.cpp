@@ -12,6 +12,7 @@
 #include "OrderBasket.h"
 #include "Session.h"
 #include "clsPatientSearch.h"
+#include "ListPick.h"
 #include "frmRemarks.h"
 #include "pick_queries.h"
 #include "picker_queries.h"
@@ -24,7 +25,7 @@ namespace exam_pickers {
 const QList<PickerRules> &pickerRules()
 {
     static const QList<PickerRules> rules = [] {
-        PickerRules audio{QStringLiteral("frmAudio")};
+        PickerRules audio{QStringLiteral("frmAudio"), {}, {}};
         audio.priced = false;
         audio.writesStat = false;
         audio.closePutsBackOthers = true;
@@ -38,7 +39,7 @@ const QList<PickerRules> &pickerRules()
         nuclear.closePutsBackOthers = true;
         const PickerRules pt{QStringLiteral("frmPTFile"), QStringLiteral("BUILD_FILE..tbCoPTExam"), QStringLiteral("PTExamID")};
         const PickerRules rt{QStringLiteral("frmRTfile"), QStringLiteral("BUILD_FILE..tbCoRtsExam"), QStringLiteral("RTSExamID")};
-        PickerRules neuro{QStringLiteral("frmNeuRoExams")};
+        PickerRules neuro{QStringLiteral("frmNeuRoExams"), {}, {}};
         neuro.closePutsBackOthers = true;
         neuro.closeBox = true;
         return QList<PickerRules>{audio, ct, heart, nuclear, pt, rt, neuro};
@@ -177,22 +178,10 @@ void DepartmentExamPicker::runClick(int row)
     }
     const QString amount = m_rules.priced ? examAmount(department, item.code) : QString();
 
-    orders::OrderLine line;
-    line.Dept = department;
-    line.Code = item.code;
-    line.Description = item.description;
-    line.Qty = QStringLiteral("1");
-    line.Amount = amount;
-    line.Stat = m_rules.writesStat ? s.ExamStat : QString();
-    line.Remarks = s.ExamRemarks;
-    line.SourceList = design().listName;
-    line.ItemText = m_itemText;
-    line.ItemIndex = QString::number(exams.itemTexts().indexOf(m_itemText));
-    line.Specimen = s.ExamSpecimen;
-    line.Transplant = s.CurrentPatient.TransplantID;
-    line.Dialysis = s.CurrentPatient.DialysisID;
-    line.AMPickUp = s.ExamAMPickUp ? QStringLiteral("1") : QStringLiteral("0");
-    line.Reason = s.ExamReason;
+    orders::OrderLine line = orders::PickedExamLine(item, m_itemText, exams.itemTexts().indexOf(m_itemText), amount,
+                                                    design().listName);
+    if (!m_rules.writesStat)
+        line.Stat.clear();
     if (m_rules.writesDoctors) {
         line.RequestingDoctor = s.ExamRequestingDoctor;
         line.OnCall = s.ExamOnCall;

@@ -197,7 +197,11 @@ private Q_SLOTS:
             itemText = l.item(row)->text();
             clickItem(l, row);
             QVERIFY(l.isTicked(row));
-            QTest::mouseClick(picker.findChild<QPushButton *>(picker.design().closeButton), Qt::LeftButton);
+            // Neurology's close box ends the picker as "&Close" does.
+            if (dept == u"NE")
+                picker.close();
+            else
+                QTest::mouseClick(picker.findChild<QPushButton *>(picker.design().closeButton), Qt::LeftButton);
             othersTickedAfterClose = others().isTicked(othersRow(dept));
             QVERIFY(picker.isHidden());
         });
