@@ -78,8 +78,7 @@ const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
         // ward supply requests and returns
-        QStringLiteral("frmCSREntry"),
-        QStringLiteral("frmTranscription"), QStringLiteral("frmNotificationforHemodialysis"),
+        QStringLiteral("frmCSREntry"), QStringLiteral("frmTranscription"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
     };

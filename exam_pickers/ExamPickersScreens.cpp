@@ -1,5 +1,7 @@
 #include "ExamPickersScreens.h"
 
+#include "DepartmentExamPicker.h"
+#include "ExamScreens.h"
 #include "MessageBox.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
@@ -37,6 +39,11 @@ void registerExamPickersScreens()
         frmPrintRequestForm form(chartHeaderOf(properties), parent);
         ui::execModal(form);
     });
+    for (const PickerRules &rules : pickerRules())
+        if (const orders::ExamPickerDesign *design = orders::examPickerDesign(rules.formName))
+            orders::examScreens().addPicker(rules.formName, [design, rules](QWidget *parent) {
+                return new DepartmentExamPicker(*design, rules, parent);
+            });
 }
 
 } // namespace exam_pickers

@@ -2,7 +2,8 @@
 
 namespace exam_pickers {
 
-// Registers the screens of the exam pickers and laboratory request forms with the screen registry.
+// Registers the exam pickers' screens: the seven department pickers with the order tab's exam screens,
+// the laboratory request forms' reprints with the screen registry.
 void registerExamPickersScreens();
 
 } // namespace exam_pickers

@@ -5,6 +5,7 @@
 #include "WardRequestContext.h"
 #include "frmPHEntry.h"
 #include "frmListPosted.h"
+#include "frmNotificationforHemodialysis.h"
 #include "frmPharmacyRequest.h"
 #include "frmReturn.h"
 #include "frmRequestReprint.h"
@@ -48,6 +49,11 @@ void registerWardRequestScreens()
         frmRequestReprint form(parent);
         form.setRevenueID(admission.take(QStringLiteral("RevenueID")).toString());
         form.openFor(WardRequestContext::fromProperties(admission));
+        ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmNotificationforHemodialysis"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmNotificationforHemodialysis form(parent);
+        form.openFor(WardRequestContext::fromProperties(properties));
         ui::execModal(form);
     });
 }

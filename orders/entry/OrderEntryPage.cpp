@@ -291,9 +291,9 @@ void OrderEntryPage::sendOrders()
     cmdSave_Click();
 }
 
-OrderEntry OrderEntryPage::orderEntry() const
+OrderEntry OrderEntryPage::orderEntry()
 {
-    return {m_basket, mshflexProfileList, lstListOthers, m_admission};
+    return {m_basket, mshflexProfileList, lstListOthers, m_admission, &patientSearch()};
 }
 
 ExamPicker *OrderEntryPage::picker(const QString &formName) const

@@ -53,7 +53,7 @@ public:
     OrderBasket &basket() const { return *m_basket; }
     // What a picker or the request screen is handed: the basket, the profile grid, the other-departments
     // list and the admission last loaded.
-    OrderEntry orderEntry() const;
+    OrderEntry orderEntry();
     // The department picker of that form name, once the set-up has made it; nullptr before.
     ExamPicker *picker(const QString &formName) const;
 

@@ -15,7 +15,7 @@ const QList<ExamPickerDesign> &examPickerDesigns()
         {QStringLiteral("frmPTFile"), QStringLiteral("PTExaminations"), QStringLiteral("lstListPT"), QStringLiteral("PT"),
          QStringLiteral("txtPtDept"), QStringLiteral("cmdPTExit")},
         {QStringLiteral("frmCTfile"), QStringLiteral("CT Scan Examinations"), QStringLiteral("lstListCT"), QStringLiteral("CT"),
-         QStringLiteral("txtCtdept"), QStringLiteral("cmdCTExit")},
+         QStringLiteral("txtCtdept"), QStringLiteral("cmdCtexit")},
         {QStringLiteral("frmRTfile"), QStringLiteral("Pulmonary Examinations"), QStringLiteral("lstListRTS"), QStringLiteral("PA"),
          QStringLiteral("txtRTdept"), QStringLiteral("cmdRTExit")},
         {QStringLiteral("frmAudio"), QStringLiteral("Audiometry Examinations"), QStringLiteral("lstListAudio"), QStringLiteral("AU"),

@@ -22,7 +22,7 @@ struct ExamPickerDesign
     QString listName;      // "lstListCT"
     QString department;    // "CT"
     QString departmentBox; // "txtCtdept"; the heart station's picker has none
-    QString closeButton;   // "cmdCTExit"
+    QString closeButton;   // "cmdCtexit"
 };
 
 // The seven department pickers, in the order the chart fills their lists.

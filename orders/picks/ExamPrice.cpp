@@ -28,12 +28,17 @@ QString priced(const QString &department, const QString &roomClass, const QStrin
         throw std::runtime_error(QStringLiteral("The price of exam %1 (%2) for room class %3 is not a number.")
                                      .arg(code.trimmed(), department.trimmed(), roomClass.trimmed())
                                      .toStdString());
-    if (core::session().SystemSettings.AllowInternationalRate() && core::IsInternationalPatient(idNum))
-        return core::PlainNumber(value * 1.1);
-    return ExamAmountText(value);
+    return ExamAmountFor(value, idNum);
 }
 
 } // namespace
+
+QString ExamAmountFor(double amount, const QString &idNum)
+{
+    if (core::session().SystemSettings.AllowInternationalRate() && core::IsInternationalPatient(idNum))
+        return core::PlainNumber(amount * 1.1);
+    return ExamAmountText(amount);
+}
 
 QString PriceExam(const QString &department, const QString &roomClass, const QString &code, const QString &idNum)
 {

@@ -8,6 +8,10 @@ namespace orders {
 // stand (" 150", "-20").
 QString ExamAmountText(double amount);
 
+// ExamAmount of a price read from a catalogue: ExamAmountText of it, and for an international patient,
+// while ORAllowInternationalRate is on, 1.1 times it written plainly ("165").
+QString ExamAmountFor(double amount, const QString &idNum);
+
 // The price of an exam for the basket (STATION..Nurse_GetExamAmount by department, room class and
 // code): ExamAmountText of the amount, and for an international patient, while ORAllowInternationalRate
 // is on, 1.1 times it written plainly ("165"). Empty without a price row, international or not. An

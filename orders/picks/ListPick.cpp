@@ -47,23 +47,8 @@ OrderLine lineOf(const ListPickDesign &design, const CatalogueItem &item, const 
                  const QString &amount, const QString &listName)
 {
     const core::Session &s = core::session();
-    OrderLine line;
-    line.Dept = item.department;
-    line.Code = item.code;
-    line.Description = item.description;
-    line.Qty = QStringLiteral("1");
-    line.Amount = amount;
+    OrderLine line = PickedExamLine(item, itemText, index, amount, listName);
     line.Section = design.laboratory ? item.section : QString();
-    line.Stat = s.ExamStat;
-    line.Remarks = s.ExamRemarks;
-    line.SourceList = listName;
-    line.ItemText = itemText;
-    line.ItemIndex = QString::number(index);
-    line.Specimen = s.ExamSpecimen;
-    line.Transplant = s.CurrentPatient.TransplantID;
-    line.Dialysis = s.CurrentPatient.DialysisID;
-    line.AMPickUp = oneOrZero(s.ExamAMPickUp);
-    line.Reason = s.ExamReason;
     if (design.laboratory)
         line.ToInclude = oneOrZero(s.ExamToInclude);
     else
@@ -72,6 +57,29 @@ OrderLine lineOf(const ListPickDesign &design, const CatalogueItem &item, const 
 }
 
 } // namespace
+
+OrderLine PickedExamLine(const CatalogueItem &item, const QString &itemText, int index, const QString &amount,
+                         const QString &listName)
+{
+    const core::Session &s = core::session();
+    OrderLine line;
+    line.Dept = item.department;
+    line.Code = item.code;
+    line.Description = item.description;
+    line.Qty = QStringLiteral("1");
+    line.Amount = amount;
+    line.Stat = s.ExamStat;
+    line.Remarks = s.ExamRemarks;
+    line.SourceList = listName;
+    line.ItemText = itemText;
+    line.ItemIndex = QString::number(index);
+    line.Specimen = s.ExamSpecimen;
+    line.Transplant = s.CurrentPatient.TransplantID;
+    line.Dialysis = s.CurrentPatient.DialysisID;
+    line.AMPickUp = s.ExamAMPickUp ? QStringLiteral("1") : QStringLiteral("0");
+    line.Reason = s.ExamReason;
+    return line;
+}
 
 void UntickCurrentItem(CatalogueList &list)
 {

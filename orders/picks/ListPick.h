@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrderGate.h"
+#include "OrderLine.h"
 
 #include <QString>
 
@@ -9,6 +10,7 @@ class QWidget;
 namespace orders {
 
 class CatalogueList;
+struct CatalogueItem;
 class OrderBasket;
 
 // What tells the picks of the chart's laboratory, X-ray and ultrasound lists apart.
@@ -39,6 +41,13 @@ struct ListPickTarget
     const core::ChartContext &admission;
     QWidget *parent = nullptr;
 };
+
+// An exam's line as a pick writes it once the remarks dialog closed: the item's department, code and
+// description, QTY "1", the amount, the dialog's answers as the session holds them and the list item it
+// came from (its list's name, text and place). Section, portable, to-include and the doctors are the
+// caller's.
+OrderLine PickedExamLine(const CatalogueItem &item, const QString &itemText, int index, const QString &amount,
+                         const QString &listName);
 
 // The undo of a refused pick: the list's current item, when ticked, goes back unticked to its sorted
 // place; an unticked one stays as it is.

@@ -43,6 +43,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerOutPatientDischargeProcedures(registry);
     registerCaseRateProcedures(registry);
     registerWardRequestProcedures(registry);
+    registerHemodialysisProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

@@ -256,7 +256,7 @@ private Q_SLOTS:
         QTest::newRow("7 waived for all") << 7 << all << "cashForAll" << "" << L{"frmCashAssessment"};
         QTest::newRow("8 no right needed") << 8 << "" << "" << "" << L{"frmReprintLabFormZOVA Cruz, Ana F"};
         QTest::newRow("9 no right needed") << 9 << "" << "" << "" << L{"frmAssessmentClinical"};
-        QTest::newRow("10 no right needed") << 10 << "" << "" << "" << L{"n/a"};
+        QTest::newRow("10 no right needed") << 10 << "" << "" << "" << L{"frmNotificationforHemodialysis"};
         QTest::newRow("11 cleared by laboratory") << 11 << "" << "clearedLB" << "" << L{"C-LB"};
         QTest::newRow("11 laboratory cash basis") << 11 << "" << "labCash" << "" << L{"K-LB"};
         QTest::newRow("11 opens the request") << 11 << "" << "" << "" << L{"n/a"};
@@ -315,6 +315,8 @@ private Q_SLOTS:
         });
         ScopedScreen clinical(QStringLiteral("frmAssessmentClinical"),
                               [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmAssessmentClinical"; });
+        ScopedScreen hemodialysis(QStringLiteral("frmNotificationforHemodialysis"),
+                                  [&opened](QWidget *, const core::ScreenProperties &) { opened << "frmNotificationforHemodialysis"; });
         MessageScript script;
         QStringList screens;
         for (const QString &key : shown)

@@ -45,6 +45,25 @@ public:
     {
         if (!db.open())
             return false;
+        setUpScreens();
+        return addRow(QStringLiteral("BUILD_FILE..tbCoStation"), {{"StationID", "3F"}, {"Station", "Third Floor"}})
+               && addRow(QStringLiteral("BUILD_FILE..tbCoRoom"),
+                         {{"RoomID", "301"}, {"RoomClassID", "C"}, {"RoomRate", 4200}, {"StationID", "3F"}})
+               && addPatient(QStringLiteral("A1"), QStringLiteral("H1"), QStringLiteral("Cruz"))
+               && addPatient(QStringLiteral("A2"), QStringLiteral("H2"), QStringLiteral("Reyes"));
+    }
+    // The demo hospital in place of the two patients, its settings loaded as the program's start-up
+    // loads them.
+    bool openDemo()
+    {
+        if (!db.open() || !db.loadDemo())
+            return false;
+        core::session().SystemSettings.LoadParameters();
+        setUpScreens();
+        return true;
+    }
+    void setUpScreens()
+    {
         chart::registerChartScreens();
         orders::registerOrdersScreens();
         for (const orders::ExamPickerDesign &design : orders::examPickerDesigns())
@@ -58,11 +77,6 @@ public:
         main->setCentralWidget(new QMdiArea(main.get()));
         main->resize(1366, 768);
         main->show();
-        return addRow(QStringLiteral("BUILD_FILE..tbCoStation"), {{"StationID", "3F"}, {"Station", "Third Floor"}})
-               && addRow(QStringLiteral("BUILD_FILE..tbCoRoom"),
-                         {{"RoomID", "301"}, {"RoomClassID", "C"}, {"RoomRate", 4200}, {"StationID", "3F"}})
-               && addPatient(QStringLiteral("A1"), QStringLiteral("H1"), QStringLiteral("Cruz"))
-               && addPatient(QStringLiteral("A2"), QStringLiteral("H2"), QStringLiteral("Reyes"));
     }
     void close()
     {

@@ -130,7 +130,7 @@ private Q_SLOTS:
         MessageScript script;
         script.expectDialog<ExamPicker>([](ExamPicker &shown) {
             clickItem(*shown.list(), 1);
-            QTest::mouseClick(shown.findChild<QPushButton *>(QStringLiteral("cmdCTExit")), Qt::LeftButton);
+            QTest::mouseClick(shown.findChild<QPushButton *>(QStringLiteral("cmdCtexit")), Qt::LeftButton);
         });
         ui::execModal(*ct);
         QVERIFY(script.done());
