@@ -103,6 +103,9 @@ private Q_SLOTS:
     {
         QVERIFY(m_chart.setUp(m_db));
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(10, 30)));
+        // The reports' heading the hospital's, as the main window hands it to the report engine.
+        const core::Session &s = core::session();
+        reports::setContext({&m_db.conn(), s.HospitalInfo.Company, s.HospitalInfo.Address1, nullptr});
         core::sharedComponents().CurrentUser = std::make_unique<components::clsCurrentuser>();
         RecordingLabViewer::recorded().clear();
         m_printed.clear();
