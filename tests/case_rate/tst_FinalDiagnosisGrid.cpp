@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "frmCustomMessage.h"
 #include "frmHBPSCaseRate.h"
+#include "frmPHICRVS.h"
 #include "frmPickList.h"
 #include "frmSpecificDiagnosis.h"
 #include "frmSpecificProcedure.h"
@@ -429,6 +430,63 @@ private Q_SLOTS:
             QCOMPARE(rows(g), before);
             QCOMPARE(label(f, "lblCase1"), QStringLiteral("Case Rate 1 Doctor:"));
             QCOMPARE(f.FirstCaseRatePF(), 9000);
+        });
+        QVERIFY(script.done());
+    }
+
+    // With the RVS search on, column 2 takes a procedure code: a known code at once, anything else
+    // through the RVS code dialog; a code in another row is refused and emptied.
+    void entersProcedureCodes()
+    {
+        QVERIFY(settings({QStringLiteral("HBPSSearchRVS")}));
+        MessageScript script;
+        withOrder(script, [&](frmHBPSCaseRate &f) {
+            FlexGrid &g = *icd(f);
+            auto type = [&](int row, const QString &text) {
+                clickCell(g, row, 2);
+                QVERIFY(g.editor()->isVisible());
+                QTest::keyClicks(g.editor(), text);
+                QTest::keyClick(g.editor(), Qt::Key_Return);
+            };
+            type(1, QStringLiteral("47562"));
+            QCOMPARE(g.TextMatrix(1, 2) + u'|' + g.TextMatrix(1, 4), QStringLiteral("47562|LAPAROSCOPIC CHOLECYSTECTOMY"));
+            QVERIFY(!g.editor()->isVisible());
+            QCOMPARE(g.Col(), 3);
+            QCOMPARE(g.TextMatrix(1, 5), QString()); // no case rate or fee for a typed code
+
+            script.expectDialog<operative_record::frmPHICRVS>([](operative_record::frmPHICRVS &d) { d.reject(); });
+            type(2, QStringLiteral("chole"));
+            QCOMPARE(g.TextMatrix(2, 2) + u'|' + g.TextMatrix(2, 4), QStringLiteral("|"));
+            QVERIFY(g.editor()->isVisible());
+
+            script.expectDialog<operative_record::frmPHICRVS>(
+                [](operative_record::frmPHICRVS &d) { d.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click(); });
+            expectCustom(script, QStringLiteral("47562 already exists. Please double-check the code."));
+            QTest::keyClick(g.editor(), Qt::Key_Return);
+            QCOMPARE(g.TextMatrix(2, 2) + u'|' + g.TextMatrix(2, 4), QStringLiteral("|"));
+            QVERIFY(g.isEnabled());
+        });
+        QVERIFY(script.done());
+    }
+
+    // The hospital that keeps the RVS description apart sees no case rates: the entry fills the
+    // description only and no totals are made.
+    void zovaSeesNoCaseRates()
+    {
+        QVERIFY(posted(QStringLiteral("OR1"), QStringLiteral("47562")));
+        core::session().HospitalInfo.ClientCode = QStringLiteral("ZOVA");
+        MessageScript script;
+        withOrder(script, [&](frmHBPSCaseRate &f) {
+            FlexGrid &g = *icd(f);
+            QCOMPARE(g.ColWidth(2), 0);
+            QCOMPARE(g.ColWidth(3), 5750);
+            for (int col = 5; col <= 8; ++col)
+                QCOMPARE(g.ColWidth(col), 0);
+            QCOMPARE(rows(g), QStringList{});
+            typeInto(g, 1, QStringLiteral("K35.8"));
+            QTest::keyClick(g.editor(), Qt::Key_Return);
+            QCOMPARE(rows(g), QStringList{QStringLiteral("1:K35.8||ACUTE APPENDICITIS|||||")});
+            QCOMPARE(label(f, "lblPF"), QString());
         });
         QVERIFY(script.done());
     }
