@@ -730,9 +730,7 @@ void FinalDiagnosisGrid::mshflxICD_RightButton(int row, const QPoint &globalPos)
         case 3: editICDDescription(row); break;
         case 4: editRVSDescription(row); break;
         default:
-            m_grid.setCol(IcdCol);
-            m_grid.closeEditor();
-            ComputeCaseRateTotals();
+            endAction();
         }
     });
 }
@@ -752,13 +750,10 @@ void FinalDiagnosisGrid::tagFirst(int clicked)
             m_screen.lblCase1->setText(QStringLiteral("Case Rate1 Doctor:"));
             recomputeFees(row, FirstCaseRate);
         } else if (tag != RowTag::Second) {
-            setRowTag(m_grid, row, RowTag::None);
-            recomputeFees(row, FirstCaseRate);
+            untagRow(row);
         }
     }
-    m_grid.setCol(IcdCol);
-    m_grid.closeEditor();
-    ComputeCaseRateTotals();
+    endAction();
 }
 
 void FinalDiagnosisGrid::tagSecond(int clicked)
@@ -786,10 +781,21 @@ void FinalDiagnosisGrid::tagSecond(int clicked)
         } else if (tag == RowTag::First || (tag == RowTag::Second && !allowed)) {
             continue;
         } else {
-            setRowTag(m_grid, row, RowTag::None);
-            recomputeFees(row, FirstCaseRate);
+            untagRow(row);
         }
     }
+    endAction();
+}
+
+void FinalDiagnosisGrid::untagRow(int row)
+{
+    setRowTag(m_grid, row, RowTag::None);
+    recomputeFees(row, FirstCaseRate);
+}
+
+// Every popup action ends on the code column with the totals made again.
+void FinalDiagnosisGrid::endAction()
+{
     m_grid.setCol(IcdCol);
     m_grid.closeEditor();
     ComputeCaseRateTotals();
@@ -799,9 +805,7 @@ void FinalDiagnosisGrid::untag(int row)
 {
     dropTag(row);
     recomputeFees(row, FirstCaseRate);
-    m_grid.setCol(IcdCol);
-    m_grid.closeEditor();
-    ComputeCaseRateTotals();
+    endAction();
 }
 
 void FinalDiagnosisGrid::editICDDescription(int row)

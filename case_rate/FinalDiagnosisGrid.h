@@ -105,6 +105,8 @@ private:
     void tagFirst(int row);
     void tagSecond(int row);
     void untag(int row);
+    void untagRow(int row);
+    void endAction();
     void editICDDescription(int row);
     void editRVSDescription(int row);
 
