@@ -551,6 +551,7 @@ void frmHBPSCaseRate::applyModuleSwitches()
         fraOldDiagnosis->hide();
         // The search buttons are placed by the rows where the layout has put them.
         layout()->activate();
+        cmdICDSearch->move(mshflxICD->x() - cmdICDSearch->width() - 1, cmdICDSearch->y());
         m_diagnoses->open();
     }
 }

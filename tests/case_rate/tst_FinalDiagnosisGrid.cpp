@@ -491,6 +491,33 @@ private Q_SLOTS:
         QVERIFY(script.done());
     }
 
+    // The operation grid's entry box: a search that chooses nothing, or any other key, empties the
+    // current procedure but keeps its case rate.
+    void theOperationEntryClearsItsRow()
+    {
+        QVERIFY(posted(QStringLiteral("OR1"), QStringLiteral("47562")));
+        MessageScript script;
+        withOrder(script, [&](frmHBPSCaseRate &f) {
+            FlexGrid &procedures = *grid(f, "flxRVS");
+            auto *box = f.findChild<QLineEdit *>(QStringLiteral("txtOREntry"));
+            procedures.setRow(1);
+            const auto row = [&] {
+                QStringList cells;
+                for (int col = 0; col < 7; ++col)
+                    cells << procedures.TextMatrix(1, col);
+                return cells.join(u'|');
+            };
+            QCOMPARE(row(), QStringLiteral("47562|Laparoscopic cholecystectomy|20|12/20/2026|21000|10000|Cholecystectomy"));
+            script.expectDialog<components::frmPickList>([](components::frmPickList &list) { list.reject(); });
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(row(), QStringLiteral("||||||Cholecystectomy"));
+            procedures.setTextMatrix(1, 0, QStringLiteral("X"));
+            QTest::keyClick(box, Qt::Key_A);
+            QCOMPARE(row(), QStringLiteral("||||||Cholecystectomy"));
+        });
+        QVERIFY(script.done());
+    }
+
     void theLastRowAddsARowAndScrolls()
     {
         for (int i = 1; i <= 9; ++i)
