@@ -356,9 +356,10 @@ void FinalDiagnosisGrid::PlaceDiagnosisSearchButtons()
     QPushButton *first = m_searchButtons.first();
     QWidget *frame = first->parentWidget();
     const int last = qMin(m_grid.Rows() - 1, SearchButtons);
+    // The grid stays on its first rows: the buttons are placed by where the rows are, without moving
+    // the current cell there (which would scroll the grid).
+    m_grid.setTopRow(1);
     for (int i = 1; i <= last; ++i) {
-        m_grid.setRow(i);
-        m_grid.closeEditor();
         auto *button = new QPushButton(first->icon(), first->text(), frame);
         button->setObjectName(QStringLiteral("cmdICDSearch_%1").arg(i));
         button->setToolTip(first->toolTip());

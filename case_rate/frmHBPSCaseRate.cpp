@@ -39,6 +39,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimeEdit>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -202,6 +203,10 @@ void frmHBPSCaseRate::createControls()
 
     fraICDDiagnosis = frame(this, "fraICDDiagnosis", QStringLiteral("Final Diagnosis (ICD)"));
     mshflxICD = grid(fraICDDiagnosis, "mshflxICD");
+    // Nine data rows show beside their search buttons.
+    mshflxICD->verticalHeader()->setDefaultSectionSize(19);
+    mshflxICD->setMinimumHeight(mshflxICD->horizontalHeader()->sizeHint().height() + 9 * 19 + 2 * mshflxICD->frameWidth()
+                                + mshflxICD->horizontalScrollBar()->sizeHint().height());
     // The first of the search buttons beside the grid's rows; the grid makes the others from it.
     cmdICDSearch = new QPushButton(QStringLiteral("..."), fraICDDiagnosis);
     cmdICDSearch->setObjectName(QStringLiteral("cmdICDSearch_0"));
@@ -216,7 +221,15 @@ void frmHBPSCaseRate::createControls()
     shpLegend = new QFrame(fraICDDiagnosis);
     shpLegend->setObjectName(QStringLiteral("shpLegend"));
     shpLegend->setFrameShape(QFrame::Box);
-    lblNote = label(fraICDDiagnosis, QStringLiteral("lblNote"), {});
+    lblNote = label(fraICDDiagnosis, QStringLiteral("lblNote"),
+                    QStringLiteral("NOTE: Right-click on diagnosis to tag as PHIC First Case Rate or Second Case Rate."));
+    // The legend shows the tags' colours.
+    for (int i : {1, 2}) {
+        QPalette p = lblLegend[i]->palette();
+        p.setColor(QPalette::Window, i == 1 ? QColor(192, 255, 192) : QColor(192, 255, 255));
+        lblLegend[i]->setPalette(p);
+        lblLegend[i]->setAutoFillBackground(true);
+    }
     Label12[0] = label(fraICDDiagnosis, QStringLiteral("Label12_0"), QStringLiteral("Total Hospital Fee      :"));
     Label12[1] = label(fraICDDiagnosis, QStringLiteral("Label12_1"), QStringLiteral("Total Professional Fee :"));
     lblHF = label(fraICDDiagnosis, QStringLiteral("lblHF"), {});
@@ -364,7 +377,7 @@ void frmHBPSCaseRate::buildLayout()
     middle->addWidget(fraRemarks, 1);
     auto *right = new QVBoxLayout;
     for (QGroupBox *box : {fraOldDiagnosis, fraICDDiagnosis, fraOldPF, fraGridPF, fraNewOR})
-        right->addWidget(box, 1);
+        right->addWidget(box, box == fraICDDiagnosis ? 2 : 1);
     auto *body = new QHBoxLayout;
     body->addWidget(fraCheckList);
     body->addLayout(middle, 1);

@@ -531,7 +531,9 @@ private Q_SLOTS:
             QTest::keyClick(g.editor(), Qt::Key_Return);
             QCOMPARE(g.TextMatrix(10, 1), QStringLiteral("R10.4"));
             QCOMPARE(g.Rows(), 12);
-            QCOMPARE(g.TopRow(), 4);
+            // Scrolled towards row count less 8, as far as the grid scrolls, so that the new row shows.
+            QVERIFY(g.TopRow() > 1 && g.TopRow() <= 4);
+            QVERIFY(g.RowIsVisible(11));
         });
         QVERIFY(script.done());
     }
