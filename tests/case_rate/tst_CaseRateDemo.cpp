@@ -19,8 +19,8 @@ QStringList records(db::ResultSet rs)
 
 } // namespace
 
-// The demo admission 2612011 as its case-rate order opens: its saved diagnoses in their order, the
-// procedures the operating room posted with their case rates, and pneumonia's sub-descriptions.
+// The demo admissions as their case-rate orders open: 2612011's saved diagnoses in their order and tags,
+// 2612001's posted appendectomy with its case rate, and pneumonia's sub-descriptions.
 class tst_CaseRateDemo : public QObject
 {
     Q_OBJECT
@@ -42,10 +42,11 @@ private Q_SLOTS:
         for (const QString &row : records(c.call(QStringLiteral("STATION..Nurse_GetICDDiagnosis"), {QStringLiteral("2612011")})))
             diagnoses << row.section(u'|', 1, 1);
         QCOMPARE(diagnoses, (QStringList{QStringLiteral("K35.8"), QStringLiteral("J18.9")}));
-        QCOMPARE(records(c.call(QStringLiteral("STATION..sp_Get_Patient_CurrentPostedProcedure"), {QStringLiteral("2612011")})),
-                 (QStringList{QStringLiteral("44950|Appendectomy|90|12/12/2026|15600|8400|Appendectomy"),
-                              QStringLiteral("47562|Laparoscopic cholecystectomy|120|12/14/2026|20800|10200|Cholecystectomy"),
-                              QStringLiteral("42826|Tonsillectomy, age 12 or over|30|12/15/2026|||")}));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT CaseType FROM STATION..tbPxICDRVS WHERE IDNUM = '2612011' AND ICD = 'K35.8'")).toString(),
+                 QStringLiteral("1"));
+        // The first admission's appendectomy with its operative record; its room charges carry no RVS code.
+        const QStringList posted = records(c.call(QStringLiteral("STATION..sp_Get_Patient_CurrentPostedProcedure"), {QStringLiteral("2612001")}));
+        QVERIFY(posted.contains(QStringLiteral("44950|Appendectomy|90|12/02/2026|15600|8400|Appendectomy")));
         const case_rate::DiagnosisChoices pneumonia =
             case_rate::LoadDiagnosisChoices(c, case_rate::GetCaseRateDescription(c, QStringLiteral("J18.9")), QStringLiteral("J18.9"), 0);
         QVERIFY(pneumonia.hasChoice);
