@@ -559,6 +559,12 @@ private Q_SLOTS:
             typeInto(g, 2, QStringLiteral("Y"));
             QCOMPARE(rows(g), QStringList{QStringLiteral("2:|47562|LAPAROSCOPIC CHOLECYSTECTOMY|20|CHOLECYSTECTOMY|21,000|10,000|2")});
             QCOMPARE(f.SecondCaseRatePF(), 10000);
+            // A code entered on it again changes only its ICD code and ICD description.
+            g.editor()->selectAll();
+            QTest::keyClicks(g.editor(), QStringLiteral("K35.8"));
+            QTest::keyClick(g.editor(), Qt::Key_Return);
+            QCOMPARE(rows(g), QStringList{QStringLiteral("2:K35.8|47562|LAPAROSCOPIC CHOLECYSTECTOMY|20|CHOLECYSTECTOMY|21,000|10,000|2")});
+            QCOMPARE(g.TextMatrix(2, 0), QStringLiteral("ACUTE APPENDICITIS"));
         });
         QVERIFY(script.done());
     }
