@@ -1,4 +1,5 @@
 #include "CaseRateOrderActions.h"
+#include "FinalDiagnosisGrid.h"
 
 #include "BillingCheckList.h"
 #include "CaseRateLookups.h"
@@ -30,9 +31,6 @@ namespace case_rate {
 namespace {
 
 const QString Notification = QStringLiteral("Notification");
-// The tags of the final-diagnosis rows: first case rate &HC0FFC0, second &HFFFFC0.
-const QColor FirstCaseRateColour(192, 255, 192);
-const QColor SecondCaseRateColour(192, 255, 255);
 
 } // namespace
 
@@ -42,12 +40,7 @@ CaseRateOrderActions::~CaseRateOrderActions() = default;
 
 QString CaseRateOrderActions::caseTypeOf(int row) const
 {
-    const QColor back = m_form.mshflxICD->CellBackColor(row, 1);
-    if (back == FirstCaseRateColour)
-        return QStringLiteral("1");
-    if (back == SecondCaseRateColour)
-        return QStringLiteral("2");
-    return {};
+    return case_rate::caseTypeOf(rowTag(*m_form.mshflxICD, row));
 }
 
 QList<DiagnosisLine> CaseRateOrderActions::diagnosisLines() const

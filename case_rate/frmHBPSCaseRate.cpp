@@ -4,6 +4,7 @@
 #include "BillingCheckList.h"
 #include "CaseRateLookups.h"
 #include "CaseRateOrderActions.h"
+#include "FinalDiagnosisGrid.h"
 #include "ProfessionalFeeGrids.h"
 #include "ClientCodes.h"
 #include "Connection.h"
@@ -38,6 +39,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimeEdit>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -201,6 +203,17 @@ void frmHBPSCaseRate::createControls()
 
     fraICDDiagnosis = frame(this, "fraICDDiagnosis", QStringLiteral("Final Diagnosis (ICD)"));
     mshflxICD = grid(fraICDDiagnosis, "mshflxICD");
+    // Nine data rows show beside their search buttons.
+    mshflxICD->verticalHeader()->setDefaultSectionSize(19);
+    mshflxICD->setMinimumHeight(mshflxICD->horizontalHeader()->sizeHint().height() + 9 * 19 + 2 * mshflxICD->frameWidth()
+                                + mshflxICD->horizontalScrollBar()->sizeHint().height());
+    // The first of the search buttons beside the grid's rows; the grid makes the others from it.
+    cmdICDSearch = new QPushButton(QStringLiteral("..."), fraICDDiagnosis);
+    cmdICDSearch->setObjectName(QStringLiteral("cmdICDSearch_0"));
+    cmdICDSearch->setToolTip(QStringLiteral("Search ICD-10"));
+    cmdICDSearch->setAutoDefault(false);
+    cmdICDSearch->setFixedWidth(22);
+    cmdICDSearch->hide();
     const QStringList legend{QStringLiteral("LEGEND:"), QStringLiteral("           PHIC First Case Rate"),
                              QStringLiteral("           PHIC Second Case Rate")};
     for (int i = 0; i < 3; ++i)
@@ -208,7 +221,15 @@ void frmHBPSCaseRate::createControls()
     shpLegend = new QFrame(fraICDDiagnosis);
     shpLegend->setObjectName(QStringLiteral("shpLegend"));
     shpLegend->setFrameShape(QFrame::Box);
-    lblNote = label(fraICDDiagnosis, QStringLiteral("lblNote"), {});
+    lblNote = label(fraICDDiagnosis, QStringLiteral("lblNote"),
+                    QStringLiteral("NOTE: Right-click on diagnosis to tag as PHIC First Case Rate or Second Case Rate."));
+    // The legend shows the tags' colours.
+    for (int i : {1, 2}) {
+        QPalette p = lblLegend[i]->palette();
+        p.setColor(QPalette::Window, i == 1 ? QColor(192, 255, 192) : QColor(192, 255, 255));
+        lblLegend[i]->setPalette(p);
+        lblLegend[i]->setAutoFillBackground(true);
+    }
     Label12[0] = label(fraICDDiagnosis, QStringLiteral("Label12_0"), QStringLiteral("Total Hospital Fee      :"));
     Label12[1] = label(fraICDDiagnosis, QStringLiteral("Label12_1"), QStringLiteral("Total Professional Fee :"));
     lblHF = label(fraICDDiagnosis, QStringLiteral("lblHF"), {});
@@ -312,7 +333,14 @@ void frmHBPSCaseRate::buildLayout()
     operation->addWidget(dtpOperTime, 2, 3);
 
     auto *icd = new QGridLayout(fraICDDiagnosis);
-    icd->addWidget(mshflxICD, 0, 0, 1, 4);
+    // The search buttons stand in the margin at the grid's left, beside the rows they serve.
+    auto *margin = new QWidget(fraICDDiagnosis);
+    margin->setFixedWidth(24);
+    auto *gridRow = new QHBoxLayout;
+    gridRow->setSpacing(0);
+    gridRow->addWidget(margin);
+    gridRow->addWidget(mshflxICD, 1);
+    icd->addLayout(gridRow, 0, 0, 1, 4);
     icd->addWidget(lblLegend[0], 1, 0);
     icd->addWidget(shpLegend, 2, 0);
     icd->addWidget(lblLegend[1], 2, 0);
@@ -349,7 +377,7 @@ void frmHBPSCaseRate::buildLayout()
     middle->addWidget(fraRemarks, 1);
     auto *right = new QVBoxLayout;
     for (QGroupBox *box : {fraOldDiagnosis, fraICDDiagnosis, fraOldPF, fraGridPF, fraNewOR})
-        right->addWidget(box, 1);
+        right->addWidget(box, box == fraICDDiagnosis ? 2 : 1);
     auto *body = new QHBoxLayout;
     body->addWidget(fraCheckList);
     body->addLayout(middle, 1);
@@ -381,6 +409,26 @@ void frmHBPSCaseRate::connectSignals()
     m_fees = new ProfessionalFeeGrids({this, [this] { return Command1[1]->isEnabled(); }, [this] { return m_firstCaseRatePF; },
                                        [this] { return m_secondCaseRatePF; }},
                                       *mshflxPF, *flxCaseRate1Dr, *flxCaseRate2Dr);
+    FinalDiagnosisGrid::Screen diagnosis;
+    diagnosis.form = this;
+    diagnosis.sendEnabled = [this] { return Command1[1]->isEnabled(); };
+    diagnosis.idNum = [this] { return m_idNum; };
+    diagnosis.lblCase1 = lblCase1;
+    diagnosis.lblHF = lblHF;
+    diagnosis.lblPF = lblPF;
+    diagnosis.flxCaseRate1Dr = flxCaseRate1Dr;
+    diagnosis.flxCaseRate2Dr = flxCaseRate2Dr;
+    diagnosis.flxRVS = flxRVS;
+    diagnosis.txtOREntry = txtOREntry;
+    diagnosis.setFloors = [this](qint32 first, qint32 second) {
+        m_firstCaseRatePF = first;
+        m_secondCaseRatePF = second;
+    };
+    diagnosis.hideFeeEntries = [this] {
+        for (controls::FlexGrid *g : {mshflxPF, flxCaseRate1Dr, flxCaseRate2Dr})
+            g->closeEditor();
+    };
+    m_diagnoses = new FinalDiagnosisGrid(diagnosis, *mshflxICD, *cmdICDSearch);
     connect(cmdResetDoctors, &QPushButton::clicked, this, [this] { m_fees->Reset(); });
     connect(tmrServerDateTime, &QTimer::timeout, this, &frmHBPSCaseRate::tmrServerDateTime_Timer);
     connect(Timer1, &QTimer::timeout, this, &frmHBPSCaseRate::Timer1_Timer);
@@ -507,10 +555,17 @@ void frmHBPSCaseRate::applyModuleSwitches()
         for (QLineEdit *box : {txtEntry, txtOREntry, txtCase1Dr, txtCase2Dr})
             box->hide();
         guarded([&] { LoadProfessionalFees(); });
+        m_diagnoses->layOutProcedures();
+        if (!core::ClientCodes::IsClient(core::ClientCodes::ZOVA))
+            m_diagnoses->LoadPostedProcedures();
     }
     if (settings.UseICDGrid()) {
         fraICDDiagnosis->show();
         fraOldDiagnosis->hide();
+        // The search buttons are placed by the rows where the layout has put them.
+        layout()->activate();
+        cmdICDSearch->move(mshflxICD->x() - cmdICDSearch->width() - 1, cmdICDSearch->y());
+        m_diagnoses->open();
     }
 }
 

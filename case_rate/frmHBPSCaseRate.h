@@ -32,6 +32,7 @@ struct DischargeOrder;
 namespace case_rate {
 
 class CaseRateOrderActions;
+class FinalDiagnosisGrid;
 class ProfessionalFeeGrids;
 
 // "Discharge Order" in case-rate mode: the ward's discharge order to billing for the insurer's case
@@ -125,6 +126,7 @@ private:
     qint32 m_firstCaseRatePF = 0;
     qint32 m_secondCaseRatePF = 0;
     ProfessionalFeeGrids *m_fees = nullptr;
+    FinalDiagnosisGrid *m_diagnoses = nullptr;
     std::unique_ptr<CaseRateOrderActions> m_actions;
     bool m_loading = false;
 
@@ -153,6 +155,7 @@ private:
     QTimeEdit *dtpOperTime;
     QGroupBox *fraICDDiagnosis;
     controls::FlexGrid *mshflxICD;
+    QPushButton *cmdICDSearch;
     std::array<QLabel *, 3> lblLegend{};
     QFrame *shpLegend;
     QLabel *lblNote;

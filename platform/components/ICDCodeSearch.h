@@ -10,6 +10,9 @@ struct IcdCode
     QString Description;
     // Set by the caller before a search: the list offers only the codes that carry an insurer's case rate.
     bool isphilhealth = false;
+    // Set by the caller before a search: no sound-alike matches. The list matches letters only, so this
+    // is always so here; the switch is kept for the callers that ask for it.
+    bool SetNoSimilarSound = false;
 };
 
 // Mornavel.ICDCodeSearch: checks an ICD-10 code, or lets the user pick one from the component's list.

@@ -64,6 +64,55 @@ db::ResultSet saveBillingCheckListItem(db::Connection &c, const db::Params &a)
     return {};
 }
 
+// The admission's saved final diagnoses in their order, in the columns of the final-diagnosis grid:
+// the ICD code second, the other columns left for the screen to fill.
+db::ResultSet finalDiagnoses(db::Connection &c, const db::Params &a)
+{
+    return c.query(QStringLiteral("SELECT '' AS Blank, DIAGNOSISID AS ICD, '' AS RVS, '' AS Description, '' AS RUV, "
+                                  "'' AS CaseRate, '' AS HospitalFee, '' AS ProfessionalFee, '' AS OperationDate "
+                                  "FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ? ORDER BY ORDERNUMBER"),
+                   {text(a.at(0)).trimmed()});
+}
+
+// The operating-room procedures posted to the admission and not revoked, oldest first, each with the
+// RVS code, points and date of its latest operative record and the fees of that code's case-rate
+// package, in the columns of the operation grid.
+db::ResultSet postedProcedures(db::Connection &c, const db::Params &a)
+{
+    const QString idNum = text(a.at(0)).trimmed();
+    const QString first = c.dialect().limit(1);
+    db::ResultSet rs = c.query(
+        QStringLiteral("SELECT COALESCE(m.PHICCode, '') AS RVS, "
+                       "COALESCE((SELECT p.DESCRIPTION FROM MEDICARE..TBMED_PROCEDURES p WHERE p.RVSCODE = m.PHICCode "
+                       "          ORDER BY p.ProcedureKey%1), l.Description, '') AS Description, "
+                       "COALESCE(m.RVSPoints, '') AS Points, m.OperationDate, "
+                       "k.Amount - COALESCE(k.PF, 0) AS HospitalFee, k.PF AS ProfessionalFee, COALESCE(k.Package, '') AS CaseRate "
+                       "FROM (SELECT ItemID, MIN(Description) AS Description, MIN(LogBookID) AS FirstLine "
+                       "      FROM STATION..tbNurseLogBook WHERE IDNum = ? AND RevenueID = 'OR' "
+                       "      AND COALESCE(RecordStatus, '') <> 'R' GROUP BY ItemID) l "
+                       "LEFT JOIN STATION..tbORMasterFile m ON m.OperatingNum = "
+                       "  (SELECT MAX(o.OperatingNum) FROM STATION..tbORMasterFile o WHERE o.IdNum = ? AND o.ProcedureID = l.ItemID) "
+                       "LEFT JOIN MEDICARE..tbMedPackage k ON k.PackageID = "
+                       "  (SELECT p.PackageID FROM MEDICARE..TBMED_PROCEDURES p WHERE p.RVSCODE = m.PHICCode ORDER BY p.ProcedureKey%1) "
+                       "ORDER BY l.FirstLine")
+            .arg(first),
+        {idNum, idNum});
+    QList<QVariantList> rows;
+    while (rs.next()) {
+        const QDate operated = rs.dateTime(QStringLiteral("OperationDate")).date();
+        const bool noPackage = rs.isNull(QStringLiteral("ProfessionalFee")) && rs.isNull(QStringLiteral("HospitalFee"));
+        rows.append({rs.text(QStringLiteral("RVS")), rs.text(QStringLiteral("Description")), rs.text(QStringLiteral("Points")),
+                     operated.isValid() ? operated.toString(QStringLiteral("MM/dd/yyyy")) : QString(),
+                     noPackage ? QString() : QString::number(rs.number(QStringLiteral("HospitalFee")), 'g', 15),
+                     noPackage ? QString() : QString::number(rs.number(QStringLiteral("ProfessionalFee")), 'g', 15),
+                     rs.text(QStringLiteral("CaseRate"))});
+    }
+    return db::ResultSet::fromRows({QStringLiteral("RVS Code"), QStringLiteral("Description"), QStringLiteral("RUV Points"),
+                                    QStringLiteral("Operation Date"), QStringLiteral("Hospital Fee"),
+                                    QStringLiteral("Professional Fee"), QStringLiteral("Case Rate")},
+                                   rows);
+}
+
 } // namespace
 
 void registerCaseRateProcedures(db::ProcedureRegistry &registry)
@@ -76,6 +125,9 @@ void registerCaseRateProcedures(db::ProcedureRegistry &registry)
     registry.add(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"),
                  {param(QStringLiteral("IDNum")), param(QStringLiteral("ItemID")), param(QStringLiteral("UserID"))},
                  db::ProcAccess::Writes, saveBillingCheckListItem);
+    registry.add(QStringLiteral("STATION..Nurse_GetICDDiagnosis"), {param(QStringLiteral("IDNum"))}, db::ProcAccess::Reads, finalDiagnoses);
+    registry.add(QStringLiteral("STATION..sp_Get_Patient_CurrentPostedProcedure"), {param(QStringLiteral("IDNum"))}, db::ProcAccess::Reads,
+                 postedProcedures);
     registry.add(QStringLiteral("STATION..sp_Get_Patient_AdditionalDoctors"), {param(QStringLiteral("IDNum"))}, db::ProcAccess::Reads,
                  additionalDoctors);
     // A doctor's name as the lists show it: "Last, First Middle"; Null for an unknown code.

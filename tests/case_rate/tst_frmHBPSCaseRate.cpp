@@ -334,7 +334,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected"); // fraOldDiagnosis fraOldPF fraICDDiagnosis fraGridPF fraNewOR Command1_0 dtpOrder | lblCase1
         QTest::newRow("ShowSaveButton") << "ShowSaveButton" << "11---11|Case Rate 1 Doctor:";
-        QTest::newRow("UseICDGrid") << "UseICDGrid" << "-11---1|Case Rate 1 Doctor:";
+        // The grid opens on an order without a first case rate.
+        QTest::newRow("UseICDGrid") << "UseICDGrid" << "-11---1|Attending Doctor:";
         QTest::newRow("UseFeeGrids") << "UseFeeGrids" << "1--11-1|Case Rate 1 Doctor:";
         QTest::newRow("AutoOrderTime") << "AutoOrderTime" << "11----0|Case Rate 1 Doctor:";
         QTest::newRow("SeveralCaseRateDoctors") << "SeveralCaseRateDoctors" << "11----1|Case Rate 1 Doctors:";
