@@ -1,6 +1,8 @@
 #include "AssessmentLookups.h"
 
 #include "ChargeEntryGrid.h"
+#include "ChargeLine.h"
+#include "clsCodeSearch.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
 #include "ProcessState.h"
@@ -74,6 +76,19 @@ bool lookUpStockItem(QWidget *screen, ChargeEntryGrid &entry, int row, const QSt
                         Notification, ui::Icon::Critical);
         return false;
     }
+    return true;
+}
+
+bool lookUpDoctor(ChargeEntryGrid &entry, int row, const QString &typed)
+{
+    components::clsCodeSearch &search = codeSearch();
+    if (!search.SearchListing(typed, components::Doctors))
+        return false;
+    const components::DoctorItem found = search.DoctorRecord();
+    controls::FlexGrid &grid = entry.grid();
+    grid.editor()->setText(found.ResultCode);
+    grid.setTextMatrix(row, ItemCodeColumn, found.ResultCode);
+    grid.setTextMatrix(row, DescriptionColumn, found.Lastname.trimmed() + QStringLiteral(", ") + found.FirstName.trimmed());
     return true;
 }
 

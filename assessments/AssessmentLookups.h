@@ -31,4 +31,8 @@ components::clsListDrugs &drugList();
 bool lookUpStockItem(QWidget *screen, charges::ChargeEntryGrid &entry, int row, const QString &typed,
                      const QString &location, const QString &idNum, bool refuseInactive);
 
+// The doctor typed on the line, by code or name through the doctors' search: the doctor's code in the
+// editor and the item code, the name as the description. False when the search found no doctor.
+bool lookUpDoctor(charges::ChargeEntryGrid &entry, int row, const QString &typed);
+
 } // namespace assessments

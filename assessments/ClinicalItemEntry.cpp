@@ -213,14 +213,9 @@ EntryResult ClinicalItemEntry::EnterDoctor(int row, const QString &typed)
 
 EntryResult ClinicalItemEntry::doctor(int row, const QString &typed)
 {
-    controls::FlexGrid &grid = m_entry.grid();
-    components::clsCodeSearch &search = codeSearch();
-    if (!search.SearchListing(typed, components::Doctors))
+    if (!lookUpDoctor(m_entry, row, typed))
         return EntryResult::Stop;
-    const components::DoctorItem found = search.DoctorRecord();
-    grid.editor()->setText(found.ResultCode);
-    grid.setTextMatrix(row, ItemCodeColumn, found.ResultCode);
-    grid.setTextMatrix(row, DescriptionColumn, found.Lastname.trimmed() + QStringLiteral(", ") + found.FirstName.trimmed());
+    controls::FlexGrid &grid = m_entry.grid();
     // The fee is typed in the unit price.
     grid.setTextMatrix(row, UnitPriceColumn, QStringLiteral("0"));
     return EntryResult::Accept;

@@ -125,14 +125,9 @@ EntryResult WalkInItemEntry::EnterDoctor(int row, const QString &typed)
 
 EntryResult WalkInItemEntry::doctor(int row, const QString &typed)
 {
-    controls::FlexGrid &grid = m_entry.grid();
-    components::clsCodeSearch &search = codeSearch();
-    if (!search.SearchListing(typed, components::Doctors))
+    if (!lookUpDoctor(m_entry, row, typed))
         return EntryResult::Stop;
-    const components::DoctorItem found = search.DoctorRecord();
-    grid.editor()->setText(found.ResultCode);
-    grid.setTextMatrix(row, ItemCodeColumn, found.ResultCode);
-    grid.setTextMatrix(row, DescriptionColumn, found.Lastname.trimmed() + QStringLiteral(", ") + found.FirstName.trimmed());
+    controls::FlexGrid &grid = m_entry.grid();
     grid.setTextMatrix(row, QuantityColumn, QStringLiteral("1"));
     grid.setTextMatrix(row, UnitPriceColumn, QStringLiteral("0"));
     grid.setTextMatrix(row, AmountColumn, QStringLiteral("0"));
