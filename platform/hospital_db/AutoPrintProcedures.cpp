@@ -105,7 +105,9 @@ db::ResultSet radiologyAutoPrint(db::Connection &c, const db::Params &args)
                        "m.Province, cs.CivilStatus, ad.LastName AS AttLast, ad.FirstName AS AttFirst, "
                        "ad.MiddleName AS AttMiddle, rd.LastName AS RadLast, rd.FirstName AS RadFirst, "
                        "rd.MiddleName AS RadMiddle FROM STATION..tbNurseResultsAutoPrint r %1"
-                       "LEFT JOIN %2 t ON t.Requestnum = CAST(r.RequestNum AS TEXT) "
+                       // Only the request's first result row: a second reading must not list the result twice.
+                       "LEFT JOIN %2 t ON t.ResultID = (SELECT MIN(f.ResultID) FROM %2 f "
+                       "WHERE f.Requestnum = CAST(r.RequestNum AS TEXT)) "
                        "LEFT JOIN %4 x ON x.%5 = r.ItemID "
                        "LEFT JOIN BUILD_FILE..tbCoCivilStatus cs ON cs.CivilStatusID = m.CivilStatusID "
                        "LEFT JOIN BUILD_FILE..tbCoDoctor ad ON ad.DoctorID = COALESCE(a.AttendingDoctorID1, o.DoctorID1) "

@@ -3,6 +3,7 @@
 #include "MessageScript.h"
 #include "PageDocument.h"
 #include "ProcessState.h"
+#include "RadiologyPrint.h"
 #include "RecordingLabViewer.h"
 #include "ReferenceDump.h"
 #include "ReportEngine.h"
@@ -96,6 +97,35 @@ class tst_VerifiedResults : public QObject
     static void clickRow(controls::FlexGrid *g, int row)
     {
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row - 1, 2)).center());
+    }
+
+    // The user's staged print rows of the admission, every column the result report reads.
+    QList<QMap<QString, QString>> stagedRows(const QString &user)
+    {
+        QList<QMap<QString, QString>> rows;
+        db::ResultSet rs = m_db.conn().query(QStringLiteral("SELECT * FROM RADIOLOGY..tbRadioResult WHERE UserID = ? AND AdmNum = '2612001' "
+                                                            "ORDER BY RadioResultID"),
+                                             {user});
+        while (rs.next()) {
+            QMap<QString, QString> row;
+            for (int i = 0; i < rs.columnCount(); ++i)
+                row.insert(rs.columnName(i).toLower(), rs.text(i));
+            rows.append(row);
+        }
+        return rows;
+    }
+    bool addXrayResult(const char *interpretation, const char *xrayNum, const char *padding)
+    {
+        const QString pad = QString::fromLatin1(padding);
+        const auto padded = [&](const char *t) { return pad + QString::fromLatin1(t) + pad; };
+        return m_db.insert(QStringLiteral("RADIOLOGY..tbXRResult"),
+                           {{QStringLiteral("Requestnum"), QStringLiteral("91012")}, {QStringLiteral("IdNum"), QStringLiteral("2612001")},
+                            {QStringLiteral("ItemCode"), QStringLiteral("XR001")}, {QStringLiteral("TransDate"), QStringLiteral("2026-12-03 14:20:00")},
+                            {QStringLiteral("Interpretation"), QString::fromLatin1(interpretation)},
+                            {QStringLiteral("XrayNum"), padded(xrayNum)}, {QStringLiteral("TelNum"), padded("555-0101")},
+                            {QStringLiteral("ControlNum"), padded("C-7")}, {QStringLiteral("Radiologist2"), padded("Reyes, Ana")},
+                            {QStringLiteral("Remarks"), padded("Repeat in 2 weeks")}, {QStringLiteral("RadCode"), QStringLiteral("D021")},
+                            {QStringLiteral("Radiologist3"), padded("Lim, Jose")}, {QStringLiteral("Radiologist4"), padded("Tan, Rosa")}});
     }
 
 private Q_SLOTS:
@@ -403,6 +433,112 @@ private Q_SLOTS:
         QCOMPARE(waiting(QStringLiteral("XR")), QStringList{});
         // Another revenue's result of the same number is not touched.
         QCOMPARE(waiting(QStringLiteral("LB")).size(), 2);
+    }
+    // The X-ray print stages the list's values and the result's, trimmed where the report needs them, from
+    // the first of the request's result rows; a request with several result rows prints once.
+    void theStagedRowOfAnXrayPrint()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM RADIOLOGY..tbXRResult WHERE Requestnum = '91012'")));
+        QVERIFY(addXrayResult(" Clear lung fields. ", "XR-55", "  "));
+        QVERIFY(addXrayResult("Second reading.", "XR-56", ""));
+        MessageScript script;
+        QVERIFY(run(script, [&](results::frmAutoPrint &d) {
+            tabs(d)->setCurrentIndex(1);
+            auto *xray = in<controls::FlexGrid>(d, "mshflexRadiology0");
+            QCOMPARE(xray->Rows(), 2);
+            clickRow(xray, 1);
+            in<QPushButton>(d, "cmdPrintTag")->click();
+        }));
+        QCOMPARE(m_printed, QStringList{QStringLiteral("Xray Result")});
+        const QList<QMap<QString, QString>> staged = stagedRows(QStringLiteral("1001"));
+        QCOMPARE(staged.size(), 1);
+        const QMap<QString, QString> &row = staged.first();
+        const QList<std::pair<const char *, const char *>> expected = {
+            {"PatientName", "Dela Cruz, Juan Cruz"},
+            {"HospNum", "100001"},
+            {"AttendingDoctor", "Castillo, Roberto Aquino"},
+            {"ExamName", "Plain abdomen, KUB"},
+            {"CivilStatus", "Married"},
+            {"Age", "34"},
+            {"Sex", "M"},
+            {"AdmNum", "2612001"},
+            {"XrayNum", "XR-55"},
+            {"RoomID", "201"},
+            {"TransDate", "12/03/2026 02:20:00 PM"},
+            {"Interpretation", " Clear lung fields. "},
+            {"Radiologist", "Mendoza, Ramon"},
+            {"Address", "10 Mabini St., Poblacion, Northfield, Riverside"},
+            {"TelNum", "555-0101"},
+            {"FilmNum", "  XR-55  "},
+            {"ControlNum", "  C-7  "},
+            {"UserID", "1001"},
+            {"Radiologist2", "Reyes, Ana"},
+            {"Remarks", "Repeat in 2 weeks"},
+            {"Reserved", ""},
+            {"RadCode", "D021"},
+            {"Radiologist3", "Lim, Jose"},
+            {"Radiologist4", "Tan, Rosa"},
+        };
+        for (const auto &[column, value] : expected)
+            QCOMPARE(row.value(QString::fromLatin1(column).toLower()), QString::fromLatin1(value));
+        QCOMPARE(waiting(QStringLiteral("XR")), QStringList{});
+    }
+
+    // Two workstations run Print All on one X-ray list at once: the other one's run falls inside this
+    // screen's first print. Each result keeps one mark, each user's print rows are its own, and no list
+    // returns the results again.
+    void twoWorkstationsPrintAllAtOnce()
+    {
+        QVERIFY(keepOnly({QStringLiteral("XR"), QStringLiteral("CT")}));
+        QVERIFY(addVerified(91011, "XR", "XR001"));
+        std::unique_ptr<db::Connection> other = m_db.connect();
+        QVERIFY(other);
+        other->setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(10, 45)));
+        const auto otherPrintsAll = [&] {
+            // Its list read in full before it prints, as the screen reads it.
+            QList<results::RadiologyPrintJob> jobs;
+            db::ResultSet list = other->call(QStringLiteral("STATION..sp_Nurse_Get_RadiologyAutoPrint"), {QStringLiteral("OR"), 1});
+            while (list.next()) {
+                results::RadiologyPrintJob job;
+                job.requestNumber = list.text(4);
+                job.values.admission = list.text(5);
+                job.userCode = QStringLiteral("2002");
+                jobs.append(job);
+            }
+            QCOMPARE(jobs.size(), 2);
+            for (const results::RadiologyPrintJob &job : jobs) {
+                QVERIFY(results::stageRadiologyResult(*other, job));
+                other->call(QStringLiteral("STATION..sp_Comm_UpdateMasterFile"), {job.requestNumber, QStringLiteral("XR")});
+            }
+        };
+        reports::setPrintHandler([&](const reports::PageDocument &, const QString &caption) {
+            if (m_printed.isEmpty())
+                otherPrintsAll();
+            m_printed.append(caption);
+        });
+        MessageScript script;
+        QVERIFY(run(script, [&](results::frmAutoPrint &d) {
+            tabs(d)->setCurrentIndex(1);
+            in<QPushButton>(d, "cmdXrayPrintAll")->click();
+            QVERIFY(!tabs(d)->isTabEnabled(1));
+        }));
+        QCOMPARE(m_printed, (QStringList{QStringLiteral("Xray Result"), QStringLiteral("Xray Result")}));
+        db::ResultSet marks = m_db.conn().query(QStringLiteral("SELECT RequestNum, PrintedDate FROM STATION..tbNurseResultsAutoPrint "
+                                                               "WHERE RevenueID = 'XR' AND RequestNum IN (91011, 91012)"));
+        int marked = 0;
+        while (marks.next()) {
+            ++marked;
+            QCOMPARE(db::value::dateTime(marks.value(1)), QDateTime(QDate(2026, 12, 27), QTime(10, 45)));
+        }
+        QCOMPARE(marked, 2);
+        QCOMPARE(stagedRows(QStringLiteral("1001")).size(), 1);
+        QCOMPARE(stagedRows(QStringLiteral("2002")).size(), 1);
+        for (db::Connection *c : {&m_db.conn(), other.get()}) {
+            QVERIFY(!c->call(QStringLiteral("STATION..sp_Nurse_Get_RadiologyAutoPrint"), {QStringLiteral("OR"), 1}).next());
+            db::ResultSet all = c->call(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {QStringLiteral("OR")});
+            while (all.next())
+                QVERIFY(all.text(QStringLiteral("RevenueID")) != QStringLiteral("XR"));
+        }
     }
 };
 

@@ -1,0 +1,145 @@
+// The "Verified Results" screen's four lists and the panic values' list of the operating room on a generated
+// hospital (1,000,000 patients by default, a year of verified results and panic values over every station),
+// on the embedded engine or (SURGIVANT_BENCH_PG) on PostgreSQL, against the engine on the same statements.
+// Each list is read through its procedure as the screen reads it; the screen's opening (all four lists bound)
+// and the panic values' Refresh run until the window is idle. The results waiting at the operating room are
+// added for the run and taken away after it.
+// Run: build/bin/bench_verified_results [patients]
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "Component.h"
+#include "EngineTiming.h"
+#include "FlexGrid.h"
+#include "HospitalDatabase.h"
+#include "HospitalGenerator.h"
+#include "Session.h"
+#include "frmAutoPrint.h"
+#include "frmPanicValues.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace {
+
+constexpr int waitingPerKind = 50;
+constexpr int unreadPanicValues = 30;
+constexpr qlonglong firstRequest = 990000001;
+
+// Results verified for the operating room and not printed yet, of every kind, and panic values not read.
+void addWaiting(db::Connection &c)
+{
+    const QString admission = bench::busyResultsAdmission();
+    const char *const revenues[] = {"LB", "XR", "CT", "US"};
+    qlonglong request = firstRequest;
+    for (const char *revenue : revenues)
+        for (int i = 0; i < waitingPerKind; ++i, ++request)
+            c.execute(QStringLiteral("INSERT INTO STATION..tbNurseResultsAutoPrint (RequestNum, IdNum, RevenueID, ItemID, "
+                                     "StationID, VerifiedDate, VerifiedBy) VALUES (?, ?, ?, ?, 'OR', ?, 'MEDTECH1')"),
+                      {request, admission, QString::fromLatin1(revenue), QStringLiteral("%1%2").arg(QLatin1String(revenue)).arg(i % 7),
+                       QDateTime(QDate(2026, 12, 20), QTime(8, 0)).addSecs(60LL * i)});
+    for (int i = 0; i < unreadPanicValues; ++i)
+        c.execute(QStringLiteral("INSERT INTO LABORATORY..tbLBPanicValues (RequestNum, IdNum, LabExamID, Result, ResultDate, "
+                                 "StationID) VALUES (?, ?, ?, '7.9 mg/dL', ?, 'OR')"),
+                  {firstRequest + i, admission, QStringLiteral("LB%1").arg(i % 300, 3, 10, QLatin1Char('0')),
+                   QDateTime(QDate(2026, 12, 20), QTime(9, 0)).addSecs(60LL * i)});
+}
+
+void removeWaiting(db::Connection &c)
+{
+    c.execute(QStringLiteral("DELETE FROM STATION..tbNurseResultsAutoPrint WHERE RequestNum >= ?"), {firstRequest});
+    c.execute(QStringLiteral("DELETE FROM LABORATORY..tbLBPanicValues WHERE RequestNum >= ? AND StationID = 'OR' AND ReadBy IS NULL"),
+              {firstRequest});
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    db::value::readTimeZoneOnce();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+
+    BenchDatabase database;
+    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
+    core::session().connection = connection.get();
+    core::session().StationCode = QStringLiteral("OR");
+    components::setSignedInConnection(connection.get());
+    if (!database.reused())
+        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+    removeWaiting(*connection);
+    addWaiting(*connection);
+
+    bool allPass = true;
+    const auto figure = [&](const QString &what, const bench::Timing &t, double targetMs, bool complete, const QString &shown) {
+        const bool pass = complete && t.programMs <= targetMs;
+        allPass = allPass && pass;
+        std::printf("%s: %.1f ms, the engine %.2f ms on %d statements, %s\n", qPrintable(what), t.programMs, t.baselineMs,
+                    t.statements, qPrintable(shown));
+        bench::printComparedFigure(what, database.engineName(), t.programMs, t.baselineMs,
+                                   QStringLiteral("<= %1 ms").arg(targetMs, 0, 'f', 0), pass);
+        if (!pass)
+            bench::printReason(what, database.engineName(),
+                               complete ? QStringLiteral("%1 ms").arg(t.programMs, 0, 'f', 1) : shown);
+    };
+
+    // Each list as the screen reads it: the procedure, every row read.
+    constexpr double listTargetMs = 50;
+    struct List
+    {
+        const char *what;
+        const char *procedure;
+        int kind; // 0: the laboratory's, which takes the station only
+    };
+    const List lists[] = {{"laboratory", "STATION..sp_Nurse_Get_LabAutoPrint", 0},
+                          {"X-ray", "STATION..sp_Nurse_Get_RadiologyAutoPrint", 1},
+                          {"CT", "STATION..sp_Nurse_Get_RadiologyAutoPrint", 2},
+                          {"ultrasound", "STATION..sp_Nurse_Get_RadiologyAutoPrint", 3}};
+    for (const List &list : lists) {
+        int rows = 0;
+        const db::Params args = list.kind ? db::Params{QStringLiteral("OR"), list.kind} : db::Params{QStringLiteral("OR")};
+        const bench::Timing t = bench::timeAgainstEngine(*connection, 15, [&] {
+            rows = 0;
+            db::ResultSet rs = connection->call(QString::fromLatin1(list.procedure), args);
+            while (rs.next())
+                ++rows;
+        });
+        figure(QStringLiteral("verified results list: %1").arg(QLatin1String(list.what)), t, listTargetMs,
+               rows >= waitingPerKind, QStringLiteral("%1 rows").arg(rows));
+    }
+
+    // The screen opened on its four lists until idle: each list within its own target.
+    {
+        int laboratoryRows = 0;
+        const bench::Timing t = bench::timeAgainstEngine(*connection, 9, [&] {
+            results::frmAutoPrint screen;
+            screen.show();
+            bench::settle();
+            laboratoryRows = screen.findChild<controls::FlexGrid *>(QStringLiteral("grdResults"))->Rows() - 1;
+        });
+        figure(QStringLiteral("Verified Results opened, four lists"), t, 4 * listTargetMs, laboratoryRows >= waitingPerKind,
+               QStringLiteral("%1 laboratory rows listed").arg(laboratoryRows));
+    }
+
+    // The panic values' list refreshed and shaded until idle.
+    {
+        results::frmPanicValues screen;
+        screen.resize(1280, 600);
+        screen.show();
+        bench::settle();
+        auto *grid = screen.findChild<controls::FlexGrid *>(QStringLiteral("mshPx"));
+        auto *refresh = screen.findChild<QPushButton *>(QStringLiteral("cmdRefresh"));
+        const bench::Timing t = bench::timeAgainstEngine(*connection, 15, [&] {
+            refresh->click();
+            bench::settle();
+        });
+        figure(QStringLiteral("panic values list"), t, listTargetMs, grid->Rows() - 1 >= unreadPanicValues,
+               QStringLiteral("%1 rows listed").arg(grid->Rows() - 1));
+    }
+
+    removeWaiting(*connection);
+    core::session().connection = nullptr;
+    components::setSignedInConnection(nullptr);
+    return allPass ? 0 : 1;
+}
