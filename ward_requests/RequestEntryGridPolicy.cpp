@@ -10,7 +10,7 @@ namespace ward_requests {
 
 int RequestEntryGridPolicy::columnCount() const
 {
-    return RequestColumnCount;
+    return statColumn() + 1;
 }
 
 QString RequestEntryGridPolicy::prompt(int) const
@@ -45,7 +45,7 @@ bool RequestEntryGridPolicy::isRowComplete(const charges::ChargeEntryGrid &entry
 
 bool RequestEntryGridPolicy::endsLine(const charges::ChargeEntryGrid &, int, int col) const
 {
-    return col == (ForceStatOrder ? RemarksColumn : StatColumn);
+    return col == (ForceStatOrder ? RemarksColumn : statColumn());
 }
 
 bool RequestEntryGridPolicy::isDoctorDepartment(const QString &) const
@@ -55,7 +55,7 @@ bool RequestEntryGridPolicy::isDoctorDepartment(const QString &) const
 
 QList<int> RequestEntryGridPolicy::editorColumns() const
 {
-    return {CodeColumn, ItemDescriptionColumn, DosageColumn, RequestQuantityColumn, RequestAmountColumn, RemarksColumn, StatColumn};
+    return {CodeColumn, ItemDescriptionColumn, DosageColumn, RequestQuantityColumn, RequestAmountColumn, RemarksColumn, statColumn()};
 }
 
 bool RequestEntryGridPolicy::locksLine(const charges::ChargeEntryGrid &entry, int row) const
@@ -86,7 +86,7 @@ bool RequestEntryGridPolicy::isMoveKey(int key) const
 
 void RequestEntryGridPolicy::atMoveKey(charges::ChargeEntryGrid &entry) const
 {
-    entry.LockedColumns[5] = ForceStatOrder ? StatColumn : RequestUnitPriceColumn;
+    entry.LockedColumns[5] = ForceStatOrder ? statColumn() : unitPriceColumn();
 }
 
 int RequestEntryGridPolicy::verticalTarget(const charges::ChargeEntryGrid &entry, int, int, int target) const
@@ -115,6 +115,11 @@ bool IsCodeOnOtherRow(const charges::ChargeEntryGrid &entry, const QString &code
         if (row != grid.Row() && grid.TextMatrix(row, CodeColumn).trimmed() == code.trimmed())
             return true;
     return false;
+}
+
+const RequestEntryGridPolicy &requestPolicy(const charges::ChargeEntryGrid &entry)
+{
+    return dynamic_cast<const RequestEntryGridPolicy &>(entry.policy());
 }
 
 } // namespace ward_requests

@@ -44,6 +44,12 @@ public:
     // The label's text once the grid is prepared.
     virtual QString loadPrompt() const = 0;
 
+    // Where a screen's grid keeps its last three columns; the central-supply grid has no generic flag
+    // (-1) and so one column fewer.
+    virtual int genericColumn() const { return GenericColumn; }
+    virtual int unitPriceColumn() const { return RequestUnitPriceColumn; }
+    virtual int statColumn() const { return StatColumn; }
+
     int columnCount() const override;
     QString prompt(int col) const override;
     bool refillLockedColumns(charges::ChargeEntryGrid &entry, int row) const override;
@@ -55,7 +61,7 @@ public:
     bool isDoctorDepartment(const QString &department) const override;
 
     QList<int> editorColumns() const override;
-    int editedColumnCount() const override { return RequestColumnCount; }
+    int editedColumnCount() const override { return columnCount(); }
     int lockedSlots() const override { return 7; }
     bool locksLine(const charges::ChargeEntryGrid &entry, int row) const override;
     bool opensOnLine(const charges::ChargeEntryGrid &entry, int row, int col) const override;
@@ -64,7 +70,7 @@ public:
     int verticalTarget(const charges::ChargeEntryGrid &entry, int row, int col, int target) const override;
     bool appendsLeaving(int col) const override { return col < GenericColumn; }
     bool appendsAfterEnter(int col) const override { return !ForceStatOrder || col < GenericColumn; }
-    int lastStepColumn() const override { return StatColumn; }
+    int lastStepColumn() const override { return statColumn(); }
     QString lineNumberText(int row, int counter) const override;
 };
 
@@ -74,5 +80,7 @@ public:
 void InitRequestGrid(charges::ChargeEntryGrid &entry, const RequestEntryGridPolicy &policy, QLabel &prompt);
 // A data row other than the current one has this trimmed Code.
 bool IsCodeOnOtherRow(const charges::ChargeEntryGrid &entry, const QString &code);
+// The request policy the grid runs on.
+const RequestEntryGridPolicy &requestPolicy(const charges::ChargeEntryGrid &entry);
 
 } // namespace ward_requests

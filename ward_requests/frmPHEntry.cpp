@@ -219,27 +219,8 @@ void frmPHEntry::cmdSave_Click()
                 completeLines(*m_entry)};
         const SentWardRequests sent = SendWardRequests(core::connection(), save);
         s.ServerDate = sent.RequestDate;
-        switch (sent.Commit.outcome) {
-        case db::CommitOutcome::RolledBack:
-            ui::showMessage(this, QStringLiteral("The connection to the database was lost while saving. The requests were "
-                                                 "not saved; please save them again."),
-                            Notification, ui::Icon::Warning);
+        if (!ReportCommitOutcome(this, sent.Commit, *cmdMedOption[Save]))
             return;
-        case db::CommitOutcome::Unknown:
-            // A second Save could send the lines twice.
-            cmdMedOption[Save]->setEnabled(false);
-            ui::showMessage(this, QStringLiteral("The connection to the database was lost while saving, and whether the "
-                                                 "requests were saved could not be checked. Please look at the list of "
-                                                 "pending requests before requesting them again."),
-                            Notification, ui::Icon::Critical);
-            return;
-        case db::CommitOutcome::Committed:
-            if (sent.Commit.lookedUp)
-                ui::showMessage(this, QStringLiteral("The connection to the database was lost while saving; the requests "
-                                                     "were found saved."),
-                                Notification, ui::Icon::Information);
-            break;
-        }
     } catch (const std::exception &e) {
         // Shown once the save's transaction is rolled back, so the box never holds it open; the lines stay.
         ui::showMessage(this, QStringLiteral("Error While Saving Pharmacy Requests  ") + errorDescription(e), Notification,
