@@ -5,8 +5,11 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 
 class QLabel;
+class QWidget;
 
 namespace ward_requests {
 
@@ -80,6 +83,11 @@ public:
 void InitRequestGrid(charges::ChargeEntryGrid &entry, const RequestEntryGridPolicy &policy, QLabel &prompt);
 // A data row other than the current one has this trimmed Code.
 bool IsCodeOnOtherRow(const charges::ChargeEntryGrid &entry, const QString &code);
+// The Enter of a request line's Quantity: refused when not above zero, not a whole number while decimals
+// are not allowed, not a number, or above the line's stock (`stock` gives it, nothing when not tested);
+// else the quantity as typed and Amount as quantity times the unit price.
+charges::EntryResult EnterRequestQuantity(QWidget *parent, charges::ChargeEntryGrid &entry, int row, const QString &typed,
+                                          const std::function<std::optional<double>()> &stock);
 // The request policy the grid runs on.
 const RequestEntryGridPolicy &requestPolicy(const charges::ChargeEntryGrid &entry);
 

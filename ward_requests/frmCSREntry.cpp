@@ -5,7 +5,6 @@
 #include "ChargeEntryGrid.h"
 #include "ErrorDescription.h"
 #include "FlexGrid.h"
-#include "KeyFilter.h"
 #include "MessageBox.h"
 #include "Session.h"
 #include "TransactionUserValidation.h"
@@ -14,36 +13,25 @@
 #include "WardRequestSave.h"
 #include "clsPatientSearch.h"
 #include "frmRequestingDoctor.h"
+#include "RequestEntryScreen.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace ward_requests {
 
 namespace {
 
-enum Button { Save = 0, Close = 1, Delete = 2 };
-
 const QString Notification = QStringLiteral("Notification");
 const QString CentralSupply = QStringLiteral("CS");
-
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 
 } // namespace
 
 frmCSREntry::frmCSREntry(QWidget *parent) : QDialog(parent)
 {
     createControls();
-    buildLayout();
     connectSignals();
 }
 
@@ -53,53 +41,22 @@ void frmCSREntry::createControls()
 {
     setObjectName(QStringLiteral("frmCSREntry"));
     setWindowTitle(QStringLiteral("Central Supply Request Entry"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-
-    mshflexEntry = new controls::FlexGrid(this);
-    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
-    txtEntry = mshflexEntry->editor();
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-    lblMessage = new QLabel(this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    Label1 = new QLabel(
+    const RequestEntryControls c = BuildRequestEntryScreen(
+        *this,
         QStringLiteral("Upon hitting the SAVE button, all entered requests will be shown in the list of pending requests "
                        "(Nursing Activity) and Central Supplies department will be notified. Once processed, requests "
                        "will be transferred to list of processed requests."),
-        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-
-    const char *captions[] = {"&Save", "&Close", "&Delete"};
-    for (int i = 0; i < int(cmdMedOption.size()); ++i) {
-        cmdMedOption[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-        cmdMedOption[i]->setObjectName(QStringLiteral("cmdMedOption%1").arg(i));
-        cmdMedOption[i]->setAutoDefault(false);
-    }
-
-    // The request grid has no departments: its Code column is the screen's own entry.
-    auto *departments = new QTreeWidget(this);
-    departments->hide();
-    m_entry = new charges::ChargeEntryGrid(*mshflexEntry, *lblMessage, *departments,
-                                           std::make_unique<CentralSupplyRequestGridPolicy>(), this);
-}
-
-void frmCSREntry::buildLayout()
-{
-    auto *outer = new QVBoxLayout(this);
-    outer->addWidget(lblMessage);
-    outer->addWidget(mshflexEntry, 1);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Label1, 1);
-    for (QPushButton *button : cmdMedOption)
-        bottom->addWidget(button);
-    outer->addLayout(bottom);
-    setFixedSize(px(11685), px(6810));
+        std::make_unique<CentralSupplyRequestGridPolicy>(), [this](int index) { cmdMedOption_Click(index); });
+    mshflexEntry = c.mshflexEntry;
+    txtEntry = c.txtEntry;
+    lblMessage = c.lblMessage;
+    Label1 = c.Label1;
+    cmdMedOption = c.cmdMedOption;
+    m_entry = c.entry;
 }
 
 void frmCSREntry::connectSignals()
 {
-    for (int i = 0; i < int(cmdMedOption.size()); ++i)
-        connect(cmdMedOption[i], &QPushButton::clicked, this, [this, i] { cmdMedOption_Click(i); });
     m_itemEntry = new CentralSupplyItemEntry(*this);
     // Key preview: the screen sees every key of its controls first.
     qApp->installEventFilter(this);
@@ -115,7 +72,7 @@ void frmCSREntry::Form_Load()
 {
     // The caption follows the setting as it stood before this load reads the configuration again.
     m_printForm = core::session().NursingSettings.PrintPHCSRequest;
-    cmdMedOption[Save]->setText(m_printForm ? QStringLiteral("Save/&Print") : QStringLiteral("&Save"));
+    cmdMedOption[SaveButton]->setText(m_printForm ? QStringLiteral("Save/&Print") : QStringLiteral("&Save"));
     LastCompanyPrice = 0;
     const CentralSupplyRequestGridPolicy policy;
     InitRequestGrid(*m_entry, policy, *lblMessage);
@@ -123,15 +80,8 @@ void frmCSREntry::Form_Load()
 
 bool frmCSREntry::eventFilter(QObject *watched, QEvent *event)
 {
-    QKeyEvent *key = ui::keyPressWithin(*this, watched, event);
-    if (!key)
-        return QDialog::eventFilter(watched, event);
-    if (ui::isApostrophe(*key))
+    if (RequestEntryKey(*this, watched, event, [this] { cmdMedOption_Click(DeleteButton); }))
         return true;
-    if (key->key() == Qt::Key_F3) {
-        cmdMedOption_Click(Delete);
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -143,9 +93,9 @@ void frmCSREntry::cmdMedOption_Click(int index)
     bool saved = false;
     try {
         switch (index) {
-        case Save: saved = cmdSave_Click(); break;
-        case Close: done(QDialog::Rejected); return;
-        case Delete: cmdDelete_Click(); return;
+        case SaveButton: saved = cmdSave_Click(); break;
+        case CloseButton: done(QDialog::Rejected); return;
+        case DeleteButton: cmdDelete_Click(); return;
         default: return;
         }
     } catch (const std::exception &e) {
@@ -163,21 +113,7 @@ void frmCSREntry::cmdMedOption_Click(int index)
 
 void frmCSREntry::cmdDelete_Click()
 {
-    const int row = mshflexEntry->Row();
-    if (row < 1)
-        return;
-    if (!m_entry->HasLineEntries(row)) {
-        ui::showMessage(this, QStringLiteral("Row cannot be deleted because there are no entries yet."), Notification,
-                        ui::Icon::Information);
-        return;
-    }
-    const auto answer = ui::showMessage(this, QStringLiteral("Are you sure to delete the request?"),
-                                        QStringLiteral("Confirmation"), ui::Icon::Question,
-                                        QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        m_entry->DeleteEntryLine(row);
-    else
-        m_entry->RenumberLines();
+    DeleteRequestLine(this, *m_entry);
 }
 
 bool frmCSREntry::refusesSave()
@@ -224,7 +160,7 @@ bool frmCSREntry::cmdSave_Click()
                                s.SupervisorID, s.ValidationRemarks, completeLines(*m_entry)};
     const SentWardRequests sent = SendWardRequests(core::connection(), save);
     s.ServerDate = sent.RequestDate;
-    return ReportCommitOutcome(this, sent.Commit, *cmdMedOption[Save]);
+    return ReportCommitOutcome(this, sent.Commit, *cmdMedOption[SaveButton]);
 }
 
 } // namespace ward_requests

@@ -50,7 +50,6 @@ protected:
 
 private:
     void createControls();
-    void buildLayout();
     void connectSignals();
 
     void Form_Load();
