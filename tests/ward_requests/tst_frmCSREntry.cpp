@@ -1,10 +1,13 @@
 #include "CentralSupplyRequestGridPolicy.h"
 #include "Connection.h"
 #include "PharmacyRequestFixture.h"
+#include "HospitalConfiguration.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "WardRequestSave.h"
 #include "frmCSREntry.h"
+#include "ReportEngine.h"
+#include "frmReportMedicationsheet.h"
 #include "frmRequestingDoctor.h"
 
 #include <QLabel>
@@ -126,6 +129,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        reports::resetEngine();
         core::sharedComponents().ChargeDrugList.reset();
         f.close();
     }
@@ -499,6 +503,35 @@ private Q_SLOTS:
         });
         QVERIFY(script.done());
         QCOMPARE(f.db.count(QStringLiteral("STATION..tbNurseCommunicationFile")), 2);
+    }
+    // With the request form on, Save says so and the central-supply form shows, under its own caption,
+    // once the requests stand; the screen then closes.
+    void theFormIsShownAfterTheSave()
+    {
+        QVERIFY(f.db.exec(QStringLiteral("UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1")));
+        core::LoadHospitalSettings();
+        reports::setContext({&f.db.conn(), QStringLiteral("GENERAL HOSPITAL"), QStringLiteral("MAIN STREET"), nullptr});
+        MessageScript script;
+        QString caption;
+        int storedWhenShown = -1;
+        bool closed = false;
+        openScreen(script, QStringLiteral("A1"), [&](frmCSREntry &form) {
+            QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("cmdMedOption0"))->text(), QStringLiteral("Save/&Print"));
+            enter(form, QStringLiteral("20001"));
+            expectDoctor(script);
+            validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+            script.expectDialog<reports::frmReportMedicationsheet>([&](reports::frmReportMedicationsheet &viewer) {
+                caption = viewer.windowTitle();
+                storedWhenShown = f.db.count(QStringLiteral("STATION..tbNurseCommunicationFile"));
+                viewer.reject();
+            });
+            click(form, 0);
+            closed = !form.isVisible();
+        });
+        QVERIFY(script.done());
+        QVERIFY(closed);
+        QCOMPARE(caption, QStringLiteral("CSSR REQUEST FORM"));
+        QCOMPARE(storedWhenShown, 1);
     }
 };
 
