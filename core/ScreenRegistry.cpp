@@ -78,7 +78,7 @@ const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
         // ward supply requests and returns
-        QStringLiteral("frmCSREntry"), QStringLiteral("frmTranscription"),
+        QStringLiteral("frmTranscription"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
     };

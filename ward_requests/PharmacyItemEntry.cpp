@@ -318,29 +318,7 @@ EntryResult PharmacyItemEntry::EnterDosage(int row, const QString &typed)
 
 EntryResult PharmacyItemEntry::EnterQuantity(int row, const QString &typed)
 {
-    controls::FlexGrid &grid = m_entry.grid();
-    const double quantity = charges::cellNumber(typed);
-    QString refusal;
-    if (quantity <= 0) {
-        refusal = QStringLiteral("Quantity should be greater than zero(0).");
-    } else if (!core::IsValidQuantity(typed)) {
-        refusal = QStringLiteral("You are only allowed to enter whole number for quantity.");
-    } else if (!charges::strictNumber(typed)) {
-        // Decimals allowed, but "1/2" or "1..2" is still no quantity.
-        refusal = QStringLiteral("Quantity is not a valid number.");
-    } else if (const std::optional<double> stock = lineStock(row); stock && quantity > *stock) {
-        refusal = QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + stockText(*stock);
-        grid.setTextMatrix(row, RequestQuantityColumn, QString());
-    }
-    if (!refusal.isEmpty()) {
-        inform(refusal);
-        grid.editor()->clear();
-        return EntryResult::Stay;
-    }
-    grid.setTextMatrix(row, RequestQuantityColumn, typed);
-    grid.setTextMatrix(row, RequestAmountColumn,
-                       core::PlainNumber(quantity * charges::cellNumber(grid.TextMatrix(row, RequestUnitPriceColumn))));
-    return EntryResult::Accept;
+    return EnterRequestQuantity(&m_screen, m_entry, row, typed, [this, row] { return lineStock(row); });
 }
 
 EntryResult PharmacyItemEntry::EnterStat(int row, const QString &typed)

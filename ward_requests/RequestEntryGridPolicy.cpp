@@ -1,7 +1,13 @@
 #include "RequestEntryGridPolicy.h"
 
 #include "FlexGrid.h"
+#include "ChargeLine.h"
 #include "HospitalConfiguration.h"
+#include "MessageBox.h"
+#include "NumberText.h"
+#include "modGlobals.h"
+
+#include <QLineEdit>
 
 #include <QLabel>
 #include <algorithm>
@@ -10,7 +16,7 @@ namespace ward_requests {
 
 int RequestEntryGridPolicy::columnCount() const
 {
-    return RequestColumnCount;
+    return statColumn() + 1;
 }
 
 QString RequestEntryGridPolicy::prompt(int) const
@@ -45,7 +51,7 @@ bool RequestEntryGridPolicy::isRowComplete(const charges::ChargeEntryGrid &entry
 
 bool RequestEntryGridPolicy::endsLine(const charges::ChargeEntryGrid &, int, int col) const
 {
-    return col == (ForceStatOrder ? RemarksColumn : StatColumn);
+    return col == (ForceStatOrder ? RemarksColumn : statColumn());
 }
 
 bool RequestEntryGridPolicy::isDoctorDepartment(const QString &) const
@@ -55,7 +61,7 @@ bool RequestEntryGridPolicy::isDoctorDepartment(const QString &) const
 
 QList<int> RequestEntryGridPolicy::editorColumns() const
 {
-    return {CodeColumn, ItemDescriptionColumn, DosageColumn, RequestQuantityColumn, RequestAmountColumn, RemarksColumn, StatColumn};
+    return {CodeColumn, ItemDescriptionColumn, DosageColumn, RequestQuantityColumn, RequestAmountColumn, RemarksColumn, statColumn()};
 }
 
 bool RequestEntryGridPolicy::locksLine(const charges::ChargeEntryGrid &entry, int row) const
@@ -86,7 +92,7 @@ bool RequestEntryGridPolicy::isMoveKey(int key) const
 
 void RequestEntryGridPolicy::atMoveKey(charges::ChargeEntryGrid &entry) const
 {
-    entry.LockedColumns[5] = ForceStatOrder ? StatColumn : RequestUnitPriceColumn;
+    entry.LockedColumns[5] = ForceStatOrder ? statColumn() : unitPriceColumn();
 }
 
 int RequestEntryGridPolicy::verticalTarget(const charges::ChargeEntryGrid &entry, int, int, int target) const
@@ -115,6 +121,39 @@ bool IsCodeOnOtherRow(const charges::ChargeEntryGrid &entry, const QString &code
         if (row != grid.Row() && grid.TextMatrix(row, CodeColumn).trimmed() == code.trimmed())
             return true;
     return false;
+}
+
+charges::EntryResult EnterRequestQuantity(QWidget *parent, charges::ChargeEntryGrid &entry, int row, const QString &typed,
+                                          const std::function<std::optional<double>()> &stock)
+{
+    controls::FlexGrid &grid = entry.grid();
+    const double quantity = charges::cellNumber(typed);
+    QString refusal;
+    if (quantity <= 0) {
+        refusal = QStringLiteral("Quantity should be greater than zero(0).");
+    } else if (!core::IsValidQuantity(typed)) {
+        refusal = QStringLiteral("You are only allowed to enter whole number for quantity.");
+    } else if (!charges::strictNumber(typed)) {
+        // Decimals allowed, but "1/2" or "1..2" is still no quantity.
+        refusal = QStringLiteral("Quantity is not a valid number.");
+    } else if (const std::optional<double> onHand = stock(); onHand && quantity > *onHand) {
+        refusal = QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + core::PlainNumber(*onHand);
+        grid.setTextMatrix(row, RequestQuantityColumn, QString());
+    }
+    if (!refusal.isEmpty()) {
+        ui::showMessage(parent, refusal, QStringLiteral("Notification"), ui::Icon::Information);
+        grid.editor()->clear();
+        return charges::EntryResult::Stay;
+    }
+    grid.setTextMatrix(row, RequestQuantityColumn, typed);
+    const int unitPrice = requestPolicy(entry).unitPriceColumn();
+    grid.setTextMatrix(row, RequestAmountColumn, core::PlainNumber(quantity * charges::cellNumber(grid.TextMatrix(row, unitPrice))));
+    return charges::EntryResult::Accept;
+}
+
+const RequestEntryGridPolicy &requestPolicy(const charges::ChargeEntryGrid &entry)
+{
+    return dynamic_cast<const RequestEntryGridPolicy &>(entry.policy());
 }
 
 } // namespace ward_requests

@@ -5,8 +5,11 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 
 class QLabel;
+class QWidget;
 
 namespace ward_requests {
 
@@ -44,6 +47,12 @@ public:
     // The label's text once the grid is prepared.
     virtual QString loadPrompt() const = 0;
 
+    // Where a screen's grid keeps its last three columns; the central-supply grid has no generic flag
+    // (-1) and so one column fewer.
+    virtual int genericColumn() const { return GenericColumn; }
+    virtual int unitPriceColumn() const { return RequestUnitPriceColumn; }
+    virtual int statColumn() const { return StatColumn; }
+
     int columnCount() const override;
     QString prompt(int col) const override;
     bool refillLockedColumns(charges::ChargeEntryGrid &entry, int row) const override;
@@ -55,7 +64,7 @@ public:
     bool isDoctorDepartment(const QString &department) const override;
 
     QList<int> editorColumns() const override;
-    int editedColumnCount() const override { return RequestColumnCount; }
+    int editedColumnCount() const override { return columnCount(); }
     int lockedSlots() const override { return 7; }
     bool locksLine(const charges::ChargeEntryGrid &entry, int row) const override;
     bool opensOnLine(const charges::ChargeEntryGrid &entry, int row, int col) const override;
@@ -64,7 +73,7 @@ public:
     int verticalTarget(const charges::ChargeEntryGrid &entry, int row, int col, int target) const override;
     bool appendsLeaving(int col) const override { return col < GenericColumn; }
     bool appendsAfterEnter(int col) const override { return !ForceStatOrder || col < GenericColumn; }
-    int lastStepColumn() const override { return StatColumn; }
+    int lastStepColumn() const override { return statColumn(); }
     QString lineNumberText(int row, int counter) const override;
 };
 
@@ -74,5 +83,12 @@ public:
 void InitRequestGrid(charges::ChargeEntryGrid &entry, const RequestEntryGridPolicy &policy, QLabel &prompt);
 // A data row other than the current one has this trimmed Code.
 bool IsCodeOnOtherRow(const charges::ChargeEntryGrid &entry, const QString &code);
+// The Enter of a request line's Quantity: refused when not above zero, not a whole number while decimals
+// are not allowed, not a number, or above the line's stock (`stock` gives it, nothing when not tested);
+// else the quantity as typed and Amount as quantity times the unit price.
+charges::EntryResult EnterRequestQuantity(QWidget *parent, charges::ChargeEntryGrid &entry, int row, const QString &typed,
+                                          const std::function<std::optional<double>()> &stock);
+// The request policy the grid runs on.
+const RequestEntryGridPolicy &requestPolicy(const charges::ChargeEntryGrid &entry);
 
 } // namespace ward_requests

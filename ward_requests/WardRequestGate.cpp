@@ -23,8 +23,7 @@ bool IsWardRequestRefused(QWidget *parent, const WardRequestContext &context, co
         const bool pharmacy = revenue == u"PH";
         ui::showMessage(parent,
                         core::ClearedDepartmentMessage(pharmacy ? QStringLiteral("Pharmacy") : QStringLiteral("Central Supply"),
-                                                       QStringLiteral("requests"),
-                                                       pharmacy ? QString() : QStringLiteral("please ")),
+                                                       QStringLiteral("requests"), QString()),
                         notification, ui::Icon::Information);
         return true;
     }

@@ -6,7 +6,10 @@
 #include "EntryGridPolicy.h"
 #include "FlexGrid.h"
 #include "RequestEntryGridPolicy.h"
+#include "MessageBox.h"
 #include "Transaction.h"
+
+#include <QWidget>
 #include "ward_request_queries.h"
 
 #include <QLocale>
@@ -62,6 +65,7 @@ QVariantList bypassValues(const WardRequestSave &save, const WardRequestLine &li
 QList<WardRequestLine> completeLines(const charges::ChargeEntryGrid &entry)
 {
     const controls::FlexGrid &grid = entry.grid();
+    const RequestEntryGridPolicy &policy = requestPolicy(entry);
     QList<WardRequestLine> lines;
     for (int row = 1; row < grid.Rows(); ++row) {
         if (!entry.policy().isRowComplete(entry, row))
@@ -69,7 +73,8 @@ QList<WardRequestLine> completeLines(const charges::ChargeEntryGrid &entry)
         lines.append({grid.TextMatrix(row, CodeColumn), grid.TextMatrix(row, ItemDescriptionColumn),
                       grid.TextMatrix(row, DosageColumn), grid.TextMatrix(row, RequestQuantityColumn),
                       grid.TextMatrix(row, RequestAmountColumn), grid.TextMatrix(row, RemarksColumn),
-                      grid.TextMatrix(row, GenericColumn), grid.TextMatrix(row, StatColumn)});
+                      policy.genericColumn() < 0 ? QStringLiteral("0") : grid.TextMatrix(row, policy.genericColumn()),
+                      grid.TextMatrix(row, policy.statColumn())});
     }
     return lines;
 }
@@ -93,6 +98,32 @@ SentWardRequests SendWardRequests(db::Connection &connection, const WardRequestS
         });
         return sent;
     });
+}
+
+bool ReportCommitOutcome(QWidget *parent, const db::CommitResult &commit, QWidget &saveButton)
+{
+    const QString notification = QStringLiteral("Notification");
+    switch (commit.outcome) {
+    case db::CommitOutcome::RolledBack:
+        ui::showMessage(parent, QStringLiteral("The connection to the database was lost while saving. The requests were "
+                                               "not saved; please save them again."),
+                        notification, ui::Icon::Warning);
+        return false;
+    case db::CommitOutcome::Unknown:
+        saveButton.setEnabled(false);
+        ui::showMessage(parent, QStringLiteral("The connection to the database was lost while saving, and whether the "
+                                               "requests were saved could not be checked. Please look at the list of "
+                                               "pending requests before requesting them again."),
+                        notification, ui::Icon::Critical);
+        return false;
+    case db::CommitOutcome::Committed:
+        if (commit.lookedUp)
+            ui::showMessage(parent, QStringLiteral("The connection to the database was lost while saving; the requests "
+                                                   "were found saved."),
+                            notification, ui::Icon::Information);
+        break;
+    }
+    return true;
 }
 
 } // namespace ward_requests

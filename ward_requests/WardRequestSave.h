@@ -15,6 +15,8 @@ namespace charges {
 class ChargeEntryGrid;
 }
 
+class QWidget;
+
 namespace ward_requests {
 
 // One complete line of a request grid, its cells as they stand.
@@ -64,5 +66,9 @@ QList<WardRequestLine> completeLines(const charges::ChargeEntryGrid &entry);
 // its by-pass note, all in one transaction: either every line stands or none does. A database failure
 // throws after the roll-back; a commit left unanswered is settled by looking for the first request.
 SentWardRequests SendWardRequests(db::Connection &connection, const WardRequestSave &save);
+
+// Tells the user how a save's commit ended when it was not plainly committed; true when the requests
+// stand. An unknown outcome disables `saveButton`, since a second Save could send the lines twice.
+bool ReportCommitOutcome(QWidget *parent, const db::CommitResult &commit, QWidget &saveButton);
 
 } // namespace ward_requests

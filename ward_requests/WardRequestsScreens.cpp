@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "ScreenRegistry.h"
 #include "WardRequestContext.h"
+#include "frmCSREntry.h"
 #include "frmPHEntry.h"
 #include "frmListPosted.h"
 #include "frmNotificationforHemodialysis.h"
@@ -27,6 +28,11 @@ void registerWardRequestScreens()
     });
     core::screens().add(QStringLiteral("frmPHEntry"), [](QWidget *parent, const core::ScreenProperties &properties) {
         frmPHEntry form(parent);
+        form.openFor(WardRequestContext::fromProperties(properties));
+        ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmCSREntry"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmCSREntry form(parent);
         form.openFor(WardRequestContext::fromProperties(properties));
         ui::execModal(form);
     });

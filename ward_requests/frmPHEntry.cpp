@@ -4,7 +4,6 @@
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "InventoryChecks.h"
-#include "KeyFilter.h"
 #include "MessageBox.h"
 #include "ErrorDescription.h"
 #include "PharmacyItemEntry.h"
@@ -17,36 +16,24 @@
 #include "WardRequestSave.h"
 #include "clsPatientSearch.h"
 #include "frmRequestingDoctor.h"
+#include "RequestEntryScreen.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace ward_requests {
 
 namespace {
 
-enum Button { Save = 0, Close = 1, Delete = 2 };
-
 const QString Notification = QStringLiteral("Notification");
-
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 
 } // namespace
 
 frmPHEntry::frmPHEntry(QWidget *parent) : QDialog(parent)
 {
     createControls();
-    buildLayout();
     connectSignals();
     loadLookups();
 }
@@ -57,53 +44,22 @@ void frmPHEntry::createControls()
 {
     setObjectName(QStringLiteral("frmPHEntry"));
     setWindowTitle(QStringLiteral("Pharmacy Request Entry"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-
-    mshflexEntry = new controls::FlexGrid(this);
-    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
-    txtEntry = mshflexEntry->editor();
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-    lblMessage = new QLabel(this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    Label1 = new QLabel(
+    const RequestEntryControls c = BuildRequestEntryScreen(
+        *this,
         QStringLiteral("Upon hitting the SAVE button, all entered requests will be shown in the list of pending requests "
                        "(Nursing Activity) and Pharmacy department will be notified. Once processed, requests will be "
                        "transferred to list of processed requests."),
-        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-
-    const char *captions[] = {"&Save", "&Close", "&Delete"};
-    for (int i = 0; i < int(cmdMedOption.size()); ++i) {
-        cmdMedOption[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-        cmdMedOption[i]->setObjectName(QStringLiteral("cmdMedOption%1").arg(i));
-        cmdMedOption[i]->setAutoDefault(false);
-    }
-
-    // The request grid has no departments: its Code column is the screen's own entry.
-    auto *departments = new QTreeWidget(this);
-    departments->hide();
-    m_entry = new charges::ChargeEntryGrid(*mshflexEntry, *lblMessage, *departments,
-                                           std::make_unique<PharmacyRequestGridPolicy>(), this);
-}
-
-void frmPHEntry::buildLayout()
-{
-    auto *outer = new QVBoxLayout(this);
-    outer->addWidget(lblMessage);
-    outer->addWidget(mshflexEntry, 1);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Label1, 1);
-    for (QPushButton *button : cmdMedOption)
-        bottom->addWidget(button);
-    outer->addLayout(bottom);
-    setFixedSize(px(11685), px(6810));
+        std::make_unique<PharmacyRequestGridPolicy>(), [this](int index) { cmdMedOption_Click(index); });
+    mshflexEntry = c.mshflexEntry;
+    txtEntry = c.txtEntry;
+    lblMessage = c.lblMessage;
+    Label1 = c.Label1;
+    cmdMedOption = c.cmdMedOption;
+    m_entry = c.entry;
 }
 
 void frmPHEntry::connectSignals()
 {
-    for (int i = 0; i < int(cmdMedOption.size()); ++i)
-        connect(cmdMedOption[i], &QPushButton::clicked, this, [this, i] { cmdMedOption_Click(i); });
     m_itemEntry = new PharmacyItemEntry(*this);
     // Key preview: the screen sees every key of its controls first.
     qApp->installEventFilter(this);
@@ -125,52 +81,31 @@ void frmPHEntry::Form_Load()
     InitRequestGrid(*m_entry, policy, *lblMessage);
     // Read after the configuration, so the caption says what the save will do.
     m_printForm = core::session().NursingSettings.PrintPHCSRequest;
-    cmdMedOption[Save]->setText(m_printForm ? QStringLiteral("Save/&Print") : QStringLiteral("&Save"));
+    cmdMedOption[SaveButton]->setText(m_printForm ? QStringLiteral("Save/&Print") : QStringLiteral("&Save"));
     m_firstPackagePatient =
         core::session().SystemSettings.CheckZPDFirstPackage() && core::CheckZFirstPackage(m_context.hospNum());
 }
 
 bool frmPHEntry::eventFilter(QObject *watched, QEvent *event)
 {
-    QKeyEvent *key = ui::keyPressWithin(*this, watched, event);
-    if (!key)
-        return QDialog::eventFilter(watched, event);
-    if (ui::isApostrophe(*key))
+    if (RequestEntryKey(*this, watched, event, [this] { cmdMedOption_Click(DeleteButton); }))
         return true;
-    if (key->key() == Qt::Key_F3) {
-        cmdMedOption_Click(Delete);
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
 void frmPHEntry::cmdMedOption_Click(int index)
 {
     switch (index) {
-    case Save: cmdSave_Click(); break;
-    case Close: done(QDialog::Rejected); break;
-    case Delete: ui::attempt(this, [this] { cmdDelete_Click(); }); break;
+    case SaveButton: cmdSave_Click(); break;
+    case CloseButton: done(QDialog::Rejected); break;
+    case DeleteButton: ui::attempt(this, [this] { cmdDelete_Click(); }); break;
     default: break;
     }
 }
 
 void frmPHEntry::cmdDelete_Click()
 {
-    const int row = mshflexEntry->Row();
-    if (row < 1)
-        return;
-    if (!m_entry->HasLineEntries(row)) {
-        ui::showMessage(this, QStringLiteral("Row cannot be deleted because there are no entries yet."), Notification,
-                        ui::Icon::Information);
-        return;
-    }
-    const auto answer = ui::showMessage(this, QStringLiteral("Are you sure to delete the request?"),
-                                        QStringLiteral("Confirmation"), ui::Icon::Question,
-                                        QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        m_entry->DeleteEntryLine(row);
-    else
-        m_entry->RenumberLines();
+    DeleteRequestLine(this, *m_entry);
 }
 
 bool frmPHEntry::refusesSave()
@@ -219,27 +154,8 @@ void frmPHEntry::cmdSave_Click()
                 completeLines(*m_entry)};
         const SentWardRequests sent = SendWardRequests(core::connection(), save);
         s.ServerDate = sent.RequestDate;
-        switch (sent.Commit.outcome) {
-        case db::CommitOutcome::RolledBack:
-            ui::showMessage(this, QStringLiteral("The connection to the database was lost while saving. The requests were "
-                                                 "not saved; please save them again."),
-                            Notification, ui::Icon::Warning);
+        if (!ReportCommitOutcome(this, sent.Commit, *cmdMedOption[SaveButton]))
             return;
-        case db::CommitOutcome::Unknown:
-            // A second Save could send the lines twice.
-            cmdMedOption[Save]->setEnabled(false);
-            ui::showMessage(this, QStringLiteral("The connection to the database was lost while saving, and whether the "
-                                                 "requests were saved could not be checked. Please look at the list of "
-                                                 "pending requests before requesting them again."),
-                            Notification, ui::Icon::Critical);
-            return;
-        case db::CommitOutcome::Committed:
-            if (sent.Commit.lookedUp)
-                ui::showMessage(this, QStringLiteral("The connection to the database was lost while saving; the requests "
-                                                     "were found saved."),
-                                Notification, ui::Icon::Information);
-            break;
-        }
     } catch (const std::exception &e) {
         // Shown once the save's transaction is rolled back, so the box never holds it open; the lines stay.
         ui::showMessage(this, QStringLiteral("Error While Saving Pharmacy Requests  ") + errorDescription(e), Notification,

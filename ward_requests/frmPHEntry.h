@@ -54,7 +54,6 @@ protected:
 
 private:
     void createControls();
-    void buildLayout();
     void connectSignals();
     void loadLookups();
 

@@ -21,6 +21,7 @@
 #include "frmFinal.h"
 #include "frmDischargeNotice.h"
 #include "frmHBPSCaseRate.h"
+#include "frmCSREntry.h"
 #include "frmPHEntry.h"
 #include "frmPanicValues.h"
 #include "frmPharmacyRequest.h"
@@ -372,7 +373,7 @@ class tst_LongSession : public QObject
         QTRY_VERIFY(chart()->isReady());
         expectLeft<ward_requests::frmPHEntry>();
         QTest::keyClick(field, Qt::Key_F6);
-        expectNotAvailable();
+        expectLeft<ward_requests::frmCSREntry>();
         QTest::keyClick(field, Qt::Key_F7);
         expectLeft<components::frmPickList>();
         QTest::keyClick(field, Qt::Key_F10);

@@ -11,6 +11,7 @@
 #include "WardRequestContext.h"
 #include "WardRequestsScreens.h"
 #include "frmFinal.h"
+#include "frmCSREntry.h"
 #include "frmPHEntry.h"
 #include "frmPharmacyRequest.h"
 
@@ -309,7 +310,10 @@ private Q_SLOTS:
         QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1")));
         MessageScript script;
         script.expectDialog<frmPharmacyRequest>([&](frmPharmacyRequest &menu) {
-            expect(script, QStringLiteral("n/a"));
+            script.expectDialog<ward_requests::frmCSREntry>([](ward_requests::frmCSREntry &entry) {
+                QCOMPARE(entry.context().idNum(), QStringLiteral("A1"));
+                entry.cmdMedOption_Click(1);
+            });
             pressButton(menu, 1);
             QVERIFY(m_db.insert(QStringLiteral("STATION..tbNurseDepartmentClearance"),
                                 {{QStringLiteral("IDNum"), QStringLiteral("A1")}, {QStringLiteral("DepartmentCode"), QStringLiteral("CS")},

@@ -1,0 +1,102 @@
+#include "RequestEntryScreen.h"
+
+#include "ChargeEntryGrid.h"
+#include "FlexGrid.h"
+#include "KeyFilter.h"
+#include "MessageBox.h"
+#include "RequestEntryGridPolicy.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace ward_requests {
+
+namespace {
+
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+} // namespace
+
+RequestEntryControls BuildRequestEntryScreen(QDialog &dialog, const QString &notice,
+                                             std::unique_ptr<RequestEntryGridPolicy> policy, std::function<void(int)> click)
+{
+    RequestEntryControls c;
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    c.mshflexEntry = new controls::FlexGrid(&dialog);
+    c.mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
+    c.txtEntry = c.mshflexEntry->editor();
+    c.txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    c.lblMessage = new QLabel(&dialog);
+    c.lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    c.Label1 = new QLabel(notice, &dialog);
+    c.Label1->setObjectName(QStringLiteral("Label1"));
+    c.Label1->setWordWrap(true);
+
+    const char *captions[] = {"&Save", "&Close", "&Delete"};
+    for (int i = 0; i < int(c.cmdMedOption.size()); ++i) {
+        c.cmdMedOption[i] = new QPushButton(QString::fromLatin1(captions[i]), &dialog);
+        c.cmdMedOption[i]->setObjectName(QStringLiteral("cmdMedOption%1").arg(i));
+        c.cmdMedOption[i]->setAutoDefault(false);
+        QObject::connect(c.cmdMedOption[i], &QPushButton::clicked, &dialog, [click, i] { click(i); });
+    }
+
+    // The request grid has no departments: its Code column is the screen's own entry.
+    auto *departments = new QTreeWidget(&dialog);
+    departments->hide();
+    c.entry = new charges::ChargeEntryGrid(*c.mshflexEntry, *c.lblMessage, *departments, std::move(policy), &dialog);
+
+    auto *outer = new QVBoxLayout(&dialog);
+    outer->addWidget(c.lblMessage);
+    outer->addWidget(c.mshflexEntry, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(c.Label1, 1);
+    for (QPushButton *button : c.cmdMedOption)
+        bottom->addWidget(button);
+    outer->addLayout(bottom);
+    dialog.setFixedSize(px(11685), px(6810));
+    return c;
+}
+
+void DeleteRequestLine(QWidget *parent, charges::ChargeEntryGrid &entry)
+{
+    const int row = entry.grid().Row();
+    if (row < 1)
+        return;
+    if (!entry.HasLineEntries(row)) {
+        ui::showMessage(parent, QStringLiteral("Row cannot be deleted because there are no entries yet."),
+                        QStringLiteral("Notification"), ui::Icon::Information);
+        return;
+    }
+    const auto answer = ui::showMessage(parent, QStringLiteral("Are you sure to delete the request?"),
+                                        QStringLiteral("Confirmation"), ui::Icon::Question,
+                                        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        entry.DeleteEntryLine(row);
+    else
+        entry.RenumberLines();
+}
+
+bool RequestEntryKey(QDialog &dialog, QObject *watched, QEvent *event, const std::function<void()> &deleteLine)
+{
+    QKeyEvent *key = ui::keyPressWithin(dialog, watched, event);
+    if (!key)
+        return false;
+    if (ui::isApostrophe(*key))
+        return true;
+    if (key->key() == Qt::Key_F3) {
+        deleteLine();
+        return true;
+    }
+    return false;
+}
+
+} // namespace ward_requests
