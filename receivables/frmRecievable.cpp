@@ -54,8 +54,7 @@ const char *const commandCaptions[] = {"&Save", "&View OR Packages", "E&xit", "S
 
 bool yes(QWidget *parent, const QString &question, const QString &title)
 {
-    return ui::showMessage(parent, question, title, ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+    return ui::askYes(parent, question, title);
 }
 
 } // namespace

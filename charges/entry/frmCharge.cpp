@@ -79,8 +79,7 @@ const QString ViewAllCaption = QStringLiteral("View All");
 
 bool yes(QWidget *parent, const QString &question)
 {
-    return ui::showMessage(parent, question, Confirmation, ui::Icon::Question, QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+    return ui::askYes(parent, question, Confirmation);
 }
 
 } // namespace

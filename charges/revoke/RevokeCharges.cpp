@@ -44,7 +44,7 @@ void inform(QWidget *parent, const QString &text)
 
 bool answersYes(QWidget *parent, const QString &text, ui::Icon icon)
 {
-    return ui::showMessage(parent, text, Confirmation, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return ui::askYes(parent, text, Confirmation, icon);
 }
 
 QString cell(const controls::FlexGrid &list, int row, int col)

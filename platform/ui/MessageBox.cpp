@@ -51,6 +51,11 @@ QWidget *boxParent(QWidget *requested)
 
 } // namespace
 
+bool askYes(QWidget *parent, const QString &question, const QString &title, Icon icon)
+{
+    return showMessage(parent, question, title, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 QMessageBox::StandardButton showMessage(QWidget *parent, const QString &text, const QString &title, Icon icon,
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton)

@@ -28,6 +28,10 @@ QMessageBox::StandardButton showMessage(QWidget *parent, const QString &text, co
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// A Yes/No question in a message box: true when the user answered Yes.
+bool askYes(QWidget *parent, const QString &question, const QString &title = QStringLiteral("Confirmation"),
+            Icon icon = Icon::Question);
+
 // Shows a dialog modally and gives its result (QDialog::Accepted or Rejected).
 int execModal(QDialog &dialog);
 
