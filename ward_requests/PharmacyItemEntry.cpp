@@ -88,6 +88,17 @@ QString PickPharmacyDrug(const QString &typed)
     throw std::runtime_error("The pharmacy drug list is not a drug list.");
 }
 
+void WriteGenericLine(charges::ChargeEntryGrid &entry, int row)
+{
+    controls::FlexGrid &grid = entry.grid();
+    const components::clsDrugGeneric &generic = PharmacyDrugCatalog().Generic();
+    grid.setTextMatrix(row, CodeColumn, grid.editor()->text());
+    grid.setTextMatrix(row, ItemDescriptionColumn, generic.GenericName + u'(' + generic.ClassificationName + u')');
+    grid.setTextMatrix(row, RequestAmountColumn, QStringLiteral("0"));
+    grid.setTextMatrix(row, RequestUnitPriceColumn, QStringLiteral("0"));
+    grid.setTextMatrix(row, GenericColumn, QStringLiteral("1"));
+}
+
 PharmacyItemEntry::PharmacyItemEntry(frmPHEntry &screen)
     : QObject(&screen)
     , m_screen(screen)
@@ -230,13 +241,7 @@ EntryResult PharmacyItemEntry::runPath(Path path, int row)
 
 void PharmacyItemEntry::writeGenericCells(int row)
 {
-    controls::FlexGrid &grid = m_entry.grid();
-    const components::clsDrugGeneric &generic = drugCatalog().Generic();
-    grid.setTextMatrix(row, CodeColumn, grid.editor()->text());
-    grid.setTextMatrix(row, ItemDescriptionColumn, generic.GenericName + u'(' + generic.ClassificationName + u')');
-    grid.setTextMatrix(row, RequestAmountColumn, QStringLiteral("0"));
-    grid.setTextMatrix(row, RequestUnitPriceColumn, QStringLiteral("0"));
-    grid.setTextMatrix(row, GenericColumn, QStringLiteral("1"));
+    WriteGenericLine(m_entry, row);
 }
 
 void PharmacyItemEntry::writeItemCells(int row)

@@ -17,6 +17,9 @@ class frmPHEntry;
 components::clsDrugItem &PharmacyDrugCatalog();
 // The hospital's pharmacy pick list (generics or items) opened on `typed`: the chosen code, "" for none.
 QString PickPharmacyDrug(const QString &typed);
+// The line asks for the generic medicine the drug component found last, under the editor's code, at no
+// price.
+void WriteGenericLine(charges::ChargeEntryGrid &entry, int row);
 
 // The Enter of each column of the pharmacy request grid: the medicine found by code, by pick list or
 // as a generic request along one of six paths, its checks, its price and default dosage; the dosage,

@@ -90,6 +90,18 @@ private Q_SLOTS:
             // What is typed into Orders goes nowhere; F3 is no key of this screen.
             QTest::keyClick(&Fixture::editor(form), Qt::Key_F3);
             QCOMPARE(Fixture::lines(form), QStringList{Empty});
+            // The prompts follow the typing, column by column.
+            const QLabel &prompt = *form.findChild<QLabel *>(QStringLiteral("lblMessage"));
+            QTest::keyClicks(&Fixture::editor(form), QStringLiteral("1"));
+            QCOMPARE(prompt.text(), QStringLiteral("Type Item Code or first 4 letters of Item Name then Press <Enter>."));
+            Fixture::enter(form, QStringLiteral("10001"));
+            QTest::keyClick(&Fixture::editor(form), Qt::Key_End);
+            QTest::keyClicks(&Fixture::editor(form), QStringLiteral("2"));
+            QCOMPARE(prompt.text(), QStringLiteral("Type Quantity to request then Press <Enter>."));
+            QTest::keyClick(&Fixture::editor(form), Qt::Key_End);
+            QTest::keyClicks(&Fixture::editor(form), QStringLiteral("x"));
+            QCOMPARE(prompt.text(), QStringLiteral("Type Addition Remarks and then Press <Enter>."));
+            QCOMPARE(Fixture::editor(form).text(), QStringLiteral("X"));
             Fixture::button(form, QStringLiteral("cmdMedOption1")).click();
         }, QStringLiteral("A2"));
         QVERIFY(script.done());

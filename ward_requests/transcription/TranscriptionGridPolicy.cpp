@@ -5,11 +5,6 @@
 
 namespace ward_requests {
 
-QString TranscriptionGridPolicy::formatString() const
-{
-    return QStringLiteral("<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks    |");
-}
-
 void TranscriptionGridPolicy::setOwnColumnWidths(charges::ChargeEntryGrid &entry) const
 {
     controls::FlexGrid &grid = entry.grid();
@@ -31,41 +26,16 @@ void TranscriptionGridPolicy::setOwnColumnWidths(charges::ChargeEntryGrid &entry
 QString TranscriptionGridPolicy::typingPrompt(int col) const
 {
     switch (col) {
-    case CodeColumn: return QStringLiteral("Type Item Code or first 4 letters of Item Name then Press <Enter>.");
-    case DosageColumn: return QStringLiteral("Type Dosage Code or first letters of Dosage Name then Press <Enter>.");
-    case RequestQuantityColumn: return QStringLiteral("Type Quantity to request then Press <Enter>.");
     case RemarksColumn: return QStringLiteral("Type Addition Remarks and then Press <Enter>.");
-    default: return {};
+    case StatColumn: return {};
+    default: return PharmacyRequestGridPolicy::typingPrompt(col);
     }
-}
-
-int TranscriptionGridPolicy::maxLength(int col) const
-{
-    switch (col) {
-    case CodeColumn: return 5;
-    case ItemDescriptionColumn: return 35;
-    case DosageColumn: return 8;
-    case RequestQuantityColumn:
-    case RequestAmountColumn: return 3;
-    case RemarksColumn: return 30;
-    default: return 0;
-    }
-}
-
-bool TranscriptionGridPolicy::isNumericColumn(int col) const
-{
-    return col == RequestQuantityColumn || col == RequestAmountColumn;
 }
 
 RequestEntryGridPolicy::Lengths TranscriptionGridPolicy::lockedColumns() const
 {
     const int description = core::session().TranscriptionSkipsDescription ? int(ItemDescriptionColumn) : 0;
     return {LineColumn, description, RequestAmountColumn, 0, 0, 0, 0, 0, 0, 0};
-}
-
-QString TranscriptionGridPolicy::loadPrompt() const
-{
-    return QStringLiteral("Type Item Code or first 4 letters of Item Name then Press <Enter>....");
 }
 
 QList<int> TranscriptionGridPolicy::editorColumns() const

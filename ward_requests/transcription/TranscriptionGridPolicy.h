@@ -1,24 +1,20 @@
 #pragma once
 
-#include "RequestEntryGridPolicy.h"
+#include "PharmacyRequestGridPolicy.h"
 
 namespace ward_requests {
 
-// The transcription notes' grid: nine columns without STAT, its widths drawn from the grid's own width,
-// Amount and the two data columns hidden, "#" and Amount passed over, Item Description too once a code
+// The transcription notes' grid: the pharmacy request's headings, limits and numeric columns over nine
+// columns without STAT, its widths drawn from the grid's own width, Amount and the two data columns hidden, "#" and Amount passed over, Item Description too once a code
 // was entered on this workstation (for as long as it runs), the editor on every other column whether or
 // not the line has an item, a line ending at Remarks.
-class TranscriptionGridPolicy : public RequestEntryGridPolicy
+class TranscriptionGridPolicy : public PharmacyRequestGridPolicy
 {
 public:
-    QString formatString() const override;
     int columnCount() const override { return RequestUnitPriceColumn + 1; }
     void setOwnColumnWidths(charges::ChargeEntryGrid &entry) const override;
     QString typingPrompt(int col) const override;
-    int maxLength(int col) const override;
-    bool isNumericColumn(int col) const override;
     Lengths lockedColumns() const override;
-    QString loadPrompt() const override;
 
     int statColumn() const override { return -1; }
     QList<int> editorColumns() const override;

@@ -64,7 +64,7 @@ EntryResult TranscriptionItemEntry::EnterCode(int row, const QString &typed)
     EntryResult result = EntryResult::Accept;
     if (charges::cellNumber(typed) > 0) {
         if (byGeneric && drug.Generic().Search(typed))
-            genericLine(row);
+            WriteGenericLine(m_entry, row);
         else
             result = catalogueLine(row, {byGeneric, InactiveTyped});
     } else {
@@ -72,7 +72,7 @@ EntryResult TranscriptionItemEntry::EnterCode(int row, const QString &typed)
         if (editor.text().isEmpty())
             return EntryResult::Stop;
         if (byGeneric && drug.Generic().Search(editor.text()))
-            genericLine(row);
+            WriteGenericLine(m_entry, row);
         else
             result = catalogueLine(row, {byGeneric, byGeneric ? InactivePicked : InactiveTyped});
     }
@@ -110,17 +110,6 @@ EntryResult TranscriptionItemEntry::catalogueLine(int row, const Defaults &defau
         grid.setTextMatrix(row, RequestQuantityColumn, QStringLiteral("1"));
     }
     return EntryResult::Accept;
-}
-
-void TranscriptionItemEntry::genericLine(int row)
-{
-    controls::FlexGrid &grid = m_entry.grid();
-    const components::clsDrugGeneric &generic = PharmacyDrugCatalog().Generic();
-    grid.setTextMatrix(row, CodeColumn, grid.editor()->text());
-    grid.setTextMatrix(row, ItemDescriptionColumn, generic.GenericName + u'(' + generic.ClassificationName + u')');
-    grid.setTextMatrix(row, RequestAmountColumn, QStringLiteral("0"));
-    grid.setTextMatrix(row, RequestUnitPriceColumn, QStringLiteral("0"));
-    grid.setTextMatrix(row, GenericColumn, QStringLiteral("1"));
 }
 
 EntryResult TranscriptionItemEntry::EnterDosage(int row, const QString &typed)

@@ -37,7 +37,6 @@ private:
     };
 
     charges::EntryResult catalogueLine(int row, const Defaults &defaults);
-    void genericLine(int row);
     void inform(const QString &text, ui::Icon icon);
 
     QWidget &m_screen;
