@@ -77,8 +77,6 @@ bool ScreenRegistry::openInOrder(const QString &formName, QWidget *parent, const
 const QStringList &formsNotInThisVersion()
 {
     static const QStringList forms{
-        // ward supply requests and returns
-        QStringLiteral("frmTranscription"),
         // the histopathology request component's window
         QStringLiteral("Sarvoleth.clsBiopsyOrder"),
     };

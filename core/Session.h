@@ -82,6 +82,9 @@ struct Session
     bool DischargeNoticeValid = false;
     QString DischargeNoticeIdNum;
 
+    // The transcription notes pass over Item Description from the first code entered until the program
+    // ends, not only on the screen where it was entered.
+    bool TranscriptionSkipsDescription = false;
     // True once a save of a charge screen has drawn its charge-slip number; the screen's load clears it.
     bool SlipNumberDrawn = false;
 

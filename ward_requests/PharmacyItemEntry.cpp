@@ -58,10 +58,7 @@ constexpr std::array<PathSteps, 6> Steps{{
 
 components::clsDrugItem &drugCatalog()
 {
-    const auto &catalog = core::sharedComponents().DrugCatalog;
-    if (!catalog)
-        throw std::runtime_error("The drug component is not started.");
-    return catalog->Drug();
+    return PharmacyDrugCatalog();
 }
 
 QString stockText(double stock)
@@ -70,6 +67,37 @@ QString stockText(double stock)
 }
 
 } // namespace
+
+components::clsDrugItem &PharmacyDrugCatalog()
+{
+    const auto &catalog = core::sharedComponents().DrugCatalog;
+    if (!catalog)
+        throw std::runtime_error("The drug component is not started.");
+    return catalog->Drug();
+}
+
+QString PickPharmacyDrug(const QString &typed)
+{
+    const auto &list = core::sharedComponents().PharmacyDrugList;
+    if (!list)
+        throw std::runtime_error("The pharmacy drug list is not started.");
+    if (auto *generics = qobject_cast<components::clsListGeneric *>(list.get()))
+        return generics->ShowList(typed, false);
+    if (auto *drugs = qobject_cast<components::clsListDrugs *>(list.get()))
+        return drugs->ShowList(typed, false);
+    throw std::runtime_error("The pharmacy drug list is not a drug list.");
+}
+
+void WriteGenericLine(charges::ChargeEntryGrid &entry, int row)
+{
+    controls::FlexGrid &grid = entry.grid();
+    const components::clsDrugGeneric &generic = PharmacyDrugCatalog().Generic();
+    grid.setTextMatrix(row, CodeColumn, grid.editor()->text());
+    grid.setTextMatrix(row, ItemDescriptionColumn, generic.GenericName + u'(' + generic.ClassificationName + u')');
+    grid.setTextMatrix(row, RequestAmountColumn, QStringLiteral("0"));
+    grid.setTextMatrix(row, RequestUnitPriceColumn, QStringLiteral("0"));
+    grid.setTextMatrix(row, GenericColumn, QStringLiteral("1"));
+}
 
 PharmacyItemEntry::PharmacyItemEntry(frmPHEntry &screen)
     : QObject(&screen)
@@ -104,15 +132,7 @@ void PharmacyItemEntry::inform(const QString &text, const QString &title)
 
 QString PharmacyItemEntry::pickFromList()
 {
-    const auto &list = core::sharedComponents().PharmacyDrugList;
-    if (!list)
-        throw std::runtime_error("The pharmacy drug list is not started.");
-    const QString typed = m_entry.grid().editor()->text();
-    if (auto *generics = qobject_cast<components::clsListGeneric *>(list.get()))
-        return generics->ShowList(typed, false);
-    if (auto *drugs = qobject_cast<components::clsListDrugs *>(list.get()))
-        return drugs->ShowList(typed, false);
-    throw std::runtime_error("The pharmacy drug list is not a drug list.");
+    return PickPharmacyDrug(m_entry.grid().editor()->text());
 }
 
 EntryResult PharmacyItemEntry::EnterCode(int row, const QString &typed)
@@ -221,13 +241,7 @@ EntryResult PharmacyItemEntry::runPath(Path path, int row)
 
 void PharmacyItemEntry::writeGenericCells(int row)
 {
-    controls::FlexGrid &grid = m_entry.grid();
-    const components::clsDrugGeneric &generic = drugCatalog().Generic();
-    grid.setTextMatrix(row, CodeColumn, grid.editor()->text());
-    grid.setTextMatrix(row, ItemDescriptionColumn, generic.GenericName + u'(' + generic.ClassificationName + u')');
-    grid.setTextMatrix(row, RequestAmountColumn, QStringLiteral("0"));
-    grid.setTextMatrix(row, RequestUnitPriceColumn, QStringLiteral("0"));
-    grid.setTextMatrix(row, GenericColumn, QStringLiteral("1"));
+    WriteGenericLine(m_entry, row);
 }
 
 void PharmacyItemEntry::writeItemCells(int row)

@@ -13,6 +13,14 @@ namespace ward_requests {
 
 class frmPHEntry;
 
+// The drug component's item, as the main window started it; throws when it is not started.
+components::clsDrugItem &PharmacyDrugCatalog();
+// The hospital's pharmacy pick list (generics or items) opened on `typed`: the chosen code, "" for none.
+QString PickPharmacyDrug(const QString &typed);
+// The line asks for the generic medicine the drug component found last, under the editor's code, at no
+// price.
+void WriteGenericLine(charges::ChargeEntryGrid &entry, int row);
+
 // The Enter of each column of the pharmacy request grid: the medicine found by code, by pick list or
 // as a generic request along one of six paths, its checks, its price and default dosage; the dosage,
 // quantity, remarks and STAT of a line, each with its stock and value tests. A failing look-up or read

@@ -26,8 +26,8 @@ constexpr int px(int twips)
 
 } // namespace
 
-RequestEntryControls BuildRequestEntryScreen(QDialog &dialog, const QString &notice,
-                                             std::unique_ptr<RequestEntryGridPolicy> policy, std::function<void(int)> click)
+RequestEntryControls CreateRequestEntryControls(QDialog &dialog, std::unique_ptr<RequestEntryGridPolicy> policy,
+                                                std::function<void(int)> click)
 {
     RequestEntryControls c;
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -37,9 +37,6 @@ RequestEntryControls BuildRequestEntryScreen(QDialog &dialog, const QString &not
     c.txtEntry->setObjectName(QStringLiteral("txtEntry"));
     c.lblMessage = new QLabel(&dialog);
     c.lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    c.Label1 = new QLabel(notice, &dialog);
-    c.Label1->setObjectName(QStringLiteral("Label1"));
-    c.Label1->setWordWrap(true);
 
     const char *captions[] = {"&Save", "&Close", "&Delete"};
     for (int i = 0; i < int(c.cmdMedOption.size()); ++i) {
@@ -53,6 +50,16 @@ RequestEntryControls BuildRequestEntryScreen(QDialog &dialog, const QString &not
     auto *departments = new QTreeWidget(&dialog);
     departments->hide();
     c.entry = new charges::ChargeEntryGrid(*c.mshflexEntry, *c.lblMessage, *departments, std::move(policy), &dialog);
+    return c;
+}
+
+RequestEntryControls BuildRequestEntryScreen(QDialog &dialog, const QString &notice,
+                                             std::unique_ptr<RequestEntryGridPolicy> policy, std::function<void(int)> click)
+{
+    RequestEntryControls c = CreateRequestEntryControls(dialog, std::move(policy), std::move(click));
+    c.Label1 = new QLabel(notice, &dialog);
+    c.Label1->setObjectName(QStringLiteral("Label1"));
+    c.Label1->setWordWrap(true);
 
     auto *outer = new QVBoxLayout(&dialog);
     outer->addWidget(c.lblMessage);

@@ -39,6 +39,11 @@ struct RequestEntryControls
 
 enum RequestButton { SaveButton = 0, CloseButton = 1, DeleteButton = 2 };
 
+// The grid, its editor and prompt and the three buttons on `dialog`, without a layout: a screen that
+// lays them out its own way. A click of a button calls `click` with its index.
+RequestEntryControls CreateRequestEntryControls(QDialog &dialog, std::unique_ptr<RequestEntryGridPolicy> policy,
+                                                std::function<void(int)> click);
+
 // Lays the controls out on `dialog` with `notice` under the grid; a click of a button calls `click`
 // with its index.
 RequestEntryControls BuildRequestEntryScreen(QDialog &dialog, const QString &notice,

@@ -74,7 +74,7 @@ QList<WardRequestLine> completeLines(const charges::ChargeEntryGrid &entry)
                       grid.TextMatrix(row, DosageColumn), grid.TextMatrix(row, RequestQuantityColumn),
                       grid.TextMatrix(row, RequestAmountColumn), grid.TextMatrix(row, RemarksColumn),
                       policy.genericColumn() < 0 ? QStringLiteral("0") : grid.TextMatrix(row, policy.genericColumn()),
-                      grid.TextMatrix(row, policy.statColumn())});
+                      policy.statColumn() < 0 ? QString() : grid.TextMatrix(row, policy.statColumn())});
     }
     return lines;
 }

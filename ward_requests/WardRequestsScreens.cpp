@@ -10,6 +10,7 @@
 #include "frmPharmacyRequest.h"
 #include "frmReturn.h"
 #include "frmRequestReprint.h"
+#include "frmTranscription.h"
 
 namespace ward_requests {
 
@@ -55,6 +56,11 @@ void registerWardRequestScreens()
         frmRequestReprint form(parent);
         form.setRevenueID(admission.take(QStringLiteral("RevenueID")).toString());
         form.openFor(WardRequestContext::fromProperties(admission));
+        ui::execModal(form);
+    });
+    core::screens().add(QStringLiteral("frmTranscription"), [](QWidget *parent, const core::ScreenProperties &properties) {
+        frmTranscription form(parent);
+        form.openFor(WardRequestContext::fromProperties(properties));
         ui::execModal(form);
     });
     core::screens().add(QStringLiteral("frmNotificationforHemodialysis"), [](QWidget *parent, const core::ScreenProperties &properties) {

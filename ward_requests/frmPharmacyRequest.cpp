@@ -148,7 +148,7 @@ void frmPharmacyRequest::cmdRequest_Click(int index)
     switch (index) {
     case Transcription:
         if (pharmacy())
-            openByName(QStringLiteral("frmTranscription"), {});
+            openByName(QStringLiteral("frmTranscription"), m_context.properties());
         break;
     case RequestEntry:
         if (const core::ScreenAction &entry = pharmacy() ? m_pharmacyEntry : m_centralSupplyEntry)

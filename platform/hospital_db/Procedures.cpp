@@ -44,6 +44,7 @@ void registerProcedures(db::ProcedureRegistry &registry)
     registerCaseRateProcedures(registry);
     registerWardRequestProcedures(registry);
     registerHemodialysisProcedures(registry);
+    registerTranscriptionProcedures(registry);
 }
 
 QDateTime stationDateTime(const QVariant &typed)

@@ -48,6 +48,7 @@ void registerOutPatientDischargeProcedures(db::ProcedureRegistry &registry);
 void registerCaseRateProcedures(db::ProcedureRegistry &registry);
 void registerWardRequestProcedures(db::ProcedureRegistry &registry);
 void registerHemodialysisProcedures(db::ProcedureRegistry &registry);
+void registerTranscriptionProcedures(db::ProcedureRegistry &registry);
 // The two schedule reads that the main window's polls make; the scheduling procedures registered
 // after them take their place.
 
