@@ -1,0 +1,335 @@
+#include "ChargeEntryGrid.h"
+#include "ComponentFactory.h"
+#include "Connection.h"
+#include "ExamPickersScreens.h"
+#include "ExamRequestGridPolicy.h"
+#include "MessageScript.h"
+#include "OrderTabFixture.h"
+#include "ProcessState.h"
+#include "SharedComponents.h"
+#include "TestMain.h"
+#include "clsCodeSearch.h"
+#include "frmPickList.h"
+#include "frmRemarks.h"
+#include "frmRequest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using exam_pickers::frmRequest;
+using orders::OrderLine;
+using namespace exam_pickers;
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification");
+const QString CodePrompt =
+    QStringLiteral("Type the Examination Code or first few Letter(s) of the Examination name then press the <Enter> Key.");
+const QString StatPrompt = QStringLiteral("Type [Y]-YES if the Examination is STAT and [N]-NO if it is ROUTINE.");
+const QString SameExam = QStringLiteral("Can't request the same examination.");
+const QString InOrders = QStringLiteral("Examination is already in the Orders List.");
+
+// The next pick list chooses the code and is closed with OK.
+void pick(MessageScript &script, const QString &code)
+{
+    script.expectDialog<components::frmPickList>([code](components::frmPickList &list) {
+        QVERIFY2(list.selectCode(code), qPrintable(code));
+        QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+}
+
+// The next remarks dialog: remarks typed and Enter, or Esc.
+void remarks(MessageScript &script, const QString &text = QStringLiteral("fasting"), bool enter = true)
+{
+    script.expectDialog<orders::frmRemarks>([text, enter](orders::frmRemarks &dialog) {
+        if (!enter) {
+            dialog.reject();
+            return;
+        }
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtRemarks"))->setPlainText(text);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdEnter")), Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+// The exam request grid, opened from the chart's order tab as the nurse opens it and typed through its box.
+class tst_frmRequest : public QObject
+{
+    Q_OBJECT
+
+    OrderTabFixture m_tab;
+    frmRequest *m_form = nullptr;
+
+    controls::FlexGrid &grid() const { return *m_form->findChild<controls::FlexGrid *>(QStringLiteral("mshflexEntry")); }
+    QLineEdit *box() const { return grid().editor(); }
+    QString cell(int row, int col) const { return grid().TextMatrix(row, col); }
+    QStringList row(int r) const
+    {
+        QStringList cells;
+        for (int col = 0; col <= ToIncludeColumn; ++col)
+            cells << cell(r, col);
+        return cells;
+    }
+    // Where the cursor stands and whether the box shows over it.
+    QString at() const
+    {
+        return QStringLiteral("%1,%2,%3").arg(grid().Row()).arg(grid().Col()).arg(box()->isVisible() ? "open" : "closed");
+    }
+    QString prompt() const { return m_form->findChild<QLabel *>(QStringLiteral("lblMessage"))->text(); }
+    void key(Qt::Key k) { QTest::keyClick(box(), k); }
+    void enter(const QString &typed)
+    {
+        QVERIFY(box()->isVisible());
+        box()->selectAll();
+        key(Qt::Key_Backspace);
+        QTest::keyClicks(box(), typed);
+        key(Qt::Key_Return);
+    }
+    // A code typed and picked, its remarks entered.
+    void enterExam(MessageScript &script, const QString &code, const QString &remarksText = QStringLiteral("fasting"))
+    {
+        pick(script, code);
+        remarks(script, remarksText);
+        enter(code);
+    }
+    void button(const char *name) { QTest::mouseClick(m_form->findChild<QPushButton *>(QString::fromLatin1(name)), Qt::LeftButton); }
+
+    // Opens the grid as the chart opens it: `opener` clicks a search button or ticks an other-departments
+    // item; `act` works in the grid, whose "&Exit" closes it when `act` leaves it open.
+    void openGrid(MessageScript &script, const std::function<void()> &opener, const std::function<void()> &act)
+    {
+        script.expectDialog<frmRequest>([this, act](frmRequest &form) {
+            m_form = &form;
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            act();
+            if (form.isVisible())
+                QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("cmdOption1")), Qt::LeftButton);
+            m_form = nullptr;
+        });
+        opener();
+    }
+    std::function<void()> searchButton(const QString &name)
+    {
+        return [this, name] { QTest::mouseClick(m_tab.page()->findChild<QPushButton *>(name), Qt::LeftButton); };
+    }
+    std::function<void()> othersItem(const QString &dept)
+    {
+        return [this, dept] {
+            orders::CatalogueList &others = *m_tab.list(QStringLiteral("lstListOthers"));
+            const QStringList texts = others.itemTexts();
+            for (int r = 0; r < texts.size(); ++r)
+                if (texts.at(r).endsWith(dept)) {
+                    clickItem(others, r);
+                    return;
+                }
+            QFAIL(qPrintable(dept));
+        };
+    }
+    // The laboratory grid, opened on a chart of patient A1.
+    void openLab(MessageScript &script, const std::function<void()> &act) { openGrid(script, searchButton(QStringLiteral("cmdLabMore")), act); }
+
+    QStringList basketCodes()
+    {
+        QStringList codes;
+        for (const OrderLine &line : m_tab.page()->basket().lines())
+            codes << line.Dept + u'/' + line.Code + u'/' + line.Qty + u'/' + line.Amount;
+        return codes;
+    }
+    QStringList profileRows(const controls::FlexGrid &profiles)
+    {
+        QStringList rows;
+        for (int r = 1; r < profiles.Rows(); ++r)
+            if (!profiles.TextMatrix(r, 1).isEmpty())
+                rows << profiles.TextMatrix(r, 1) + u'/' + profiles.TextMatrix(r, 3);
+        return rows;
+    }
+    QStringList formProfiles() { return profileRows(m_form->profileGrid()); }
+
+    bool addExam(const char *table, const char *key, const char *name, const QString &code, const QString &description,
+                 int rateC, Values more = {})
+    {
+        QStringList columns{QString::fromLatin1(key), QString::fromLatin1(name), QStringLiteral("RateA"), QStringLiteral("RateC")};
+        db::Params params{code, description, rateC / 2, rateC};
+        for (const auto &[column, value] : more) {
+            columns << column;
+            params << value;
+        }
+        return m_tab.db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(QString::fromLatin1(table), columns.join(u", "),
+                                      QStringList(columns.size(), QStringLiteral("?")).join(u", ")),
+                             params);
+    }
+    bool addRequest(const QString &code, const QString &dept, const char *status)
+    {
+        return m_tab.addRow(QStringLiteral("STATION..tbNurseCommunicationFile"),
+                            {{"IdNum", "A1"}, {"ItemID", code}, {"RevenueID", dept}, {"RequestDate", "2026-12-02 07:00:00"},
+                             {"RecordStatus", status}, {"ProcessDate", "2026-12-02 08:00:00"}});
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_tab.open());
+        exam_pickers::registerExamPickersScreens();
+        auto &search = core::sharedComponents().CodeSearch;
+        search = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
+        search->setConnection(m_tab.db.conn());
+        m_tab.db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 2), QTime(10, 0)));
+        QVERIFY(m_tab.addRow(QStringLiteral("STATION..tbNurseUserRights"), {{"EmployeeID", "1001"}, {"EmployeeRights", "|1|2"}}));
+        QVERIFY(m_tab.addRow(QStringLiteral("PATIENT_DATA..tbHospitalInfo"), {{"Company", "Demo"}, {"clientname", "ABC"}}));
+        const char *lab[] = {"BUILD_FILE..tbCoLabExam", "LabExamID", "LabExam"};
+        QVERIFY(addExam(lab[0], lab[1], lab[2], "LB001", "Complete blood count", 250, {{"LabSectionID", "HEM"}}));
+        QVERIFY(addExam(lab[0], lab[1], lab[2], "LB002", "Potassium", 250,
+                        {{"LabSectionID", "CHM"}, {"Isprocedure", 1}, {"Openquantity", 1}, {"MaxQty", 5}}));
+        QVERIFY(addExam(lab[0], lab[1], lab[2], "LB003", "Sodium", 150, {{"LabSectionID", "CHM"}}));
+        QVERIFY(addExam(lab[0], lab[1], lab[2], "LB100", "Electrolytes", 300, {{"LabSectionID", "CHM"}}));
+        for (const char *member : {"LB002", "LB003"})
+            QVERIFY(m_tab.addRow(QStringLiteral("BUILD_FILE..tbCoLabProfile"), {{"ProfileID", "LB100"}, {"LabExamID", member}}));
+        QVERIFY(addExam("BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam", "XR001", "Chest PA", 450));
+        for (const auto &[code, name, section] : {std::tuple{"MR001", "MRI of the brain", "MR"}, std::tuple{"EN001", "Gastroscopy", "EN"}})
+            QVERIFY(addExam("BUILD_FILE..tbCoOtherRevenue", "OtherRevenueID", "OtherRevenue", code, name, 9000,
+                            {{"OtherSectionID", section}}));
+        for (const auto &[code, name] : {std::pair{"MR", "MRI"}, std::pair{"EN", "Endoscopy"}})
+            QVERIFY(m_tab.addRow(QStringLiteral("BUILD_FILE..tbCoOtherDepartment"), {{"RevenueID", code}, {"ItemName", name}}));
+        QVERIFY(m_tab.addRow(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{"RevenueID", "EN"}, {"ItemName", "Endoscopy Unit"}}));
+        QVERIFY(m_tab.openChart());
+    }
+    void cleanup()
+    {
+        m_tab.close();
+        core::sharedComponents().CodeSearch.reset();
+    }
+
+    // Each opener shows the grid with its caption and department: one empty row, the box on its CODE
+    // with the CODE prompt.
+    void eachOpenerShowsItsGrid_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("dept");
+        QTest::newRow("laboratory") << "cmdLabMore" << "Laboratory Request Entry" << "LB";
+        QTest::newRow("ultrasound") << "cmdUltraMore" << "Ultrasound Request Entry" << "US";
+        QTest::newRow("X-ray") << "cmdXrayMore" << "Xray Request Entry" << "XR";
+        QTest::newRow("MRI") << "MR" << "MRI Request Entry" << "MR";
+        QTest::newRow("other department") << "EN" << "Endoscopy" << "EN";
+    }
+    void eachOpenerShowsItsGrid()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, caption);
+        QFETCH(QString, dept);
+        MessageScript script;
+        openGrid(script, opener.startsWith(u"cmd") ? searchButton(opener) : othersItem(opener), [&] {
+                     QCOMPARE(m_form->windowTitle(), caption);
+                     QCOMPARE(m_form->findChild<QLineEdit *>(QStringLiteral("txtDept"))->text(), dept);
+                     QCOMPARE(m_form->Department(), dept);
+                     QCOMPARE(grid().Rows(), 2);
+                     QCOMPARE(grid().TextMatrix(0, ExamCodeColumn), QStringLiteral("CODE"));
+                     QCOMPARE(grid().TextMatrix(0, StatColumn), QStringLiteral("STAT"));
+                     QCOMPARE(grid().TextMatrix(0, ReasonColumn), QStringLiteral("REASON"));
+                     QCOMPARE(at(), QStringLiteral("1,1,open"));
+                     QCOMPARE(box()->maxLength(), 10);
+                     QCOMPARE(prompt(), CodePrompt);
+                 });
+        QVERIFY(script.done());
+        QVERIFY(m_tab.page()->basket().isEmpty());
+    }
+
+    // A laboratory exam typed as the nurse types it: the code is looked up and priced by the patient's
+    // class (C), the remarks fill the row on one line, QTY of an exam of one is skipped, STAT takes "y" as
+    // "Y", Enter on REMARKS of a complete row adds the next row; "&Accept" puts the rows into the basket
+    // with the form's department and closes.
+    void aLaboratoryRowTypedAndAccepted()
+    {
+        MessageScript script;
+        openLab(script, [&] {
+            enterExam(script, QStringLiteral("lb001"), QStringLiteral("first line\r\nsecond"));
+            QCOMPARE(row(1), (QStringList{"1", "LB001", "Complete blood count", "1", "250", "HEM", "N", "first line second",
+                                          "0", "0", "0", "0", "0", "", "", "", "0"}));
+            QCOMPARE(at(), QStringLiteral("1,6,open"));
+            QCOMPARE(prompt(), StatPrompt);
+            QCOMPARE(box()->maxLength(), 1);
+            QTest::keyClicks(box(), QStringLiteral("y"));
+            QCOMPARE(box()->text(), QStringLiteral("Y"));
+            key(Qt::Key_Return);
+            QCOMPARE(cell(1, StatColumn), QStringLiteral("Y"));
+            QCOMPARE(at(), QStringLiteral("1,7,open"));
+            enter(QStringLiteral("after meals"));
+            QCOMPARE(cell(1, RemarksColumn), QStringLiteral("AFTER MEALS"));
+            QCOMPARE(grid().Rows(), 3);
+            QCOMPARE(cell(2, RowNumberColumn), QStringLiteral("2"));
+            QCOMPARE(at(), QStringLiteral("2,1,open"));
+            enterExam(script, QStringLiteral("LB003"));
+            button("cmdOption0");
+            QVERIFY(!m_form->isVisible());
+        });
+        QVERIFY(script.done());
+        const QList<OrderLine> lines = m_tab.page()->basket().lines();
+        QCOMPARE(basketCodes(), (QStringList{"LB/LB001/1/250", "LB/LB003/1/150"}));
+        QCOMPARE(lines.at(0).Section, QStringLiteral("HEM"));
+        QCOMPARE(lines.at(0).Stat, QStringLiteral("Y"));
+        QCOMPARE(lines.at(0).Remarks, QStringLiteral("AFTER MEALS"));
+        QCOMPARE(lines.at(0).Specimen, QStringLiteral("0"));
+        QVERIFY(lines.at(0).SourceList.isEmpty() && lines.at(0).ItemIndex.isEmpty());
+    }
+
+    // Enter on QTY by department: the laboratory's maximum of 5 refuses 0, nothing and 6, and a quantity
+    // typed again prices the row from its rate; the MRI takes any quantity above 0; a department without a
+    // quantity rule never stops on QTY.
+    void quantityByDepartment()
+    {
+        MessageScript script;
+        openLab(script, [&] {
+            enterExam(script, QStringLiteral("LB002"));
+            QCOMPARE(at(), QStringLiteral("1,3,open"));
+            QCOMPARE(box()->maxLength(), 2);
+            for (const QString &typed : {QStringLiteral("0"), QString(), QStringLiteral("6")}) {
+                script.expectMessage(QStringLiteral("Quantity should be > 0 and <=  5."), Notification, ui::Icon::Information);
+                enter(typed);
+                QCOMPARE(cell(1, QtyColumn), QStringLiteral("1"));
+                QCOMPARE(box()->text(), QStringLiteral("1"));
+                QCOMPARE(at(), QStringLiteral("1,3,open"));
+            }
+            // Letters, blanks, "-" and "," never reach QTY.
+            box()->clear();
+            QTest::keyClicks(box(), QStringLiteral("a -,3"));
+            QCOMPARE(box()->text(), QStringLiteral("3"));
+            key(Qt::Key_Return);
+            QCOMPARE(cell(1, QtyColumn), QStringLiteral("3"));
+            QCOMPARE(cell(1, AmountColumn), QStringLiteral("750"));
+            QCOMPARE(at(), QStringLiteral("1,6,open"));
+            key(Qt::Key_Home);
+            QCOMPARE(at(), QStringLiteral("1,3,open"));
+            enter(QStringLiteral("2"));
+            QCOMPARE(cell(1, AmountColumn), QStringLiteral("500"));
+        });
+        QVERIFY(script.done());
+
+        openGrid(script, othersItem(QStringLiteral("MR")), [&] {
+            enterExam(script, QStringLiteral("MR001"));
+            QCOMPARE(at(), QStringLiteral("1,3,open"));
+            script.expectMessage(QStringLiteral("Quantity should be greater than zero(0)."), Notification, ui::Icon::Information);
+            enter(QStringLiteral("0"));
+            QCOMPARE(at(), QStringLiteral("1,3,open"));
+            enter(QStringLiteral("2"));
+            QCOMPARE(cell(1, AmountColumn), QStringLiteral("18000"));
+            button("cmdOption0");
+        });
+        QVERIFY(script.done());
+        openGrid(script, othersItem(QStringLiteral("EN")), [&] {
+            enterExam(script, QStringLiteral("EN001"));
+            QCOMPARE(at(), QStringLiteral("1,6,open"));
+            key(Qt::Key_Home);
+            QCOMPARE(at(), QStringLiteral("1,1,open"));
+            button("cmdOption0");
+        });
+        QVERIFY(script.done());
+        QCOMPARE(basketCodes(), (QStringList{"MR/MR001/2/18000", "EN/EN001/1/9000"}));
+    }
+};
+
+SURGIVANT_TEST_MAIN(tst_frmRequest)
+#include "tst_frmRequest.moc"
