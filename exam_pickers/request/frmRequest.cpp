@@ -161,8 +161,9 @@ bool frmRequest::eventFilter(QObject *watched, QEvent *event)
     if (QKeyEvent *key = ui::keyPressWithin(*this, watched, event)) {
         if (ui::isApostrophe(*key))
             return true;
-        // F3 goes on to the box, whose own handling passes it by.
-        if (key->key() == Qt::Key_F3)
+        // F3 goes on to the box, whose own handling passes it by; it runs once, as the focused control
+        // gets it, not again as it goes up to the form.
+        if (key->key() == Qt::Key_F3 && watched == QApplication::focusWidget())
             ui::attempt(this, [this] { RemoveRow(mshflexEntry->Row()); });
     }
     return QDialog::eventFilter(watched, event);

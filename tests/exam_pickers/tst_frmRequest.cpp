@@ -30,6 +30,10 @@ const QString CodePrompt =
 const QString StatPrompt = QStringLiteral("Type [Y]-YES if the Examination is STAT and [N]-NO if it is ROUTINE.");
 const QString SameExam = QStringLiteral("Can't request the same examination.");
 const QString InOrders = QStringLiteral("Examination is already in the Orders List.");
+const QString Message = QStringLiteral("Message ");
+const QString Pending = QStringLiteral("The same exam had been requested at 12/02/2026 07:00:00 AM and it is pending.");
+const QString ProcessedToday =
+    QStringLiteral("This Request has been PROCCESSED TODAY AT 12/02/2026 08:00:00 AM! Do you wish to REPEAT it ?");
 
 // The next pick list chooses the code and is closed with OK.
 void pick(MessageScript &script, const QString &code)
@@ -82,7 +86,7 @@ class tst_frmRequest : public QObject
     void key(Qt::Key k) { QTest::keyClick(box(), k); }
     void enter(const QString &typed)
     {
-        QVERIFY(box()->isVisible());
+        QVERIFY2(box()->isVisible(), qPrintable(at() + u' ' + typed));
         box()->selectAll();
         key(Qt::Key_Backspace);
         QTest::keyClicks(box(), typed);
@@ -94,6 +98,11 @@ class tst_frmRequest : public QObject
         pick(script, code);
         remarks(script, remarksText);
         enter(code);
+    }
+    void click(int r, int col)
+    {
+        const QRect rect = grid().visualRect(grid().model()->index(r - 1, col));
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, rect.center());
     }
     void button(const char *name) { QTest::mouseClick(m_form->findChild<QPushButton *>(QString::fromLatin1(name)), Qt::LeftButton); }
 
@@ -328,6 +337,148 @@ private Q_SLOTS:
         });
         QVERIFY(script.done());
         QCOMPARE(basketCodes(), (QStringList{"MR/MR001/2/18000", "EN/EN001/1/9000"}));
+    }
+
+    // Enter on CODE refused: the message, then the box and the row as each refusal leaves them, the
+    // cursor on the same CODE. Row 1 holds LB001, row 2 (the grid's last, its empty row taken off with F3)
+    // LB003, and LB003 is typed on row 1 or a new row.
+    void refusedCodes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("refusal"); // what the database or the basket holds
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("boxText");
+        QTest::newRow("in another row, the last") << "LB003" << "" << SameExam << 0 << "";
+        QTest::newRow("in the basket") << "LB002" << "basket" << InOrders << 0 << "";
+        QTest::newRow("pending") << "LB002" << "pending" << Pending << 0 << "LB002";
+        QTest::newRow("processed today, No") << "LB002" << "processed" << ProcessedToday << int(QMessageBox::No) << "LB002";
+        QTest::newRow("remarks closed with Esc") << "LB002" << "esc" << "" << 0 << "LB002";
+    }
+    void refusedCodes()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, refusal);
+        QFETCH(QString, message);
+        QFETCH(int, answer);
+        QFETCH(QString, boxText);
+        MessageScript script;
+        if (refusal == u"basket") {
+            openLab(script, [&] {
+                enterExam(script, code);
+                button("cmdOption0");
+            });
+            QVERIFY(script.done());
+        }
+        if (refusal == u"pending" || refusal == u"processed")
+            QVERIFY(addRequest(code, QStringLiteral("LB"), refusal == u"pending" ? "" : "X"));
+        const QStringList basketBefore = basketCodes();
+        openLab(script, [&] {
+            enterExam(script, QStringLiteral("LB001"));
+            key(Qt::Key_Return); // STAT
+            key(Qt::Key_Return); // REMARKS
+            enterExam(script, QStringLiteral("LB003"));
+            key(Qt::Key_Return);
+            key(Qt::Key_Return);
+            QCOMPARE(at(), QStringLiteral("3,1,open"));
+            QTest::keyClick(box(), Qt::Key_F3);
+            QCOMPARE(grid().Rows(), 3);
+            QCOMPARE(at(), QStringLiteral("2,1,open"));
+            const int target = code == u"LB003" ? 1 : 2;
+            if (target == 1)
+                key(Qt::Key_Up);
+            const QStringList before = row(target == 1 ? 2 : 1);
+            pick(script, code);
+            if (refusal == u"pending")
+                script.expectMessage(message, Message, ui::Icon::NoIcon);
+            else if (refusal == u"processed")
+                script.expectMessage(message, Message, ui::Icon::Critical, QMessageBox::StandardButton(answer));
+            else if (refusal == u"esc")
+                remarks(script, {}, false);
+            else
+                script.expectMessage(message, Notification, ui::Icon::Warning);
+            enter(code);
+            QCOMPARE(row(target), QStringList(ToIncludeColumn + 1, QString()));
+            QCOMPARE(row(target == 1 ? 2 : 1), before);
+            QCOMPARE(box()->text(), boxText);
+            QCOMPARE(at(), QStringLiteral("%1,1,open").arg(target));
+        });
+        QVERIFY(script.done());
+        QCOMPARE(basketCodes(), basketBefore);
+    }
+
+    // Processed today and repeated (Yes): the exam goes on to its remarks.
+    void processedTodayRepeated()
+    {
+        QVERIFY(addRequest(QStringLiteral("LB001"), QStringLiteral("LB"), "X"));
+        MessageScript script;
+        openLab(script, [&] {
+            pick(script, QStringLiteral("LB001"));
+            script.expectMessage(ProcessedToday, Message, ui::Icon::Critical, QMessageBox::Yes);
+            remarks(script);
+            enter(QStringLiteral("LB001"));
+            QCOMPARE(cell(1, RemarksColumn), QStringLiteral("fasting"));
+            button("cmdOption0");
+        });
+        QVERIFY(script.done());
+        QCOMPARE(basketCodes(), QStringList{"LB/LB001/1/250"});
+    }
+
+    // A laboratory profile: its members join the form's profile grid once per row; a member already in the
+    // grid leaves it as the profile comes; a member typed after the profile is refused; F3 and "&Delete" of
+    // the profile's row take its members out, and "&Accept" copies what stands to the chart's profile grid.
+    void profiles()
+    {
+        MessageScript script;
+        openLab(script, [&] {
+            enterExam(script, QStringLiteral("LB002"));
+            enter(QStringLiteral("1"));
+            key(Qt::Key_Return);
+            key(Qt::Key_Return);
+            QCOMPARE(at(), QStringLiteral("2,1,open"));
+            pick(script, QStringLiteral("LB100"));
+            script.expectMessage(QStringLiteral("The Exam Potassium in the ORDER LIST is included in this Profile(Electrolytes)"),
+                                 Notification, ui::Icon::Warning);
+            enter(QStringLiteral("LB100"));
+            // The single exam leaves; the profile's row stands as its code wrote it, without remarks.
+            QCOMPARE(cell(1, ExamCodeColumn), QStringLiteral("LB100"));
+            QCOMPARE(cell(1, AmountColumn), QStringLiteral("300"));
+            QCOMPARE(formProfiles(), (QStringList{"LB002/LB100", "LB003/LB100"}));
+            QCOMPARE(grid().Rows(), 2);
+            QCOMPARE(at(), QStringLiteral("1,1,open"));
+
+            // The same profile entered again on its row brings its members once.
+            enterExam(script, QStringLiteral("LB100"));
+            QCOMPARE(formProfiles(), (QStringList{"LB002/LB100", "LB003/LB100"}));
+            key(Qt::Key_Return);
+            key(Qt::Key_Return);
+            QCOMPARE(at(), QStringLiteral("2,1,open"));
+            pick(script, QStringLiteral("LB003"));
+            script.expectMessage(QStringLiteral("This Exam Sodium is included in this Profile(Electrolytes)"), Notification,
+                                 ui::Icon::Warning);
+            enter(QStringLiteral("LB003"));
+            QCOMPARE(cell(2, ExamCodeColumn), QString());
+
+            // F3 on a profile's row takes its members out; entered again, "&Delete" does the same.
+            key(Qt::Key_Up);
+            QTest::keyClick(box(), Qt::Key_F3);
+            QCOMPARE(formProfiles(), QStringList());
+            QCOMPARE(cell(1, ExamCodeColumn), QString());
+            key(Qt::Key_Up);
+            enterExam(script, QStringLiteral("LB100"));
+            QCOMPARE(formProfiles(), (QStringList{"LB002/LB100", "LB003/LB100"}));
+            script.expectMessage(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("Confirmation"),
+                                 ui::Icon::Question, QMessageBox::Yes);
+            button("cmdOption2");
+            QCOMPARE(formProfiles(), QStringList());
+            QCOMPARE(at(), QStringLiteral("1,6,closed"));
+            click(1, ExamCodeColumn);
+            enterExam(script, QStringLiteral("LB100"));
+            button("cmdOption0");
+        });
+        QVERIFY(script.done());
+        QCOMPARE(basketCodes(), QStringList{"LB/LB100/1/300"});
+        QCOMPARE(profileRows(*m_tab.grid("mshflexProfileList")), (QStringList{"LB002/LB100", "LB003/LB100"}));
     }
 };
 
