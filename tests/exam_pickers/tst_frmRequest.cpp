@@ -45,14 +45,16 @@ void pick(MessageScript &script, const QString &code)
 }
 
 // The next remarks dialog: remarks typed and Enter, or Esc.
-void remarks(MessageScript &script, const QString &text = QStringLiteral("fasting"), bool enter = true)
+void remarks(MessageScript &script, const QString &text = QStringLiteral("fasting"), bool enter = true,
+             const QString &reason = {})
 {
-    script.expectDialog<orders::frmRemarks>([text, enter](orders::frmRemarks &dialog) {
+    script.expectDialog<orders::frmRemarks>([text, enter, reason](orders::frmRemarks &dialog) {
         if (!enter) {
             dialog.reject();
             return;
         }
         dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtRemarks"))->setPlainText(text);
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtReason"))->setPlainText(reason);
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdEnter")), Qt::LeftButton);
     });
 }
@@ -479,6 +481,175 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QCOMPARE(basketCodes(), QStringList{"LB/LB100/1/300"});
         QCOMPARE(profileRows(*m_tab.grid("mshflexProfileList")), (QStringList{"LB002/LB100", "LB003/LB100"}));
+    }
+
+    // The box's keys: no apostrophe and capitals in CODE; Left and Right put the stored text back; Home,
+    // End, Up and Down over the columns that are not skipped, staying at the grid's edges; no box over a
+    // row without an exam nor over a skipped column.
+    void keysAndMoves()
+    {
+        MessageScript script;
+        openLab(script, [&] {
+            QTest::keyClicks(box(), QStringLiteral("lb'1"));
+            QCOMPARE(box()->text(), QStringLiteral("LB1"));
+            key(Qt::Key_Left);
+            QCOMPARE(box()->text(), QString());
+            key(Qt::Key_Home);
+            key(Qt::Key_Up);
+            key(Qt::Key_Down);
+            QCOMPARE(at(), QStringLiteral("1,1,open"));
+            click(1, StatColumn);
+            QCOMPARE(at(), QStringLiteral("1,6,closed"));
+            click(1, ExamCodeColumn);
+            enterExam(script, QStringLiteral("LB002"));
+            QCOMPARE(at(), QStringLiteral("1,3,open"));
+            key(Qt::Key_End);
+            QCOMPARE(at(), QStringLiteral("1,6,open"));
+            key(Qt::Key_End);
+            QCOMPARE(at(), QStringLiteral("1,7,open"));
+            QCOMPARE(box()->maxLength(), 100);
+            QTest::keyClicks(box(), QStringLiteral("it's"));
+            QCOMPARE(box()->text(), QStringLiteral("ITS"));
+            key(Qt::Key_End);
+            QCOMPARE(at(), QStringLiteral("1,7,open"));
+            QCOMPARE(box()->text(), QStringLiteral("fasting"));
+            for (int col : {int(ExamNameColumn), int(AmountColumn), int(SectionColumn), int(ReasonColumn)}) {
+                click(1, col);
+                QVERIFY2(!box()->isVisible(), qPrintable(QString::number(col)));
+            }
+            click(1, RemarksColumn);
+            QCOMPARE(at(), QStringLiteral("1,7,open"));
+            // Down onto the next row, which has no exam yet: no box over its QTY.
+            click(1, QtyColumn);
+            key(Qt::Key_Down);
+            QCOMPARE(grid().Rows(), 3);
+            QCOMPARE(at(), QStringLiteral("2,3,closed"));
+        });
+        QVERIFY(script.done());
+    }
+
+    // STAT other than Y or N: the message, STAT kept, the box emptied and the cursor on to REMARKS. The box
+    // having closed, QTY of an exam of one is reached again with Home, and refused above one with its
+    // department's text.
+    void statAndOneOnlyQuantity_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("oneOnly");
+        QTest::newRow("laboratory") << "cmdLabMore" << "LB001" << "You may only enter one(1) as quantity for this procedure.";
+        QTest::newRow("X-ray") << "cmdXrayMore" << "XR001" << "You can only enter one(1) as quantity for this procedure.";
+    }
+    void statAndOneOnlyQuantity()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, code);
+        QFETCH(QString, oneOnly);
+        MessageScript script;
+        openGrid(script, searchButton(opener), [&] {
+            enterExam(script, code);
+            QCOMPARE(at(), QStringLiteral("1,6,open"));
+            script.expectMessage(QStringLiteral("Please enter Y (STAT) or N (Routine)."), Notification, ui::Icon::Information);
+            enter(QStringLiteral("X"));
+            QCOMPARE(cell(1, StatColumn), QStringLiteral("N"));
+            QCOMPARE(at(), QStringLiteral("1,7,open"));
+            key(Qt::Key_Home);
+            key(Qt::Key_Home);
+            QCOMPARE(at(), QStringLiteral("1,3,open"));
+            script.expectMessage(oneOnly, Notification, ui::Icon::Information);
+            enter(QStringLiteral("2"));
+            QCOMPARE(cell(1, QtyColumn), QStringLiteral("1"));
+            QCOMPARE(box()->text(), QStringLiteral("1"));
+        });
+        QVERIFY(script.done());
+    }
+
+    // The price class picks the rate: the room's class C, class F of a special patient, and a class
+    // outside A to H, which leaves AMOUNT empty, the row incomplete and the cursor on the same row's CODE
+    // after REMARKS.
+    void priceClasses_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("room class C") << "" << "250";
+        QTest::newRow("class F") << "UPDATE PATIENT_DATA..tbPatient2 SET isSpecial = 1" << "125";
+        QTest::newRow("class outside A to H") << "UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = 'X'" << "";
+    }
+    void priceClasses()
+    {
+        QFETCH(QString, update);
+        QFETCH(QString, amount);
+        QVERIFY(m_tab.db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateF = 125")));
+        if (!update.isEmpty())
+            QVERIFY(m_tab.db.exec(update));
+        MessageScript script;
+        openLab(script, [&] {
+            enterExam(script, QStringLiteral("LB001"));
+            QCOMPARE(cell(1, AmountColumn), amount);
+            QCOMPARE(cell(1, SectionColumn), QStringLiteral("HEM"));
+            key(Qt::Key_Return);
+            key(Qt::Key_Return);
+            QCOMPARE(grid().Rows(), amount.isEmpty() ? 2 : 3);
+            QCOMPARE(at(), amount.isEmpty() ? QStringLiteral("1,1,open") : QStringLiteral("2,1,open"));
+        });
+        QVERIFY(script.done());
+    }
+
+    // "&Delete" asks first and refuses an empty row; F3 asks nothing: on the first of several rows it
+    // empties the exam's columns and keeps REASON, on another it removes the row; the box goes to the last
+    // row's CODE. "&Exit" leaves the basket as it was.
+    void deleteF3AndExit()
+    {
+        MessageScript script;
+        openLab(script, [&] {
+            script.expectMessage(QStringLiteral("Row cannot be deleted because there are no entries yet."), Notification,
+                                 ui::Icon::Information);
+            button("cmdOption2");
+            QCOMPARE(grid().Rows(), 2);
+            pick(script, QStringLiteral("LB001"));
+            remarks(script, QStringLiteral("fasting"), true, QStringLiteral("check-up"));
+            enter(QStringLiteral("LB001"));
+            QCOMPARE(cell(1, ReasonColumn), QStringLiteral("check-up"));
+            script.expectMessage(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("Confirmation"),
+                                 ui::Icon::Question, QMessageBox::No);
+            button("cmdOption2");
+            QCOMPARE(cell(1, ExamCodeColumn), QStringLiteral("LB001"));
+            key(Qt::Key_Return);
+            key(Qt::Key_Return);
+            enterExam(script, QStringLiteral("LB003"));
+            key(Qt::Key_Return);
+            key(Qt::Key_Return);
+            QCOMPARE(grid().Rows(), 4);
+            // F3 on row 2 removes it.
+            key(Qt::Key_Up);
+            QTest::keyClick(box(), Qt::Key_F3);
+            QCOMPARE(grid().Rows(), 3);
+            QCOMPARE(at(), QStringLiteral("2,1,open"));
+            QCOMPARE(cell(2, ExamCodeColumn), QString());
+            // F3 on the first row empties its exam and keeps its reason.
+            key(Qt::Key_Up);
+            QTest::keyClick(box(), Qt::Key_F3);
+            QCOMPARE(grid().Rows(), 3);
+            QCOMPARE(cell(1, ExamCodeColumn), QString());
+            QCOMPARE(cell(1, AmountColumn), QString());
+            QCOMPARE(cell(1, ReasonColumn), QStringLiteral("check-up"));
+            QCOMPARE(at(), QStringLiteral("2,1,open"));
+            // "&Delete" confirmed removes the row, hides the box and numbers the rows again.
+            enterExam(script, QStringLiteral("LB002"));
+            QCOMPARE(grid().Rows(), 4);
+            script.expectMessage(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("Confirmation"),
+                                 ui::Icon::Question, QMessageBox::Yes);
+            button("cmdOption2");
+            QCOMPARE(grid().Rows(), 3);
+            QCOMPARE(cell(2, RowNumberColumn), QStringLiteral("2"));
+            QCOMPARE(cell(2, ExamCodeColumn), QString());
+            QVERIFY(!box()->isVisible());
+            click(2, ExamCodeColumn);
+            enterExam(script, QStringLiteral("LB003"));
+            button("cmdOption1");
+            QVERIFY(!m_form->isVisible());
+        });
+        QVERIFY(script.done());
+        QVERIFY(m_tab.page()->basket().isEmpty());
     }
 };
 
