@@ -651,6 +651,81 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QVERIFY(m_tab.page()->basket().isEmpty());
     }
+
+    // A database failure at any look-up of a code's Enter shows the common error box and leaves the row,
+    // the box and the profile grid as the key found them. The row re-enters its own profile, so that the
+    // members it takes out and loads again are at stake.
+    void aFailedLookUpChangesNothing()
+    {
+        db::Connection &c = m_tab.db.conn();
+        MessageScript script;
+        openLab(script, [&] {
+            enterExam(script, QStringLiteral("LB001"));
+            key(Qt::Key_Return);
+            key(Qt::Key_Return);
+            enterExam(script, QStringLiteral("LB100"));
+            QCOMPARE(at(), QStringLiteral("2,6,open"));
+            key(Qt::Key_Home);
+
+            int start = 0, picked = 0, shown = 0, closed = 0, end = 0;
+            script.expectDialog<components::frmPickList>([&](components::frmPickList &list) {
+                QVERIFY(list.selectCode(QStringLiteral("LB100")));
+                QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+                picked = c.statementCount();
+            });
+            script.expectDialog<orders::frmRemarks>([&](orders::frmRemarks &dialog) {
+                shown = c.statementCount();
+                QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdEnter")), Qt::LeftButton);
+                closed = c.statementCount();
+            });
+            start = c.statementCount();
+            enter(QStringLiteral("LB100"));
+            end = c.statementCount();
+            QVERIFY(script.done());
+            const QStringList before = row(2);
+            const QStringList profilesBefore = formProfiles();
+            QCOMPARE(profilesBefore, (QStringList{"LB002/LB100", "LB003/LB100"}));
+            // The remarks dialog's own reads as it opens, which it answers for itself.
+            int dialogReads = 0;
+            {
+                const int from = c.statementCount();
+                script.expectDialog<orders::frmRemarks>([&](orders::frmRemarks &dialog) {
+                    dialogReads = c.statementCount() - from;
+                    dialog.reject();
+                });
+                orders::frmRemarks dialog({QStringLiteral("LB"), QStringLiteral("LB100"), QStringLiteral("A1"), true}, m_form);
+                ui::execModal(dialog);
+                QVERIFY(script.done());
+                core::session().RemarksCancelled = false;
+            }
+            QList<int> reads;
+            for (int k = picked - start + 1; k <= shown - dialogReads - start; ++k)
+                reads << k;
+            for (int k = closed - start + 1; k <= end - start; ++k)
+                reads << k;
+            // The code, the price class, pending, processed today, the profile and the maximum.
+            QVERIFY(reads.size() >= 6);
+            for (const int k : reads) {
+                key(Qt::Key_Home);
+                QCOMPARE(at(), QStringLiteral("2,1,open"));
+                pick(script, QStringLiteral("LB100"));
+                if (k > closed - start)
+                    remarks(script);
+                script.expectErrorBox();
+                c.failStatement(k);
+                enter(QStringLiteral("LB100"));
+                c.clearFault();
+                QVERIFY2(script.done(), qPrintable(QString::number(k)));
+                QCOMPARE(row(2), before);
+                QCOMPARE(formProfiles(), profilesBefore);
+                QCOMPARE(box()->text(), QStringLiteral("LB100"));
+                QCOMPARE(at(), QStringLiteral("2,1,open"));
+            }
+            button("cmdOption0");
+        });
+        QVERIFY(script.done());
+        QCOMPARE(basketCodes(), (QStringList{"LB/LB001/1/250", "LB/LB100/1/300"}));
+    }
 };
 
 SURGIVANT_TEST_MAIN(tst_frmRequest)
