@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -112,6 +113,13 @@ void frmRequest::createControls()
     m_entry = new charges::ChargeEntryGrid(*mshflexEntry, *lblMessage, *departments,
                                            std::make_unique<ExamRequestGridPolicy>(), this);
     setTabOrder(txtEntry, cmdOption[DeleteOption]);
+    // Scrolling by hand leaves no box over a row that has moved away; column 0 is skipped, so the box stays
+    // hidden until a cell is chosen.
+    for (QScrollBar *bar : {mshflexEntry->verticalScrollBar(), mshflexEntry->horizontalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] {
+            mshflexEntry->closeEditor();
+            mshflexEntry->setCol(RowNumberColumn);
+        });
 }
 
 void frmRequest::Form_Load()

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 using exam_pickers::frmRequest;
 using orders::OrderLine;
@@ -524,6 +525,11 @@ private Q_SLOTS:
             key(Qt::Key_Down);
             QCOMPARE(grid().Rows(), 3);
             QCOMPARE(at(), QStringLiteral("2,3,closed"));
+            // A scroll by hand hides the box until a cell is chosen.
+            click(1, StatColumn);
+            QCOMPARE(at(), QStringLiteral("1,6,open"));
+            grid().verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            QCOMPARE(at(), QStringLiteral("1,0,closed"));
         });
         QVERIFY(script.done());
     }
