@@ -91,12 +91,12 @@ void frmRequest::createControls()
 
     const char *captions[] = {"&Accept", "&Exit", "&Delete"};
     // From left to right Delete, Accept, Exit.
-    const int lefts[] = {8640, 10080, 7200};
+    const int lefts[] = {8760, 10080, 7440};
     for (int i = 0; i < int(cmdOption.size()); ++i) {
         cmdOption[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
         cmdOption[i]->setObjectName(QStringLiteral("cmdOption%1").arg(i));
         cmdOption[i]->setAutoDefault(false);
-        place(cmdOption[i], lefts[i] + 300, 3750, 1320, 600);
+        place(cmdOption[i], lefts[i], 3750, 1260, 600);
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     }
 
