@@ -187,11 +187,6 @@ void frmRequest::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void frmRequest::reject()
-{
-    QDialog::reject();
-}
-
 bool frmRequest::RowHasEntries(int row) const
 {
     for (int col = ExamCodeColumn; col <= ToIncludeColumn; ++col)

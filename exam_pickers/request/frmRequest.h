@@ -65,8 +65,6 @@ public:
     // The basket lines of the rows that have a code, in their order.
     QList<orders::OrderLine> requestLines() const;
 
-    void reject() override;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -288,6 +288,31 @@ private Q_SLOTS:
         QVERIFY(lines.at(0).SourceList.isEmpty() && lines.at(0).ItemIndex.isEmpty());
     }
 
+    // "&Accept" skips a row without a code between others and appends to a basket that has lines.
+    void acceptSkipsRowsWithoutCodeAndAppends()
+    {
+        MessageScript script;
+        openLab(script, [&] {
+            for (const char *code : {"LB001", "LB003", "LB002"}) {
+                enterExam(script, QString::fromLatin1(code));
+                while (grid().Col() != ExamCodeColumn)
+                    key(Qt::Key_Return);
+            }
+            key(Qt::Key_Up);
+            key(Qt::Key_Up);
+            key(Qt::Key_Up);
+            QCOMPARE(at(), QStringLiteral("1,1,open"));
+            QTest::keyClick(box(), Qt::Key_F3);
+            button("cmdOption0");
+        });
+        openLab(script, [&] {
+            enterExam(script, QStringLiteral("LB001"));
+            button("cmdOption0");
+        });
+        QVERIFY(script.done());
+        QCOMPARE(basketCodes(), (QStringList{"LB/LB003/1/150", "LB/LB002/1/250", "LB/LB001/1/250"}));
+    }
+
     // Enter on QTY by department: the laboratory's maximum of 5 refuses 0, nothing and 6, and a quantity
     // typed again prices the row from its rate; the MRI takes any quantity above 0; a department without a
     // quantity rule never stops on QTY.
