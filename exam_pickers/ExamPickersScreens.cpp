@@ -8,6 +8,7 @@
 #include "frmPrintRequestForm.h"
 #include "frmReprintLabForm.h"
 #include "frmReprintLabFormZOVA.h"
+#include "frmRequest.h"
 
 namespace exam_pickers {
 
@@ -44,6 +45,12 @@ void registerExamPickersScreens()
             orders::examScreens().addPicker(rules.formName, [design, rules](QWidget *parent) {
                 return new DepartmentExamPicker(*design, rules, parent);
             });
+    orders::examScreens().setRequestScreen(
+        [](QWidget *parent, const QString &caption, const QString &department, const orders::OrderEntry &entry) {
+            frmRequest form(entry, parent);
+            form.openFor(caption, department);
+            ui::execModal(form);
+        });
 }
 
 } // namespace exam_pickers

@@ -2,8 +2,8 @@
 
 namespace exam_pickers {
 
-// Registers the exam pickers' screens: the seven department pickers with the order tab's exam screens,
-// the laboratory request forms' reprints with the screen registry.
+// Registers the exam pickers' screens: the seven department pickers and the exam request grid with the
+// order tab's exam screens, the laboratory request forms' reprints with the screen registry.
 void registerExamPickersScreens();
 
 } // namespace exam_pickers

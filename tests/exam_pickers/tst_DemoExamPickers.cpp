@@ -1,10 +1,18 @@
+#include "ComponentFactory.h"
 #include "DepartmentExamPicker.h"
 #include "ExamPickersScreens.h"
 #include "HospitalConfiguration.h"
 #include "MessageScript.h"
 #include "OrderTabFixture.h"
 #include "TestMain.h"
+#include "ProcessState.h"
+#include "SharedComponents.h"
+#include "clsCodeSearch.h"
+#include "frmPickList.h"
 #include "frmRemarks.h"
+#include "frmRequest.h"
+
+#include <QLineEdit>
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,7 +35,11 @@ private Q_SLOTS:
         exam_pickers::registerExamPickersScreens();
         core::session().CurrentUser.EmployeeCode = QStringLiteral("1001");
     }
-    void cleanup() { m_tab.close(); }
+    void cleanup()
+    {
+        m_tab.close();
+        core::sharedComponents().CodeSearch.reset();
+    }
 
     void eachPickerAddsAPricedDemoExam_data()
     {
@@ -78,6 +90,72 @@ private Q_SLOTS:
         const QList<orders::OrderLine> lines = m_tab.page()->basket().lines();
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.at(0).Code, code);
+        QCOMPARE(lines.at(0).Amount, amount);
+    }
+
+    // The request grid on the demo database: a demo exam of each opener typed, picked and priced by the
+    // patient's class, then accepted into the basket.
+    void theRequestGridAddsPricedDemoExams_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("hospNum");
+        QTest::addColumn<QString>("opener"); // a search button, or the other-departments item's code
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("laboratory, five at most") << "2612002" << "100002" << "cmdLabMore" << "LB061" << "5" << "600";
+        QTest::newRow("laboratory, rate F") << "2612007" << "100007" << "cmdLabMore" << "LB061" << "1" << "110";
+        QTest::newRow("X-ray") << "2612002" << "100002" << "cmdXrayMore" << "XR001" << "1" << "450";
+        QTest::newRow("MRI") << "2612002" << "100002" << "MR" << "MR001" << "1" << "9000";
+        QTest::newRow("women's centre") << "2612002" << "100002" << "WC" << "WC002" << "1" << "1800";
+    }
+    void theRequestGridAddsPricedDemoExams()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, hospNum);
+        QFETCH(QString, opener);
+        QFETCH(QString, code);
+        QFETCH(QString, qty);
+        QFETCH(QString, amount);
+        auto &search = core::sharedComponents().CodeSearch;
+        search = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
+        search->setConnection(m_tab.db.conn());
+        QVERIFY(m_tab.openChart(idNum, hospNum));
+        MessageScript script;
+        script.expectDialog<exam_pickers::frmRequest>([&](exam_pickers::frmRequest &form) {
+            QLineEdit *box = form.findChild<QLineEdit *>(QStringLiteral("txtEntry"));
+            script.expectDialog<components::frmPickList>([&](components::frmPickList &list) {
+                QVERIFY(list.selectCode(code));
+                QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            });
+            script.expectDialog<orders::frmRemarks>([](orders::frmRemarks &remarks) {
+                remarks.findChild<QPlainTextEdit *>(QStringLiteral("txtReason"))->setPlainText(QStringLiteral("staging"));
+                QTest::mouseClick(remarks.findChild<QPushButton *>(QStringLiteral("cmdEnter")), Qt::LeftButton);
+            });
+            QTest::keyClicks(box, code.left(3));
+            QTest::keyClick(box, Qt::Key_Return);
+            if (qty != u"1") {
+                box->selectAll();
+                QTest::keyClicks(box, qty);
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+            QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("cmdOption0")), Qt::LeftButton);
+        });
+        if (opener.startsWith(u"cmd")) {
+            QTest::mouseClick(m_tab.page()->findChild<QPushButton *>(opener), Qt::LeftButton);
+        } else {
+            CatalogueList &others = *m_tab.list(QStringLiteral("lstListOthers"));
+            for (int r = 0; r < others.count(); ++r)
+                if (others.item(r)->text().endsWith(opener)) {
+                    clickItem(others, r);
+                    break;
+                }
+        }
+        QVERIFY(script.done());
+        const QList<orders::OrderLine> lines = m_tab.page()->basket().lines();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.at(0).Code, code);
+        QCOMPARE(lines.at(0).Qty, qty);
         QCOMPARE(lines.at(0).Amount, amount);
     }
 };
