@@ -75,35 +75,9 @@ bool RequestEntryGridPolicy::opensOnLine(const charges::ChargeEntryGrid &entry, 
     return !(entry.grid().TextMatrix(row, ItemDescriptionColumn).isEmpty() && col > CodeColumn);
 }
 
-bool RequestEntryGridPolicy::isMoveKey(int key) const
-{
-    switch (key) {
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right: return true;
-    default: return false;
-    }
-}
-
 void RequestEntryGridPolicy::atMoveKey(charges::ChargeEntryGrid &entry) const
 {
     entry.LockedColumns[5] = ForceStatOrder ? statColumn() : unitPriceColumn();
-}
-
-int RequestEntryGridPolicy::verticalTarget(const charges::ChargeEntryGrid &entry, int, int, int target) const
-{
-    // At the first or last line the key stays on it and the editor takes the cell's text again.
-    return std::clamp(target, 1, entry.grid().Rows() - 1);
-}
-
-QString RequestEntryGridPolicy::lineNumberText(int, int counter) const
-{
-    return QString::number(counter);
 }
 
 void InitRequestGrid(charges::ChargeEntryGrid &entry, const RequestEntryGridPolicy &policy, QLabel &prompt)

@@ -35,7 +35,7 @@ constexpr bool ForceStatOrder = false;
 // right of Code until a line has an item, seven locks that a line whose Code is "00" escapes, prompts
 // shown as the editor's text changes, the seven movement keys, a line complete by its Code, Dosage,
 // Quantity and Amount, lines numbered by the line counter. Each screen gives its column tables.
-class RequestEntryGridPolicy : public charges::EntryGridPolicy
+class RequestEntryGridPolicy : public charges::RequestGridMoves
 {
 public:
     using Lengths = std::array<int, charges::ChargeEntryGrid::TableSize>;
@@ -68,13 +68,10 @@ public:
     int lockedSlots() const override { return 7; }
     bool locksLine(const charges::ChargeEntryGrid &entry, int row) const override;
     bool opensOnLine(const charges::ChargeEntryGrid &entry, int row, int col) const override;
-    bool isMoveKey(int key) const override;
     void atMoveKey(charges::ChargeEntryGrid &entry) const override;
-    int verticalTarget(const charges::ChargeEntryGrid &entry, int row, int col, int target) const override;
     bool appendsLeaving(int col) const override { return col < GenericColumn; }
     bool appendsAfterEnter(int col) const override { return !ForceStatOrder || col < GenericColumn; }
     int lastStepColumn() const override { return statColumn(); }
-    QString lineNumberText(int row, int counter) const override;
 };
 
 // Prepares the grid as a request screen loads it: the locked columns and the line counter, the configuration

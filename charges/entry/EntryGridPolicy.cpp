@@ -4,6 +4,8 @@
 #include "ChargeLine.h"
 #include "FlexGrid.h"
 
+#include <algorithm>
+
 namespace charges {
 
 void EntryGridPolicy::setOwnColumnWidths(ChargeEntryGrid &) const
@@ -79,6 +81,32 @@ QString EntryGridPolicy::unlistedDepartmentText() const
 QString EntryGridPolicy::lineNumberText(int row, int) const
 {
     return QStringLiteral(" ") + QString::number(row);
+}
+
+bool RequestGridMoves::isMoveKey(int key) const
+{
+    switch (key) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: return true;
+    default: return false;
+    }
+}
+
+int RequestGridMoves::verticalTarget(const ChargeEntryGrid &entry, int, int, int target) const
+{
+    // At the first or last line the key stays on it and the editor takes the cell's text again.
+    return std::clamp(target, 1, entry.grid().Rows() - 1);
+}
+
+QString RequestGridMoves::lineNumberText(int, int counter) const
+{
+    return QString::number(counter);
 }
 
 } // namespace charges

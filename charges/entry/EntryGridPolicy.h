@@ -90,4 +90,14 @@ public:
     virtual QString lineNumberText(int row, int counter) const;
 };
 
+// The request grids' moves: all seven keys move the editor, Up and Down stop at the first and last
+// line, and column 0 counts the lines entered.
+class RequestGridMoves : public EntryGridPolicy
+{
+public:
+    bool isMoveKey(int key) const override;
+    int verticalTarget(const ChargeEntryGrid &entry, int row, int col, int target) const override;
+    QString lineNumberText(int row, int counter) const override;
+};
+
 } // namespace charges

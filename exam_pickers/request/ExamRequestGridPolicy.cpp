@@ -66,32 +66,6 @@ bool ExamRequestGridPolicy::opensOnLine(const charges::ChargeEntryGrid &entry, i
     return !(entry.grid().TextMatrix(row, ExamNameColumn).isEmpty() && col > ExamCodeColumn);
 }
 
-bool ExamRequestGridPolicy::isMoveKey(int key) const
-{
-    switch (key) {
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right: return true;
-    default: return false;
-    }
-}
-
-int ExamRequestGridPolicy::verticalTarget(const charges::ChargeEntryGrid &entry, int, int, int target) const
-{
-    // At the first or last row the key stays and the box takes the cell's text again.
-    return std::clamp(target, 1, entry.grid().Rows() - 1);
-}
-
-QString ExamRequestGridPolicy::lineNumberText(int, int counter) const
-{
-    return QString::number(counter);
-}
-
 void SkipColumns(std::array<int, charges::ChargeEntryGrid::TableSize> &exempt, bool quantityTyped)
 {
     exempt[0] = ExamNameColumn;

@@ -34,7 +34,7 @@ enum RequestEntryColumn : int {
 // (ExemptColumns, the engine's LockedColumns, says which of them a department skips), closed right of
 // CODE until the row has an exam, the seven movement keys, a row complete by CODE, DESCRIPTION, QTY and
 // AMOUNT, a row ending at REMARKS, rows numbered by the line counter.
-class ExamRequestGridPolicy : public charges::EntryGridPolicy
+class ExamRequestGridPolicy : public charges::RequestGridMoves
 {
 public:
     QString formatString() const override;
@@ -57,13 +57,10 @@ public:
     int editedColumnCount() const override { return RemarksColumn + 1; }
     int lockedSlots() const override { return 6; }
     bool opensOnLine(const charges::ChargeEntryGrid &entry, int row, int col) const override;
-    bool isMoveKey(int key) const override;
-    int verticalTarget(const charges::ChargeEntryGrid &entry, int row, int col, int target) const override;
     bool appendsLeaving(int col) const override { return col < RemarksColumn; }
     bool appendsAfterEnter(int) const override { return true; }
     int lastStepColumn() const override { return RemarksColumn; }
     int endKeyBound(const charges::ChargeEntryGrid &) const override { return RemarksColumn; }
-    QString lineNumberText(int row, int counter) const override;
 };
 
 // Fills the first positions of ExemptColumns: DESCRIPTION, AMOUNT and SECTION are always skipped, QTY
