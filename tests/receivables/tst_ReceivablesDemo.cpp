@@ -23,19 +23,13 @@ class tst_ReceivablesDemo : public QObject
     // admission or visit in "Search Patient".
     bool openFor(const QString &idNum)
     {
-        if (!m_r.openScreen() || !stock::startComponents(m_r.db))
+        if (!stock::startComponents(m_r.db))
             return false;
         auto &search = core::sharedComponents().CodeSearch;
         search = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
         search->setConnection(m_r.db.conn());
         search->setSearchMode(false);
-        MessageScript script;
-        script.expectDialog<frmSearchRecievable>([idNum](frmSearchRecievable &d) {
-            searchFor(d, idNum.endsWith(u'B') ? 1 : 0, 2, idNum);
-            doubleClickRow(resultList(d), 1);
-        });
-        m_r.command(3)->click();
-        return script.done() && m_r.text("txtId") == idNum;
+        return openForPatient(m_r, idNum);
     }
     // The department and the item typed on the first line, each with Enter.
     void typeItem(const QString &dept, const QString &item)
