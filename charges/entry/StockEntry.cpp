@@ -85,7 +85,8 @@ EntryResult StockEntry::enter(int row, const QString &typed)
         if (!list)
             throw std::runtime_error("The drug list component is not started.");
         editor.setText(list->ShowList(typed, false, location));
-        if (editor.text().isEmpty())
+        // The receivable update looks up whatever the list leaves, a closed list's nothing included.
+        if (editor.text().isEmpty() && !receivable)
             return EntryResult::Stop;
     }
 

@@ -564,7 +564,7 @@ private Q_SLOTS:
     }
 
     // Drugs and supplies: a positive code goes straight to the drug component, letters, 0 or less open
-    // the pick list; an unknown, inactive, out-of-stock item, or one on another line of the same
+    // the pick list, whose choice is looked up, none as well; an unknown, inactive, out-of-stock item, or one on another line of the same
     // department, is refused; the line takes the in-patient price, an out-patient's by rate type "A"
     // or while supplies are priced by the base rate type, the location and the price as its base.
     void aDrugOrSupplyIsLookedUp_data()
@@ -589,8 +589,8 @@ private Q_SLOTS:
                                                                << "1001" << "50";
         QTest::newRow("letters open the list") << "A1001" << "A" << none << "PH" << "item" << "1001" << none << "1001" << "50";
         QTest::newRow("0 opens the list") << "A1001" << "A" << none << "PH" << "0" << "1001" << none << "1001" << "50";
-        QTest::newRow("a negative number opens the list") << "A1001" << "A" << none << "PH" << "-1001" << "close" << none << ""
-                                                          << "";
+        QTest::newRow("a negative number opens the list, closed") << "A1001" << "A" << none << "PH" << "-1001" << "close"
+                                                                  << QStringList{"info:Code does not exist."} << "" << "";
         QTest::newRow("unknown") << "A1001" << "A" << none << "PH" << "9999" << "" << QStringList{"info:Code does not exist."} << ""
                                  << "";
         QTest::newRow("inactive") << "A1001" << "A" << none << "PH" << "1003" << ""
