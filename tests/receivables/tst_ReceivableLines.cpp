@@ -850,6 +850,69 @@ private Q_SLOTS:
         }
     }
 
+    // The rest of a service's line: the accounts-receivable code of the late charges, the instrument-
+    // handling fee on its revenue, a package's items gathered for the save; the same service twice on
+    // one department is refused.
+    void theServiceLineIsCompleted_data()
+    {
+        QTest::addColumn<QString>("otherDept");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expItem");
+        QTest::addColumn<QString>("expAmount");
+        QTest::addColumn<QString>("expARCode");
+        QTest::addColumn<QStringList>("expPackageItems");
+        QTest::newRow("a laboratory service") << "LB" << "LB" << "S1" << QStringList() << "S1" << "200" << "4312" << QStringList();
+        QTest::newRow("the instrument-handling fee") << "LB" << "IH" << "S3" << QStringList() << "S3" << "300" << "" << QStringList();
+        QTest::newRow("a package") << "LB" << "PK" << "PKG1" << QStringList() << "PKG1" << "200" << "" << QStringList{"M1", "M2"};
+        QTest::newRow("the same service again") << "LB" << "LB" << "S2" << QStringList{"Can't charge the same Service."} << "" << ""
+                                                << "" << QStringList();
+        QTest::newRow("the same service under another department") << "IH" << "LB" << "S2" << QStringList() << "S2" << "200"
+                                                                   << "4312" << QStringList();
+    }
+    void theServiceLineIsCompleted()
+    {
+        QFETCH(QString, otherDept);
+        QFETCH(QString, dept);
+        QFETCH(QString, item);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expItem);
+        QFETCH(QString, expAmount);
+        QFETCH(QString, expARCode);
+        QFETCH(QStringList, expPackageItems);
+        for (const auto &[code, section] : {std::pair{"S1", "LB"}, {"S2", "LB"}, {"S3", "IH"}, {"PKG1", "PK"}})
+            QVERIFY(service(QString::fromLatin1(code), QString::fromLatin1(section)));
+        for (const char *packageItem : {"M1", "M2"})
+            QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoPackageItems (PackageID, RevenueID, SummaryCode, ItemID, "
+                                               "Quantity, Amount, LocationID) VALUES ('PKG1', 'PH', 'MED', ?, 1, 5, 'L1')"),
+                                {QString::fromLatin1(packageItem)}));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoARCode (RevenueID, DepartmentCode, Kind, ARCode) VALUES "
+                                           "('LB', 'OR', '1', '4310'), ('LB', 'OR', '3', '4312')")));
+        QVERIFY(loadSettingList(m_r.db, {{QStringLiteral("ORInstrumentRevID"), QStringLiteral("IH")},
+                                         {QStringLiteral("ORInstrumentHandlingFeeRate"), QStringLiteral("1.5")}}));
+        QVERIFY(openFor());
+        startCodeSearch();
+        // Line 2 already charges S2; line 3 is the empty last one.
+        grid().setRows(4);
+        ChargeLine other = pricedLine(otherDept, QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("200"));
+        other.RowNo = QStringLiteral("2");
+        entry().setLine(2, other);
+        MessageScript script;
+        for (const QString &text : steps)
+            script.expectMessage(text, Notification, ui::Icon::Information);
+        typeItem(dept, item);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::ItemCodeColumn), expItem);
+        QCOMPARE(cell(1, charges::AmountColumn), expAmount);
+        QCOMPARE(cell(1, charges::ARCodeColumn), expARCode);
+        QStringList packageItems;
+        for (const charges::PackageItemLine &line : entry().PackageItems)
+            packageItems.append(line.ItemID);
+        QCOMPARE(packageItems, expPackageItems);
+        QCOMPARE(grid().Col(), int(expItem.isEmpty() ? charges::ItemCodeColumn : charges::QuantityColumn));
+    }
+
     // The formulary question, only for an insurer's CF4 patient and an item off the formulary, never at
     // a central-supply location; then the dosage of a pharmacy item: its frequency is the quantity
     // charged, a dosage beyond the stock empties the line, none chosen keeps the item on the line.
