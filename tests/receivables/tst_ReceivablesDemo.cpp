@@ -114,6 +114,12 @@ private Q_SLOTS:
                                                           << "" << "";
         QTest::newRow("no stock, the demo's setting") << "2612001" << "OM" << "10007" << QStringList{"pnf", "dose:OD"}
                                                       << "Tramadol 50 mg capsule Dolcet" << "23.4";
+        QTest::newRow("a package") << "2612009" << "PK" << "PKG01" << QStringList() << "Normal delivery package" << "28000";
+        QTest::newRow("a company visit, records") << "2615004B" << "MR" << "MR001" << QStringList() << "Medical certificate" << "180";
+        QTest::newRow("a company visit, records, at WAXE") << "2615004B" << "MR" << "MR001" << QStringList{"waxe"}
+                                                           << "Medical certificate" << "250";
+        QTest::newRow("a company visit, laboratory, at WAXE") << "2615004B" << "LB" << "LBS01" << QStringList{"waxe"}
+                                                              << "Frozen section, per specimen" << "1300";
         QTest::newRow("a doctor without fee rows") << "2612009" << "MD" << "D002" << QStringList() << "Navarro, Elisa" << "9500";
         QTest::newRow("a doctor's fee picked") << "2612009" << "MD" << "D001" << QStringList{"fee:7500"} << "Castillo, Roberto"
                                                << "7500";
@@ -126,6 +132,8 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, expDescription);
         QFETCH(QString, expPrice);
+        if (steps.contains(u"waxe"))
+            QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = 'WAXE'")));
         if (steps.contains(u"stockChecked"))
             QVERIFY(m_r.db.exec(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = '1' WHERE Field = 'ORAllowZeroOnHand'")));
         QVERIFY(openFor(idNum));
@@ -161,6 +169,8 @@ private Q_SLOTS:
         QCOMPARE(grid.TextMatrix(1, charges::DescriptionColumn), expDescription);
         QCOMPARE(grid.TextMatrix(1, charges::UnitPriceColumn), expPrice);
         QCOMPARE(grid.TextMatrix(1, charges::BasePriceColumn), expPrice);
+        if (item == u"PKG01")
+            QCOMPARE(m_r.screen()->entryGrid().PackageItems.size(), 3);
     }
 
     // The demo's STAT time frame (17:00 for 15 hours, 30%) and its holidays, once the after-time rate is
