@@ -850,6 +850,28 @@ private Q_SLOTS:
         }
     }
 
+    // A price that is no number, a class without a rate met by the international rule, ends the key in
+    // the error box and leaves the line as it was.
+    void aClassWithoutARateEndsInTheErrorBox()
+    {
+        QVERIFY(service(QStringLiteral("S1"), QStringLiteral("LB")));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = 'Z'")));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoNationality (NationalityID, Nationality, IsInternational) "
+                                           "VALUES ('AME', 'American', 1)")));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET NationalityID = 'AME'")));
+        QVERIFY(loadSettingList(m_r.db, {{QStringLiteral("ORAllowInternationalRate"), QStringLiteral("1")}}));
+        QVERIFY(openFor());
+        startCodeSearch();
+        MessageScript script;
+        script.expectMessage(QStringLiteral("Unit price is not a valid number.") + NotifyIT, Notification, ui::Icon::Information);
+        typeItem(QStringLiteral("LB"), QStringLiteral("S1"));
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::DeptCodeColumn), QStringLiteral("LB"));
+        QCOMPARE(cell(1, charges::ItemCodeColumn), QString());
+        QCOMPARE(cell(1, charges::DescriptionColumn), QString());
+        QCOMPARE(grid().Col(), int(charges::ItemCodeColumn));
+    }
+
     // The rest of a service's line: the accounts-receivable code of the late charges, the instrument-
     // handling fee on its revenue, a package's items gathered for the save; the same service twice on
     // one department is refused.
