@@ -564,7 +564,8 @@ private Q_SLOTS:
     }
 
     // Drugs and supplies: a positive code goes straight to the drug component, letters, 0 or less open
-    // the pick list, whose choice is looked up, none as well; an unknown, inactive, out-of-stock item, or one on another line of the same
+    // the pick list, whose choice is looked up, none as well; the item is priced by the room's class
+    // where that is asked and the class has a rate; an unknown, inactive, out-of-stock item, or one on another line of the same
     // department, is refused; the line takes the in-patient price, an out-patient's by rate type "A"
     // or while supplies are priced by the base rate type, the location and the price as its base.
     void aDrugOrSupplyIsLookedUp_data()
@@ -587,6 +588,10 @@ private Q_SLOTS:
                                                                 << "1001" << "40";
         QTest::newRow("in-patient, supplies by the base type") << "A1001" << "A" << baseType << "PH" << "1001" << "" << none
                                                                << "1001" << "50";
+        QTest::newRow("priced by the room's class") << "A1001" << "A" << QStringList{"InventoryRoomClassRate"} << "PH" << "1001" << ""
+                                                    << none << "1001" << "65";
+        QTest::newRow("the room's class asked for a visit") << "V1007B" << "A" << QStringList{"InventoryRoomClassRate"} << "PH"
+                                                            << "1001" << "" << none << "1001" << "40";
         QTest::newRow("letters open the list") << "A1001" << "A" << none << "PH" << "item" << "1001" << none << "1001" << "50";
         QTest::newRow("0 opens the list") << "A1001" << "A" << none << "PH" << "0" << "1001" << none << "1001" << "50";
         QTest::newRow("a negative number opens the list, closed") << "A1001" << "A" << none << "PH" << "-1001" << "close"
@@ -621,6 +626,8 @@ private Q_SLOTS:
         QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), inactive));
         QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("1004"), 10}));
         QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET RateType = ?"), {rateType}));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO INVENTORY..tbInvRoomClassRate (ItemID, RoomClassID, SellingPrice) "
+                                           "VALUES ('1001', 'B', 65), ('1001', 'C', 75)")));
         QList<std::pair<QString, QString>> rows;
         for (const QString &key : settings)
             rows.append({key, QStringLiteral("1")});
