@@ -409,24 +409,27 @@ private Q_SLOTS:
     }
 
     // A doctor's fee, typed "md" and the doctor's code: without fee rows and with amounts shown, the
-    // doctor's rate for the room's class; else picked from the doctor's fees, none picked keeping the
+    // doctor's rate for the room's class or the visit's rate type; else picked from the doctor's fees, none picked keeping the
     // editor on the code; no fee rows at all refuse the line and empty it. Each road keeps the fee as
     // the line's base price.
     void aDoctorsFee_data()
     {
+        QTest::addColumn<QString>("idNum");
         QTest::addColumn<bool>("showAmount");
         QTest::addColumn<QString>("doctor");
         QTest::addColumn<QString>("pick");
         QTest::addColumn<QString>("expPrice");
         QTest::addColumn<QString>("expItem");
         QTest::addColumn<int>("expCol");
-        QTest::newRow("the rate of class B") << true << "D002" << "" << "9500" << "D002" << 4;
-        QTest::newRow("a fee picked") << true << "D001" << "7500" << "7500" << "D001" << 4;
-        QTest::newRow("the dialog closed") << true << "D001" << "close" << "" << "D001" << 2;
-        QTest::newRow("amounts hidden, no fee rows") << false << "D002" << "" << "" << "" << 1;
+        QTest::newRow("the rate of class B") << "A1001" << true << "D002" << "" << "9500" << "D002" << 4;
+        QTest::newRow("the rate of a visit's rate type A") << "V1007B" << true << "D002" << "" << "8000" << "D002" << 4;
+        QTest::newRow("a fee picked") << "A1001" << true << "D001" << "7500" << "7500" << "D001" << 4;
+        QTest::newRow("the dialog closed") << "A1001" << true << "D001" << "close" << "" << "D001" << 2;
+        QTest::newRow("amounts hidden, no fee rows") << "A1001" << false << "D002" << "" << "" << "" << 1;
     }
     void aDoctorsFee()
     {
+        QFETCH(QString, idNum);
         QFETCH(bool, showAmount);
         QFETCH(QString, doctor);
         QFETCH(QString, pick);
@@ -438,7 +441,8 @@ private Q_SLOTS:
         QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES "
                                            "('D002', 'A', 8000), ('D002', 'B', 9500)")));
         QVERIFY(hospital(QStringLiteral("IsShowAmount = %1").arg(showAmount ? 1 : 0)));
-        QVERIFY(openFor());
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'A'")));
+        QVERIFY(openFor(idNum));
         startCodeSearch();
 
         MessageScript script;
