@@ -33,6 +33,8 @@ public:
     int endKeyBound(const charges::ChargeEntryGrid &entry) const override;
     QString unlistedDepartmentText() const override;
     bool keepsUnlistedDepartment() const override { return true; }
+    // Compared as typed: "MD " with its blank is a department of services, not of doctors' fees.
+    bool takesDoctorFee(const QString &cellText) const override { return isDoctorDepartment(cellText); }
 
 private:
     const frmRecievable &m_screen;

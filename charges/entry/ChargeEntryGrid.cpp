@@ -338,7 +338,7 @@ EntryResult ChargeEntryGrid::EnterItemCode(int row, const QString &typed)
     const ColumnHandler *branch = &m_serviceItem;
     if (stock)
         branch = &m_stockItem;
-    else if (m_policy->isDoctorDepartment(department))
+    else if (m_policy->takesDoctorFee(m_grid.TextMatrix(row, DeptCodeColumn)))
         branch = &m_doctorFee;
     if (!*branch) {
         core::showNotAvailable(m_grid.window());

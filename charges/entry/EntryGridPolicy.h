@@ -54,6 +54,8 @@ public:
     // The Item Code column of the department runs the doctors' fee branch (else the service branch,
     // unless the department is a stock location).
     virtual bool isDoctorDepartment(const QString &department) const = 0;
+    // The same for the department code as its cell holds it; by default compared trimmed.
+    virtual bool takesDoctorFee(const QString &cellText) const { return isDoctorDepartment(cellText.trimmed()); }
 
     // What the request grids answer otherwise; each default is the charge grids' rule.
     // The columns the floating editor serves; the enter-cell handling decides for each cell.

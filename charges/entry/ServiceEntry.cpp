@@ -161,7 +161,16 @@ bool ServiceEntry::IsOutpatientId() const
 
 EntryResult ServiceEntry::EnterServiceItem(int row, const QString &typed)
 {
-    return runItemEntry(m_window, m_entry, row, [&] { return enter(row, typed); });
+    return runItemEntry(m_window, m_entry, row, [&] {
+        if (!isReceivable())
+            return enter(row, typed);
+        // The receivable update says a price that is no number like any other failure of the key.
+        try {
+            return enter(row, typed);
+        } catch (const LineRefused &refusal) {
+            throw std::runtime_error(refusal.what());
+        }
+    });
 }
 
 bool ServiceEntry::isReceivable() const

@@ -77,16 +77,19 @@ EntryResult StockEntry::enter(int row, const QString &typed)
     const QString location = s.DeptLocationID;
     components::clsDrugItem &drug = drugCatalog();
 
-    if (cellNumber(typed) == 0) {
+    const bool receivable = m_screen.itemRules() == ChargeEntryScreen::ItemRules::Receivable;
+    // Post Charges takes any number but 0 as a code; the receivable update only a positive one.
+    const double typedNumber = cellNumber(typed);
+    if (receivable ? typedNumber <= 0 : typedNumber == 0) {
         const auto &list = core::sharedComponents().ChargeDrugList;
         if (!list)
             throw std::runtime_error("The drug list component is not started.");
         editor.setText(list->ShowList(typed, false, location));
-        if (editor.text().isEmpty())
+        // The receivable update looks up whatever the list leaves, a closed list's nothing included.
+        if (editor.text().isEmpty() && !receivable)
             return EntryResult::Stop;
     }
 
-    const bool receivable = m_screen.itemRules() == ChargeEntryScreen::ItemRules::Receivable;
     bool byRoomClass = s.SystemSettings.InventoryRoomClassRate();
     if (!receivable && isClient(core::ClientCodes::WYR)) {
         if (core::IsORCashBasis(admission) && IsCashBasisRestricted(m_window, editor.text(), department))

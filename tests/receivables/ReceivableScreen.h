@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FlexGrid.h"
+#include "GridMouse.h"
+#include "MessageScript.h"
 #include "ReceivableFixture.h"
 #include "ReceivablesScreens.h"
 #include "ScreenRegistry.h"
@@ -99,6 +101,20 @@ inline void searchFor(receivables::frmSearchRecievable &d, int type, int box, co
 inline controls::FlexGrid &resultList(receivables::frmSearchRecievable &d)
 {
     return *d.findChild<controls::FlexGrid *>(QStringLiteral("MSHFlexList"));
+}
+
+// Opens the screen from the menu and chooses the admission or visit in "Search Patient" by its number.
+inline bool openForPatient(ReceivableScreen &r, const QString &idNum)
+{
+    if (!r.openScreen())
+        return false;
+    MessageScript script;
+    script.expectDialog<receivables::frmSearchRecievable>([idNum](receivables::frmSearchRecievable &d) {
+        searchFor(d, idNum.endsWith(u'B') ? 1 : 0, 2, idNum);
+        doubleClickRow(resultList(d), 1);
+    });
+    r.command(3)->click();
+    return script.done() && r.text("txtId") == idNum;
 }
 
 // The data row showing the admission number; 0 when none does.

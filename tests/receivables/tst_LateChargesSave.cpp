@@ -50,15 +50,7 @@ class tst_LateChargesSave : public QObject
 
     bool openFor(const QString &idNum = QStringLiteral("A1001"))
     {
-        if (!m_r.openScreen())
-            return false;
-        MessageScript script;
-        script.expectDialog<frmSearchRecievable>([idNum](frmSearchRecievable &d) {
-            searchFor(d, idNum.endsWith(u'B') ? 1 : 0, 2, idNum);
-            doubleClickRow(resultList(d), 1);
-        });
-        m_r.command(3)->click();
-        return script.done() && m_r.text("txtId") == idNum;
+        return openForPatient(m_r, idNum);
     }
     void expectSigning(MessageScript &script)
     {

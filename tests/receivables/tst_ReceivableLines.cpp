@@ -14,6 +14,7 @@
 #include "frmMarkUp.h"
 #include "frmPickList.h"
 
+#include <QCheckBox>
 #include <QTreeWidget>
 
 using charges::ChargeLine;
@@ -72,15 +73,7 @@ class tst_ReceivableLines : public QObject
     // Opens the screen from the menu and chooses the admission in "Search Patient".
     bool openFor(const QString &idNum = QStringLiteral("A1001"))
     {
-        if (!m_r.openScreen())
-            return false;
-        MessageScript script;
-        script.expectDialog<frmSearchRecievable>([idNum](frmSearchRecievable &d) {
-            searchFor(d, idNum.endsWith(u'B') ? 1 : 0, 2, idNum);
-            doubleClickRow(resultList(d), 1);
-        });
-        m_r.command(3)->click();
-        return script.done() && m_r.text("txtId") == idNum;
+        return openForPatient(m_r, idNum);
     }
     void clickCell(int row, int col)
     {
@@ -125,6 +118,12 @@ class tst_ReceivableLines : public QObject
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                            {code, QStringLiteral("Service ") + code, section, QStringLiteral("USE"), unit, 2 * unit, 3 * unit, 4 * unit,
                             5 * unit, 6 * unit, 7 * unit, 8 * unit, 9 * unit});
+    }
+    // The operating-room procedure P1 at 1000 times 1 to 4 for A to D, 8000 for H and 9000 for I.
+    bool procedureRates()
+    {
+        return m_r.db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 1000, RateB = 2000, RateC = 3000, "
+                                          "RateD = 4000, RateH = 8000, RateI = 9000 WHERE OtherRevenueID = 'P1'"));
     }
     // Types the department and the item code into line 1, each with Enter.
     void typeItem(const QString &department, const QString &item)
@@ -410,24 +409,27 @@ private Q_SLOTS:
     }
 
     // A doctor's fee, typed "md" and the doctor's code: without fee rows and with amounts shown, the
-    // doctor's rate for the room's class; else picked from the doctor's fees, none picked keeping the
+    // doctor's rate for the room's class or the visit's rate type; else picked from the doctor's fees, none picked keeping the
     // editor on the code; no fee rows at all refuse the line and empty it. Each road keeps the fee as
     // the line's base price.
     void aDoctorsFee_data()
     {
+        QTest::addColumn<QString>("idNum");
         QTest::addColumn<bool>("showAmount");
         QTest::addColumn<QString>("doctor");
         QTest::addColumn<QString>("pick");
         QTest::addColumn<QString>("expPrice");
         QTest::addColumn<QString>("expItem");
         QTest::addColumn<int>("expCol");
-        QTest::newRow("the rate of class B") << true << "D002" << "" << "9500" << "D002" << 4;
-        QTest::newRow("a fee picked") << true << "D001" << "7500" << "7500" << "D001" << 4;
-        QTest::newRow("the dialog closed") << true << "D001" << "close" << "" << "D001" << 2;
-        QTest::newRow("amounts hidden, no fee rows") << false << "D002" << "" << "" << "" << 1;
+        QTest::newRow("the rate of class B") << "A1001" << true << "D002" << "" << "9500" << "D002" << 4;
+        QTest::newRow("the rate of a visit's rate type A") << "V1007B" << true << "D002" << "" << "8000" << "D002" << 4;
+        QTest::newRow("a fee picked") << "A1001" << true << "D001" << "7500" << "7500" << "D001" << 4;
+        QTest::newRow("the dialog closed") << "A1001" << true << "D001" << "close" << "" << "D001" << 2;
+        QTest::newRow("amounts hidden, no fee rows") << "A1001" << false << "D002" << "" << "" << "" << 1;
     }
     void aDoctorsFee()
     {
+        QFETCH(QString, idNum);
         QFETCH(bool, showAmount);
         QFETCH(QString, doctor);
         QFETCH(QString, pick);
@@ -439,7 +441,8 @@ private Q_SLOTS:
         QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES "
                                            "('D002', 'A', 8000), ('D002', 'B', 9500)")));
         QVERIFY(hospital(QStringLiteral("IsShowAmount = %1").arg(showAmount ? 1 : 0)));
-        QVERIFY(openFor());
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'A'")));
+        QVERIFY(openFor(idNum));
         startCodeSearch();
 
         MessageScript script;
@@ -519,8 +522,7 @@ private Q_SLOTS:
         QVERIFY(isDepartment(QStringLiteral("MR")));
         QVERIFY(service(QStringLiteral("S1"), QStringLiteral("LB")));
         QVERIFY(service(QStringLiteral("S2"), QStringLiteral("MR")));
-        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 1000, RateB = 2000, RateC = 3000, "
-                                           "RateD = 4000, RateH = 8000, RateI = 9000 WHERE OtherRevenueID = 'P1'")));
+        QVERIFY(procedureRates());
         QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoHMORate (DepartmentCode, ItemID, RateClass, HMORate) "
                                            "VALUES ('LB', 'S1', 'B', 850), ('LB', 'S1', 'D', 870)")));
         const QHash<QString, QString> statements{
@@ -565,32 +567,57 @@ private Q_SLOTS:
         QCOMPARE(grid().Col(), int(charges::QuantityColumn));
     }
 
-    // Drugs and supplies: a code goes straight to the drug component, letters open the pick list; an
-    // unknown, inactive, out-of-stock or repeated item is refused; the line takes the in-patient price or
-    // an out-patient's by rate type, the location and the price as its base.
+    // Drugs and supplies: a positive code goes straight to the drug component, letters, 0 or less open
+    // the pick list, whose choice is looked up, none as well; the item is priced by the room's class
+    // where that is asked and the class has a rate; an unknown, inactive, out-of-stock item, or one on another line of the same
+    // department, is refused; the line takes the in-patient price, an out-patient's by rate type "A"
+    // or while supplies are priced by the base rate type, the location and the price as its base.
     void aDrugOrSupplyIsLookedUp_data()
     {
         QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("rateType");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("otherDept");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("picked");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("expItem");
         QTest::addColumn<QString>("expPrice");
-        QTest::newRow("a code, in-patient") << "A1001" << "1001" << "" << QStringList() << "1001" << "50";
-        QTest::newRow("a code, out-patient of rate type A") << "V1007B" << "1001" << "" << QStringList() << "1001" << "40";
-        QTest::newRow("letters open the list") << "A1001" << "item" << "1001" << QStringList() << "1001" << "50";
-        QTest::newRow("unknown") << "A1001" << "9999" << "" << QStringList{"info:Code does not exist."} << "" << "";
-        QTest::newRow("inactive") << "A1001" << "1003" << "" << QStringList{"warn:Record is inactive. Please enter an active item."}
-                                  << "" << "";
-        QTest::newRow("no stock") << "A1001" << "1002" << ""
+        const QStringList none;
+        const QStringList baseType{QStringLiteral("ORSupplyRateBasePType")};
+        QTest::newRow("a code, in-patient") << "A1001" << "A" << none << "PH" << "1001" << "" << none << "1001" << "50";
+        QTest::newRow("a code, out-patient of rate type A") << "V1007B" << "A" << none << "PH" << "1001" << "" << none << "1001" << "40";
+        QTest::newRow("out-patient of rate type B") << "V1007B" << "B" << none << "PH" << "1001" << "" << none << "1001" << "50";
+        QTest::newRow("rate type B, supplies by the base type") << "V1007B" << "B" << baseType << "PH" << "1001" << "" << none
+                                                                << "1001" << "40";
+        QTest::newRow("in-patient, supplies by the base type") << "A1001" << "A" << baseType << "PH" << "1001" << "" << none
+                                                               << "1001" << "50";
+        QTest::newRow("priced by the room's class") << "A1001" << "A" << QStringList{"InventoryRoomClassRate"} << "PH" << "1001" << ""
+                                                    << none << "1001" << "65";
+        QTest::newRow("the room's class asked for a visit") << "V1007B" << "A" << QStringList{"InventoryRoomClassRate"} << "PH"
+                                                            << "1001" << "" << none << "1001" << "40";
+        QTest::newRow("letters open the list") << "A1001" << "A" << none << "PH" << "item" << "1001" << none << "1001" << "50";
+        QTest::newRow("0 opens the list") << "A1001" << "A" << none << "PH" << "0" << "1001" << none << "1001" << "50";
+        QTest::newRow("a negative number opens the list, closed") << "A1001" << "A" << none << "PH" << "-1001" << "close"
+                                                                  << QStringList{"info:Code does not exist."} << "" << "";
+        QTest::newRow("unknown") << "A1001" << "A" << none << "PH" << "9999" << "" << QStringList{"info:Code does not exist."} << ""
+                                 << "";
+        QTest::newRow("inactive") << "A1001" << "A" << none << "PH" << "1003" << ""
+                                  << QStringList{"warn:Record is inactive. Please enter an active item."} << "" << "";
+        QTest::newRow("no stock") << "A1001" << "A" << none << "PH" << "1002" << ""
                                   << QStringList{"crit:Item 1002 has no stocks left. The system can't process the specified item."}
                                   << "" << "";
-        QTest::newRow("the same item again") << "A1001" << "1004" << ""
+        QTest::newRow("the same item again") << "A1001" << "A" << none << "PH" << "1004" << ""
                                              << QStringList{"info:Can't charge the same medicine/supply."} << "" << "";
+        QTest::newRow("the same item under another department") << "A1001" << "A" << none << "LB" << "1004" << "" << none << "1004"
+                                                                << "50";
     }
     void aDrugOrSupplyIsLookedUp()
     {
         QFETCH(QString, idNum);
+        QFETCH(QString, rateType);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, otherDept);
         QFETCH(QString, typed);
         QFETCH(QString, picked);
         QFETCH(QStringList, steps);
@@ -602,18 +629,24 @@ private Q_SLOTS:
         inactive.inactive = true;
         QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), inactive));
         QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("1004"), 10}));
-        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'A'")));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET RateType = ?"), {rateType}));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO INVENTORY..tbInvRoomClassRate (ItemID, RoomClassID, SellingPrice) "
+                                           "VALUES ('1001', 'B', 65), ('1001', 'C', 75)")));
+        QList<std::pair<QString, QString>> rows;
+        for (const QString &key : settings)
+            rows.append({key, QStringLiteral("1")});
+        QVERIFY(loadSettingList(m_r.db, rows));
         QVERIFY(hospital(QStringLiteral("AllowZeroOnHand = 1")));
         QVERIFY(openFor(idNum));
-        // Line 2 already charges item 1004 from the same department; line 3 is the empty last one.
+        // Line 2 already charges item 1004; line 3 is the empty last one.
         grid().setRows(4);
-        ChargeLine other = pricedLine(QStringLiteral("PH"), QStringLiteral("1004"), QStringLiteral("1"), QStringLiteral("50"));
+        ChargeLine other = pricedLine(otherDept, QStringLiteral("1004"), QStringLiteral("1"), QStringLiteral("50"));
         other.RowNo = QStringLiteral("2");
         entry().setLine(2, other);
 
         MessageScript script;
         if (!picked.isEmpty())
-            stock::pick(script, picked);
+            stock::pick(script, picked == u"close" ? QString() : picked);
         for (const QString &step : steps) {
             const QString text = step.section(u':', 1);
             const ui::Icon icon = step.startsWith(u"warn") ? ui::Icon::Warning
@@ -826,6 +859,413 @@ private Q_SLOTS:
             QCOMPARE(m_r.text("txtId"), QStringLiteral("A1002"));
             QVERIFY(entry().PackageItems.isEmpty());
         }
+    }
+
+    // A price that is no number, a class without a rate met by the international rule, ends the key in
+    // the error box and leaves the line as it was.
+    void aClassWithoutARateEndsInTheErrorBox()
+    {
+        QVERIFY(service(QStringLiteral("S1"), QStringLiteral("LB")));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = 'Z'")));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoNationality (NationalityID, Nationality, IsInternational) "
+                                           "VALUES ('AME', 'American', 1)")));
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET NationalityID = 'AME'")));
+        QVERIFY(loadSettingList(m_r.db, {{QStringLiteral("ORAllowInternationalRate"), QStringLiteral("1")}}));
+        QVERIFY(openFor());
+        startCodeSearch();
+        MessageScript script;
+        script.expectMessage(QStringLiteral("Unit price is not a valid number.") + NotifyIT, Notification, ui::Icon::Information);
+        typeItem(QStringLiteral("LB"), QStringLiteral("S1"));
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::DeptCodeColumn), QStringLiteral("LB"));
+        QCOMPARE(cell(1, charges::ItemCodeColumn), QString());
+        QCOMPARE(cell(1, charges::DescriptionColumn), QString());
+        QCOMPARE(grid().Col(), int(charges::ItemCodeColumn));
+    }
+
+    // The rest of a service's line: the accounts-receivable code of the late charges, the instrument-
+    // handling fee on its revenue, a package's items gathered for the save; the same service twice on
+    // one department is refused.
+    void theServiceLineIsCompleted_data()
+    {
+        QTest::addColumn<QString>("otherDept");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expItem");
+        QTest::addColumn<QString>("expAmount");
+        QTest::addColumn<QString>("expARCode");
+        QTest::addColumn<QStringList>("expPackageItems");
+        QTest::newRow("a laboratory service") << "LB" << "LB" << "S1" << QStringList() << "S1" << "200" << "4312" << QStringList();
+        QTest::newRow("the instrument-handling fee") << "LB" << "IH" << "S3" << QStringList() << "S3" << "300" << "" << QStringList();
+        QTest::newRow("a package") << "LB" << "PK" << "PKG1" << QStringList() << "PKG1" << "200" << "" << QStringList{"M1", "M2"};
+        QTest::newRow("the same service again") << "LB" << "LB" << "S2" << QStringList{"Can't charge the same Service."} << "" << ""
+                                                << "" << QStringList();
+        QTest::newRow("the same service under another department") << "IH" << "LB" << "S2" << QStringList() << "S2" << "200"
+                                                                   << "4312" << QStringList();
+    }
+    void theServiceLineIsCompleted()
+    {
+        QFETCH(QString, otherDept);
+        QFETCH(QString, dept);
+        QFETCH(QString, item);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expItem);
+        QFETCH(QString, expAmount);
+        QFETCH(QString, expARCode);
+        QFETCH(QStringList, expPackageItems);
+        for (const auto &[code, section] : {std::pair{"S1", "LB"}, {"S2", "LB"}, {"S3", "IH"}, {"PKG1", "PK"}})
+            QVERIFY(service(QString::fromLatin1(code), QString::fromLatin1(section)));
+        for (const char *packageItem : {"M1", "M2"})
+            QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoPackageItems (PackageID, RevenueID, SummaryCode, ItemID, "
+                                               "Quantity, Amount, LocationID) VALUES ('PKG1', 'PH', 'MED', ?, 1, 5, 'L1')"),
+                                {QString::fromLatin1(packageItem)}));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoARCode (RevenueID, DepartmentCode, Kind, ARCode) VALUES "
+                                           "('LB', 'OR', '1', '4310'), ('LB', 'OR', '3', '4312')")));
+        QVERIFY(loadSettingList(m_r.db, {{QStringLiteral("ORInstrumentRevID"), QStringLiteral("IH")},
+                                         {QStringLiteral("ORInstrumentHandlingFeeRate"), QStringLiteral("1.5")}}));
+        QVERIFY(openFor());
+        startCodeSearch();
+        // Line 2 already charges S2; line 3 is the empty last one.
+        grid().setRows(4);
+        ChargeLine other = pricedLine(otherDept, QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("200"));
+        other.RowNo = QStringLiteral("2");
+        entry().setLine(2, other);
+        MessageScript script;
+        for (const QString &text : steps)
+            script.expectMessage(text, Notification, ui::Icon::Information);
+        typeItem(dept, item);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::ItemCodeColumn), expItem);
+        QCOMPARE(cell(1, charges::AmountColumn), expAmount);
+        QCOMPARE(cell(1, charges::ARCodeColumn), expARCode);
+        QStringList packageItems;
+        for (const charges::PackageItemLine &line : entry().PackageItems)
+            packageItems.append(line.ItemID);
+        QCOMPARE(packageItems, expPackageItems);
+        QCOMPARE(grid().Col(), int(expItem.isEmpty() ? charges::ItemCodeColumn : charges::QuantityColumn));
+    }
+
+    // The formulary question, only for an insurer's CF4 patient and an item off the formulary, never at
+    // a central-supply location; then the dosage of a pharmacy item: its frequency is the quantity
+    // charged, a dosage beyond the stock empties the line, none chosen keeps the item on the line.
+    void theFormularyAndTheDosage_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expItem");
+        QTest::addColumn<QString>("expQuantity");
+        QTest::addColumn<QString>("expAmount");
+        QTest::addColumn<QString>("expDosage");
+        QTest::addColumn<int>("expCol");
+        const QString pnf = QStringLiteral("CheckPNF");
+        const QString noBypass = QStringLiteral("NoPNFByPass");
+        const QString dosage = QStringLiteral("ORShowDosagePostMedicines");
+        const QString ask = QStringLiteral("ask:Item is not under PNF list. Would you like to continue?");
+        QTest::newRow("off the formulary, No") << "A1001" << "PH" << "1005" << QStringList{pnf} << QStringList{ask + "|No"} << ""
+                                               << "" << "" << "" << 2;
+        QTest::newRow("off the formulary, Yes") << "A1001" << "PH" << "1005" << QStringList{pnf} << QStringList{ask + "|Yes"}
+                                                << "1005" << "1" << "50" << "" << 4;
+        QTest::newRow("off the formulary, no bypass") << "A1001" << "PH" << "1005" << QStringList{pnf, noBypass}
+                                                      << QStringList{"info:Item is not under PNF list."} << "" << "" << "" << ""
+                                                      << 2;
+        QTest::newRow("off the formulary, not a CF4 patient") << "A1002" << "PH" << "1005" << QStringList{pnf, noBypass}
+                                                              << QStringList() << "1005" << "1" << "50" << "" << 4;
+        QTest::newRow("off the formulary, central supply") << "A1001" << "CS" << "1006" << QStringList{pnf, noBypass}
+                                                           << QStringList() << "1006" << "1" << "50" << "" << 4;
+        QTest::newRow("on the formulary") << "A1001" << "PH" << "1001" << QStringList{pnf, noBypass} << QStringList() << "1001"
+                                          << "1" << "50" << "" << 4;
+        QTest::newRow("a dosage chosen") << "A1001" << "PH" << "1001" << QStringList{dosage} << QStringList{"dose:TID"} << "1001"
+                                         << "3" << "150" << "TID" << 4;
+        QTest::newRow("a dosage beyond the stock")
+            << "A1001" << "PH" << "1007" << QStringList{dosage}
+            << QStringList{"dose:TID", "crit:There is no stock left for Item 1007. The system can't process the specified item."}
+            << "" << "" << "" << "" << 2;
+        QTest::newRow("the dosage list closed")
+            << "A1001" << "PH" << "1001" << QStringList{dosage}
+            << QStringList{"dose:", "crit:DOSAGE ID for Item 1001 is empty. The system can't process the specified item."}
+            << "1001" << "1" << "50" << "" << 2;
+        QTest::newRow("no dosage for central supply") << "A1001" << "CS" << "1006" << QStringList{dosage} << QStringList() << "1006"
+                                                      << "1" << "50" << "" << 4;
+    }
+    void theFormularyAndTheDosage()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, dept);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, settings);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expItem);
+        QFETCH(QString, expQuantity);
+        QFETCH(QString, expAmount);
+        QFETCH(QString, expDosage);
+        QFETCH(int, expCol);
+        stock::Item offList{QStringLiteral("1005"), 10};
+        offList.pnf = false;
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("1001"), 10}));
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), offList));
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L1"), {QStringLiteral("1007"), 2}));
+        QVERIFY(stock::addDepartment(m_r.db, QStringLiteral("CS"), QStringLiteral("L2"), QStringLiteral("C"), false));
+        offList.code = QStringLiteral("1006");
+        QVERIFY(stock::addItem(m_r.db, QStringLiteral("L2"), offList));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientPHIC (IDNum, MembershipNum, IsValidated) "
+                                           "VALUES ('A1001', 'PH-1', 1)")));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Frequency) VALUES ('TID', '3'), ('OD', '1')")));
+        QList<std::pair<QString, QString>> rows;
+        for (const QString &key : settings)
+            rows.append({key, QStringLiteral("1")});
+        QVERIFY(loadSettingList(m_r.db, rows));
+        QVERIFY(hospital(QStringLiteral("AllowZeroOnHand = 1")));
+        QVERIFY(openFor(idNum));
+        startCodeSearch();
+
+        MessageScript script;
+        for (const QString &step : steps) {
+            const QString kind = step.section(u':', 0, 0);
+            const QString arg = step.section(u':', 1);
+            if (kind == u"dose")
+                stock::pick(script, arg);
+            else if (kind == u"ask")
+                script.expectMessage(arg.section(u'|', 0, 0), QStringLiteral("Confirmation"), ui::Icon::Question,
+                                     arg.section(u'|', 1) == u"Yes" ? QMessageBox::Yes : QMessageBox::No);
+            else
+                script.expectMessage(arg, Notification, kind == u"crit" ? ui::Icon::Critical : ui::Icon::Information);
+        }
+        typeItem(dept, typed);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::ItemCodeColumn), expItem);
+        QCOMPARE(cell(1, charges::QuantityColumn), expQuantity);
+        QCOMPARE(cell(1, charges::AmountColumn), expAmount);
+        QCOMPARE(cell(1, charges::DosageIDColumn), expDosage);
+        QCOMPARE(cell(1, charges::DeptCodeColumn), dept);
+        QCOMPARE(grid().Col(), expCol);
+    }
+
+    // Only "MD" as typed is the doctors' department: with a blank after it the code is a department of
+    // services, whose catalogue knows no doctors.
+    void theDoctorsDepartmentIsTheCodeAsTyped_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expItem");
+        QTest::addColumn<QString>("expDescription");
+        QTest::addColumn<QString>("expPrice");
+        QTest::newRow("MD, a doctor") << "MD" << "D002" << "D002" << "Santos, Jose" << "9500";
+        QTest::newRow("MD and a blank, a doctor") << "MD " << "D002" << "" << "" << "";
+        QTest::newRow("MD and a blank, a service of MD") << "MD " << "M1" << "M1" << "Service M1" << "200";
+        QTest::newRow("MD, a service of MD") << "MD" << "M1" << "" << "" << "";
+    }
+    void theDoctorsDepartmentIsTheCodeAsTyped()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, typed);
+        QFETCH(QString, expItem);
+        QFETCH(QString, expDescription);
+        QFETCH(QString, expPrice);
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('D002', 'B', 9500)")));
+        QVERIFY(service(QStringLiteral("M1"), QStringLiteral("MD")));
+        QVERIFY(openFor());
+        startCodeSearch();
+        MessageScript script;
+        typeItem(dept, typed);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::DeptCodeColumn), dept);
+        QCOMPARE(cell(1, charges::ItemCodeColumn), expItem);
+        QCOMPARE(cell(1, charges::DescriptionColumn), expDescription);
+        QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
+        QCOMPARE(grid().Col(), int(expItem.isEmpty() ? charges::ItemCodeColumn : charges::QuantityColumn));
+    }
+
+    // A price of 0 is refused and its line emptied while amounts are hidden, except on "OR"; shown
+    // amounts let every department through.
+    void theZeroPriceCheck_data()
+    {
+        QTest::addColumn<bool>("showAmount");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("laboratory, amounts hidden") << false << "LB" << "Z1" << true;
+        QTest::newRow("operating room, amounts hidden") << false << "OR" << "Z2" << false;
+        QTest::newRow("laboratory, amounts shown") << true << "LB" << "Z1" << false;
+        QTest::newRow("a priced service, amounts hidden") << false << "LB" << "S1" << false;
+    }
+    void theZeroPriceCheck()
+    {
+        QFETCH(bool, showAmount);
+        QFETCH(QString, dept);
+        QFETCH(QString, item);
+        QFETCH(bool, refused);
+        QVERIFY(service(QStringLiteral("S1"), QStringLiteral("LB")));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, "
+                                           "SectionID, RateA, RateB) VALUES ('Z1', 'Free test', 'LB', 'USE', 0, 0), "
+                                           "('Z2', 'Free room use', 'OR', 'USE', 0, 0)")));
+        QVERIFY(hospital(QStringLiteral("IsShowAmount = %1").arg(showAmount ? 1 : 0)));
+        QVERIFY(openFor());
+        startCodeSearch();
+        MessageScript script;
+        if (refused)
+            script.expectMessage(QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
+                                                "Please contact EDP for further assistance."),
+                                 Notification, ui::Icon::Critical);
+        typeItem(dept, item);
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::DeptCodeColumn), refused ? QString() : dept);
+        QCOMPARE(cell(1, charges::ItemCodeColumn), refused ? QString() : item);
+        QCOMPARE(grid().Row(), 1);
+        QCOMPARE(grid().Col(), int(refused ? charges::DeptCodeColumn : charges::QuantityColumn));
+        QVERIFY(grid().isEditorOpen());
+        if (refused)
+            QVERIFY(editor()->text().isEmpty());
+    }
+
+    // The mark-up the user chooses for an operating-room procedure of 2000: added, multiplied, or the old
+    // factor, each shown in the line's mark-up; an international patient's 1.1 comes first.
+    void theMarkUpChosenForAProcedure_data()
+    {
+        QTest::addColumn<bool>("newMarkUps");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("international");
+        QTest::addColumn<QString>("expPrice");
+        QTest::addColumn<QString>("expMarkUp");
+        QTest::newRow("type 2, 500") << true << 500.0 << "+" << false << "2500" << "500";
+        QTest::newRow("type 1, 0.25") << true << 0.25 << "*" << false << "2500" << "25%";
+        QTest::newRow("the old factor 1.25") << false << 1.25 << "" << false << "2500" << "25";
+        QTest::newRow("international, then type 2") << true << 500.0 << "+" << true << "2700" << "500";
+        QTest::newRow("international, then the old factor") << false << 1.25 << "" << true << "2750" << "25";
+    }
+    void theMarkUpChosenForAProcedure()
+    {
+        QFETCH(bool, newMarkUps);
+        QFETCH(double, value);
+        QFETCH(QString, operation);
+        QFETCH(bool, international);
+        QFETCH(QString, expPrice);
+        QFETCH(QString, expMarkUp);
+        QVERIFY(procedureRates());
+        QVERIFY(newMarkUps ? m_r.db.exec(QStringLiteral("INSERT INTO STATION..tbORMarkUp (MarkupID, Markup, Description, Status, "
+                                                        "Operation) VALUES ('M1', ?, 'After office hours', 'A', ?)"),
+                                         {value, operation})
+                           : m_r.db.exec(QStringLiteral("INSERT INTO STATION..tbMarkUp (MarkupName, MarkUp) VALUES ('Factor', ?)"),
+                                         {value}));
+        QList<std::pair<QString, QString>> settings{{QStringLiteral("UseNewORMarkUp"), newMarkUps ? QStringLiteral("1") : QStringLiteral("0")}};
+        if (international) {
+            QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoNationality (NationalityID, Nationality, IsInternational) "
+                                               "VALUES ('AME', 'American', 1)")));
+            QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET NationalityID = 'AME'")));
+            settings.append({QStringLiteral("ORAllowInternationalRate"), QStringLiteral("1")});
+        }
+        QVERIFY(loadSettingList(m_r.db, settings));
+        QVERIFY(hospital(QStringLiteral("IsShowMarkUp = 1")));
+        QVERIFY(openFor());
+        startCodeSearch();
+        MessageScript script;
+        script.expectDialog<charges::frmMarkUp>([](charges::frmMarkUp &d) {
+            d.findChild<QCheckBox *>(QStringLiteral("chkMarkup"))->click();
+            d.findChild<controls::FlexGrid *>(QStringLiteral("mshFlexMarkUp"))->setRow(1);
+            d.findChild<QPushButton *>(QStringLiteral("cmdOption"))->click();
+        });
+        typeItem(QStringLiteral("OR"), QStringLiteral("P1"));
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
+        QCOMPARE(cell(1, charges::MarkUpColumn), expMarkUp);
+        QCOMPARE(cell(1, charges::QuantityColumn), QStringLiteral("1"));
+        QCOMPARE(cell(1, charges::AmountColumn), expPrice);
+        QCOMPARE(cell(1, charges::BasePriceColumn), expPrice);
+    }
+
+    // The after-time rate on a new operating-room procedure line by the server's clock: inside the STAT
+    // time frame (whole hours from its start, maybe past midnight) or on a holiday, the rate is added
+    // at once and no mark-up is offered; a frame that is not configured says so and only a holiday
+    // raises the price; a start that is no time shows the error box.
+    void theAfterTimeRateByTheServerClock_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<bool>("holiday");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("expPrice");
+        QTest::newRow("1700/8 at 17:00") << "1700" << 8 << QTime(17, 0) << false << 30 << "2000" << "" << "2600";
+        QTest::newRow("1700/8 at 00:59") << "1700" << 8 << QTime(0, 59) << false << 30 << "2000" << "" << "2600";
+        QTest::newRow("1700/8 at 01:00") << "1700" << 8 << QTime(1, 0) << false << 30 << "2000" << "" << "2000";
+        QTest::newRow("1700/8 at 16:59") << "1700" << 8 << QTime(16, 59) << false << 30 << "2000" << "" << "2000";
+        QTest::newRow("2200/10 at 07:59") << "2200" << 10 << QTime(7, 59) << false << 30 << "2000" << "" << "2600";
+        QTest::newRow("2200/10 at 08:00") << "2200" << 10 << QTime(8, 0) << false << 30 << "2000" << "" << "2000";
+        QTest::newRow("0800/16 at 23:59") << "0800" << 16 << QTime(23, 59) << false << 30 << "2000" << "" << "2600";
+        QTest::newRow("0800/16 at 00:00") << "0800" << 16 << QTime(0, 0) << false << 30 << "2000" << "" << "2000";
+        QTest::newRow("1730/8 at 17:05, as 1700") << "1730" << 8 << QTime(17, 5) << false << 30 << "2000" << "" << "2600";
+        QTest::newRow("1730/8 at 01:00, as 1700") << "1730" << 8 << QTime(1, 0) << false << 30 << "2000" << "" << "2000";
+        QTest::newRow("24 hours") << "1700" << 24 << QTime(12, 0) << false << 30 << "2000" << "" << "2600";
+        QTest::newRow("0 hours") << "1700" << 0 << QTime(20, 0) << false << 30 << "2000" << "misconfigured" << "2000";
+        QTest::newRow("25 hours") << "1700" << 25 << QTime(20, 0) << false << 30 << "2000" << "misconfigured" << "2000";
+        QTest::newRow("25 hours on a holiday") << "1700" << 25 << QTime(20, 0) << true << 30 << "2000" << "misconfigured" << "2600";
+        QTest::newRow("a holiday outside the frame") << "1700" << 8 << QTime(12, 0) << true << 30 << "2000" << "" << "2600";
+        QTest::newRow("a blank start") << " " << 8 << QTime(20, 0) << false << 30 << "2000" << "error" << "2000";
+        QTest::newRow("a blank start on a holiday") << " " << 8 << QTime(20, 0) << true << 30 << "2000" << "error" << "2600";
+        QTest::newRow("no start") << "" << 8 << QTime(20, 0) << true << 30 << "2000" << "" << "2000";
+        QTest::newRow("15% on 100") << "1700" << 8 << QTime(20, 0) << false << 15 << "100" << "" << "115";
+    }
+    void theAfterTimeRateByTheServerClock()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, hours);
+        QFETCH(QTime, now);
+        QFETCH(bool, holiday);
+        QFETCH(int, rate);
+        QFETCH(QString, price);
+        QFETCH(QString, message);
+        QFETCH(QString, expPrice);
+        const QDate today(2026, 12, 21);
+        QVERIFY(procedureRates());
+        QVERIFY(m_r.db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateB = ? WHERE OtherRevenueID = 'P1'"), {price}));
+        if (holiday)
+            QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbHolidays (HolidayDate, HolidayName) VALUES (?, 'Feast')"), {today}));
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO STATION..tbNursing_Settings (AllowAfterTimeRate, ORAfterTime, ORAfterTimeRate, "
+                                           "AutoORMarkUp, AfterTimeStatHours) VALUES (1, ?, ?, 1, ?)"),
+                            {start.isEmpty() ? QVariant() : QVariant(start), rate, hours}));
+        QVERIFY(hospital(QStringLiteral("IsShowMarkUp = 1")));
+        m_r.db.conn().setFixedServerTime(QDateTime(today, now));
+        QVERIFY(openFor());
+        startCodeSearch();
+        MessageScript script;
+        if (message == u"misconfigured")
+            script.expectMessage(QStringLiteral("STAT time frame is not properly configured. Please notify the EDP department."),
+                                 Notification, ui::Icon::Information);
+        else if (message == u"error")
+            script.expectErrorBox();
+        // Without the surcharge the user is offered a mark-up, and declines it.
+        if (expPrice == price)
+            script.expectDialog<charges::frmMarkUp>([](charges::frmMarkUp &d) {
+                d.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+            });
+        typeItem(QStringLiteral("OR"), QStringLiteral("P1"));
+        QVERIFY(script.done());
+        QCOMPARE(cell(1, charges::UnitPriceColumn), expPrice);
+        QCOMPARE(cell(1, charges::QuantityColumn), QStringLiteral("1"));
+        QCOMPARE(cell(1, charges::AmountColumn), expPrice);
+        QCOMPARE(cell(1, charges::BasePriceColumn), expPrice);
+        QCOMPARE(cell(1, charges::MarkUpColumn), QString());
+    }
+
+    // The after-time rate on a line that holds a quantity raises its amount with it.
+    void theAfterTimeRateRaisesTheAmountByTheQuantity()
+    {
+        QVERIFY(m_r.db.exec(QStringLiteral("INSERT INTO STATION..tbNursing_Settings (AllowAfterTimeRate, ORAfterTime, ORAfterTimeRate, "
+                                           "AutoORMarkUp, AfterTimeStatHours) VALUES (1, '1700', 30, 1, 24)")));
+        QVERIFY(openFor());
+        fillEntryLines(entry(), {pricedLine(QStringLiteral("OR"), QStringLiteral("P1"), QStringLiteral("2"), QStringLiteral("1000"))});
+        auto *services = m_r.screen()->findChild<charges::ServiceEntry *>(QStringLiteral("ServiceEntry"));
+        QVERIFY(services);
+        services->adjustments().ApplyAfterTimeMarkUp(1, charges::PriceAdjustments::EmptyQuantity::CountsAsZero);
+        QCOMPARE(cell(1, charges::UnitPriceColumn), QStringLiteral("1300"));
+        QCOMPARE(cell(1, charges::AmountColumn), QStringLiteral("2600"));
+        QVERIFY(entry().AfterTimeMarkUpApplied);
     }
 };
 
