@@ -22,14 +22,6 @@ const QString Notification = QStringLiteral("Notification");
 
 } // namespace
 
-components::clsCodeSearch &codeSearch()
-{
-    const auto &search = core::sharedComponents().CodeSearch;
-    if (!search)
-        throw std::runtime_error("The code-search component is not started.");
-    return *search;
-}
-
 components::clsDrugItem &drugCatalog()
 {
     const auto &catalog = core::sharedComponents().DrugCatalog;

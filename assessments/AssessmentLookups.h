@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessState.h"
+
 #include <QString>
 
 class QWidget;
@@ -19,7 +21,7 @@ class ChargeEntryGrid;
 namespace assessments {
 
 // The started components; a component not started throws.
-components::clsCodeSearch &codeSearch();
+using core::codeSearch;
 components::clsDrugItem &drugCatalog();
 components::clsListDrugs &drugList();
 

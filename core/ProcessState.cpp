@@ -7,6 +7,8 @@
 #include "Session.h"
 #include "SharedComponents.h"
 
+#include <stdexcept>
+
 namespace core {
 
 namespace {
@@ -40,6 +42,14 @@ ScreenRegistry &screens()
 components::SharedComponents &sharedComponents()
 {
     return state().components;
+}
+
+components::clsCodeSearch &codeSearch()
+{
+    const auto &search = state().components.CodeSearch;
+    if (!search)
+        throw std::runtime_error("The code-search component is not started.");
+    return *search;
 }
 
 QString &staffSearchKey()

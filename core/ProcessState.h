@@ -4,6 +4,7 @@
 
 namespace components {
 struct SharedComponents;
+class clsCodeSearch;
 }
 
 // Everything the running station keeps for the whole process lives in one place, core/ProcessState.cpp:
@@ -14,6 +15,9 @@ namespace core {
 
 // The in-house components the main window creates at start-up; empty before start-up and after shut-down.
 components::SharedComponents &sharedComponents();
+
+// The code-search component of sharedComponents(); a screen that needs it and finds none fails.
+components::clsCodeSearch &codeSearch();
 
 // The staff picker's search text, kept from one opening of the picker to the next.
 QString &staffSearchKey();

@@ -62,14 +62,6 @@ void sendTab(QWidget *field)
     QCoreApplication::sendEvent(field, &tab);
 }
 
-components::clsCodeSearch &codeSearch()
-{
-    auto &search = core::sharedComponents().CodeSearch;
-    if (!search)
-        throw std::runtime_error("The code-search component has not been created.");
-    return *search;
-}
-
 void lookupKeyRule(QLineEdit *field, int &KeyAscii, const std::function<bool()> &lookup)
 {
     if (KeyAscii != 13) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessState.h"
+
 #include <QHash>
 #include <QObject>
 
@@ -47,7 +49,6 @@ void lookupKeyRule(QLineEdit *field, int &KeyAscii, const std::function<bool()> 
 int upperCased(int KeyAscii);
 // The Tab keystroke a field sends to move the focus on.
 void sendTab(QWidget *field);
-// The shared code-search component; throws when it has not been created.
-components::clsCodeSearch &codeSearch();
+using core::codeSearch;
 
 } // namespace operative_record

@@ -129,9 +129,7 @@ void frmChargeSlipVerification::imgSearch_Click()
 {
     bool picked = false;
     ui::attempt(this, [&] {
-        const auto &search = core::sharedComponents().CodeSearch;
-        if (!search)
-            throw std::runtime_error("The code-search component is not started.");
+        components::clsCodeSearch *search = &core::codeSearch();
         search->setSearchMode(true);
         if (!search->SearchListing(QString(), components::Stations))
             return;

@@ -37,9 +37,7 @@ EntryResult DoctorFeeEntry::enter(int row, const QString &typed)
     controls::FlexGrid &grid = m_entry.grid();
     QLineEdit &editor = *grid.editor();
     const QString admission = m_screen.entryHeaderText("txtId");
-    const auto &search = core::sharedComponents().CodeSearch;
-    if (!search)
-        throw std::runtime_error("The code-search component is not started.");
+    components::clsCodeSearch *search = &core::codeSearch();
     if (!search->SearchListing(typed, components::Doctors))
         return EntryResult::Stop;
     const components::DoctorItem doctor = search->DoctorRecord();

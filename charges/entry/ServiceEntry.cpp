@@ -40,14 +40,6 @@ bool isClient(QLatin1StringView client)
     return core::ClientCodes::IsClient(client);
 }
 
-components::clsCodeSearch &codeSearch()
-{
-    const auto &search = core::sharedComponents().CodeSearch;
-    if (!search)
-        throw std::runtime_error("The code-search component is not started.");
-    return *search;
-}
-
 } // namespace
 
 double ProcedureRatePrice(const QString &idNum, const QString &procedureCode)
@@ -187,7 +179,7 @@ EntryResult ServiceEntry::enter(int row, const QString &typed)
     const QString admission = idNum();
     const bool receivable = isReceivable();
 
-    components::clsCodeSearch &search = codeSearch();
+    components::clsCodeSearch &search = core::codeSearch();
     search.setOtherSectionID(department);
     if (!search.SearchListing(typed.trimmed(), components::OtherRevenues))
         return EntryResult::Stop;

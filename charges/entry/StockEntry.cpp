@@ -178,9 +178,7 @@ EntryResult StockEntry::enter(int row, const QString &typed)
     grid.setTextMatrix(row, BasePriceColumn, grid.TextMatrix(row, UnitPriceColumn));
 
     if (s.SystemSettings.ShowDosagePostMedicines() && core::IsPharmacyRevenue(grid.TextMatrix(row, DeptCodeColumn))) {
-        const auto &search = core::sharedComponents().CodeSearch;
-        if (!search)
-            throw std::runtime_error("The code-search component is not started.");
+        components::clsCodeSearch *search = &core::codeSearch();
         // The list must show, whatever mode the component's last caller left it in (a record's checks
         // leave it checking codes without a list, and with no code to check no dosage could be had).
         search->setSearchMode(true);

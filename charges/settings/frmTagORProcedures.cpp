@@ -111,9 +111,7 @@ bool frmTagORProcedures::eventFilter(QObject *watched, QEvent *event)
 void frmTagORProcedures::cmdSearch_Click()
 {
     ui::attempt(this, [this] {
-        const auto &search = core::sharedComponents().CodeSearch;
-        if (!search)
-            throw std::runtime_error("The code-search component is not started.");
+        components::clsCodeSearch *search = &core::codeSearch();
         search->setOtherSectionID(QStringLiteral("OR"));
         if (!search->SearchListing(txtCode->text().trimmed(), OtherRevenueKind))
             return;

@@ -127,14 +127,6 @@ void lookUpError(QWidget *parent, const std::exception &e, const char *handler, 
     ui::showMessage(parent, number + QLatin1String(handler) + QString::fromUtf8(e.what()), title, icon);
 }
 
-components::clsCodeSearch &codeSearch()
-{
-    components::clsCodeSearch *c = core::sharedComponents().CodeSearch.get();
-    if (!c)
-        throw std::runtime_error("The code-search component is not installed.");
-    return *c;
-}
-
 components::clsPatientSearch &patientSearch()
 {
     components::clsPatientSearch *p = core::sharedComponents().PatientSearch.get();
@@ -847,7 +839,7 @@ bool frmUpdateORRecord::eventFilter(QObject *watched, QEvent *event)
 void frmUpdateORRecord::lookUpDoctor(int row)
 {
     try {
-        components::clsCodeSearch &codes = codeSearch();
+        components::clsCodeSearch &codes = core::codeSearch();
         if (codes.SearchListing(txtDoctor[row]->text(), 1)) {
             const components::DoctorItem &d = codes.DoctorRecord();
             txtDoctor[row]->setText(d.ResultCode);
@@ -864,7 +856,7 @@ void frmUpdateORRecord::lookUpDoctor(int row)
 void frmUpdateORRecord::lookUpService(int row)
 {
     try {
-        components::clsCodeSearch &codes = codeSearch();
+        components::clsCodeSearch &codes = core::codeSearch();
         if (codes.SearchListing(txtService[row]->text(), 9)) {
             txtService[row]->setText(codes.ServiceRecord().ResultCode);
             txtService[row + 5]->setText(codes.ServiceRecord().Service);
@@ -894,7 +886,7 @@ void frmUpdateORRecord::lookUpICD(int row)
 void frmUpdateORRecord::lookUpChiefComplaint(int row)
 {
     try {
-        components::clsCodeSearch &codes = codeSearch();
+        components::clsCodeSearch &codes = core::codeSearch();
         codes.setOtherSectionID(QStringLiteral("AA"));
         if (codes.SearchListing(txtChiefID[row]->text().trimmed(), 21)) {
             txtChiefID[row]->setText(codes.OtherRevenueRecord().ResultCode);
@@ -911,7 +903,7 @@ void frmUpdateORRecord::lookUpChiefComplaint(int row)
 void frmUpdateORRecord::cmdSearchDiet_Click()
 {
     ui::attempt(this, [this] {
-        components::clsCodeSearch &codes = codeSearch();
+        components::clsCodeSearch &codes = core::codeSearch();
         if (codes.SearchListing(txtDietID->text(), 6)) {
             txtDietName->setText(codes.DietRecord().Diet);
             txtDietID->setText(codes.DietRecord().ResultCode);

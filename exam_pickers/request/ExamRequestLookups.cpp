@@ -30,14 +30,6 @@ namespace {
 
 const QString Notification = QStringLiteral("Notification");
 
-components::clsCodeSearch &codeSearch()
-{
-    const auto &search = core::sharedComponents().CodeSearch;
-    if (!search)
-        throw std::runtime_error("The code-search component is not started.");
-    return *search;
-}
-
 // What the code search leaves of the exam picked, whatever its kind.
 struct PickedExam
 {
@@ -184,7 +176,7 @@ EntryResult ExamRequestLookups::lookUpCode(int row, const QString &typed)
     const QString department = m_form.departmentCode();
 
     s.CurrentPatient.InOut = admission.IdNum.trimmed().endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I");
-    components::clsCodeSearch &search = codeSearch();
+    components::clsCodeSearch &search = core::codeSearch();
     const int kind = kindOf(department);
     if (kind == components::OtherRevenues)
         search.setOtherSectionID(department);
