@@ -115,9 +115,9 @@ private Q_SLOTS:
         QTest::newRow("no stock, the demo's setting") << "2612001" << "OM" << "10007" << QStringList{"pnf", "dose:OD"}
                                                       << "Tramadol 50 mg capsule Dolcet" << "23.4";
         QTest::newRow("a package") << "2612009" << "PK" << "PKG01" << QStringList() << "Normal delivery package" << "28000";
-        QTest::newRow("a company visit, records") << "2615004B" << "MR" << "MR001" << QStringList() << "Medical certificate" << "180";
-        QTest::newRow("a company visit, records, at WAXE") << "2615004B" << "MR" << "MR001" << QStringList{"waxe"}
-                                                           << "Medical certificate" << "250";
+        QTest::newRow("a company visit, MRI") << "2615004B" << "MR" << "MR001" << QStringList() << "MRI of the brain, plain" << "12600";
+        QTest::newRow("a company visit, MRI, at WAXE") << "2615004B" << "MR" << "MR001" << QStringList{"waxe"}
+                                                       << "MRI of the brain, plain" << "11700";
         QTest::newRow("a company visit, laboratory, at WAXE") << "2615004B" << "LB" << "LBS01" << QStringList{"waxe"}
                                                               << "Frozen section, per specimen" << "1300";
         QTest::newRow("a doctor without fee rows") << "2612009" << "MD" << "D002" << QStringList() << "Navarro, Elisa" << "9500";
