@@ -188,7 +188,9 @@ ChartPatient readChartPatient(components::clsPatientSearch &search, const QStrin
     facts.assessWithoutValidation = core::session().HospitalInfo.IsAllowClinicalAssessmentWithoutValidation;
     facts.outpatient = loaded.outpatient;
     facts.admission = loaded.outpatient ? nullptr : &search.Admission();
-    facts.rateType = core::GetOPDRateType(id);
+    // An admission has no visit's rate type.
+    if (loaded.outpatient)
+        facts.rateType = core::GetOPDRateType(id);
     facts.allowPersonal = core::session().SystemSettings.ORAllowRequestPersonalPx();
     loaded.gate = decideDepartmentGate(facts);
     return loaded;

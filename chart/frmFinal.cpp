@@ -465,13 +465,13 @@ void frmFinal::Form_Load()
     m_caseRateMode = settings.CaseRateMode();
     try {
         const QString id = txtId->text();
-        const QString package =
-            core::GetPatientPackage(id, core::IsOutpatientId(id.trimmed()) ? QStringLiteral("O") : QStringLiteral("I"))
-                .trimmed();
+        const bool outpatient = core::IsOutpatientId(id.trimmed());
+        const QString package = core::GetPatientPackage(id, outpatient ? QStringLiteral("O") : QStringLiteral("I")).trimmed();
         m_captionBase = package.isEmpty() ? QStringLiteral("Clinical Procedure") : QStringLiteral("Package Type : ") + package;
         setWindowTitle(m_captionBase);
         MouseWheelSetup();
-        if (core::IsOPDStatusOpen(id))
+        // Only a visit has an out-patient record.
+        if (outpatient && core::IsOPDStatusOpen(id))
             cmdNextPatient[6]->setText(QStringLiteral("Result Entry (Discharge Entry)"));
     } catch (const std::exception &e) {
         core::ShowErrorMessage(e, this);
