@@ -99,6 +99,7 @@ void readVisit(components::clsPatientSearch &search, const QString &idNum, const
     p.DischargeDate = dateTimeText(visit.DischargeDate);
     p.RoomID = QStringLiteral("OPD");
     p.RoomRate.clear();
+    out.openVisit = visit.OPDStatus == u" ";
 
     if (visit.Patient.LoadPatient(hospNum)) {
         h.txtPatient = fullName(visit.Patient);

@@ -525,6 +525,10 @@ private Q_SLOTS:
         QCOMPARE(button(6)->text(), QStringLiteral("Result Entry (Discharge Entry)"));
         QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1")));
         QCOMPARE(button(6)->text(), QStringLiteral("&Send Discharge Order"));
+        // In case-rate mode the button is the case-rate entry, whatever the visit's status.
+        QVERIFY(setting(QStringLiteral("CaseRateMode")));
+        QVERIFY(openChart(QStringLiteral("V1B"), QStringLiteral("H2")));
+        QCOMPARE(button(6)->text(), QStringLiteral("ICD/RVS"));
     }
 
     void precautionsButtonBlinksOnlyWithPrecautions_data()
