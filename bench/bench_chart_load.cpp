@@ -130,7 +130,8 @@ int main(int argc, char **argv)
     // As signing in leaves it: the session and the in-house components share the one connection.
     core::session().connection = connection.get();
     components::setSignedInConnection(connection.get());
-    bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+    if (!database.reused())
+        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
     // The pages other subsystems fill, as the program wires them, and a nurse signed in.
     app::registerAllScreens();
     core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");

@@ -99,6 +99,7 @@ void readVisit(components::clsPatientSearch &search, const QString &idNum, const
     p.DischargeDate = dateTimeText(visit.DischargeDate);
     p.RoomID = QStringLiteral("OPD");
     p.RoomRate.clear();
+    out.openVisit = visit.OPDStatus == u" ";
 
     if (visit.Patient.LoadPatient(hospNum)) {
         h.txtPatient = fullName(visit.Patient);
@@ -188,7 +189,9 @@ ChartPatient readChartPatient(components::clsPatientSearch &search, const QStrin
     facts.assessWithoutValidation = core::session().HospitalInfo.IsAllowClinicalAssessmentWithoutValidation;
     facts.outpatient = loaded.outpatient;
     facts.admission = loaded.outpatient ? nullptr : &search.Admission();
-    facts.rateType = core::GetOPDRateType(id);
+    // An admission has no visit's rate type.
+    if (loaded.outpatient)
+        facts.rateType = core::GetOPDRateType(id);
     facts.allowPersonal = core::session().SystemSettings.ORAllowRequestPersonalPx();
     loaded.gate = decideDepartmentGate(facts);
     return loaded;

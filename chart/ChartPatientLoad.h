@@ -47,6 +47,8 @@ struct ChartPatient
     // False when the admission or registration is not on file; nothing else is then filled.
     bool found = false;
     bool outpatient = false;
+    // An out-patient record still open (its status a blank): the discharge button enters its result.
+    bool openVisit = false;
     ChartHeader header;
     // The current patient as the load leaves it.
     core::PatientContext patient;

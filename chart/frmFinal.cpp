@@ -471,8 +471,6 @@ void frmFinal::Form_Load()
         m_captionBase = package.isEmpty() ? QStringLiteral("Clinical Procedure") : QStringLiteral("Package Type : ") + package;
         setWindowTitle(m_captionBase);
         MouseWheelSetup();
-        if (core::IsOPDStatusOpen(id))
-            cmdNextPatient[6]->setText(QStringLiteral("Result Entry (Discharge Entry)"));
     } catch (const std::exception &e) {
         core::ShowErrorMessage(e, this);
     }
@@ -555,6 +553,9 @@ bool frmFinal::Load_ChartPatient()
         core::ChartCaption caption{m_captionBase, m_captionBase};
         core::LoadPatientSpecialStatus(txtId->text(), caption);
         m_loaded = std::move(loaded);
+        // The visit's status comes with its record; the case-rate caption stands over it.
+        if (m_loaded.openVisit && !m_caseRateMode)
+            cmdNextPatient[6]->setText(QStringLiteral("Result Entry (Discharge Entry)"));
         showHeader(m_loaded.header);
         setWindowTitle(caption.text);
     } catch (const std::exception &e) {

@@ -161,17 +161,16 @@ QString GetAccountCompanies(const QString &idNum)
 {
     QString holders;
     try {
-        if (const std::optional<AccountHolderRow> first = accountHolder(connection(), idNum, Account::First))
-            holders = first->accountNum == first->hospNum ? QStringLiteral("PERSONAL") : first->company;
-    } catch (const std::exception &) {
-    }
-    try {
-        if (const std::optional<AccountHolderRow> second = accountHolder(connection(), idNum, Account::Second)) {
-            if (second->accountNum == second->hospNum)
-                holders += QStringLiteral("/PERSONAL");
-            else if (!second->accountNum.trimmed().isEmpty())
-                holders += u'/' + second->company;
-        }
+        const std::optional<AccountHolderRows> rows = accountHolders(connection(), idNum);
+        if (!rows)
+            return holders;
+        const AccountHolderRow &first = rows->first;
+        holders = first.accountNum == first.hospNum ? QStringLiteral("PERSONAL") : first.company;
+        const AccountHolderRow &second = rows->second;
+        if (second.accountNum == second.hospNum)
+            holders += QStringLiteral("/PERSONAL");
+        else if (!second.accountNum.trimmed().isEmpty())
+            holders += u'/' + second.company;
     } catch (const std::exception &) {
     }
     return holders;

@@ -46,7 +46,7 @@ QString GetPatientRateClass(const QString &idNum, const QString &patientType, co
 double GetHMORate(const QString &idNum, const QString &roomId, const QString &departmentCode,
                   const QString &itemCode);
 // The account holders of the admission: "PERSONAL" or the company, then "/" and the second holder when
-// there is one; empty for a visit. A failing step is skipped.
+// there is one; empty for a visit, and when the read fails.
 QString GetAccountCompanies(const QString &idNum);
 
 // False only when the nursing setting requires an admitting diagnosis and the chart's admitting

@@ -82,18 +82,20 @@ std::optional<QDateTime> admissionDate(db::Connection &c, const QString &idNum)
     return rs.dateTime(QStringLiteral("AdmDate"));
 }
 
-std::optional<AccountHolderRow> accountHolder(db::Connection &c, const QString &idNum, Account account)
+std::optional<AccountHolderRows> accountHolders(db::Connection &c, const QString &idNum)
 {
-    const QString column = account == Account::First ? QStringLiteral("AccountNum") : QStringLiteral("AccountNumII");
-    db::ResultSet rs = c.query(QStringLiteral("SELECT a.HospNum, a.%1 AS AccountNum, co.Company FROM PATIENT_DATA..tbPatient a "
-                                              "LEFT OUTER JOIN BUILD_FILE..tbCoCompany co ON co.AccountNum = a.%1 "
-                                              "WHERE a.IDNum = ?")
-                                   .arg(column),
+    db::ResultSet rs = c.query(QStringLiteral("SELECT a.HospNum, a.AccountNum, co.Company, a.AccountNumII, co2.Company AS CompanyII "
+                                              "FROM PATIENT_DATA..tbPatient a "
+                                              "LEFT OUTER JOIN BUILD_FILE..tbCoCompany co ON co.AccountNum = a.AccountNum "
+                                              "LEFT OUTER JOIN BUILD_FILE..tbCoCompany co2 ON co2.AccountNum = a.AccountNumII "
+                                              "WHERE a.IDNum = ?"),
                                {idNum});
     if (!rs.next())
         return std::nullopt;
-    return AccountHolderRow{rs.text(QStringLiteral("HospNum")), rs.text(QStringLiteral("AccountNum")),
-                            rs.text(QStringLiteral("Company"))};
+    const QString hospNum = rs.text(QStringLiteral("HospNum"));
+    return AccountHolderRows{
+        {hospNum, rs.text(QStringLiteral("AccountNum")), rs.text(QStringLiteral("Company"))},
+        {hospNum, rs.text(QStringLiteral("AccountNumII")), rs.text(QStringLiteral("CompanyII"))}};
 }
 
 } // namespace core

@@ -48,7 +48,12 @@ struct AccountHolderRow
     QString accountNum;
     QString company;
 };
-enum class Account { First, Second };
-std::optional<AccountHolderRow> accountHolder(db::Connection &c, const QString &idNum, Account account);
+struct AccountHolderRows
+{
+    AccountHolderRow first;
+    AccountHolderRow second;
+};
+// Both accounts of the admission in one read.
+std::optional<AccountHolderRows> accountHolders(db::Connection &c, const QString &idNum);
 
 } // namespace core

@@ -130,6 +130,22 @@ class tst_frmFinal : public QObject
                               {QStringLiteral("ReloadResultsTab"), true}, {QStringLiteral("ReloadClinicalSummary"), true}});
         return chart() && QTest::qWaitFor([this] { return !chart()->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); });
     }
+    // The patient list of the patient type, searched for the hospital number, its first row clicked;
+    // nullptr when the row is not the patient's.
+    controls::FlexGrid *listPatient(int type, const QString &hospNum)
+    {
+        auto *list = new shell::frmSearch;
+        m_area->addSubWindow(list)->showMaximized();
+        list->findChild<QRadioButton *>(QStringLiteral("optPatientType%1").arg(type))->click();
+        list->findChild<QLineEdit *>(QStringLiteral("txtSearch1"))->setText(hospNum);
+        list->Command1_Click();
+        controls::FlexGrid &grid = list->grid();
+        if (grid.TextMatrix(1, 1) != hospNum)
+            return nullptr;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, firstRow(grid));
+        return &grid;
+    }
+    static QPoint firstRow(controls::FlexGrid &grid) { return grid.visualRect(grid.model()->index(0, 3)).center(); }
     void checkHeader(const Fields &expected) const
     {
         for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
@@ -256,15 +272,9 @@ private Q_SLOTS:
         core::session().HospitalInfo.ClientCode = client;
         core::session().ServerDate = QDateTime(QDate(2026, 12, 5), QTime(10, 0));
         m_db.conn().setFixedServerTime(core::session().ServerDate);
-        auto *list = new shell::frmSearch;
-        m_area->addSubWindow(list)->showMaximized();
-        list->findChild<QRadioButton *>(QStringLiteral("optPatientType%1").arg(type))->click();
-        list->findChild<QLineEdit *>(QStringLiteral("txtSearch1"))->setText(hospNum);
-        list->Command1_Click();
-        controls::FlexGrid &grid = list->grid();
-        QCOMPARE(grid.TextMatrix(1, 1), hospNum);
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 3)).center());
-        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 3)).center());
+        controls::FlexGrid *grid = listPatient(type, hospNum);
+        QVERIFY(grid);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, firstRow(*grid));
 
         QVERIFY(chart());
         QTRY_VERIFY(chart()->isReady());
@@ -515,6 +525,10 @@ private Q_SLOTS:
         QCOMPARE(button(6)->text(), QStringLiteral("Result Entry (Discharge Entry)"));
         QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1")));
         QCOMPARE(button(6)->text(), QStringLiteral("&Send Discharge Order"));
+        // In case-rate mode the button is the case-rate entry, whatever the visit's status.
+        QVERIFY(setting(QStringLiteral("CaseRateMode")));
+        QVERIFY(openChart(QStringLiteral("V1B"), QStringLiteral("H2")));
+        QCOMPARE(button(6)->text(), QStringLiteral("ICD/RVS"));
     }
 
     void precautionsButtonBlinksOnlyWithPrecautions_data()
@@ -617,6 +631,45 @@ private Q_SLOTS:
         QCOMPARE(profile->findChild<QPlainTextEdit *>(QStringLiteral("txtChiefComplaints"))->toPlainText(),
                  QStringLiteral("ABDOMINAL PAIN"));
         QVERIFY(!chart()->findChild<QWidget *>(QStringLiteral("tabPage4")));
+    }
+
+    // Opening the chart from the patient list reads each record once: no statement goes twice with the
+    // same values, and the whole opening stays within a dozen round trips.
+    void openingFromTheListReadsEachRecordOnce_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("hospNum");
+        QTest::newRow("in-patient") << 0 << "H1";
+        QTest::newRow("out-patient") << 1 << "H2";
+        QTest::newRow("emergency patient") << 2 << "H3";
+    }
+    void openingFromTheListReadsEachRecordOnce()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, hospNum);
+        QVERIFY(setting(QStringLiteral("GetComplaintsFromDRMod")));
+        controls::FlexGrid *grid = listPatient(type, hospNum);
+        QVERIFY(grid);
+
+        QList<db::SentStatement> sent;
+        m_db.conn().setStatementObserver([&sent](const db::SentStatement &s) { sent.append(s); });
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, firstRow(*grid));
+        QVERIFY(chart());
+        QTRY_VERIFY(chart()->isReady());
+        QTest::qWait(20);
+        m_db.conn().setStatementObserver({});
+
+        QCOMPARE(text("txtPno"), hospNum);
+        QStringList repeated;
+        for (qsizetype i = 0; i < sent.size(); ++i)
+            for (qsizetype j = i + 1; j < sent.size(); ++j)
+                if (sent.at(i).sql == sent.at(j).sql && sent.at(i).params == sent.at(j).params)
+                    repeated.append(sent.at(i).sql.simplified());
+        QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(u'\n')));
+        QStringList all;
+        for (const db::SentStatement &s : sent)
+            all.append(s.sql.simplified());
+        QVERIFY2(sent.size() <= 12, qPrintable(QStringLiteral("%1 statements:\n").arg(sent.size()) + all.join(u'\n')));
     }
 
     // The station reports sit under the request status of tab 1, listed when the chart opens, and

@@ -114,11 +114,8 @@ void emptyWith(Template &t, db::Connection &c)
         return;
     }
     // Only the tables that hold rows are emptied.
-    QStringList probes;
-    for (const QString &table : std::as_const(t.tables))
-        probes.append(QStringLiteral("SELECT '%1' WHERE EXISTS (SELECT 1 FROM %1)").arg(table));
     QStringList filled;
-    db::ResultSet rs = c.query(probes.join(QStringLiteral(" UNION ALL ")));
+    db::ResultSet rs = c.query(QStringLiteral("SELECT * FROM surgivant_seed.filled_tables()"));
     while (rs.next())
         filled.append(rs.text(0));
     if (filled.isEmpty())
@@ -176,18 +173,31 @@ void keepSeedRows(Template &t, const db::ConnectionSettings &settings)
     while (owned.next())
         t.sequences[owned.text(0)].append(
             QStringLiteral("SELECT setval('%1', %2, false)").arg(owned.text(1)).arg(owned.integer64(QStringLiteral("start"))));
-    QStringList script{QStringLiteral("CREATE SCHEMA surgivant_seed"),
-                       QStringLiteral("CREATE TABLE surgivant_seed.changes (tag TEXT)"),
-                       QStringLiteral("CREATE FUNCTION surgivant_seed.note_change() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER AS "
-                                      "$$ BEGIN INSERT INTO surgivant_seed.changes VALUES (tg_tag); END $$"),
-                       QStringLiteral("CREATE EVENT TRIGGER surgivant_schema_changes ON ddl_command_end "
-                                      "EXECUTE FUNCTION surgivant_seed.note_change()")};
-    for (const QString &table : std::as_const(t.tables))
-        if (!c.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table)).isNull()) {
-            const QString seed = QString(table).replace(u'.', QStringLiteral("__"));
-            t.seeded.append(seed);
-            script << QStringLiteral("CREATE TABLE surgivant_seed.%1 AS SELECT * FROM %2").arg(seed, table);
-        }
+    // Which tables hold rows, in one call: a table never written to has no page on disk, so only the
+    // others are looked into (a probe of every table costs more than the emptying).
+    c.executeScript(QStringList{
+        QStringLiteral("CREATE SCHEMA surgivant_seed"),
+        QStringLiteral("CREATE TABLE surgivant_seed.changes (tag TEXT)"),
+        QStringLiteral("CREATE TABLE surgivant_seed.tables (name TEXT)"),
+        QStringLiteral("INSERT INTO surgivant_seed.tables VALUES ('%1')").arg(t.tables.join(QStringLiteral("'), ('"))),
+        QStringLiteral("CREATE FUNCTION surgivant_seed.filled_tables() RETURNS SETOF TEXT LANGUAGE plpgsql AS $$ "
+                       "DECLARE t TEXT; filled BOOLEAN; BEGIN "
+                       "FOR t IN SELECT name FROM surgivant_seed.tables LOOP "
+                       "IF pg_relation_size(t::regclass) > 0 THEN "
+                       "EXECUTE format('SELECT EXISTS (SELECT 1 FROM %s)', t) INTO filled; "
+                       "IF filled THEN RETURN NEXT t; END IF; END IF; END LOOP; END $$"),
+        QStringLiteral("CREATE FUNCTION surgivant_seed.note_change() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER AS "
+                       "$$ BEGIN INSERT INTO surgivant_seed.changes VALUES (tg_tag); END $$")}
+                        .join(QStringLiteral(";\n")));
+    QStringList script;
+    db::ResultSet filled = c.query(QStringLiteral("SELECT * FROM surgivant_seed.filled_tables()"));
+    while (filled.next()) {
+        const QString seed = filled.text(0).replace(u'.', QStringLiteral("__"));
+        t.seeded.append(seed);
+        script << QStringLiteral("CREATE TABLE surgivant_seed.%1 AS SELECT * FROM %2").arg(seed, filled.text(0));
+    }
+    script << QStringLiteral("CREATE EVENT TRIGGER surgivant_schema_changes ON ddl_command_end "
+                             "EXECUTE FUNCTION surgivant_seed.note_change()");
     c.executeScript(script.join(QStringLiteral(";\n")));
     c.executeScript(QStringLiteral("DELETE FROM surgivant_seed.changes"));
 }
