@@ -68,14 +68,6 @@ bool askTransactionUser(QWidget *parent)
     return !core::session().ValidatedUserID.trimmed().isEmpty();
 }
 
-components::clsCodeSearch &codeSearch()
-{
-    components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
-    if (!search)
-        throw std::runtime_error("The code-search component has not been created.");
-    return *search;
-}
-
 WardButtons::WardButtons(frmFinal &chart) : m_chart(chart) {}
 
 void WardButtons::cmdNextPatient_Click(int index)

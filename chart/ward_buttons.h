@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProcessState.h"
 #include "ScreenRegistry.h"
 
 #include <QString>
@@ -60,7 +61,6 @@ private:
 
 // Shows the user-validation dialog once; true when a transaction user signed.
 bool askTransactionUser(QWidget *parent);
-// The station's code-search component; throws when start-up did not create it.
-components::clsCodeSearch &codeSearch();
+using core::codeSearch;
 
 } // namespace chart
