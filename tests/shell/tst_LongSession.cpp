@@ -670,7 +670,7 @@ class tst_LongSession : public QObject
         reportMenu->findChild<QAction *>(QStringLiteral("Statistics"))->trigger();
         expectDates<shell::frmReport>();
         reportMenu->findChild<QAction *>(QStringLiteral("Audit"))->trigger();
-        expectNotAvailable();
+        expectLeft<components::frmPickList>();
         m_window->findChild<QToolButton *>(QStringLiteral("RUV"))->click();
         QVERIFY(script().done());
         QCOMPARE(viewers(), before + 3);

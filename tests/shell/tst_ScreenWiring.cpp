@@ -420,6 +420,8 @@ class tst_ScreenWiring : public QObject
             {"frmRecievable", Setup::Demo, "Receivable Update", menu("mnuRecvbles")},
             {"frmDischargeNotice", Setup::Demo, "List Discharge Notices", menu("mnuListDischargeNotice")},
             {"frmPatientIndex", Setup::Demo, "toolbar Clinical Operation", toolbar("Operation")},
+            // The RVS component's own list of codes.
+            {"frmPickList", Setup::Demo, "toolbar RUV List", toolbar("RUV")},
             {"frmRevokedRequests", Setup::Demo, "toolbar revoked requests", alert("cmdRevokedRequests")},
             {"frmPanicValues", Setup::Demo, "toolbar panic values", alert("cmdPanicLab")},
             {"frmCommunicationSchedule", Setup::Demo, "toolbar schedule requests", alert("cmdRequestSched")},
