@@ -96,6 +96,10 @@ public:
         seen.append(name);
         dialog.show();
         QTest::qWait(5);
+        // The workstation's screen: 1366 by 768, less the title bar the window manager puts above it.
+        const QSize needed = dialog.size().expandedTo(dialog.minimumSizeHint());
+        if (needed.width() > 1366 || needed.height() > 768 - 22)
+            faults.append(QStringLiteral("%1 needs %2 x %3").arg(name).arg(needed.width()).arg(needed.height()));
         if (const auto act = inside.value(name))
             act(dialog);
         if (dialog.isVisible())
