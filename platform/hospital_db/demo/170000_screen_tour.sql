@@ -6,3 +6,6 @@ INSERT INTO SCHEDULE..tbORScheduleDetails (RoomID, IdNum, HospNum, PatientName, 
 -- (client ZOVA) on a chart the patient list opens.
 INSERT INTO BILLING..tbParsCDFTransaction (hospnum, TransDate, Amount, Remarks) VALUES ('100003', '2026-12-14 10:00:00.000', 10000, 'CDF credited');
 INSERT INTO BILLING..tbParsCDFUtilized (hospnum, IDNum, TransDate, Amount) VALUES ('100003', '2612003', '2026-12-16 11:00:00.000', 1500);
+-- The insurer's CF4 entry is an outside component that this version does not include: the demo keeps its
+-- Inquiry item hidden, as the setting does on a workstation without it.
+UPDATE STATION..tbNurseSetup SET value = '0' WHERE Field = 'ORShowCF4';
