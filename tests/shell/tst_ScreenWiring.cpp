@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -605,6 +607,34 @@ private Q_SLOTS:
                 return;
         }
         walk(route);
+    }
+
+    // Each tab of the chart, chosen as the user does: the pages that subsystems fill are there, none says
+    // "not available", and no error box comes.
+    void everyChartTabShowsItsPage()
+    {
+        signIn(Setup::Demo);
+        if (QTest::currentTestFailed())
+            return;
+        m_walk->clear();
+        chart::frmFinal *chart = openChart(QStringLiteral("2612001"));
+        QVERIFY(chart);
+        auto *tabs = chart->findChild<QTabWidget *>(QStringLiteral("tabSSTab1"));
+        QVERIFY(tabs && tabs->count() == 8);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+            QTRY_COMPARE(tabs->currentIndex(), tab);
+            QTest::qWait(20);
+            const QString caption = tabs->tabText(tab);
+            // Send Requests, Nurses Activity Request, View Results and Schedule Operation are filled pages.
+            if (QList<int>{0, 1, 2, 7}.contains(tab)) {
+                auto *page = tabs->widget(tab)->findChild<core::ChartPage *>();
+                QVERIFY2(page && page->isVisible(), qPrintable(caption));
+            }
+            for (const QLabel *label : tabs->widget(tab)->findChildren<QLabel *>())
+                QVERIFY2(label->text() != core::ChartContentRegistry::notAvailableText(), qPrintable(caption));
+        }
+        QVERIFY2(m_walk->faults.isEmpty(), qPrintable(m_walk->faults.join(u'\n')));
     }
 
     void noScreenIsRegisteredThatNothingOpens()
