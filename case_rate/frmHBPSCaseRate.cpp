@@ -36,6 +36,7 @@
 #include <QPolygonF>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -390,12 +391,21 @@ void frmHBPSCaseRate::buildLayout()
     buttons->addStretch(1);
     for (QPushButton *b : {Command1[0], cmdRevoke, Command1[1], Command1[2]})
         buttons->addWidget(b);
+    // With the fee grids the body is taller than a 768-line screen: it scrolls, and the buttons and the
+    // status bar stay in view below it.
+    auto *bodyPage = new QWidget(this);
+    bodyPage->setObjectName(QStringLiteral("bodyPage"));
+    bodyPage->setLayout(body);
+    auto *scrBody = new QScrollArea(this);
+    scrBody->setObjectName(QStringLiteral("scrBody"));
+    scrBody->setWidgetResizable(true);
+    scrBody->setWidget(bodyPage);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(body, 1);
+    layout->addWidget(scrBody, 1);
     layout->addLayout(buttons);
     layout->addWidget(statusBar);
-    resize(1180, 640);
+    resize(1180, 690);
 }
 
 void frmHBPSCaseRate::connectSignals()

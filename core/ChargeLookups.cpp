@@ -1,9 +1,13 @@
 #include "ChargeLookups.h"
 
+#include "ErrorBox.h"
 #include "GridCells.h"
 #include "LookupFailure.h"
 #include "NumberText.h"
+#include "ProcessState.h"
+#include "RVS.h"
 #include "Session.h"
+#include "SharedComponents.h"
 #include "ValueConversion.h"
 #include "charge_queries.h"
 
@@ -139,6 +143,16 @@ bool IsPharmacyRevenue(const QString &revenueId)
 bool GetInventoryRateSwitch()
 {
     return numberOf(inventorySwitch(connection(), QStringLiteral("89"))) != 0;
+}
+
+void ShowRVSList(QWidget *parent)
+{
+    ui::attempt(parent, [parent] {
+        auto &rvs = sharedComponents().RvsLookup;
+        if (!rvs)
+            throw std::runtime_error("The relative-value-scale component has not been created.");
+        rvs->List(parent);
+    });
 }
 
 } // namespace core

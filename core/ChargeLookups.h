@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace controls {
 class FlexGrid;
 }
@@ -56,5 +58,8 @@ bool FindRevenueLocation(const QString &revenueId);
 bool IsPharmacyRevenue(const QString &revenueId);
 // The inventory's rate switch (key "89"); false without the row or for 0 or Null.
 bool GetInventoryRateSwitch();
+// The RVS component's own list of relative-value-scale codes, until the user closes it; afterwards the
+// component's RVSCode, RVSDescription and RVSPoints hold the pick. A failure shows in the common error box.
+void ShowRVSList(QWidget *parent = nullptr);
 
 } // namespace core

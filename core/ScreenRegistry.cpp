@@ -17,17 +17,27 @@ namespace core {
 void ScreenRegistry::add(const QString &formName, ScreenOpener opener)
 {
     m_openers.insert(formName.toLower(), std::move(opener));
+    m_names.insert(formName.toLower(), formName);
 }
 
 void ScreenRegistry::addInOrder(const QString &formName, ScreenMembersOpener opener)
 {
     m_orderedOpeners.insert(formName.toLower(), std::move(opener));
+    m_names.insert(formName.toLower(), formName);
 }
 
 void ScreenRegistry::remove(const QString &formName)
 {
     m_openers.remove(formName.toLower());
     m_orderedOpeners.remove(formName.toLower());
+    m_names.remove(formName.toLower());
+}
+
+QStringList ScreenRegistry::names() const
+{
+    QStringList names = m_names.values();
+    names.sort(Qt::CaseInsensitive);
+    return names;
 }
 
 bool ScreenRegistry::has(const QString &formName) const

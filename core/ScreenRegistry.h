@@ -36,6 +36,8 @@ public:
     void addInOrder(const QString &formName, ScreenMembersOpener opener);
     void remove(const QString &formName);
     bool has(const QString &formName) const;
+    // Every registered form, as registered.
+    QStringList names() const;
     // Opens the form and gives true. A form of a later version answers with the plain "not available"
     // box and gives false; a name that is neither throws std::logic_error, so a misspelling shows.
     bool open(const QString &formName, QWidget *parent = nullptr, const ScreenProperties &properties = {}) const;
@@ -48,6 +50,7 @@ public:
 private:
     QHash<QString, ScreenOpener> m_openers;
     QHash<QString, ScreenMembersOpener> m_orderedOpeners;
+    QHash<QString, QString> m_names;
 };
 
 ScreenRegistry &screens();

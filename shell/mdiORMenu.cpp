@@ -654,11 +654,10 @@ void mdiORMenu::Toolbar1_ButtonClick(const QString &key)
                 patient = {{QStringLiteral("txtId"), m_patientIdNum}, {QStringLiteral("txtHospNum"), m_patientHospNum}};
             core::screens().open(PatientIndexForm, this, patient);
         });
-    } else if (key == QLatin1String("RUV") || key == QLatin1String("Build")) {
-        // The code list of the relative-value scale and the building of OR packages are not in this version.
-        core::showNotAvailable(this);
+    } else if (key == QLatin1String("RUV")) {
+        core::ShowRVSList(this);
     }
-    // "Report" opens its drop-down only.
+    // "Report" opens its drop-down only; "Build" does nothing.
 }
 
 void mdiORMenu::Toolbar1_ButtonMenuClick(const QString &key)

@@ -41,6 +41,11 @@ QGridLayout *buildChargeHeader(QGroupBox &frame)
     add(3, 4, QStringLiteral("Admitting Dr.:"), "txtDoctor1", 5);
     add(4, 0, QStringLiteral("Attending Dr.:"), "txtDoctor2", 3);
     add(4, 4, QStringLiteral("Attending Dr.:"), "txtDoctor3", 3);
+    // The chart hands the dates over with their times: the boxes show them whole.
+    for (const char *name : {"txtDateAdmitted", "txtDateDischarged"}) {
+        auto *edit = frame.findChild<QLineEdit *>(QString::fromLatin1(name));
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00 PM")) + 12);
+    }
     return header;
 }
 

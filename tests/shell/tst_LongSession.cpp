@@ -80,7 +80,6 @@ namespace {
 
 const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
-const QString NotAvailable = QStringLiteral("This screen is not available in this version.");
 
 // The script's answers, given as a user gives them: after a moment in which the box or dialog waits in
 // its own event loop, while the polls and the screens' timers go on around it.
@@ -183,7 +182,6 @@ class tst_LongSession : public QObject
     {
         script().expectDialog<Dialog>([](Dialog &d) { d.cmdOption[0]->click(); });
     }
-    void expectNotAvailable() { script().expectMessage(NotAvailable, Notification, ui::Icon::Information); }
 
     // What each menu item of the bar brings up, and how the user answers it; a report item adds viewers.
     struct MenuVisit
@@ -198,7 +196,6 @@ class tst_LongSession : public QObject
     {
         const auto left = [this]<class Dialog>() { return [this] { expectLeft<Dialog>(); }; };
         const auto dates = [this]<class Dialog>() { return [this] { expectDates<Dialog>(); }; };
-        const auto notAvailable = [this] { expectNotAvailable(); };
         const auto nothing = [] {};
         return {
             {QStringLiteral("mnuBuild"), left.operator()<scheduling::frmBuildORRooms>()},
@@ -249,7 +246,6 @@ class tst_LongSession : public QObject
             {QStringLiteral("mnuORSchedEntry"), left.operator()<scheduling::frmSchedule>()},
             {QStringLiteral("mnuDischargeNoticeStatus"), nothing, 1},
             {QStringLiteral("mnuInfo"), left.operator()<shell::frmInfo>()},
-            {QStringLiteral("mnuCF4"), notAvailable},
             {QStringLiteral("mnuReprintLab"), left.operator()<exam_pickers::frmReprintLabForm>()},
             {QStringLiteral("mnuRS"), nothing, 1},
             {QStringLiteral("mnuResultDischarge"), nothing},
@@ -670,7 +666,7 @@ class tst_LongSession : public QObject
         reportMenu->findChild<QAction *>(QStringLiteral("Statistics"))->trigger();
         expectDates<shell::frmReport>();
         reportMenu->findChild<QAction *>(QStringLiteral("Audit"))->trigger();
-        expectNotAvailable();
+        expectLeft<components::frmPickList>();
         m_window->findChild<QToolButton *>(QStringLiteral("RUV"))->click();
         QVERIFY(script().done());
         QCOMPARE(viewers(), before + 3);

@@ -975,17 +975,14 @@ private Q_SLOTS:
         QCOMPARE(dialog.count, 1);
     }
 
-    // A button or item that has no screen in this version says so; only the drop-down's own button and
-    // "OR Stockcard" stay silent.
+    // The drop-down's own button, "OR Stockcard", "Build OR Packages" and "Result Entry (Discharge
+    // Entry)" do nothing when clicked.
     void toolbarButtonsAndResultEntryAnswerWhenClicked()
     {
         mdiORMenu window(environment());
         MessageScript script;
         window.findChild<QToolButton *>(QStringLiteral("Report"))->click();
         window.findChild<QAction *>(QStringLiteral("Stockcard"))->trigger();
-        QVERIFY(script.done());
-
-        script.expectMessage(core::ScreenRegistry::notAvailableText(), Notification, ui::Icon::Information);
         window.findChild<QToolButton *>(QStringLiteral("Build"))->click();
         QVERIFY(script.done());
         window.menuItem(QStringLiteral("mnuResultDischarge"))->trigger();
