@@ -11,6 +11,7 @@
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "frmFinal.h"
+#include "frmPharmacyRequest.h"
 #include "frmSchedule.h"
 #include "frmSearch.h"
 #include "mdiORMenu.h"
@@ -391,6 +392,42 @@ class tst_ScreenWiring : public QObject
         return {QStringLiteral("frmPipe"), QStringLiteral("frmCancelPackage"), QStringLiteral("frmPrintRequestForm")};
     }
 
+    // The chart of `patient` on its order tab, then what the user does there.
+    std::function<void()> orderTab(const char *patient, std::function<void(QWidget &)> act)
+    {
+        return [this, patient, act] {
+            chart::frmFinal *chart = openChart(QString::fromLatin1(patient));
+            QVERIFY(chart);
+            auto *tabs = chart->findChild<QTabWidget *>(QStringLiteral("tabSSTab1"));
+            QVERIFY(tabs);
+            tabs->setCurrentIndex(0);
+            QVERIFY(tabs->currentWidget());
+            act(*tabs->currentWidget());
+        };
+    }
+    // The entry of the order tab's "Other Departments" list whose code is `department`, ticked.
+    std::function<void()> otherDepartment(const char *patient, const char *department)
+    {
+        return orderTab(patient, [department](QWidget &tab) {
+            auto *others = tab.findChild<QListWidget *>(QStringLiteral("lstListOthers"));
+            QTRY_VERIFY(others && others->isEnabled() && others->count() > 0);
+            for (int row = 0; row < others->count(); ++row)
+                if (others->item(row)->text().endsWith(QLatin1String(department))) {
+                    others->item(row)->setCheckState(Qt::Checked);
+                    return;
+                }
+            QFAIL(qPrintable(QStringLiteral("No other department %1").arg(QLatin1String(department))));
+        });
+    }
+    static std::function<void(QDialog &)> transcriptionButton()
+    {
+        return [](QDialog &d) {
+            auto *button = d.findChild<QPushButton *>(QStringLiteral("cmdRequest0"));
+            QVERIFY(button && !button->isVisible() && !button->isEnabled());
+            static_cast<ward_requests::frmPharmacyRequest &>(d).cmdRequest_Click(0);
+        };
+    }
+
     QList<Route> routes()
     {
         const auto toolbar = [this](const char *k) { return [this, k] { clickToolbar(QString::fromLatin1(k)); }; };
@@ -480,6 +517,21 @@ class tst_ScreenWiring : public QObject
                  QVERIFY(precautions && precautions->isVisible());
                  precautions->click();
              }},
+            // The order tab's search buttons and its list of other departments
+            {"frmRequest", Setup::Demo, "chart > Search Laboratory Exams", orderTab(ward, [](QWidget &tab) {
+                 auto *search = tab.findChild<QPushButton *>(QStringLiteral("cmdLabMore"));
+                 QVERIFY(search && search->isVisible() && search->isEnabled());
+                 search->click();
+             })},
+            {"frmRequest", Setup::Demo, "chart > Other Departments > MRI", otherDepartment(ward, "MR")},
+            {"frmCTfile", Setup::Demo, "chart > Other Departments > CT", otherDepartment(ward, "CT")},
+            // The pharmacy menu keeps its transcription button hidden and disabled; its command runs as the
+            // button's.
+            {"frmTranscription", Setup::Demo, "chart > Pharmacy > Transcription Request Entry (a hidden, disabled button)",
+             side(ward, 1), {{"frmPharmacyRequest", transcriptionButton()}}},
+            {"frmTranscriptionStatus", Setup::Demo,
+             "chart > Pharmacy > Transcription Request Entry > List of Pending Transcription Notes", side(ward, 1),
+             {{"frmPharmacyRequest", transcriptionButton()}, {"frmTranscription", click("cmdListTranscription")}}},
             // Reached from another screen
             {"frmMessage", Setup::Demo, "chart with an unsent request > Back to Patient List",
              [this, ward] {
