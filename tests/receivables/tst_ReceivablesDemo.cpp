@@ -98,7 +98,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expPrice");
         QTest::newRow("a class B room, laboratory") << "2612009" << "LB" << "LBS01" << QStringList() << "Frozen section, per specimen"
                                                    << "1100";
-        QTest::newRow("a visit of rate type F, laboratory") << "2615003B" << "LB" << "LBS01" << QStringList()
+        QTest::newRow("a visit of rate type F, laboratory") << "2615009B" << "LB" << "LBS01" << QStringList()
                                                             << "Frozen section, per specimen" << "1500";
         QTest::newRow("an HMO visit, laboratory") << "2615013B" << "LB" << "LBS01" << QStringList() << "Frozen section, per specimen"
                                                   << "1700";

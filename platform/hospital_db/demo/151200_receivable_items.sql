@@ -2,7 +2,7 @@
 -- rate for each price class A to I, the HMO rate of class A of it and of the laparoscopic cholecystectomy
 -- (OR002), and the MRI's brain study (MR001) for the company rule. The classes
 -- reach the patients by room (2612009 class B, 2612011 C, 2612017 D, 2612021 E), by the visit's rate
--- type (2615003B F, 2615007B G), by the HMO account (2615013B, and 2612025 in a class A room at the HMO
+-- type (2615009B F, 2615007B G), by the HMO account (2615013B, and 2612025 in a class A room at the HMO
 -- rate), by the emergency visit (2615008B, class I) and by nationality (2612017 is international);
 -- 2615004B is an out-patient on a company account. The formulary is checked for the insurer's CF4
 -- patients (Ondansetron 10006 and Tramadol 10007 are off it); Tramadol has no stock at the operating
@@ -16,7 +16,7 @@ INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, StockC
 INSERT INTO STATION..tbNurseChargingCodes (StationID, Purpose, RevenueID, SortOrder) VALUES ('OR', 'C', 'MR', 18);
 INSERT INTO BUILD_FILE..tbCoNationality (NationalityID, Nationality, IsInternational) VALUES ('GBR', 'British', 1);
 UPDATE PATIENT_DATA..tbMaster SET NationalityID = 'GBR' WHERE HospNum = '100017';
-UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'F' WHERE IDNum = '2615003B';
+UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'F' WHERE IDNum = '2615009B';
 UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'G' WHERE IDNum = '2615007B';
 UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'D' WHERE IDNum = '2615004B';
 UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'C', AccountNum = 'C001' WHERE IDNum = '2615013B';
