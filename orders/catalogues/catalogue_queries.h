@@ -30,8 +30,15 @@ struct DepartmentRow
     QString revenueId;
 };
 
-// Every row of the catalogue, in the order the database gives them.
-QList<CatalogueRow> examCatalogueRows(db::Connection &c, const ExamCatalogue &catalogue);
-QList<DepartmentRow> otherDepartmentRows(db::Connection &c, const ExamCatalogue &catalogue);
+// What one catalogue gave: its exams, or the departments of the other-departments catalogue.
+struct CatalogueRows
+{
+    QList<CatalogueRow> exams;
+    QList<DepartmentRow> departments;
+};
+
+// Every row of each catalogue in one read, element i for catalogues[i], each catalogue's rows in the
+// order the database gives them.
+QList<CatalogueRows> catalogueRows(db::Connection &c, const QList<const ExamCatalogue *> &catalogues);
 
 } // namespace orders

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <optional>
 
 namespace orders {
 
@@ -215,10 +216,26 @@ void OrderEntryPage::setUp(StationReports reports)
         s.PendingExamMsgHead = QStringLiteral("The same exam had been requested at ");
         s.PendingExamMsgTail = QStringLiteral(" and it is pending.");
     });
+    QList<const ExamCatalogue *> catalogues;
+    QList<CatalogueList *> lists;
     for (const ExamCatalogue &catalogue : examCatalogues())
         runStep(failure, [&] {
-            if (CatalogueList *list = catalogueList(catalogue))
-                fillCatalogue(catalogue, *list);
+            if (CatalogueList *list = catalogueList(catalogue)) {
+                catalogues.append(&catalogue);
+                lists.append(list);
+            }
+        });
+    // One read for every catalogue; when it fails, each is read on its own, so that only a catalogue
+    // that cannot be read is left empty.
+    std::optional<QList<CatalogueRows>> read;
+    try {
+        read = catalogueRows(core::connection(), catalogues);
+    } catch (const std::exception &) {
+    }
+    for (qsizetype i = 0; i < catalogues.size(); ++i)
+        runStep(failure, [&] {
+            fillCatalogue(*catalogues.at(i), *lists.at(i),
+                          read ? read->at(i) : catalogueRows(core::connection(), {catalogues.at(i)}).constFirst());
         });
     core::session().ListExpanded = false;
     if (failure) {
@@ -246,15 +263,11 @@ CatalogueList *OrderEntryPage::catalogueList(const ExamCatalogue &catalogue)
     return picker->list();
 }
 
-void OrderEntryPage::fillCatalogue(const ExamCatalogue &catalogue, CatalogueList &list)
+void OrderEntryPage::fillCatalogue(const ExamCatalogue &catalogue, CatalogueList &list, const CatalogueRows &rows)
 {
-    db::Connection &c = core::connection();
-    if (catalogue.listed == ListedRows::Every) {
-        for (const DepartmentRow &row : otherDepartmentRows(c, catalogue))
-            list.addItemText(CatalogueItem::departmentText(row.itemName, row.revenueId));
-        return;
-    }
-    for (const CatalogueRow &row : examCatalogueRows(c, catalogue))
+    for (const DepartmentRow &row : rows.departments)
+        list.addItemText(CatalogueItem::departmentText(row.itemName, row.revenueId));
+    for (const CatalogueRow &row : rows.exams)
         if (isListed(catalogue, row))
             list.addItemText(
                 CatalogueItem{CatalogueItem::listedDescription(row.description), catalogue.department, row.section, row.code}

@@ -24,6 +24,7 @@ namespace orders {
 class CatalogueList;
 class ExamPicker;
 class OrderBasket;
+struct CatalogueRows;
 struct ExamCatalogue;
 struct ListPickDesign;
 enum class GateHandler;
@@ -82,7 +83,7 @@ private:
     void dropPickers();
     // The list a catalogue fills; a picker's list makes its picker first when one is registered.
     CatalogueList *catalogueList(const ExamCatalogue &catalogue);
-    void fillCatalogue(const ExamCatalogue &catalogue, CatalogueList &list);
+    void fillCatalogue(const ExamCatalogue &catalogue, CatalogueList &list, const CatalogueRows &rows);
     // A click on a laboratory, X-ray or ultrasound item: the order gate, then the pick. A failed read
     // shows the common error box and takes the tick back.
     void listPick(const ListPickDesign &design, GateHandler handler, CatalogueList &list, int row);

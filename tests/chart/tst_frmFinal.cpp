@@ -1,3 +1,5 @@
+#include "AllScreens.h"
+#include "ChartContents.h"
 #include "ChartScreens.h"
 #include "Connection.h"
 #include "FlexGrid.h"
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -633,8 +636,9 @@ private Q_SLOTS:
         QVERIFY(!chart()->findChild<QWidget *>(QStringLiteral("tabPage4")));
     }
 
-    // Opening the chart from the patient list reads each record once: no statement goes twice with the
-    // same values, and the whole opening stays within a dozen round trips.
+    // Opening the chart from the patient list, with every page the program wires (the order tab it opens
+    // on sets itself up), reads each record once: no statement goes twice with the same values, and the
+    // whole opening stays within a dozen round trips of the chart's own and the order tab's set-up.
     void openingFromTheListReadsEachRecordOnce_data()
     {
         QTest::addColumn<int>("type");
@@ -648,6 +652,13 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(QString, hospNum);
         QVERIFY(setting(QStringLiteral("GetComplaintsFromDRMod")));
+        app::registerAllScreens();
+        // The other tests see the chart alone, as the chart's own module gives it.
+        const auto chartAlone = qScopeGuard([] {
+            using Pages = core::ChartContentRegistry;
+            for (const QString &name : {Pages::orders(), Pages::requestStatus(), Pages::results(), Pages::scheduleRequest()})
+                core::chartContents().remove(name);
+        });
         controls::FlexGrid *grid = listPatient(type, hospNum);
         QVERIFY(grid);
 
@@ -669,7 +680,11 @@ private Q_SLOTS:
         QStringList all;
         for (const db::SentStatement &s : sent)
             all.append(s.sql.simplified());
-        QVERIFY2(sent.size() <= 12, qPrintable(QStringLiteral("%1 statements:\n").arg(sent.size()) + all.join(u'\n')));
+        // The order tab's set-up reloads the configuration's three tables at every opening, so that a
+        // changed setting counts from the next one, and reads its catalogues once.
+        constexpr int orderTabSetUp = 4;
+        QVERIFY2(sent.size() <= 12 + orderTabSetUp,
+                 qPrintable(QStringLiteral("%1 statements:\n").arg(sent.size()) + all.join(u'\n')));
     }
 
     // The station reports sit under the request status of tab 1, listed when the chart opens, and

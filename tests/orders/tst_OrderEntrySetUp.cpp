@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "ExamCatalogues.h"
 #include "MessageScript.h"
 #include "OrderTabFixture.h"
 #include "StationReportsList.h"
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 
 using orders::CatalogueList;
 
@@ -209,14 +211,15 @@ private Q_SLOTS:
             QCOMPARE(list(name)->itemTexts(), before.value(name));
     }
 
-    // A read that fails leaves its own list empty; the others are filled and one error box tells it.
-    void aFailedReadLeavesOnlyItsListEmpty()
+    // A read that fails leaves its own target empty and one error box tells it. The catalogues come in
+    // one read; when that read fails they are read one by one, so nothing is lost by it.
+    void aFailedReadLeavesOnlyItsTargetEmpty()
     {
         db::Connection &c = m_tab.db.conn();
         const int first = c.statementCount();
         m_tab.page()->Form_Initialize();
         const int statements = c.statementCount() - first;
-        QVERIFY(statements >= int(targets.size()));
+        QVERIFY(statements >= 2);
 
         QSet<QString> emptied;
         for (int k = 1; k <= statements; ++k) {
@@ -233,9 +236,28 @@ private Q_SLOTS:
             for (const QString &name : empty)
                 emptied.insert(name);
         }
-        QCOMPARE(emptied, QSet<QString>(targets.begin(), targets.end()));
+        QCOMPARE(emptied, QSet<QString>{QStringLiteral("mshflexReports")});
         m_tab.page()->Form_Initialize();
         QCOMPARE(emptyTargets(), QStringList{});
+    }
+
+    // A catalogue that cannot be read (here: gone from the database) leaves its list empty; the others
+    // are filled and one box tells it. Each catalogue is taken away in turn.
+    void anUnreadableCatalogueLeavesOnlyItsListEmpty()
+    {
+        QStringList gone;
+        for (const orders::ExamCatalogue &catalogue : orders::examCatalogues()) {
+            m_tab.db.conn().executeScript(QStringLiteral("DROP VIEW ") + catalogue.source);
+            gone.append(catalogue.listName);
+            BoxRecorder script;
+            m_tab.page()->Form_Initialize();
+            QCOMPARE(script.shown().size(), 1);
+            QStringList expected = gone;
+            std::sort(expected.begin(), expected.end());
+            QStringList empty = emptyTargets();
+            std::sort(empty.begin(), empty.end());
+            QCOMPARE(empty, expected);
+        }
     }
 
     void everyCatalogueUnreadableShowsOneBox()
