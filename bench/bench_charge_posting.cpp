@@ -3,7 +3,8 @@
 // posted lines, all among 100,000 lines of other admissions.
 // Runs of the save alternate with the very statements it sent replayed on the bare engine, all of them
 // and its writes alone; the save should stay within 1.5 times its writes. Prints the medians.
-// Run: build/bin/bench_charge_posting   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
+// Run: build/bin/bench_charge_posting   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements;
+// SURGIVANT_BENCH_PROFILE=n runs only n saves, for a profiler)
 #include "BenchDatabase.h"
 #include "EngineReplay.h"
 #include "ChargeSlipSave.h"
@@ -110,32 +111,42 @@ int main(int argc, char **argv)
     core::resetProcessState();
     core::session().connection = c.get();
 
+    if (const int profiled = qEnvironmentVariableIntValue("SURGIVANT_BENCH_PROFILE"); profiled > 0) {
+        const charges::ChargeSlipSave lines = fiftyLines();
+        for (int i = 0; i < profiled; ++i)
+            charges::saveChargeSlip(*c, lines);
+        core::session().connection = nullptr;
+        return 0;
+    }
+
     QList<double> save;
     QList<double> engineAll;
     QList<double> engineWrites;
-    qsizetype statements = 0;
     bool replayed = true;
     const charges::ChargeSlipSave lines = fiftyLines();
+    // What a save sends, recorded once: the recording itself costs time that is no part of the save.
+    QList<db::SentStatement> sent;
+    {
+        bench::StatementRecording recording(*c);
+        if (!charges::saveChargeSlip(*c, lines))
+            std::fprintf(stderr, "no counter row\n");
+        sent = recording.sent();
+    }
+    const qsizetype statements = sent.size();
+    if (!qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS")) {
+        std::fprintf(stderr, "50-line save: %lld statements\n", qlonglong(sent.size()));
+        bench::printStatements(sent);
+    }
+    QList<db::SentStatement> writes;
+    for (const db::SentStatement &s : std::as_const(sent))
+        if (bench::isWrite(s))
+            writes << s;
     for (int i = 0; i < runs; ++i) {
-        QList<db::SentStatement> sent;
-        {
-            bench::StatementRecording recording(*c);
-            QElapsedTimer t;
-            t.start();
-            if (!charges::saveChargeSlip(*c, lines))
-                std::fprintf(stderr, "no counter row\n");
-            save << t.nsecsElapsed() / 1e6;
-            sent = recording.sent();
-        }
-        statements = sent.size();
-        if (i == 0 && !qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS")) {
-            std::fprintf(stderr, "50-line save: %lld statements\n", qlonglong(sent.size()));
-            bench::printStatements(sent);
-        }
-        QList<db::SentStatement> writes;
-        for (const db::SentStatement &s : std::as_const(sent))
-            if (bench::isWrite(s))
-                writes << s;
+        QElapsedTimer t;
+        t.start();
+        if (!charges::saveChargeSlip(*c, lines))
+            std::fprintf(stderr, "no counter row\n");
+        save << t.nsecsElapsed() / 1e6;
         bool ok = false;
         bench::EngineReplay replay(*c);
         engineAll << replay.run(sent, &ok);
@@ -161,9 +172,9 @@ int main(int argc, char **argv)
         rows = form.chargesEnteredControls().list->Rows() - 1;
         list << t.nsecsElapsed() / 1e6;
     }
-    // Each run of the save posted its lines twice more: once through the replay of all its statements,
-    // once through the replay of its writes.
-    const int expected = listedLines + runs * 3 * 2 * items;
+    // The recorded save, then each run of the save and its lines twice more: once through the replay of
+    // all its statements, once through the replay of its writes.
+    const int expected = listedLines + (1 + runs * 3) * 2 * items;
     if (rows != expected)
         std::fprintf(stderr, "expected %d listed lines, the list shows %d\n", expected, rows);
 

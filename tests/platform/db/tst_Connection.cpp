@@ -135,6 +135,21 @@ private Q_SLOTS:
         QVERIFY(rs.next());
         QCOMPARE(rs.text(QStringLiteral("value")), QStringLiteral("2.57"));
         QCOMPARE(value::dateTime(rs.value(QStringLiteral("Description"))), when);
+
+        // A text never given is stored as NULL, an empty one as an empty text; a flag as 1 or 0.
+        QCOMPARE(c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES (?, ?, ?)"),
+                           {QStringLiteral("empty"), QString(), QStringLiteral("")}),
+                 1);
+        QCOMPARE(c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES (?, ?, ?)"),
+                           {QStringLiteral("flag"), true, false}),
+                 1);
+        rs = c.query(QStringLiteral("SELECT Field, CASE WHEN value IS NULL THEN 1 ELSE 0 END, "
+                                    "CASE WHEN Description IS NULL THEN 1 ELSE 0 END, Description FROM STATION..tbNurseSetup "
+                                    "WHERE Field IN ('empty', 'flag') ORDER BY Field"));
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(1) + rs.text(2) + u'|' + rs.text(3), QStringLiteral("10|"));
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(1) + rs.text(2) + u'|' + rs.text(3), QStringLiteral("00|0"));
     }
 
     void commentsInAStatementHideNoPlaceholder()
@@ -259,6 +274,12 @@ private Q_SLOTS:
         QCOMPARE(int(e.kind()), kind);
         QVERIFY(!e.code().isEmpty());
         QCOMPARE(QString::fromUtf8(e.what()).count(e.code()), 1);
+        // A write sent as such fails alike.
+        if (statement.startsWith(QLatin1String("INSERT"))) {
+            const DbError w = errorOf([&] { c.execute(statement); });
+            QCOMPARE(int(w.kind()), kind);
+            QCOMPARE(w.code(), e.code());
+        }
     }
 
     void busyDatabaseIsReportedAsBusy()
