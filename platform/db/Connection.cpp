@@ -215,17 +215,22 @@ struct Connection::Impl
     // first row in `returned` when asked for.
     int pgWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned);
 
-    // On SQLite a write goes to the engine's C API too: Qt's driver names every placeholder and copies
-    // every value on each run, which costs a save of many lines more than the engine's own work. The
-    // values bind as that driver binds them, so that what is stored and compared stays the same.
+    // On SQLite a write, and a read taken whole, go to the engine's C API too: Qt's driver names every
+    // placeholder and copies every value on each run, which costs a save of many lines and a list more
+    // than the engine's own work. Values bind and read as that driver binds and reads them, so that
+    // what is stored, compared and shown stays the same.
     std::unordered_map<QString, sqlite3_stmt *> sqlitePrepared;
-    void forgetSqliteWrites()
+    void forgetSqliteStatements()
     {
         for (const auto &[text, stmt] : sqlitePrepared)
             sqlite3_finalize(stmt);
         sqlitePrepared.clear();
     }
+    // The kept statement of `mapped`, with `params` bound.
+    sqlite3_stmt *sqliteStatement(const QString &mapped, const Params &params, const QString &statement);
     int sqliteWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned);
+    // Every row of a read, as Qt's driver would give them.
+    ResultSet sqliteRead(const QString &mapped, const Params &params, const QString &statement);
 
     // What a statement's text holds and how it reads on the engine, by its text: a statement that comes
     // back is not taken apart again.
@@ -474,13 +479,16 @@ DbError sqliteError(const Dialect &dialect, sqlite3 *handle, const QString &driv
 
 } // namespace
 
-int Connection::Impl::sqliteWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned)
+sqlite3_stmt *Connection::Impl::sqliteStatement(const QString &mapped, const Params &params, const QString &statement)
 {
     sqlite3 *handle = sqliteHandle(db);
     sqlite3_stmt *stmt = nullptr;
     if (const auto it = sqlitePrepared.find(mapped); it != sqlitePrepared.end()) {
         stmt = it->second;
     } else {
+        // Texts built with values of their own (lists, table names) come and go: the kept ones stay few.
+        if (sqlitePrepared.size() >= 256)
+            forgetSqliteStatements();
         const QByteArray text = mapped.toUtf8();
         if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK) {
             const DbError e = sqliteError(dialect, handle, QStringLiteral("Unable to execute statement"), statement);
@@ -489,33 +497,91 @@ int Connection::Impl::sqliteWrite(const QString &mapped, const Params &params, c
         }
         sqlitePrepared.emplace(mapped, stmt);
     }
-    // The statement goes back to its start however this ends, ready for the next run.
-    struct Reset
-    {
-        sqlite3_stmt *stmt;
-        ~Reset()
-        {
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-        }
-    } reset{stmt};
     for (qsizetype i = 0; i < params.size(); ++i)
-        if (bindSqlite(stmt, int(i + 1), params.at(i)) != SQLITE_OK)
-            throw sqliteError(dialect, handle, QStringLiteral("Unable to bind parameters"), statement);
+        if (bindSqlite(stmt, int(i + 1), params.at(i)) != SQLITE_OK) {
+            const DbError e = sqliteError(dialect, handle, QStringLiteral("Unable to bind parameters"), statement);
+            sqlite3_clear_bindings(stmt);
+            throw e;
+        }
+    return stmt;
+}
+
+namespace {
+
+// Puts a statement back to its start however its run ends, ready for the next one.
+struct SqliteReset
+{
+    sqlite3_stmt *stmt;
+    ~SqliteReset()
+    {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+// A value as Qt's driver reads it: whole numbers as 64 bits, reals as doubles, NULL as a null text.
+QVariant sqliteValue(sqlite3_stmt *stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, i);
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        return QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(stmt, i)),
+                       sqlite3_column_bytes16(stmt, i) / qsizetype(sizeof(QChar)));
+    }
+}
+
+} // namespace
+
+int Connection::Impl::sqliteWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned)
+{
+    sqlite3_stmt *stmt = sqliteStatement(mapped, params, statement);
+    const SqliteReset reset{stmt};
     bool first = true;
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
-            throw sqliteError(dialect, handle, QStringLiteral("Unable to fetch row"), statement);
+            throw sqliteError(dialect, sqliteHandle(db), QStringLiteral("Unable to fetch row"), statement);
         if (first && returned)
             *returned = sqlite3_column_type(stmt, 0) == SQLITE_NULL ? QVariant() : QVariant(qint64(sqlite3_column_int64(stmt, 0)));
         first = false;
     }
     if (returned && first)
         *returned = QVariant();
-    return sqlite3_changes(handle);
+    return sqlite3_changes(sqliteHandle(db));
+}
+
+ResultSet Connection::Impl::sqliteRead(const QString &mapped, const Params &params, const QString &statement)
+{
+    sqlite3_stmt *stmt = sqliteStatement(mapped, params, statement);
+    const SqliteReset reset{stmt};
+    const int columns = sqlite3_column_count(stmt);
+    QStringList names;
+    names.reserve(columns);
+    for (int i = 0; i < columns; ++i)
+        names.append(QString(reinterpret_cast<const QChar *>(sqlite3_column_name16(stmt, i))).remove(u'"'));
+    QList<QVariantList> rows;
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            throw sqliteError(dialect, sqliteHandle(db), QStringLiteral("Unable to fetch row"), statement);
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(sqliteValue(stmt, i));
+        rows.append(std::move(row));
+    }
+    return ResultSet::fromRows(names, std::move(rows), statement, dialect);
 }
 
 bool Connection::Impl::openEngine(QSqlError *error)
@@ -565,7 +631,7 @@ void Connection::Impl::closeEngine()
 {
     // Prepared statements belong to the session that prepared them.
     forgetStatements();
-    forgetSqliteWrites();
+    forgetSqliteStatements();
     pgPrepared.clear();
     watch.detach();
     db.close();
@@ -957,6 +1023,18 @@ ResultSet Connection::query(const QString &sql, const Params &params, Cursor cur
         d->answered.clear();
     }
     beforeStatement(sql);
+    if (cursor == Cursor::Client && engine() == Engine::SQLite) {
+        const QString mapped = d->mapStatement(sql);
+        d->observe(mapped, params);
+        ResultSet rs;
+        d->watched([&] {
+            rs = d->sqliteRead(mapped, params, sql);
+            return true;
+        });
+        if (remember)
+            d->answered.insert_or_assign(key, rs.copy());
+        return rs;
+    }
     QString mapped;
     std::unique_ptr<QSqlQuery> q;
     if (!d->watched([&] {
@@ -1095,7 +1173,7 @@ void Connection::executeScript(const QString &script, bool schema)
 {
     // A script may change the tables that kept statements were prepared on.
     d->forgetStatements();
-    d->forgetSqliteWrites();
+    d->forgetSqliteStatements();
     d->answered.clear();
     for (const QString &statement : sqltext::splitScript(script)) {
         const QString mapped = schema ? d->dialect.mapSchema(statement) : d->dialect.mapStatement(statement);
