@@ -229,6 +229,9 @@ struct Connection::Impl
     // The kept statement of `mapped`, with `params` bound.
     sqlite3_stmt *sqliteStatement(const QString &mapped, const Params &params, const QString &statement);
     int sqliteWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned);
+    // Runs `stmt` to its end, `row` called at each row it answers.
+    template<class Row>
+    void sqliteSteps(sqlite3_stmt *stmt, const QString &statement, Row &&row);
     // Every row of a read, as Qt's driver would give them.
     ResultSet sqliteRead(const QString &mapped, const Params &params, const QString &statement);
 
@@ -539,23 +542,31 @@ QVariant sqliteValue(sqlite3_stmt *stmt, int i)
 
 } // namespace
 
+template<class Row>
+void Connection::Impl::sqliteSteps(sqlite3_stmt *stmt, const QString &statement, Row &&row)
+{
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            return;
+        if (rc != SQLITE_ROW)
+            throw sqliteError(dialect, sqliteHandle(db), QStringLiteral("Unable to fetch row"), statement);
+        row();
+    }
+}
+
 int Connection::Impl::sqliteWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned)
 {
     sqlite3_stmt *stmt = sqliteStatement(mapped, params, statement);
     const SqliteReset reset{stmt};
-    bool first = true;
-    for (;;) {
-        const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            throw sqliteError(dialect, sqliteHandle(db), QStringLiteral("Unable to fetch row"), statement);
-        if (first && returned)
-            *returned = sqlite3_column_type(stmt, 0) == SQLITE_NULL ? QVariant() : QVariant(qint64(sqlite3_column_int64(stmt, 0)));
-        first = false;
-    }
-    if (returned && first)
+    if (returned)
         *returned = QVariant();
+    bool first = true;
+    sqliteSteps(stmt, statement, [&] {
+        if (first && returned && sqlite3_column_type(stmt, 0) != SQLITE_NULL)
+            *returned = qint64(sqlite3_column_int64(stmt, 0));
+        first = false;
+    });
     return sqlite3_changes(sqliteHandle(db));
 }
 
@@ -569,18 +580,13 @@ ResultSet Connection::Impl::sqliteRead(const QString &mapped, const Params &para
     for (int i = 0; i < columns; ++i)
         names.append(QString(reinterpret_cast<const QChar *>(sqlite3_column_name16(stmt, i))).remove(u'"'));
     QList<QVariantList> rows;
-    for (;;) {
-        const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            throw sqliteError(dialect, sqliteHandle(db), QStringLiteral("Unable to fetch row"), statement);
+    sqliteSteps(stmt, statement, [&] {
         QVariantList row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)
             row.append(sqliteValue(stmt, i));
         rows.append(std::move(row));
-    }
+    });
     return ResultSet::fromRows(names, std::move(rows), statement, dialect);
 }
 
