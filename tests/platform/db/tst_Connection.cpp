@@ -256,6 +256,8 @@ private Q_SLOTS:
         QTest::newRow("unique") << "INSERT INTO STATION..tbKinds (ID, Name) VALUES (1, 'again')" << int(ErrorKind::UniqueViolation);
         QTest::newRow("not null") << "INSERT INTO STATION..tbKinds (ID, Name) VALUES (2, NULL)" << int(ErrorKind::NotNull);
         QTest::newRow("foreign key") << "INSERT INTO STATION..tbKindLines (KindID) VALUES (99)" << int(ErrorKind::ForeignKey);
+        // A refused value is the statement's fault, not a lost link to the database.
+        QTest::newRow("check") << "INSERT INTO STATION..tbKinds (ID, Name) VALUES (-1, 'negative')" << int(ErrorKind::Other);
         QTest::newRow("no such table") << "SELECT * FROM STATION..tbNoSuchTable" << int(ErrorKind::NoSuchObject);
         QTest::newRow("no such column") << "SELECT NoSuchColumn FROM STATION..tbKinds" << int(ErrorKind::NoSuchObject);
     }
@@ -266,7 +268,7 @@ private Q_SLOTS:
         Connection &c = m_db.conn();
         if (c.engine() == Engine::SQLite)
             c.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-        c.executeScript(QStringLiteral("CREATE TABLE STATION..tbKinds (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL);"
+        c.executeScript(QStringLiteral("CREATE TABLE STATION..tbKinds (ID INTEGER PRIMARY KEY CHECK (ID >= 0), Name TEXT NOT NULL);"
                                        "CREATE TABLE STATION..tbKindLines (KindID INTEGER REFERENCES STATION..tbKinds (ID));"
                                        "INSERT INTO STATION..tbKinds (ID, Name) VALUES (1, 'first')"),
                         true);
