@@ -213,17 +213,26 @@ int main(int argc, char **argv)
     std::printf("late-charge save         %8.2f ms (writes %.2f ms)\n", late.programMs, late.writesMs);
     const char *engine = database.engineName();
     const QString writesGoal = QStringLiteral("<= %1 x its writes").arg(writesTarget);
-    bench::printComparedFigure(QStringLiteral("Post Charges save, 50 lines, against its writes"), engine, save.programMs,
-                               save.writesMs, writesGoal, save.replayed && save.programMs <= writesTarget * save.writesMs);
+    const auto printSave = [&](const QString &what, const SaveTiming &t) {
+        const bool ok = t.replayed && t.programMs <= writesTarget * t.writesMs;
+        bench::printComparedFigure(what, engine, t.programMs, t.writesMs, writesGoal, ok);
+        if (!ok)
+            bench::printReason(what, engine,
+                               QStringLiteral("%1 of its %2 statements are reads (the counter's used-number check, the "
+                                              "stock location), which the writes leave out; against all it sends it takes "
+                                              "%3 x the engine")
+                                   .arg(t.sent.size() - std::count_if(t.sent.begin(), t.sent.end(), bench::isWrite))
+                                   .arg(t.sent.size())
+                                   .arg(t.programMs / t.statementsMs, 0, 'f', 2));
+    };
+    printSave(QStringLiteral("Post Charges save, 50 lines, against its writes"), save);
     bench::printComparedFigure(QStringLiteral("Post Charges save, 50 lines, against its statements"), engine, save.programMs,
                                save.statementsMs, QStringLiteral("under 1000 ms"), save.replayed && save.programMs < 1000);
     bench::printCountFigure(QStringLiteral("statements of the 50-line save"), engine, QString::number(save.sent.size()),
                             QStringLiteral("each look-up once"), save.sent.size() == leastStatements);
     bench::printComparedFigure(QStringLiteral("list of charges entered, 2,000+ lines, until idle"), engine, list.programMs,
                                list.baselineMs, QStringLiteral("under 1000 ms"), list.programMs < 1000 && rows == expected);
-    bench::printComparedFigure(QStringLiteral("Receivable Update late-charge save, 50 lines, against its writes"), engine,
-                               late.programMs, late.writesMs, writesGoal,
-                               late.replayed && late.programMs <= writesTarget * late.writesMs);
+    printSave(QStringLiteral("Receivable Update late-charge save, 50 lines, against its writes"), late);
     core::session().connection = nullptr;
     return 0;
 }
