@@ -4,6 +4,7 @@
 #include "Transaction.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QStringList>
 #include <cstdio>
 
@@ -455,6 +456,11 @@ QString idNum(int admission)
 
 void generateHospital(db::Connection &c, const HospitalSize &size)
 {
+    // Building the indexes and statistics of a million patients on a busy machine may take longer than
+    // a workstation's statement may.
+    const int timeout = c.commandTimeout();
+    c.setCommandTimeout(0);
+    const auto restore = qScopeGuard([&] { c.setCommandTimeout(timeout); });
     Generator g(c, size);
     const QStringList indexes = g.dropIndexes();
     {

@@ -1,11 +1,14 @@
 // A Post Charges save of 50 lines (25 services, 25 stock issues) in its one transaction, the receivable
 // update's late-charge save of the same lines, and the list of charges entered of an admission with 2,000
-// posted lines, all among 100,000 lines of other admissions.
-// Runs of the save alternate with the very statements it sent replayed on the bare engine, all of them
-// and its writes alone; the save should stay within 1.5 times its writes. Prints the medians.
-// Run: build/bin/bench_charge_posting   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
+// posted lines, all among 100,000 lines of other admissions, until the screen is idle.
+// Runs of each save alternate with the very statements it sent replayed on the bare engine, all of them
+// and its writes alone; a save should stay within 1.5 times its writes. The list alternates with the
+// engine running its reads. Prints the medians.
+// Run: build/bin/bench_charge_posting   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements;
+// SURGIVANT_BENCH_PROFILE=n runs only n saves, for a profiler)
 #include "BenchDatabase.h"
-#include "EngineReplay.h"
+#include "BenchFigures.h"
+#include "EngineTiming.h"
 #include "ChargeSlipSave.h"
 #include "ChargesEnteredList.h"
 #include "Connection.h"
@@ -29,6 +32,10 @@ constexpr double writesTarget = 1.5;
 constexpr int items = 25;
 constexpr int otherLines = 100000;
 constexpr int listedLines = 2000;
+// BEGIN, the counter, its used-number check and the print buffer cleared; a log-book row per service;
+// the one location looked up; per stock line its stock card (key returned), stock on hand and print
+// line; COMMIT.
+constexpr int leastStatements = 4 + items + 1 + 3 * items + 1;
 
 void generate(db::Connection &c)
 {
@@ -96,6 +103,52 @@ charges::ChargeSlipSave fiftyLines()
     return save;
 }
 
+struct SaveTiming
+{
+    QList<db::SentStatement> sent;
+    double programMs = 0;    // median of the save's runs
+    double statementsMs = 0; // median of the engine's runs of everything it sent
+    double writesMs = 0;     // and of its writes alone
+    bool replayed = true;
+};
+
+// What a save sends, recorded once (the recording costs time that is no part of the save), then runs of
+// the save, each followed by the engine running those statements, and then its writes alone.
+SaveTiming timeSave(db::Connection &c, const charges::ChargeSlipSave &lines)
+{
+    SaveTiming timing;
+    {
+        bench::StatementRecording recording(c);
+        if (!charges::saveChargeSlip(c, lines))
+            std::fprintf(stderr, "no counter row\n");
+        timing.sent = recording.sent();
+    }
+    QList<db::SentStatement> writes;
+    for (const db::SentStatement &s : std::as_const(timing.sent))
+        if (bench::isWrite(s))
+            writes << s;
+    QList<double> program;
+    QList<double> all;
+    QList<double> written;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!charges::saveChargeSlip(c, lines))
+            std::fprintf(stderr, "no counter row\n");
+        program << t.nsecsElapsed() / 1e6;
+        bool ok = false;
+        bench::EngineReplay replay(c);
+        all << replay.run(timing.sent, &ok);
+        timing.replayed = timing.replayed && ok;
+        written << replay.run(writes, &ok);
+        timing.replayed = timing.replayed && ok;
+    }
+    timing.programMs = bench::medianOf(program);
+    timing.statementsMs = bench::medianOf(all);
+    timing.writesMs = bench::medianOf(written);
+    return timing;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -110,38 +163,19 @@ int main(int argc, char **argv)
     core::resetProcessState();
     core::session().connection = c.get();
 
-    QList<double> save;
-    QList<double> engineAll;
-    QList<double> engineWrites;
-    qsizetype statements = 0;
-    bool replayed = true;
+    if (const int profiled = qEnvironmentVariableIntValue("SURGIVANT_BENCH_PROFILE"); profiled > 0) {
+        const charges::ChargeSlipSave lines = fiftyLines();
+        for (int i = 0; i < profiled; ++i)
+            charges::saveChargeSlip(*c, lines);
+        core::session().connection = nullptr;
+        return 0;
+    }
+
     const charges::ChargeSlipSave lines = fiftyLines();
-    for (int i = 0; i < runs; ++i) {
-        QList<db::SentStatement> sent;
-        {
-            bench::StatementRecording recording(*c);
-            QElapsedTimer t;
-            t.start();
-            if (!charges::saveChargeSlip(*c, lines))
-                std::fprintf(stderr, "no counter row\n");
-            save << t.nsecsElapsed() / 1e6;
-            sent = recording.sent();
-        }
-        statements = sent.size();
-        if (i == 0 && !qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS")) {
-            std::fprintf(stderr, "50-line save: %lld statements\n", qlonglong(sent.size()));
-            bench::printStatements(sent);
-        }
-        QList<db::SentStatement> writes;
-        for (const db::SentStatement &s : std::as_const(sent))
-            if (bench::isWrite(s))
-                writes << s;
-        bool ok = false;
-        bench::EngineReplay replay(*c);
-        engineAll << replay.run(sent, &ok);
-        replayed = replayed && ok;
-        engineWrites << replay.run(writes, &ok);
-        replayed = replayed && ok;
+    const SaveTiming save = timeSave(*c, lines);
+    if (!qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS")) {
+        std::fprintf(stderr, "50-line save: %lld statements\n", qlonglong(save.sent.size()));
+        bench::printStatements(save.sent);
     }
 
     charges::frmCharge form;
@@ -152,18 +186,17 @@ int main(int argc, char **argv)
     context.IdNum = context.header[4];
     context.HospNum = context.header[5];
     form.openFor(context, {});
-    QList<double> list;
+    form.show();
+    bench::settle();
     int rows = 0;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
+    const bench::Timing list = bench::timeAgainstEngine(*c, runs, [&] {
         charges::LoadChargesEntered(form);
+        bench::settle();
         rows = form.chargesEnteredControls().list->Rows() - 1;
-        list << t.nsecsElapsed() / 1e6;
-    }
-    // Each run of the save posted its lines twice more: once through the replay of all its statements,
-    // once through the replay of its writes.
-    const int expected = listedLines + runs * 3 * 2 * items;
+    });
+    // The recorded save, then each run of the save and its lines twice more: once through the replay of
+    // all its statements, once through the replay of its writes.
+    const int expected = listedLines + (1 + runs * 3) * 2 * items;
     if (rows != expected)
         std::fprintf(stderr, "expected %d listed lines, the list shows %d\n", expected, rows);
 
@@ -171,35 +204,35 @@ int main(int argc, char **argv)
     charges::ChargeSlipSave lateCharges = fiftyLines();
     lateCharges.RequestingDoctorCode = QStringLiteral(" ");
     lateCharges.ClearsLateCharges = true;
-    QList<double> late;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        if (!charges::saveChargeSlip(*c, lateCharges))
-            std::fprintf(stderr, "no counter row\n");
-        late << t.nsecsElapsed() / 1e6;
-    }
+    const SaveTiming late = timeSave(*c, lateCharges);
 
-    const double saved = bench::medianOf(save);
-    const double all = bench::medianOf(engineAll);
-    const double written = bench::medianOf(engineWrites);
-    std::printf("50-line save             %8.2f ms (%lld statements)\n", saved, qlonglong(statements));
-    std::printf("  its statements, engine %8.2f ms\n", all);
-    std::printf("  its writes, engine     %8.2f ms\n", written);
-    std::printf("list of %d lines       %8.2f ms\n", rows, bench::medianOf(list));
+    std::printf("50-line save             %8.2f ms (%lld statements)\n", save.programMs, qlonglong(save.sent.size()));
+    std::printf("  its statements, engine %8.2f ms\n", save.statementsMs);
+    std::printf("  its writes, engine     %8.2f ms\n", save.writesMs);
+    std::printf("list of %d lines, until idle %8.2f ms (engine %.2f ms)\n", rows, list.programMs, list.baselineMs);
+    std::printf("late-charge save         %8.2f ms (writes %.2f ms)\n", late.programMs, late.writesMs);
     const char *engine = database.engineName();
-    bench::printComparedFigure(QStringLiteral("Post Charges save, 50 lines, against its writes"), engine, saved, written,
-                               QStringLiteral("<= %1 x its writes").arg(writesTarget),
-                               replayed && saved <= writesTarget * written);
-    bench::printComparedFigure(QStringLiteral("Post Charges save, 50 lines, against its statements"), engine, saved, all,
-                               QStringLiteral("under 1000 ms"), replayed && saved < 1000);
-    bench::printComparedFigure(QStringLiteral("statements of the 50-line save"), engine, double(statements), 0,
-                               QStringLiteral("each look-up once"), true);
-    printFigure("list of charges entered, 2,000+ lines", engine,
-                QStringLiteral("%1 ms").arg(bench::medianOf(list), 0, 'f', 2), QStringLiteral("under 1000 ms"),
-                bench::medianOf(list) < 1000 && rows == expected);
-    printFigure("Receivable Update late-charge save, 50 lines", engine, QStringLiteral("%1 ms").arg(bench::medianOf(late), 0, 'f', 2),
-                QStringLiteral("under 1000 ms"), bench::medianOf(late) < 1000);
+    const QString writesGoal = QStringLiteral("<= %1 x its writes").arg(writesTarget);
+    const auto printSave = [&](const QString &what, const SaveTiming &t) {
+        const bool ok = t.replayed && t.programMs <= writesTarget * t.writesMs;
+        bench::printComparedFigure(what, engine, t.programMs, t.writesMs, writesGoal, ok);
+        if (!ok)
+            bench::printReason(what, engine,
+                               QStringLiteral("%1 of its %2 statements are reads (the counter's used-number check, the "
+                                              "stock location), which the writes leave out; against all it sends it takes "
+                                              "%3 x the engine")
+                                   .arg(t.sent.size() - std::count_if(t.sent.begin(), t.sent.end(), bench::isWrite))
+                                   .arg(t.sent.size())
+                                   .arg(t.programMs / t.statementsMs, 0, 'f', 2));
+    };
+    printSave(QStringLiteral("Post Charges save, 50 lines, against its writes"), save);
+    bench::printComparedFigure(QStringLiteral("Post Charges save, 50 lines, against its statements"), engine, save.programMs,
+                               save.statementsMs, QStringLiteral("under 1000 ms"), save.replayed && save.programMs < 1000);
+    bench::printCountFigure(QStringLiteral("statements of the 50-line save"), engine, QString::number(save.sent.size()),
+                            QStringLiteral("each look-up once"), save.sent.size() == leastStatements);
+    bench::printComparedFigure(QStringLiteral("list of charges entered, 2,000+ lines, until idle"), engine, list.programMs,
+                               list.baselineMs, QStringLiteral("under 1000 ms"), list.programMs < 1000 && rows == expected);
+    printSave(QStringLiteral("Receivable Update late-charge save, 50 lines, against its writes"), late);
     core::session().connection = nullptr;
     return 0;
 }

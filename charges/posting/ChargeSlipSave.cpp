@@ -20,10 +20,14 @@ QString stationDate(const QDateTime &t)
     return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
 }
 
-// The stock revenue of each location the save issues from, looked up once per save.
+// What every line of one save shares: its date as the postings carry it, and the stock revenue of
+// each location it issues from, looked up once per save.
 class LocationRevenues
 {
 public:
+    explicit LocationRevenues(const QDateTime &serverDate) : transDate(stationDate(serverDate)) {}
+    const QString transDate;
+
     QString of(db::Connection &c, const QString &locationId)
     {
         const QString key = locationId.trimmed();
@@ -44,7 +48,7 @@ void postStockLine(db::Connection &c, const ChargeSlipSave &save, const QString 
     p.HospNum = save.HospNum;
     p.IDNum = save.IdNum;
     p.ItemID = line.ItemCode;
-    p.TransDate = stationDate(save.ServerDate);
+    p.TransDate = revenues.transDate;
     p.RefNum = slip;
     p.Quantity = cellNumber(line.Quantity);
     p.Amount = cellNumber(line.Amount);
@@ -66,7 +70,7 @@ void postStockLine(db::Connection &c, const ChargeSlipSave &save, const QString 
 }
 
 void postLogBookLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip, const ChargeLine &line,
-                     SavedChargeSlip &saved)
+                     SavedChargeSlip &saved, const QString &transDate)
 {
     ChargePosting p;
     p.HospNum = save.HospNum;
@@ -74,7 +78,7 @@ void postLogBookLine(db::Connection &c, const ChargeSlipSave &save, const QStrin
     p.ItemID = line.ItemCode;
     p.Amount = line.Amount;
     p.Quantity = line.Quantity;
-    p.TransDate = stationDate(save.ServerDate);
+    p.TransDate = transDate;
     p.RevenueID = line.DeptCode;
     p.TransCode = QStringLiteral("X");
     p.UserID = save.ValidatedUserID;
@@ -102,7 +106,7 @@ void postLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip
     if (!line.LocationID.trimmed().isEmpty())
         postStockLine(c, save, slip, line, revenues);
     else
-        postLogBookLine(c, save, slip, line, saved);
+        postLogBookLine(c, save, slip, line, saved, revenues.transDate);
     if (cellNumber(line.IsPSIOxygen.trimmed()) > 0 && line.DeptCode.trimmed() == u"OX")
         saveOxygenMonitoring(c, {save.IdNum.trimmed(), slip, line.ItemCode.trimmed(),
                                  cellNumber(line.InitialReading.trimmed()), cellNumber(line.LastReading.trimmed()),
@@ -149,7 +153,7 @@ std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const 
         SavedChargeSlip saved;
         saved.SlipNumber = *number;
         clearChargePrint(connection, saved.SlipNumber);
-        LocationRevenues revenues;
+        LocationRevenues revenues(save.ServerDate);
         for (const ChargeLine &line : save.Lines)
             postLine(connection, save, saved.SlipNumber, line, saved, revenues);
         if (save.ClearsLateCharges)

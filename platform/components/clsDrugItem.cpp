@@ -16,10 +16,19 @@ namespace {
 
 QDateTime postingDate(const QString &text)
 {
+    // Every stock line of a save carries the same date: it is read once, not once a line.
+    thread_local QString lastText;
+    thread_local QDateTime lastWhen;
+    const QString trimmed = text.trimmed();
+    if (!trimmed.isEmpty() && trimmed == lastText)
+        return lastWhen;
     for (const char *format : {"MM/dd/yyyy hh:mm:ss AP", "MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy"}) {
-        const QDateTime t = QDateTime::fromString(text.trimmed(), QLatin1String(format));
-        if (t.isValid())
+        const QDateTime t = QDateTime::fromString(trimmed, QLatin1String(format));
+        if (t.isValid()) {
+            lastText = trimmed;
+            lastWhen = t;
             return t;
+        }
     }
     throw std::invalid_argument("The stock-card date is not a date and time (mm/dd/yyyy hh:mm:ss).");
 }

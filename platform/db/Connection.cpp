@@ -49,6 +49,21 @@ QVariant bindable(const QVariant &v)
     }
 }
 
+// Null as Qt's drivers take it: a null text or null bytes bind as NULL, as on every other path.
+bool boundNull(const QVariant &v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString *>(v.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray *>(v.constData())->isNull();
+    default:
+        return false;
+    }
+}
+
 // A registered function evaluated inside SQLite: its body runs on the same connection.
 struct SqliteFunction
 {
@@ -175,9 +190,10 @@ struct Connection::Impl
     // again. The names belong to the session.
     QHash<QString, QByteArray> pgPrepared;
     int pgPreparedCount = 0;
-    static bool isPlainWrite(const QString &mapped)
+    static bool isPlainWrite(const QString &sql)
     {
-        const QString head = mapped.trimmed().section(u' ', 0, 0);
+        const QStringView text = QStringView(sql).trimmed();
+        const QStringView head = text.left(text.indexOf(u' '));
         return head.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) == 0
                || head.compare(QLatin1String("UPDATE"), Qt::CaseInsensitive) == 0
                || head.compare(QLatin1String("DELETE"), Qt::CaseInsensitive) == 0;
@@ -199,6 +215,26 @@ struct Connection::Impl
     // first row in `returned` when asked for.
     int pgWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned);
 
+    // On SQLite a write, and a read taken whole, go to the engine's C API too: Qt's driver names every
+    // placeholder and copies every value on each run, which costs a save of many lines and a list more
+    // than the engine's own work. Values bind and read as that driver binds and reads them, so that
+    // what is stored, compared and shown stays the same.
+    std::unordered_map<QString, sqlite3_stmt *> sqlitePrepared;
+    void forgetSqliteStatements()
+    {
+        for (const auto &[text, stmt] : sqlitePrepared)
+            sqlite3_finalize(stmt);
+        sqlitePrepared.clear();
+    }
+    // The kept statement of `mapped`, with `params` bound.
+    sqlite3_stmt *sqliteStatement(const QString &mapped, const Params &params, const QString &statement);
+    int sqliteWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned);
+    // Runs `stmt` to its end, `row` called at each row it answers.
+    template<class Row>
+    void sqliteSteps(sqlite3_stmt *stmt, const QString &statement, Row &&row);
+    // Every row of a read, as Qt's driver would give them.
+    ResultSet sqliteRead(const QString &mapped, const Params &params, const QString &statement);
+
     // What a statement's text holds and how it reads on the engine, by its text: a statement that comes
     // back is not taken apart again.
     struct Analysed
@@ -206,6 +242,7 @@ struct Connection::Impl
         int placeholders = 0;
         bool secondStatement = false;
         QString mapped; // with the server's own clock
+        bool plainWrite = false;
     };
     std::unordered_map<QString, Analysed> analysed;
     const Analysed &analyse(const QString &sql)
@@ -214,7 +251,8 @@ struct Connection::Impl
             return it->second;
         if (analysed.size() >= 512)
             analysed.clear();
-        Analysed a{sqltext::placeholderCount(sql), sqltext::hasSecondStatement(sql), dialect.mapStatement(sql)};
+        Analysed a{sqltext::placeholderCount(sql), sqltext::hasSecondStatement(sql), dialect.mapStatement(sql),
+                   isPlainWrite(sql)};
         return analysed.emplace(sql, std::move(a)).first->second;
     }
     QString mapStatement(const QString &sql)
@@ -377,7 +415,7 @@ int Connection::Impl::pgWrite(const QString &mapped, const Params &params, const
     std::vector<int> formats(n, 0);
     for (qsizetype i = 0; i < n; ++i) {
         const QVariant v = bindable(params.at(i));
-        if (v.isNull())
+        if (boundNull(v))
             continue;
         if (v.typeId() == QMetaType::QByteArray) {
             texts[i] = v.toByteArray();
@@ -402,6 +440,154 @@ int Connection::Impl::pgWrite(const QString &mapped, const Params &params, const
                         : QVariant();
     PQclear(result);
     return rows;
+}
+
+namespace {
+
+int bindSqlite(sqlite3_stmt *stmt, int position, const QVariant &value)
+{
+    const QVariant v = bindable(value);
+    if (boundNull(v))
+        return sqlite3_bind_null(stmt, position);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray *bytes = static_cast<const QByteArray *>(v.constData());
+        return sqlite3_bind_blob(stmt, position, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(stmt, position, v.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(stmt, position, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(stmt, position, v.toLongLong());
+    case QMetaType::QString: {
+        const QString *text = static_cast<const QString *>(v.constData());
+        return sqlite3_bind_text16(stmt, position, text->utf16(), int(text->size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QString text = v.toString();
+        return sqlite3_bind_text16(stmt, position, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+DbError sqliteError(const Dialect &dialect, sqlite3 *handle, const QString &driverText, const QString &statement)
+{
+    return dialect.error(QSqlError(driverText, QString::fromUtf8(sqlite3_errmsg(handle)), QSqlError::StatementError,
+                                   QString::number(sqlite3_extended_errcode(handle))),
+                         statement);
+}
+
+} // namespace
+
+sqlite3_stmt *Connection::Impl::sqliteStatement(const QString &mapped, const Params &params, const QString &statement)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    sqlite3_stmt *stmt = nullptr;
+    if (const auto it = sqlitePrepared.find(mapped); it != sqlitePrepared.end()) {
+        stmt = it->second;
+    } else {
+        // Texts built with values of their own (lists, table names) come and go: the kept ones stay few.
+        if (sqlitePrepared.size() >= 256)
+            forgetSqliteStatements();
+        const QByteArray text = mapped.toUtf8();
+        if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK) {
+            const DbError e = sqliteError(dialect, handle, QStringLiteral("Unable to execute statement"), statement);
+            sqlite3_finalize(stmt);
+            throw e;
+        }
+        sqlitePrepared.emplace(mapped, stmt);
+    }
+    for (qsizetype i = 0; i < params.size(); ++i)
+        if (bindSqlite(stmt, int(i + 1), params.at(i)) != SQLITE_OK) {
+            const DbError e = sqliteError(dialect, handle, QStringLiteral("Unable to bind parameters"), statement);
+            sqlite3_clear_bindings(stmt);
+            throw e;
+        }
+    return stmt;
+}
+
+namespace {
+
+// Puts a statement back to its start however its run ends, ready for the next one.
+struct SqliteReset
+{
+    sqlite3_stmt *stmt;
+    ~SqliteReset()
+    {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+// A value as Qt's driver reads it: whole numbers as 64 bits, reals as doubles, NULL as a null text.
+QVariant sqliteValue(sqlite3_stmt *stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, i);
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        return QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(stmt, i)),
+                       sqlite3_column_bytes16(stmt, i) / qsizetype(sizeof(QChar)));
+    }
+}
+
+} // namespace
+
+template<class Row>
+void Connection::Impl::sqliteSteps(sqlite3_stmt *stmt, const QString &statement, Row &&row)
+{
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            return;
+        if (rc != SQLITE_ROW)
+            throw sqliteError(dialect, sqliteHandle(db), QStringLiteral("Unable to fetch row"), statement);
+        row();
+    }
+}
+
+int Connection::Impl::sqliteWrite(const QString &mapped, const Params &params, const QString &statement, QVariant *returned)
+{
+    sqlite3_stmt *stmt = sqliteStatement(mapped, params, statement);
+    const SqliteReset reset{stmt};
+    if (returned)
+        *returned = QVariant();
+    bool first = true;
+    sqliteSteps(stmt, statement, [&] {
+        if (first && returned && sqlite3_column_type(stmt, 0) != SQLITE_NULL)
+            *returned = qint64(sqlite3_column_int64(stmt, 0));
+        first = false;
+    });
+    return sqlite3_changes(sqliteHandle(db));
+}
+
+ResultSet Connection::Impl::sqliteRead(const QString &mapped, const Params &params, const QString &statement)
+{
+    sqlite3_stmt *stmt = sqliteStatement(mapped, params, statement);
+    const SqliteReset reset{stmt};
+    const int columns = sqlite3_column_count(stmt);
+    QStringList names;
+    names.reserve(columns);
+    for (int i = 0; i < columns; ++i)
+        names.append(QString(reinterpret_cast<const QChar *>(sqlite3_column_name16(stmt, i))).remove(u'"'));
+    QList<QVariantList> rows;
+    sqliteSteps(stmt, statement, [&] {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(sqliteValue(stmt, i));
+        rows.append(std::move(row));
+    });
+    return ResultSet::fromRows(names, std::move(rows), statement, dialect);
 }
 
 bool Connection::Impl::openEngine(QSqlError *error)
@@ -451,6 +637,7 @@ void Connection::Impl::closeEngine()
 {
     // Prepared statements belong to the session that prepared them.
     forgetStatements();
+    forgetSqliteStatements();
     pgPrepared.clear();
     watch.detach();
     db.close();
@@ -842,6 +1029,18 @@ ResultSet Connection::query(const QString &sql, const Params &params, Cursor cur
         d->answered.clear();
     }
     beforeStatement(sql);
+    if (cursor == Cursor::Client && engine() == Engine::SQLite) {
+        const QString mapped = d->mapStatement(sql);
+        d->observe(mapped, params);
+        ResultSet rs;
+        d->watched([&] {
+            rs = d->sqliteRead(mapped, params, sql);
+            return true;
+        });
+        if (remember)
+            d->answered.insert_or_assign(key, rs.copy());
+        return rs;
+    }
     QString mapped;
     std::unique_ptr<QSqlQuery> q;
     if (!d->watched([&] {
@@ -863,17 +1062,16 @@ int Connection::execute(const QString &sql, const Params &params)
     check(sql, params);
     beforeStatement(sql);
     d->answered.clear();
-    if (engine() == Engine::PostgreSQL) {
+    if (d->analyse(sql).plainWrite) {
         const QString mapped = d->mapStatement(sql);
-        if (Impl::isPlainWrite(mapped)) {
-            d->observe(mapped, params);
-            int rows = 0;
-            d->watched([&] {
-                rows = d->pgWrite(mapped, params, sql, nullptr);
-                return true;
-            });
-            return rows;
-        }
+        d->observe(mapped, params);
+        int rows = 0;
+        d->watched([&] {
+            rows = engine() == Engine::PostgreSQL ? d->pgWrite(mapped, params, sql, nullptr)
+                                                  : d->sqliteWrite(mapped, params, sql, nullptr);
+            return true;
+        });
+        return rows;
     }
     QString mapped;
     std::unique_ptr<QSqlQuery> q;
@@ -905,21 +1103,20 @@ qint64 Connection::lastIdentity()
 qint64 Connection::insertReturningKey(const QString &sql, const Params &params, const QString &keyColumn)
 {
     const QString returning = sql + d->dialect.returning(keyColumn);
-    if (engine() == Engine::PostgreSQL) {
-        check(returning, params);
-        beforeStatement(returning);
-        d->answered.clear();
-        const QString mapped = d->mapStatement(returning);
-        d->observe(mapped, params);
-        QVariant key;
-        d->watched([&] {
+    check(returning, params);
+    beforeStatement(returning);
+    d->answered.clear();
+    const QString mapped = d->mapStatement(returning);
+    d->observe(mapped, params);
+    QVariant key;
+    d->watched([&] {
+        if (engine() == Engine::PostgreSQL)
             d->pgWrite(mapped, params, returning, &key);
-            return true;
-        });
-        return value::integer64(key);
-    }
-    ResultSet rs = query(returning, params);
-    return rs.next() ? value::integer64(rs.value(0)) : 0;
+        else
+            d->sqliteWrite(mapped, params, returning, &key);
+        return true;
+    });
+    return key.isNull() ? 0 : value::integer64(key);
 }
 
 ResultSet Connection::call(const QString &procedure, const Params &args)
@@ -982,6 +1179,7 @@ void Connection::executeScript(const QString &script, bool schema)
 {
     // A script may change the tables that kept statements were prepared on.
     d->forgetStatements();
+    d->forgetSqliteStatements();
     d->answered.clear();
     for (const QString &statement : sqltext::splitScript(script)) {
         const QString mapped = schema ? d->dialect.mapSchema(statement) : d->dialect.mapStatement(statement);

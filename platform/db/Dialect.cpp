@@ -293,7 +293,18 @@ QString Dialect::workstationName()
 
 QString Dialect::dateTimeText(const QDateTime &t)
 {
-    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    // A save binds the same time on each of its rows: it is written out once.
+    thread_local QDate lastDate;
+    thread_local QTime lastTime;
+    thread_local QString lastText;
+    const QDate date = t.date();
+    const QTime time = t.time();
+    if (t.isValid() && date == lastDate && time == lastTime)
+        return lastText;
+    lastText = t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    lastDate = date;
+    lastTime = time;
+    return lastText;
 }
 
 } // namespace db

@@ -233,6 +233,17 @@ ResultSet ResultSet::fromRows(const QStringList &columns, const QList<QVariantLi
     return rs;
 }
 
+ResultSet ResultSet::fromRows(const QStringList &columns, QList<QVariantList> &&rows, const QString &statement,
+                             const Dialect &dialect)
+{
+    ResultSet rs;
+    rs.d->setColumns(columns);
+    rs.d->rows = std::move(rows);
+    rs.d->statement = statement;
+    rs.d->dialect = dialect;
+    return rs;
+}
+
 ResultSet ResultSet::readAll(QSqlQuery &query, const QString &statement, const Dialect &dialect)
 {
     const QSqlRecord record = query.record();

@@ -29,6 +29,9 @@ public:
     // `connection` is the one the query ran on; a Forward cursor stays open on it until read through.
     ResultSet(std::unique_ptr<QSqlQuery> query, Cursor cursor, const QString &statement, Connection *connection);
     static ResultSet fromRows(const QStringList &columns, const QList<QVariantList> &rows);
+    // The same, as the answer of `statement` on the engine of `dialect`.
+    static ResultSet fromRows(const QStringList &columns, QList<QVariantList> &&rows, const QString &statement,
+                              const Dialect &dialect);
     // Every row of an executed query, read into a client result set; the query stays the caller's.
     static ResultSet readAll(QSqlQuery &query, const QString &statement, const Dialect &dialect);
     ~ResultSet();

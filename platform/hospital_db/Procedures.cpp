@@ -50,9 +50,16 @@ void registerProcedures(db::ProcedureRegistry &registry)
 QDateTime stationDateTime(const QVariant &typed)
 {
     const QString t = db::value::text(typed).trimmed();
+    // Every line of a save carries the same date: it is read once, not once a line.
+    thread_local QString lastText;
+    thread_local QDateTime lastWhen;
+    if (!t.isEmpty() && t == lastText)
+        return lastWhen;
     const QDateTime when = QLocale::c().toDateTime(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     if (!when.isValid())
         throw db::DbError(QStringLiteral("The date \"%1\" is not a date and time.").arg(t), QStringLiteral("22007"));
+    lastText = t;
+    lastWhen = when;
     return when;
 }
 

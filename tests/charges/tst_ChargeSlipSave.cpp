@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "Workstations.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 using charges::ChargeSlipSave;
@@ -120,6 +121,39 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(QStringLiteral("SELECT ItemID, Quantity, Amount, RevenueID, Description, ChargeSlip FROM STATION..tbORChargePrint "
                                        "ORDER BY PrintID")),
                  QStringLiteral("D001|2|700|PH|Cefazolin 1 g vial|C100O\nS001|10|250|CS|Gauze pad 4x4|C100O"));
+    }
+
+    // Every round trip of a save of a service and stock lines from two locations, in order: each
+    // location looked up once, no savepoint around a step, each stock-card key returned by its insert.
+    void aSaveSendsEachStatementOnce()
+    {
+        ChargeSlipSave save = slipSave({chargeLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("Appendectomy"),
+                                                   QStringLiteral("1"), QStringLiteral("15000")),
+                                        stockLine(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("PHOR"),
+                                                  QStringLiteral("1"), QStringLiteral("350")),
+                                        stockLine(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("PHOR"),
+                                                  QStringLiteral("2"), QStringLiteral("700")),
+                                        stockLine(QStringLiteral("CS"), QStringLiteral("S001"), QStringLiteral("CSOR"),
+                                                  QStringLiteral("10"), QStringLiteral("250"))});
+        save.TagSecondOperations = false;
+        save.MealDoctorsEnabled = false;
+        QStringList sent;
+        static const QRegularExpression table(QStringLiteral("tb\\w+"), QRegularExpression::CaseInsensitiveOption);
+        m_db.conn().setStatementObserver([&](const db::SentStatement &s) {
+            const QString sql = s.sql.simplified();
+            sent << (sql.section(u' ', 0, 0).toUpper() + u' ' + table.match(sql).captured().toLower()).trimmed();
+        });
+        const std::optional<charges::SavedChargeSlip> saved = saveChargeSlip(m_db.conn(), save);
+        m_db.conn().setStatementObserver({});
+        QVERIFY(saved);
+        QCOMPARE(sent, QStringList({"BEGIN", "UPDATE tborchargeslip", "SELECT tbbilldailybill", "DELETE tborchargeprint",
+                                    "INSERT tbnurselogbook",
+                                    "SELECT tbinvlocation", "INSERT tbinvstockcard", "UPDATE tbinvent", "INSERT tborchargeprint",
+                                    "INSERT tbinvstockcard", "UPDATE tbinvent", "INSERT tborchargeprint",
+                                    "SELECT tbinvlocation", "INSERT tbinvstockcard", "UPDATE tbinvent", "INSERT tborchargeprint",
+                                    "COMMIT"}));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ItemId, Quantity, SummaryCode FROM INVENTORY..tbInvStockcard ORDER BY SequenceNumber")),
+                 QStringLiteral("D001|1|PH\nD001|2|PH\nS001|10|CS"));
     }
 
     void withoutACounterRowNothingIsWritten()

@@ -135,6 +135,21 @@ private Q_SLOTS:
         QVERIFY(rs.next());
         QCOMPARE(rs.text(QStringLiteral("value")), QStringLiteral("2.57"));
         QCOMPARE(value::dateTime(rs.value(QStringLiteral("Description"))), when);
+
+        // A text never given is stored as NULL, an empty one as an empty text; a flag as 1 or 0.
+        QCOMPARE(c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES (?, ?, ?)"),
+                           {QStringLiteral("empty"), QString(), QStringLiteral("")}),
+                 1);
+        QCOMPARE(c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, Description) VALUES (?, ?, ?)"),
+                           {QStringLiteral("flag"), true, false}),
+                 1);
+        rs = c.query(QStringLiteral("SELECT Field, CASE WHEN value IS NULL THEN 1 ELSE 0 END, "
+                                    "CASE WHEN Description IS NULL THEN 1 ELSE 0 END, Description FROM STATION..tbNurseSetup "
+                                    "WHERE Field IN ('empty', 'flag') ORDER BY Field"));
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(1) + rs.text(2) + u'|' + rs.text(3), QStringLiteral("10|"));
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text(1) + rs.text(2) + u'|' + rs.text(3), QStringLiteral("00|0"));
     }
 
     void commentsInAStatementHideNoPlaceholder()
@@ -241,6 +256,8 @@ private Q_SLOTS:
         QTest::newRow("unique") << "INSERT INTO STATION..tbKinds (ID, Name) VALUES (1, 'again')" << int(ErrorKind::UniqueViolation);
         QTest::newRow("not null") << "INSERT INTO STATION..tbKinds (ID, Name) VALUES (2, NULL)" << int(ErrorKind::NotNull);
         QTest::newRow("foreign key") << "INSERT INTO STATION..tbKindLines (KindID) VALUES (99)" << int(ErrorKind::ForeignKey);
+        // A refused value is the statement's fault, not a lost link to the database.
+        QTest::newRow("check") << "INSERT INTO STATION..tbKinds (ID, Name) VALUES (-1, 'negative')" << int(ErrorKind::Other);
         QTest::newRow("no such table") << "SELECT * FROM STATION..tbNoSuchTable" << int(ErrorKind::NoSuchObject);
         QTest::newRow("no such column") << "SELECT NoSuchColumn FROM STATION..tbKinds" << int(ErrorKind::NoSuchObject);
     }
@@ -251,7 +268,7 @@ private Q_SLOTS:
         Connection &c = m_db.conn();
         if (c.engine() == Engine::SQLite)
             c.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-        c.executeScript(QStringLiteral("CREATE TABLE STATION..tbKinds (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL);"
+        c.executeScript(QStringLiteral("CREATE TABLE STATION..tbKinds (ID INTEGER PRIMARY KEY CHECK (ID >= 0), Name TEXT NOT NULL);"
                                        "CREATE TABLE STATION..tbKindLines (KindID INTEGER REFERENCES STATION..tbKinds (ID));"
                                        "INSERT INTO STATION..tbKinds (ID, Name) VALUES (1, 'first')"),
                         true);
@@ -259,6 +276,12 @@ private Q_SLOTS:
         QCOMPARE(int(e.kind()), kind);
         QVERIFY(!e.code().isEmpty());
         QCOMPARE(QString::fromUtf8(e.what()).count(e.code()), 1);
+        // A write sent as such fails alike.
+        if (statement.startsWith(QLatin1String("INSERT"))) {
+            const DbError w = errorOf([&] { c.execute(statement); });
+            QCOMPARE(int(w.kind()), kind);
+            QCOMPARE(w.code(), e.code());
+        }
     }
 
     void busyDatabaseIsReportedAsBusy()
