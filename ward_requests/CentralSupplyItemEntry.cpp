@@ -60,13 +60,9 @@ CentralSupplyItemEntry::CentralSupplyItemEntry(frmCSREntry &screen)
     m_entry.setColumnEntry(CodeColumn, guarded(&CentralSupplyItemEntry::EnterCode));
     m_entry.setColumnEntry(RequestQuantityColumn, guarded(&CentralSupplyItemEntry::EnterQuantity));
     m_entry.setColumnEntry(Policy::SupplyStatColumn, guarded(&CentralSupplyItemEntry::EnterStat));
-    m_entry.setColumnEntry(RemarksColumn, [this](int row, const QString &typed) {
-        m_entry.grid().setTextMatrix(row, RemarksColumn, typed);
-        return EntryResult::Accept;
-    });
+    StoreTypedText(m_entry, {RemarksColumn});
     // The locked columns never take the editor; an Enter that reaches one only moves on.
-    for (int col : {int(ItemDescriptionColumn), int(DosageColumn), int(RequestAmountColumn), Policy::UnitPriceColumn})
-        m_entry.setColumnEntry(col, [](int, const QString &) { return EntryResult::Accept; });
+    PassOver(m_entry, {ItemDescriptionColumn, DosageColumn, RequestAmountColumn, Policy::UnitPriceColumn});
 }
 
 QString CentralSupplyItemEntry::idNum() const

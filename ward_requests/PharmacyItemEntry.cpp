@@ -110,14 +110,9 @@ PharmacyItemEntry::PharmacyItemEntry(frmPHEntry &screen)
     m_entry.setColumnEntry(RequestQuantityColumn,
                            [this](int row, const QString &typed) { return EnterQuantity(row, typed); });
     m_entry.setColumnEntry(StatColumn, [this](int row, const QString &typed) { return EnterStat(row, typed); });
-    for (int col : {int(ItemDescriptionColumn), int(RemarksColumn)})
-        m_entry.setColumnEntry(col, [this, col](int row, const QString &typed) {
-            m_entry.grid().setTextMatrix(row, col, typed);
-            return EntryResult::Accept;
-        });
+    StoreTypedText(m_entry, {ItemDescriptionColumn, RemarksColumn});
     // Amount and the hidden columns are locked; an Enter that reaches one only moves on.
-    for (int col : {int(RequestAmountColumn), int(GenericColumn), int(RequestUnitPriceColumn)})
-        m_entry.setColumnEntry(col, [](int, const QString &) { return EntryResult::Accept; });
+    PassOver(m_entry, {RequestAmountColumn, GenericColumn, RequestUnitPriceColumn});
 }
 
 QString PharmacyItemEntry::idNum() const

@@ -130,4 +130,19 @@ const RequestEntryGridPolicy &requestPolicy(const charges::ChargeEntryGrid &entr
     return dynamic_cast<const RequestEntryGridPolicy &>(entry.policy());
 }
 
+void StoreTypedText(charges::ChargeEntryGrid &entry, std::initializer_list<int> cols)
+{
+    for (int col : cols)
+        entry.setColumnEntry(col, [&entry, col](int row, const QString &typed) {
+            entry.grid().setTextMatrix(row, col, typed);
+            return charges::EntryResult::Accept;
+        });
+}
+
+void PassOver(charges::ChargeEntryGrid &entry, std::initializer_list<int> cols)
+{
+    for (int col : cols)
+        entry.setColumnEntry(col, [](int, const QString &) { return charges::EntryResult::Accept; });
+}
+
 } // namespace ward_requests

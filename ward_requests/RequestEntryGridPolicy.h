@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -87,5 +88,10 @@ charges::EntryResult EnterRequestQuantity(QWidget *parent, charges::ChargeEntryG
                                           const std::function<std::optional<double>()> &stock);
 // The request policy the grid runs on.
 const RequestEntryGridPolicy &requestPolicy(const charges::ChargeEntryGrid &entry);
+
+// Enter on each of `cols` stores the text as typed and moves on.
+void StoreTypedText(charges::ChargeEntryGrid &entry, std::initializer_list<int> cols);
+// Enter on each of `cols`, which the editor never opens on, only moves on.
+void PassOver(charges::ChargeEntryGrid &entry, std::initializer_list<int> cols);
 
 } // namespace ward_requests

@@ -35,14 +35,9 @@ TranscriptionItemEntry::TranscriptionItemEntry(QWidget &screen, charges::ChargeE
     m_entry.setColumnEntry(CodeColumn, [this](int row, const QString &typed) { return EnterCode(row, typed); });
     m_entry.setColumnEntry(DosageColumn, [this](int row, const QString &typed) { return EnterDosage(row, typed); });
     m_entry.setColumnEntry(RequestQuantityColumn, [this](int row, const QString &typed) { return EnterQuantity(row, typed); });
-    for (int col : {int(ItemDescriptionColumn), int(RemarksColumn)})
-        m_entry.setColumnEntry(col, [this, col](int row, const QString &typed) {
-            m_entry.grid().setTextMatrix(row, col, typed);
-            return EntryResult::Accept;
-        });
+    StoreTypedText(m_entry, {ItemDescriptionColumn, RemarksColumn});
     // An Enter that reaches Amount or a hidden column only moves on.
-    for (int col : {int(RequestAmountColumn), int(GenericColumn), int(RequestUnitPriceColumn)})
-        m_entry.setColumnEntry(col, [](int, const QString &) { return EntryResult::Accept; });
+    PassOver(m_entry, {RequestAmountColumn, GenericColumn, RequestUnitPriceColumn});
 }
 
 void TranscriptionItemEntry::inform(const QString &text, ui::Icon icon)
