@@ -6,23 +6,24 @@ namespace core {
 
 PatientRecords patientRecords(db::Connection &c, const QString &idNum)
 {
-    // Keyed on the number itself, so that each table's row is found, or not, on its own.
+    // One row whatever is on file, so that each table's row is found, or not, on its own; the number is
+    // compared with each table's own column, as each table's look-up compares it.
     db::ResultSet rs = c.query(
         QStringLiteral("SELECT a.IDNum AS AdmissionOf, a.HospNum, a.AccountNum, co.Company, a.AccountNumII, "
                        "co2.Company AS CompanyII, p2.IDNum AS SecondOf, ip.Package, d.Diet, "
                        "COALESCE(p2.transplantID, '0') AS transplantID, COALESCE(p2.dialysisID, '0') AS dialysisID, "
                        "e.Description, COALESCE(p2.VIP, 0) AS VIP, vp.Package AS VisitPackage "
-                       "FROM (SELECT CAST(? AS TEXT) AS IDNum) k "
-                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient a ON a.IDNum = k.IDNum "
+                       "FROM (SELECT 1 AS One) k "
+                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient a ON a.IDNum = ? "
                        "LEFT OUTER JOIN BUILD_FILE..tbCoCompany co ON co.AccountNum = a.AccountNum "
                        "LEFT OUTER JOIN BUILD_FILE..tbCoCompany co2 ON co2.AccountNum = a.AccountNumII "
-                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient2 p2 ON p2.IDNum = k.IDNum "
+                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient2 p2 ON p2.IDNum = ? "
                        "LEFT OUTER JOIN BUILD_FILE..tbCoADmPackage ip ON ip.PackageID = p2.PackageID "
                        "LEFT OUTER JOIN BUILD_FILE..tbCoDiet d ON d.DietID = p2.DietID "
                        "LEFT OUTER JOIN BUILD_FILE..tbExecPackageCode e ON e.PackageID = p2.PackageID "
-                       "LEFT OUTER JOIN PATIENT_DATA..tbOutPatient o ON o.IDNum = k.IDNum "
+                       "LEFT OUTER JOIN PATIENT_DATA..tbOutPatient o ON o.IDNum = ? "
                        "LEFT OUTER JOIN BUILD_FILE..tbCoADmPackage vp ON vp.PackageID = o.PackageID"),
-        {idNum});
+        {idNum, idNum, idNum});
     PatientRecords records;
     if (!rs.next())
         return records;
