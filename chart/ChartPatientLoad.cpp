@@ -121,10 +121,7 @@ void readVisit(components::clsPatientSearch &search, const QString &idNum, const
     }
     h.txtChiefComplaints = visit.OPDHistory.ChiefComplaint;
     h.txtMannerOfAdmission = visit.OPDHistory.HowAdmitted.Description;
-    h.txtHt = outpatientHeight(core::connection(), idNum);
-    bool isNumber = false;
-    if (const double height = h.txtHt.toDouble(&isNumber); isNumber)
-        h.txtHt = measure(height);
+    h.txtHt = measure(visit.OPDHistory.Height);
     h.txtWt = measure(visit.OPDHistory.Weight);
     h.txtDateAdmitted = dateText(visit.AdmissionDate.date());
     h.txtDateDischarged = dateText(visit.DischargeDate.date());

@@ -14,12 +14,4 @@ std::optional<QString> phicFlag(db::Connection &c, const QString &hospNum)
     return rs.text(QStringLiteral("Philhealth"));
 }
 
-QString outpatientHeight(db::Connection &c, const QString &idNum)
-{
-    db::ResultSet rs = c.query(QStringLiteral("SELECT Height FROM PATIENT_DATA..tbOutpatientHistory WHERE idnum = ?")
-                                   + c.dialect().limit(1),
-                               {idNum});
-    return rs.next() ? rs.text(QStringLiteral("Height")) : QString();
-}
-
 } // namespace chart

@@ -13,7 +13,5 @@ namespace chart {
 
 // The patient's PHIC flag, "0" for a Null; nullopt without a row.
 std::optional<QString> phicFlag(db::Connection &c, const QString &hospNum);
-// The height recorded for the out-patient registration; empty without a row or height.
-QString outpatientHeight(db::Connection &c, const QString &idNum);
 
 } // namespace chart

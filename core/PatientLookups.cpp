@@ -7,6 +7,7 @@
 #include "PatientContext.h"
 #include "Session.h"
 #include "modGlobals.h"
+#include "patient_queries.h"
 
 #include <exception>
 
@@ -27,16 +28,19 @@ bool hasRow(const QString &sql, const db::Params &params)
     return rs.next();
 }
 
+// The admission's package for an in-patient, the visit's for any other.
+QString packageOf(const PatientRecords &records, bool inPatient)
+{
+    if (!inPatient)
+        return records.visitPackage;
+    return records.second ? records.second->package : QString();
+}
+
 } // namespace
 
 QString GetPatientPackage(const QString &idNum, const QString &patientType)
 {
-    const QString table = patientType.trimmed() == u"I" ? QStringLiteral("PATIENT_DATA..tbPatient2")
-                                                        : QStringLiteral("PATIENT_DATA..tbOutPatient");
-    return firstText(QStringLiteral("SELECT p.Package FROM %1 a LEFT OUTER JOIN BUILD_FILE..tbCoADmPackage p "
-                                    "ON p.PackageID = a.PackageID WHERE a.IDNum = ?")
-                         .arg(table),
-                     {idNum.trimmed()});
+    return packageOf(patientRecords(connection(), idNum.trimmed()), patientType.trimmed() == u"I");
 }
 
 bool HasPatientPackage(const QString &idNum)
@@ -207,30 +211,25 @@ bool HasDoctorSignature(const QString &idKey)
 
 void LoadPatientSpecialStatus(const QString &idNum, ChartCaption &caption)
 {
-    db::ResultSet rs = connection().query(
-        QStringLiteral("SELECT COALESCE(a.transplantID, '0') AS transplantID, COALESCE(a.dialysisID, '0') AS dialysisID, "
-                       "e.Description, COALESCE(a.VIP, 0) AS VIP FROM PATIENT_DATA..tbPatient2 a "
-                       "LEFT OUTER JOIN BUILD_FILE..tbExecPackageCode e ON e.PackageID = a.PackageID "
-                       "WHERE a.IDNum = ?"),
-        {idNum});
-    if (!rs.next())
+    const PatientRecords records = patientRecords(connection(), idNum);
+    if (!records.second)
         return;
+    const PatientRecords::Second &status = *records.second;
     PatientContext &patient = session().CurrentPatient;
-    patient.TransplantID = rs.text(QStringLiteral("transplantID"));
-    patient.DialysisID = rs.text(QStringLiteral("dialysisID"));
-    const QString executivePackage = rs.text(QStringLiteral("Description")).trimmed();
-    const bool vip = rs.flag(QStringLiteral("VIP"));
+    patient.TransplantID = status.transplantID;
+    patient.DialysisID = status.dialysisID;
+    const QString executivePackage = status.executivePackage.trimmed();
 
     // Every run starts again from the chart's base caption, so a second run does not repeat the notes.
     QString text = caption.base;
     if (!executivePackage.isEmpty())
         text = QStringLiteral(" Executive Package Type : ") + executivePackage;
-    if (vip)
+    if (status.vip)
         text = text.trimmed() + QString(10, u' ') + QStringLiteral("( Patient is Tag As VIP PATIENT )");
     if (IsPatientSeniorCitizen(idNum))
         text = text.trimmed() + QStringLiteral(" ( Patient is Senior Citizen )");
-    const QString package = GetPatientPackage(idNum, IsOutpatientId(idNum) ? QStringLiteral("O") : QStringLiteral("I"));
-    if (!package.trimmed().isEmpty())
+    const QString package = packageOf(records, !IsOutpatientId(idNum)).trimmed();
+    if (!package.isEmpty())
         text = text.trimmed() + QStringLiteral("Executive Package Type : ") + package;
     caption.text = text;
 

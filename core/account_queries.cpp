@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "FirstValue.h"
 #include "PatientContext.h"
+#include "patient_queries.h"
 
 namespace core {
 
@@ -84,18 +85,7 @@ std::optional<QDateTime> admissionDate(db::Connection &c, const QString &idNum)
 
 std::optional<AccountHolderRows> accountHolders(db::Connection &c, const QString &idNum)
 {
-    db::ResultSet rs = c.query(QStringLiteral("SELECT a.HospNum, a.AccountNum, co.Company, a.AccountNumII, co2.Company AS CompanyII "
-                                              "FROM PATIENT_DATA..tbPatient a "
-                                              "LEFT OUTER JOIN BUILD_FILE..tbCoCompany co ON co.AccountNum = a.AccountNum "
-                                              "LEFT OUTER JOIN BUILD_FILE..tbCoCompany co2 ON co2.AccountNum = a.AccountNumII "
-                                              "WHERE a.IDNum = ?"),
-                               {idNum});
-    if (!rs.next())
-        return std::nullopt;
-    const QString hospNum = rs.text(QStringLiteral("HospNum"));
-    return AccountHolderRows{
-        {hospNum, rs.text(QStringLiteral("AccountNum")), rs.text(QStringLiteral("Company"))},
-        {hospNum, rs.text(QStringLiteral("AccountNumII")), rs.text(QStringLiteral("CompanyII"))}};
+    return patientRecords(c, idNum).holders;
 }
 
 } // namespace core

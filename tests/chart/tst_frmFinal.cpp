@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "FlexGrid.h"
 #include "MessageScript.h"
+#include "PatientLookups.h"
 #include "Report.h"
 #include "ReportEngine.h"
 #include "ScreenRegistry.h"
@@ -11,6 +12,7 @@
 #include "TestMain.h"
 #include "frmFinal.h"
 #include "frmSearch.h"
+#include "patient_queries.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -380,8 +382,9 @@ private Q_SLOTS:
         const core::PatientContext before = current();
         MessageScript script;
         script.expectErrorBox();
-        // The component's reads go through; the chart's own look-ups after them fail.
-        m_db.conn().failStatement(8, db::Fault::FromThenOn);
+        // The component's reads and the chart's own look-ups go through; the last read, of the special
+        // status once the current patient is set, fails.
+        m_db.conn().failStatement(7, db::Fault::FromThenOn);
         QTest::keyClick(chart(), Qt::Key_F5);
         QTRY_VERIFY(script.shown().size() == 1);
         m_db.conn().clearFault();
@@ -393,6 +396,35 @@ private Q_SLOTS:
         QTest::keyClick(chart(), Qt::Key_F5);
         QTRY_VERIFY(chart()->isReady());
         QCOMPARE(text("txtPatient"), QStringLiteral("Diaz, Ben "));
+    }
+
+    // The opening reads the admission's records once; what changes after it is what a later look-up
+    // and the next load show.
+    void theOpeningsReadsEndWithIt()
+    {
+        QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1")));
+        QTRY_VERIFY(chart()->isReady());
+        checkHeader({{"txtAdiet", "Soft Diet"}, {"txtPxAccount", "Acme Health/PERSONAL"}});
+        QCOMPARE(chart()->windowTitle(), QStringLiteral("Clinical Procedure"));
+
+        // Another workstation changes the diet, the package and the second account.
+        const std::unique_ptr<db::Connection> other = m_db.connect();
+        QVERIFY(other);
+        other->execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDiet (DietID, Diet) VALUES (?, ?)"),
+                       {QStringLiteral("RG"), QStringLiteral("Regular Diet")});
+        other->execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoADmPackage (PackageID, Package) VALUES (?, ?)"),
+                       {QStringLiteral("P1"), QStringLiteral("Delivery Package")});
+        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = ?, PackageID = ? WHERE IDNum = ?"),
+                       {QStringLiteral("RG"), QStringLiteral("P1"), QStringLiteral("A1")});
+        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AccountNumII = NULL WHERE IDNum = ?"),
+                       {QStringLiteral("A1")});
+        QCOMPARE(core::GetPatientPackage(QStringLiteral("A1"), QStringLiteral("I")), QStringLiteral("Delivery Package"));
+        QCOMPARE(core::admissionDiet(m_db.conn(), QStringLiteral("A1")), QStringLiteral("Regular Diet"));
+
+        QTest::keyClick(chart(), Qt::Key_F5);
+        QTRY_COMPARE(text("txtAdiet"), QStringLiteral("Regular Diet"));
+        checkHeader({{"txtPxAccount", "Acme Health"}});
+        QVERIFY(chart()->windowTitle().endsWith(QStringLiteral("Executive Package Type : Delivery Package")));
     }
 
     void consultationComplaintIsAddedOncePerLoad()
@@ -638,7 +670,7 @@ private Q_SLOTS:
 
     // Opening the chart from the patient list, with every page the program wires (the order tab it opens
     // on sets itself up), reads each record once: no statement goes twice with the same values, and the
-    // whole opening stays within a dozen round trips of the chart's own and the order tab's set-up.
+    // whole opening, the chart's own reads and the order tab's set-up, stays within a dozen round trips.
     void openingFromTheListReadsEachRecordOnce_data()
     {
         QTest::addColumn<int>("type");
@@ -680,10 +712,9 @@ private Q_SLOTS:
         QStringList all;
         for (const db::SentStatement &s : sent)
             all.append(s.sql.simplified());
-        // The order tab's set-up reloads the configuration's three tables at every opening, so that a
-        // changed setting counts from the next one, and reads its catalogues once.
-        constexpr int orderTabSetUp = 4;
-        QVERIFY2(sent.size() <= 12 + orderTabSetUp,
+        // The order tab's set-up (the configuration's three tables, reloaded at every opening so that a
+        // changed setting counts from the next one, and its catalogues in one read) is within the dozen.
+        QVERIFY2(sent.size() <= 12,
                  qPrintable(QStringLiteral("%1 statements:\n").arg(sent.size()) + all.join(u'\n')));
     }
 

@@ -1,8 +1,10 @@
+#include "AccountRules.h"
 #include "DbError.h"
 #include "MessageScript.h"
 #include "PatientLookups.h"
 #include "SessionDatabase.h"
 #include "TestMain.h"
+#include "patient_queries.h"
 
 #include <functional>
 
@@ -187,6 +189,48 @@ private Q_SLOTS:
         QCOMPARE(current().DialysisText, QStringLiteral("Post-Dialysis"));
         QVERIFY(!core::HasPatientPackage(QStringLiteral("V1B")));
         QVERIFY(!core::IsOnPatientsMedicine(QStringLiteral("V1B")));
+    }
+
+    // The package, diet, account and special-status look-ups share one read of the number's records:
+    // each record is found, or not, on its own.
+    void eachRecordOfTheNumberIsFoundOnItsOwn_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("inPatientPackage");
+        QTest::addColumn<QString>("visitPackage");
+        QTest::addColumn<QString>("diet");
+        QTest::addColumn<QString>("holders");
+        QTest::addColumn<bool>("status");
+        QTest::newRow("admission with its second record")
+            << "A1" << "Delivery Package" << "" << "Soft Diet" << "PERSONAL" << true;
+        QTest::newRow("admission without a second record") << "A2" << "" << "" << "" << "PERSONAL" << false;
+        QTest::newRow("second record without an admission")
+            << "A5" << "Delivery Package" << "" << "Soft Diet" << "" << true;
+        QTest::newRow("visit") << "V1B" << "" << "Cataract Package" << "" << "" << false;
+        QTest::newRow("nothing under the number") << "A9" << "" << "" << "" << "" << false;
+    }
+    void eachRecordOfTheNumberIsFoundOnItsOwn()
+    {
+        QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoDiet"),
+                            {{QStringLiteral("DietID"), QStringLiteral("SD")}, {QStringLiteral("Diet"), QStringLiteral("Soft Diet")}}));
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AccountNum = HospNum")));
+        for (const QString &id : {QStringLiteral("A1"), QStringLiteral("A5")}) {
+            QVERIFY(addPatient2(id, QStringLiteral("P1"), QStringLiteral("1")));
+            QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'SD' WHERE IDNum = ?"), {id}));
+        }
+        QVERIFY(addVisit(QStringLiteral("V1B"), QStringLiteral("H1"), {{QStringLiteral("PackageID"), QStringLiteral("P2")}}));
+        QFETCH(QString, idNum);
+
+        QTEST(core::GetPatientPackage(idNum, QStringLiteral("I")), "inPatientPackage");
+        QTEST(core::GetPatientPackage(idNum, QStringLiteral("O")), "visitPackage");
+        QTEST(core::admissionDiet(m_db.conn(), idNum), "diet");
+        QTEST(core::GetAccountCompanies(idNum), "holders");
+        current().TransplantText = QStringLiteral("before");
+        ChartCaption caption{QStringLiteral("Base"), QStringLiteral("Shown")};
+        core::LoadPatientSpecialStatus(idNum, caption);
+        QFETCH(bool, status);
+        QCOMPARE(current().TransplantText, status ? QStringLiteral("Transplant") : QStringLiteral("before"));
+        QCOMPARE(caption.text, status ? QStringLiteral("BaseExecutive Package Type : Delivery Package") : QStringLiteral("Shown"));
     }
 
     void packageIsReadFromTheTableOfThePatientType_data()
