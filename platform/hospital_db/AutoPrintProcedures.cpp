@@ -31,9 +31,9 @@ const char *const patientJoins =
     "LEFT JOIN PATIENT_DATA..tbOutPatient o ON o.IDNum = r.IdNum "
     "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = COALESCE(a.HospNum, o.HospNum) ";
 
-// The waiting result's request number (an integer) as the results' case-blind request-number text. On
-// PostgreSQL that is citext: cast to plain text instead, the comparison falls to text and no index on
-// the results' request number serves it, so every result of the department is read for each row.
+// The waiting result's request number (an integer) in the results' own case-blind text type, so that
+// their request-number index serves the match. On PostgreSQL that type is citext: against plain text the
+// column is compared as text, which no index serves, and every result is read for each waiting row.
 QString requestNumText(const db::Connection &c)
 {
     return c.engine() == db::Engine::PostgreSQL ? QStringLiteral("CAST(r.RequestNum AS CITEXT)")
