@@ -31,13 +31,11 @@ const char *const patientJoins =
     "LEFT JOIN PATIENT_DATA..tbOutPatient o ON o.IDNum = r.IdNum "
     "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = COALESCE(a.HospNum, o.HospNum) ";
 
-// The waiting result's request number (an integer) in the results' own case-blind text type, so that
-// their request-number index serves the match. On PostgreSQL that type is citext: against plain text the
-// column is compared as text, which no index serves, and every result is read for each waiting row.
+// The waiting result's request number (an integer) in the results' own text type, so that their
+// request-number index serves the match rather than every result being read for each waiting row.
 QString requestNumText(const db::Connection &c)
 {
-    return c.engine() == db::Engine::PostgreSQL ? QStringLiteral("CAST(r.RequestNum AS CITEXT)")
-                                                : QStringLiteral("CAST(r.RequestNum AS TEXT)");
+    return c.dialect().asText(QStringLiteral("r.RequestNum"));
 }
 
 // Station: the verified laboratory results of its requests not printed yet, oldest first. Columns by
