@@ -127,6 +127,12 @@ QString Dialect::folded(const QString &expr) const
     return QStringLiteral("surgivant_fold(%1)").arg(expr);
 }
 
+QString Dialect::asText(const QString &expr) const
+{
+    // Against plain text PostgreSQL compares a citext column as text, which no index of it serves.
+    return QStringLiteral("CAST(%1 AS %2)").arg(expr, m_engine == Engine::PostgreSQL ? QStringLiteral("CITEXT") : QStringLiteral("TEXT"));
+}
+
 Condition Dialect::startsWith(const QString &column, const QString &text) const
 {
     // Every folded text that begins with the prefix lies between the prefix and the prefix followed by

@@ -81,6 +81,9 @@ public:
     // The folded form of a text expression. Schema steps write FOLDED(column) for it, so that an
     // index is built on exactly the expression that searches compare.
     QString folded(const QString &expr) const;
+    // `expr` as the schemas' TEXT type (case-blind on both engines), so that comparing it with a TEXT
+    // column keeps the column's own type and the column's index serves the comparison.
+    QString asText(const QString &expr) const;
     // `column` begins with `text`; what the user typed is taken literally (no wildcards) and compared
     // case-blind, as a range that an index on FOLDED(column) serves.
     Condition startsWith(const QString &column, const QString &text) const;

@@ -31,6 +31,13 @@ const char *const patientJoins =
     "LEFT JOIN PATIENT_DATA..tbOutPatient o ON o.IDNum = r.IdNum "
     "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = COALESCE(a.HospNum, o.HospNum) ";
 
+// The waiting result's request number (an integer) in the results' own text type, so that their
+// request-number index serves the match rather than every result being read for each waiting row.
+QString requestNumText(const db::Connection &c)
+{
+    return c.dialect().asText(QStringLiteral("r.RequestNum"));
+}
+
 // Station: the verified laboratory results of its requests not printed yet, oldest first. Columns by
 // position: patient, exam, verified (date and time), charge slip, request number, admission.
 db::ResultSet labAutoPrint(db::Connection &c, const db::Params &args)
@@ -39,10 +46,10 @@ db::ResultSet labAutoPrint(db::Connection &c, const db::Params &args)
         QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, COALESCE(e.LabExam, r.ItemID) AS Exam, r.VerifiedDate, "
                        "l.Reference, r.RequestNum, r.IdNum FROM STATION..tbNurseResultsAutoPrint r %1"
                        "LEFT JOIN BUILD_FILE..tbCoLabExam e ON e.LabExamID = r.ItemID "
-                       "LEFT JOIN LABORATORY..TBLABLOGBOOK l ON l.RequestNum = CAST(r.RequestNum AS TEXT) AND l.IdNum = r.IdNum "
+                       "LEFT JOIN LABORATORY..TBLABLOGBOOK l ON l.RequestNum = %2 AND l.IdNum = r.IdNum "
                        "WHERE r.StationID = ? AND r.RevenueID = 'LB' AND r.PrintedDate IS NULL AND r.RequestNum IS NOT NULL "
                        "ORDER BY r.VerifiedDate, r.AutoPrintID")
-            .arg(QLatin1String(patientJoins)),
+            .arg(QLatin1String(patientJoins), requestNumText(c)),
         {db::value::text(args.at(0)).trimmed()});
     QList<QVariantList> rows;
     while (rs.next())
@@ -107,7 +114,7 @@ db::ResultSet radiologyAutoPrint(db::Connection &c, const db::Params &args)
                        "rd.MiddleName AS RadMiddle FROM STATION..tbNurseResultsAutoPrint r %1"
                        // Only the request's first result row: a second reading must not list the result twice.
                        "LEFT JOIN %2 t ON t.ResultID = (SELECT MIN(f.ResultID) FROM %2 f "
-                       "WHERE f.Requestnum = CAST(r.RequestNum AS TEXT)) "
+                       "WHERE f.Requestnum = %6) "
                        "LEFT JOIN %4 x ON x.%5 = r.ItemID "
                        "LEFT JOIN BUILD_FILE..tbCoCivilStatus cs ON cs.CivilStatusID = m.CivilStatusID "
                        "LEFT JOIN BUILD_FILE..tbCoDoctor ad ON ad.DoctorID = COALESCE(a.AttendingDoctorID1, o.DoctorID1) "
@@ -115,7 +122,7 @@ db::ResultSet radiologyAutoPrint(db::Connection &c, const db::Params &args)
                        "WHERE r.StationID = ? AND r.RevenueID = ? AND r.PrintedDate IS NULL AND r.RequestNum IS NOT NULL "
                        "ORDER BY r.VerifiedDate, r.AutoPrintID")
             .arg(QLatin1String(patientJoins), QLatin1String(k->results), QLatin1String(k->name),
-                 QLatin1String(k->catalogue), QLatin1String(k->key)),
+                 QLatin1String(k->catalogue), QLatin1String(k->key), requestNumText(c)),
         {db::value::text(args.at(0)).trimmed(), QString::fromLatin1(k->revenue)});
     const QDate today = c.serverNow().date();
     QList<QVariantList> rows;
