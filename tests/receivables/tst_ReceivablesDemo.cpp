@@ -96,14 +96,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("expDescription");
         QTest::addColumn<QString>("expPrice");
-        QTest::newRow("a class B room, laboratory") << "2612009" << "LB" << "LBS01" << QStringList() << "Frozen section, per specimen"
+        QTest::newRow("a class B room, laboratory") << "2612009" << "LB" << "LBS01" << QStringList() << "Frozen section, one specimen"
                                                    << "1100";
         QTest::newRow("a visit of rate type F, laboratory") << "2615009B" << "LB" << "LBS01" << QStringList()
-                                                            << "Frozen section, per specimen" << "1500";
-        QTest::newRow("an HMO visit, laboratory") << "2615013B" << "LB" << "LBS01" << QStringList() << "Frozen section, per specimen"
+                                                            << "Frozen section, one specimen" << "1500";
+        QTest::newRow("an HMO visit, laboratory") << "2615013B" << "LB" << "LBS01" << QStringList() << "Frozen section, one specimen"
                                                   << "1700";
         QTest::newRow("an HMO in-patient at the HMO rate") << "2612025" << "LB" << "LBS01" << QStringList()
-                                                           << "Frozen section, per specimen" << "950";
+                                                           << "Frozen section, one specimen" << "950";
         QTest::newRow("an emergency visit, procedure") << "2615008B" << "OR" << "OR002" << QStringList{"markUp"}
                                                        << "Cholecystectomy, laparoscopic" << "67500";
         QTest::newRow("an international patient, procedure") << "2612017" << "OR" << "OR002" << QStringList{"markUp"}
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QTest::newRow("a company visit, MRI, at WAXE") << "2615004B" << "MR" << "MR001" << QStringList{"waxe"}
                                                        << "MRI of the brain, plain" << "11700";
         QTest::newRow("a company visit, laboratory, at WAXE") << "2615004B" << "LB" << "LBS01" << QStringList{"waxe"}
-                                                              << "Frozen section, per specimen" << "1300";
+                                                              << "Frozen section, one specimen" << "1300";
         QTest::newRow("a doctor without fee rows") << "2612009" << "MD" << "D002" << QStringList() << "Navarro, Elisa" << "9500";
         QTest::newRow("a doctor's fee picked") << "2612009" << "MD" << "D001" << QStringList{"fee:7500"} << "Castillo, Roberto"
                                                << "7500";

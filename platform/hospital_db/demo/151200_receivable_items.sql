@@ -8,7 +8,7 @@
 -- patients (Ondansetron 10006 and Tramadol 10007 are off it); Tramadol has no stock at the operating
 -- room's pharmacy, which ORAllowZeroOnHand refuses once it is on. The after-time rate's STAT time frame
 -- stays as configured (17:00 for 15 hours, 30%), applied once AutoORMarkUp is on in the nursing settings.
-INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES ('LBS01', 'Frozen section, per specimen', 'LB', 'USE', 1, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800);
+INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES ('LBS01', 'Frozen section, one specimen', 'LB', 'USE', 1, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800);
 UPDATE BUILD_FILE..tbCoOtherRevenue SET SectionID = 'USE', Unrestricted = 1 WHERE OtherRevenueID = 'MR001';
 INSERT INTO BUILD_FILE..tbCoHMORate (DepartmentCode, ItemID, RateClass, HMORate) VALUES ('OR', 'OR002', 'A', 44000);
 INSERT INTO BUILD_FILE..tbCoHMORate (DepartmentCode, ItemID, RateClass, HMORate) VALUES ('LB', 'LBS01', 'A', 950);
