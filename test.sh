@@ -10,7 +10,7 @@ if ! build_surgivant; then
   exit 1
 fi
 
-jobs=$(nproc)
+jobs=${SURGIVANT_JOBS:-$(nproc)}
 total_passed=0
 total_failed=0
 

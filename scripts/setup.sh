@@ -46,7 +46,7 @@ build_surgivant() {
   if [ ! -f "$SURGIVANT_BUILD/CMakeCache.txt" ]; then
     cmake -S "$SURGIVANT_ROOT" -B "$SURGIVANT_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null || return 1
   fi
-  cmake --build "$SURGIVANT_BUILD" -j "$(nproc)"
+  cmake --build "$SURGIVANT_BUILD" -j "${SURGIVANT_JOBS:-$(nproc)}"
 }
 
 # Starts a throwaway PostgreSQL 15 cluster in a new temporary folder, listening on a socket in that folder
