@@ -119,10 +119,11 @@ QList<SchemaIndex> readSchemaIndexes(db::Engine engine)
     static const QRegularExpression dropIndex = pattern("^DROP\\s+INDEX\\s+(?:IF\\s+EXISTS\\s+)?([\\w.]+)");
     static const QRegularExpression dropTable = pattern("^DROP\\s+TABLE\\s+(?:IF\\s+EXISTS\\s+)?([\\w.]+)");
     static const QRegularExpression renameTable = pattern("^ALTER\\s+TABLE\\s+([\\w.]+)\\s+RENAME\\s+TO\\s+([\\w.]+)");
-    const auto unqualified = [](const QString &name) { return name.section(u'.', -1).toLower(); };
+    const auto unqualified = [](const QString &name) { return name.section(u'.', -1); };
     QList<SchemaIndex> indexes;
     const auto find = [&](const QString &name) {
-        return std::find_if(indexes.begin(), indexes.end(), [&](const SchemaIndex &i) { return i.name == name; });
+        return std::find_if(indexes.begin(), indexes.end(),
+                            [&](const SchemaIndex &i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; });
     };
     for (const SchemaStep &step : schemaSteps()) {
         const QString resource = step.resource(engine);
@@ -250,7 +251,7 @@ QStringList missingIndexes(db::Connection &connection)
         present.insert(rs.text(0));
     QStringList missing;
     for (const SchemaIndex &index : schemaIndexes(connection.engine()))
-        if (!present.contains(index.name))
+        if (!present.contains(index.name.toLower()))
             missing.append(index.name);
     return missing;
 }
