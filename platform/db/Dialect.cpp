@@ -77,7 +77,7 @@ QString Dialect::objectName(const QString &database, const QString &object) cons
 QString Dialect::mapStatement(const QString &sql, const QDateTime &fixedNow) const
 {
     const QString clock = fixedNow.isValid() ? timestampLiteral(fixedNow) : now();
-    return sqltext::rewriteCode(sqltext::withoutComments(sql), [&](const QString &code) {
+    return sqltext::rewriteCode(expandFolded(sqltext::withoutComments(sql)), [&](const QString &code) {
         QString mapped = replaceAll(code, qualifiedNamePattern(), [&](const QRegularExpressionMatch &m) {
             return objectName(m.captured(1), m.captured(2));
         });

@@ -40,8 +40,8 @@ public:
     // The engine's name of a whole database (PostgreSQL schema, SQLite prefix without the separator).
     QString schemaName(const QString &database) const;
 
-    // Rewrites a statement written with hospital names for this engine: qualified names, and
-    // GETDATE() as the server clock (or the fixed time, when one is set).
+    // Rewrites a statement written with hospital names for this engine: qualified names, GETDATE() as
+    // the server clock (or the fixed time, when one is set), and FOLDED(expr) as folded(expr).
     QString mapStatement(const QString &sql, const QDateTime &fixedNow = {}) const;
 
     // Rewrites a schema script: the column types named below become the engine's, then the names are
@@ -78,7 +78,8 @@ public:
     // SQLite by a function of this program's, on PostgreSQL by ICU), so "muñoz" finds "MUÑOZ" and "ß"
     // stays one letter. Folded texts compare by code point.
     //
-    // The folded form of a text expression; schema steps write FOLDED(expr) for it. No SQLite index or
+    // The folded form of a text expression; statements and schema steps write FOLDED(expr) for it, and
+    // ordering by it sorts text alike on both engines, without regard to case. No SQLite index or
     // trigger may be built on it: any other SQLite program opening the file lacks the function, so a
     // column that keeps the folded copy of a text is indexed instead.
     QString folded(const QString &expr) const;
