@@ -87,10 +87,10 @@ public:
     // column keeps the column's own type and the column's index serves the comparison.
     QString asText(const QString &expr) const;
     // `column` begins with `text`; what the user typed is taken literally (no wildcards) and compared
-    // case-blind, as a range that an index on FOLDED(column) serves.
+    // case-blind, as a range of the folded text.
     Condition startsWith(const QString &column, const QString &text) const;
-    // The same for a column that holds the folded form of a text itself (a folded copy that the schema
-    // keeps beside the text and indexes plainly, so that any SQLite program can check and change the file).
+    // The same for a column that holds the folded form of a text itself: a folded copy that the schema
+    // keeps beside the text and indexes plainly, so that an index serves the range on both engines.
     Condition startsWithFolded(const QString &foldedColumn, const QString &text) const;
     // `column` holds `text` anywhere, case-blind; the user's % and _ are taken literally.
     Condition contains(const QString &column, const QString &text) const;

@@ -40,9 +40,9 @@ QList<int> appliedSteps(db::Connection &connection);
 // An index that the shipped steps leave standing, with the statement that builds it as it stands now.
 struct SchemaIndex
 {
-    QString name;
-    QString table;
-    QString statement;
+    QString name;      // as the steps write it
+    QString table;     // lower case, as the steps name it
+    QString statement; // the step's CREATE INDEX, on the table's latest name
 };
 // The indexes the shipped steps build on this engine and do not drop again.
 const QList<SchemaIndex> &schemaIndexes(db::Engine engine);
