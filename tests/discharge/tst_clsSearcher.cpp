@@ -204,14 +204,18 @@ private Q_SLOTS:
             values << QStringLiteral("('Z%1', 'ZONE %1')").arg(i, 3, 10, QLatin1Char('0'));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns) + values.join(u',')));
         MessageScript script;
+        int shown = 0;
+        QString last;
         script.expectDialog<frmSearcher>([&](frmSearcher &d) {
-            QCOMPARE(grid(d).Rows() - 1, listedRows);
-            QCOMPARE(grid(d).TextMatrix(listedRows, 1), QStringLiteral("ZONE 600"));
+            shown = grid(d).Rows() - 1;
+            last = grid(d).TextMatrix(shown, 1);
             d.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
         });
         clsSearcher searcher;
         QVERIFY(!run(searcher, search, typed));
         QVERIFY(script.done());
+        QCOMPARE(shown, listedRows);
+        QCOMPARE(last, QStringLiteral("ZONE 600"));
     }
 
     // The result stays from the last search that found one: a later pick list closed finds nothing.
