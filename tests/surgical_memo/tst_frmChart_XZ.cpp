@@ -405,7 +405,8 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbORMasterFile")), 0);
     }
 
-    // The 49 values reach their columns; the count rows are the grids' nine; a second save replaces them.
+    // The 49 values reach their columns, the user the signed-in RN200 though RN100 validated; the count
+    // rows are the grids' nine; a second save replaces them.
     void theSaveWritesTheRecordAndNineCountRows()
     {
         const qint64 n = saveNew([](frmChart_XZ &form) {
@@ -445,23 +446,14 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbORMasterFile")), 1);
     }
 
-    // Whoever validates, with right "36" or without, the record is saved under the signed-in user RN200,
-    // who holds no right either.
-    void theSaveTestsNoRightAndNamesTheSignedInUser_data()
+    // A validator without right "36" saves; the record names the signed-in user (RN200, who lacks it too;
+    // the save above, validated by RN100, names RN200 as well).
+    void theSaveTestsNoRight()
     {
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("code");
-        QTest::newRow("a validator with the right") << "RN100" << "secret";
-        QTest::newRow("a validator without it") << "RN200" << "other";
-    }
-    void theSaveTestsNoRightAndNamesTheSignedInUser()
-    {
-        QFETCH(QString, user);
-        QFETCH(QString, code);
         QVERIFY(open(QStringLiteral("REF1"), [&](frmChart_XZ &form) {
             enterValid(form);
             MessageScript script;
-            validation::expectValidation(script, user, code);
+            validation::expectValidation(script, QStringLiteral("RN200"), QStringLiteral("other"));
             script.expectMessage(Saved, Notification, ui::Icon::Information);
             save(form);
             QVERIFY(script.done());
