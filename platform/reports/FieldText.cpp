@@ -184,7 +184,8 @@ QDateTime FieldText::printedMoment(const ReportScope &scope, QString *pattern) c
     if (m_parts.size() != 1 || !m_parts.first().reference)
         return {};
     const Reference &ref = *m_parts.first().reference;
-    if (ref.format.isEmpty() || isTextFormat(ref.format) || isNumberPattern(ref.format))
+    if (ref.kind != Reference::Kind::Column || ref.format.isEmpty() || isTextFormat(ref.format)
+        || isNumberPattern(ref.format))
         return {};
     const QVariant value = scope.resolve(ref);
     if (value.isNull())

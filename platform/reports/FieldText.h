@@ -25,8 +25,9 @@ public:
     // The raw value when the text is one reference without a format; otherwise the evaluated text.
     QVariant value(const ReportScope &scope) const;
     bool isPlainReference() const;
-    // When the text is one reference printed as a date or a time ("{Transdate|MM/dd/yyyy}"): the
-    // moment it prints and the date pattern it prints in. Otherwise an invalid moment.
+    // When the text is one column of the data printed as a date or a time ("{Transdate|MM/dd/yyyy}"):
+    // the moment it prints and the date pattern it prints in. Otherwise (a parameter field's date
+    // heads the report rather than dates a record) an invalid moment.
     QDateTime printedMoment(const ReportScope &scope, QString *pattern) const;
 
     // Formats one value: numbers by "#,##0.00"-like patterns, dates and times by Qt's date patterns,

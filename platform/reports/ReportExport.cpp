@@ -326,9 +326,10 @@ QByteArray richText(const PageDocument &document)
     int lowest = position;
     for (qsizetype l = 0; l < cells.lines.size(); ++l) {
         const ReportCells::Line &line = cells.lines.at(l);
+        // A new page is a break before its first paragraph: a break between two paragraphs makes an
+        // empty one of its own in some word processors, and that one may not fit.
+        const bool newPage = page >= 0 && line.page != page;
         if (line.page != page) {
-            if (page >= 0)
-                body += "\\page\n";
             page = line.page;
             position = twips(top);
         }
@@ -378,7 +379,7 @@ QByteArray richText(const PageDocument &document)
         const int lineHeight = std::max(twips(size), (bottom - start) / int(lineCount));
         // The paragraph's own size is its texts': its tabs and its end would otherwise take the
         // reader's default and make the line taller.
-        body += "\\pard\\plain\\f0\\fs" + QByteArray::number(qRound(size * 2)) + "\\sb" +
+        body += QByteArray("\\pard\\plain") + (newPage ? "\\pagebb" : "") + "\\f0\\fs" + QByteArray::number(qRound(size * 2)) + "\\sb" +
                 QByteArray::number(start - position) + "\\sl-" + QByteArray::number(lineHeight) + "\\slmult0";
         position = start + lineHeight * int(lineCount);
         lowest = std::max(lowest, position);

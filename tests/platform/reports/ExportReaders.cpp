@@ -154,7 +154,7 @@ RichTextFile readRichTextStructure(const QString &fileName)
                 paragraph.markSizes.append(state.size);
             } else if (word == "line") {
                 paragraph.lines.append(QString());
-            } else if (word == "page") {
+            } else if (word == "page" || word == "pagebb") {
                 ++page;
             } else if (word == "par") {
                 paragraph.markSizes.append(state.size);

@@ -20,7 +20,7 @@ QString readPdfText(const QString &fileName);
 // A Rich Text paragraph as its control words set it: sizes in twips, font sizes in half-points.
 struct RichTextParagraph
 {
-    int page = 0;          // from 0, counting the page breaks before it
+    int page = 0;          // from 0, counting the page breaks before it and at its start
     int spaceBefore = 0;
     int lineSpacing = 0;   // 0: single; negative: exactly that; positive: at least that
     QList<int> markSizes;  // the size of each tab and of the paragraph's end

@@ -257,10 +257,10 @@ private Q_SLOTS:
                 const QString where = QStringLiteral("\"%1\" in row %2, column %3").arg(printed).arg(r).arg(column);
                 QVERIFY2(column < row.size() && column < widths.size() && widths.at(column) > 0, qPrintable(where));
                 const QJsonArray cell = row.at(column).toArray();
-                if (item.date.isValid()) {
-                    // The day or time of the data, shown as it was printed.
+                if (cell.at(0).toString() == u"date") {
+                    // A day or time of the data, shown as it was printed.
                     ++dates;
-                    QVERIFY2(cell.at(0).toString() == u"date", qPrintable(where));
+                    QVERIFY2(item.date.isValid(), qPrintable(where));
                     const QJsonArray t = cell.at(1).toArray();
                     // A time alone has no day; any day prints the same time.
                     const QDate day(t.at(0).toInt(), t.at(1).toInt(), t.at(2).toInt());
@@ -341,7 +341,7 @@ private Q_SLOTS:
     {
         const QByteArray rtf = richText(chargeList());
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi"));
-        QCOMPARE(rtf.count("\\page"), 1);
+        QCOMPARE(rtf.count("\\pagebb"), 1);
         const QString plain = readRichText(write(m_dir, QStringLiteral("charges.rtf"), rtf));
         QStringList lines;
         for (const QString &line : plain.split(u'\n'))
@@ -456,7 +456,8 @@ private Q_SLOTS:
     }
 
     // The days and times of the data are date cells shown as they were printed, so a sheet sorts and
-    // filters by them; the print date within a footer's words stays text.
+    // filters by them; a date heading across the page and the print date within a footer's words stay
+    // text.
     void theReportsDatesAreDateCells_data()
     {
         QTest::addColumn<QString>("report");
@@ -464,11 +465,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("heading");
         QTest::newRow("OR logbook") << "OR Logbook_Part1.rpt" << logbookValues() << "Tolentino, Arturo Garcia"
-                                    << "@2026-11-10" << "mm/dd/yyyy";
+                                    << "@2026-11-10" << "mm/dd/yyyy" << "November 2026";
         QTest::newRow("time and motion") << "TimeNMotion.RPT" << QVariantList{QDate(2026, 11, 1), QDate(2026, 11, 30)}
                                          << "Sarmiento, Nestor Aquino" << "@2026-11-03 09:00:00"
-                                         << "mm/dd/yyyy hh:mm AM/PM";
+                                         << "mm/dd/yyyy hh:mm AM/PM" << "11/01/2026 to 11/30/2026";
     }
     void theReportsDatesAreDateCells()
     {
@@ -477,6 +479,7 @@ private Q_SLOTS:
         QFETCH(QString, record);
         QFETCH(QString, date);
         QFETCH(QString, format);
+        QFETCH(QString, heading);
         TestDatabase db;
         QVERIFY(db.open());
         QVERIFY(db.loadDemo());
@@ -489,6 +492,7 @@ private Q_SLOTS:
         const int column = int(row->indexOf(date));
         QVERIFY2(column >= 0, qPrintable(row->join(u'|')));
         QCOMPARE(dateFormat(book, 0, int(row - rows.begin()), column), format);
+        QVERIFY(std::any_of(rows.begin(), rows.end(), [&](const QStringList &r) { return r.contains(heading); }));
         const QStringList &footer = rows.at(rows.size() - 1);
         QVERIFY(std::any_of(footer.begin(), footer.end(), [](const QString &c) { return c.startsWith(u"Printed "); }));
     }
