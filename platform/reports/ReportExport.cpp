@@ -379,8 +379,9 @@ QByteArray richText(const PageDocument &document)
         const int lineHeight = std::max(twips(size), (bottom - start) / int(lineCount));
         // The paragraph's own size is its texts': its tabs and its end would otherwise take the
         // reader's default and make the line taller.
-        body += QByteArray("\\pard\\plain") + (newPage ? "\\pagebb" : "") + "\\f0\\fs" + QByteArray::number(qRound(size * 2)) + "\\sb" +
-                QByteArray::number(start - position) + "\\sl-" + QByteArray::number(lineHeight) + "\\slmult0";
+        body += newPage ? "\\pard\\plain\\pagebb" : "\\pard\\plain";
+        body += "\\f0\\fs" + QByteArray::number(qRound(size * 2)) + "\\sb" + QByteArray::number(start - position) +
+                "\\sl-" + QByteArray::number(lineHeight) + "\\slmult0";
         position = start + lineHeight * int(lineCount);
         lowest = std::max(lowest, position);
         for (qsizetype i = 0; i < stops.size(); ++i)

@@ -17,7 +17,8 @@ QString exportSuffix(ExportFormat format);
 // for each place where texts start, numbers as numbers, the dates and times of its data as dates. A
 // report longer than a sheet goes on in more.
 QByteArray excelWorkbook(const PageDocument &document, const QString &sheetName);
-// The report as Rich Text: its pages, its lines with their texts at their tab positions and styles.
+// The report as Rich Text: its pages, its lines with their texts at their tab positions and styles,
+// each line a paragraph as tall as it is on paper, a wrapped text going on below at its own tab.
 QByteArray richText(const PageDocument &document);
 
 // Writes the report to `fileName` in that format; throws ReportError when it cannot be written.

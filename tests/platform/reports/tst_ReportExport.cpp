@@ -79,8 +79,7 @@ PageDocument chargeList()
 std::shared_ptr<const PageDocument> laidOut(TestDatabase &db, const QString &report, const QVariantList &values)
 {
     setContext({&db.conn(), {}, {}, nullptr});
-    LoadReport(programFolder + QStringLiteral("\\Reports\\") + report,
-               values.isEmpty() ? QVariantList{QStringLiteral("Mercy Valley General Hospital"), address} : values);
+    LoadReport(programFolder + QStringLiteral("\\Reports\\") + report, values);
     std::shared_ptr<const PageDocument> pages = CurrentReport()->pages(db.conn());
     resetEngine();
     return pages;
@@ -191,7 +190,8 @@ private Q_SLOTS:
         TestDatabase db;
         QVERIFY(db.open());
         QVERIFY(db.loadDemo());
-        const std::shared_ptr<const PageDocument> pages = laidOut(db, QStringLiteral("ProcedureRoom.RPT"), {});
+        const std::shared_ptr<const PageDocument> pages = laidOut(db, QStringLiteral("ProcedureRoom.RPT"),
+                                                                  {QStringLiteral("Mercy Valley General Hospital"), address});
         const QString file = m_dir.filePath(QStringLiteral("rooms.xls"));
         exportReport(*pages, ExportFormat::Excel, file, QStringLiteral("Procedures per OR Room"));
         const QList<QStringList> rows = sheetRows(readWorkbook(file), 0);
