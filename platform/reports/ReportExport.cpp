@@ -24,9 +24,7 @@ XlsWorkbook::NumberFormat formatOf(const NumberText &n)
     return n.decimals == 2 ? XlsWorkbook::NumberFormat::TwoDecimals : XlsWorkbook::NumberFormat::General;
 }
 
-// A Qt date pattern as an Excel number format, with whether it shows the day and the time of day;
-// nullopt for a pattern Excel cannot show alike (milliseconds, a time zone, a 24-hour clock beside
-// AM/PM, a month or a minute Excel would take for the other).
+// An Excel number format for a date, and whether it shows the day and the time of day.
 struct DateFormat
 {
     QString code;
@@ -34,6 +32,9 @@ struct DateFormat
     bool time = false;
 };
 
+// A Qt date pattern as an Excel number format; nullopt for a pattern Excel cannot show alike
+// (milliseconds, a time zone, a 24-hour clock beside AM/PM, a month or a minute Excel would take for
+// the other).
 std::optional<DateFormat> excelDateFormat(const QString &pattern)
 {
     enum class Kind { Literal, Day, Month, Year, Hour, Hour24, Minute, Second, AmPm };
