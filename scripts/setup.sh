@@ -10,7 +10,7 @@ SURGIVANT_PACKAGES=(
   qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
   libsqlite3-dev libpq-dev libssl-dev libgl-dev fonts-dejavu-core
   postgresql
-  python3-xlrd unrtf  # independent readers the export tests check .xls and .rtf files with
+  python3-xlrd unrtf poppler-utils  # independent readers the export tests check .xls, .rtf and .pdf files with
   xvfb xauth
 )
 
