@@ -115,6 +115,11 @@ public:
     // True from a lost session until the next statement has opened a new one.
     bool isLost() const;
 
+    // Which database the last session reached, whatever address reached it: the same for a streaming
+    // standby and its primary, before and after it is promoted, and for one file under any of its names;
+    // another for any other database. A server that takes no writes is refused when a session opens.
+    QString databaseIdentity() const;
+
     // The workstation this connection speaks for, as the server sees it: the host name unless one is
     // set. The database keeps a station's scratch rows apart by it.
     QString workstationName() const;
