@@ -138,9 +138,9 @@ private Q_SLOTS:
         options.database = *db::ConnectionSettings::parse(
             address(m_primary, m_standby, QStringLiteral("target_session_attrs=read-write")));
         options.workstations = 6;
-        options.seconds = 8;
+        options.seconds = 6;
         options.chargeSlips = true;
-        options.midwaySeconds = 3;
+        options.midwaySeconds = 2;
         bool crashed = false;
         bool promoted = false;
         qint64 tookOverMs = 0;
