@@ -118,7 +118,7 @@ private Q_SLOTS:
     }
 
     // The driver is handed the whole address: every host of the list is tried with its own port, and the
-    // address's parameters reach the server.
+    // address's parameters reach the server, one that makes it read-only included.
     void hostListAndParametersReachTheServer()
     {
         if (TestDatabase::engineName() != QLatin1String("postgresql"))
@@ -135,6 +135,17 @@ private Q_SLOTS:
         Connection c(*written);
         QCOMPARE(value::text(c.scalar(QStringLiteral("SELECT current_setting('work_mem')"))), QStringLiteral("5123kB"));
         QCOMPARE(c.databaseIdentity(), database.conn().databaseIdentity());
+
+        // A server whose sessions the address makes read-only is refused as a standby is.
+        ConnectionSettings readOnly = *written;
+        readOnly.parameters.last().second = QStringLiteral("-c default_transaction_read_only=on");
+        const DbError refused = errorOf([&] { Connection again(readOnly); });
+        QCOMPARE(int(refused.kind()), int(ErrorKind::Permission));
+        QVERIFY2(refused.message().endsWith(QLatin1String(
+                     "accepts no writes (its sessions are read-only), so Surgivant wrote nothing there. Give the primary "
+                     "server in the database setting, or add target_session_attrs=read-write to it so that the primary "
+                     "is found among the servers it names.")),
+                 qPrintable(refused.message()));
     }
 };
 
