@@ -78,17 +78,16 @@ CaseRateOrder CaseRateOrderActions::orderValues(const QString &status) const
     n.InOut = m_form.m_inOut;
     n.AutoOrderTime = settings.AutoOrderTime();
     const QList<DiagnosisLine> diagnoses = diagnosisLines();
+    const bool send = status == u"F";
     if (settings.UseFeeGrids()) {
         order.fees = m_form.m_fees->feeGrids(settings.HideCaseRateOptions(), zova);
         n.MedicalFees = feesText(*order.fees);
-        if (!zova)
-            n.Procedures = operationsText(diagnoses);
-        else
-            n.Procedures = withOperation ? m_form.txtOperation->toPlainText() : status == u"F" ? QStringLiteral("NONE") : QString();
-    } else {
-        // Without the grids the free-text fees and operation stand as typed.
-        n.Procedures = withOperation ? m_form.txtOperation->toPlainText() : QStringLiteral("NONE");
     }
+    // The procedures of the diagnoses' RVS rows, whatever the fee grids, except where the operation is
+    // typed: always for ZOVA, and for every hospital in a send without the fee grids. Only a send says
+    // "NONE" for no operation.
+    const QString typedOperation = withOperation ? m_form.txtOperation->toPlainText() : send ? QStringLiteral("NONE") : QString();
+    n.Procedures = zova || (send && !settings.UseFeeGrids()) ? typedOperation : operationsText(diagnoses);
     if (settings.UseICDGrid()) {
         order.diagnoses = diagnoses;
         n.FinalDiagnosis = diagnosisText(diagnoses);

@@ -46,6 +46,8 @@ const QColor CaseRateBlue(0, 0, 255);
 const QColor NoCaseRateRed(255, 0, 0);
 const QString NoCaseRate = QStringLiteral("No case rate.");
 const QString AttendingDoctor = QStringLiteral("Attending Doctor:");
+// A diagnosis without a package says so; a procedure's empty cell stays empty (red all the same).
+QString orNoCaseRate(const QString &name) { return name.isEmpty() ? NoCaseRate : name; }
 const QString Pattern = QStringLiteral("#,###");
 
 db::Connection &connection() { return *core::session().connection; }
@@ -178,7 +180,7 @@ void FinalDiagnosisGrid::layOut()
 void FinalDiagnosisGrid::setCaseRate(int row, const QString &name)
 {
     const bool hasCaseRate = !name.isEmpty() && name.compare(NoCaseRate, Qt::CaseInsensitive) != 0;
-    setCell(row, CaseRateCol, name.isEmpty() ? NoCaseRate : name);
+    setCell(row, CaseRateCol, name);
     m_grid.setCellForeColor(row, CaseRateCol, hasCaseRate ? CaseRateBlue : NoCaseRateRed);
 }
 
@@ -251,7 +253,7 @@ void FinalDiagnosisGrid::LoadFinalDiagnoses()
                 description = package.isEmpty() ? GetICDDescription(c, code) : GetCaseRateDescription(c, code);
             setCell(row, DescriptionCol, description);
             setCell(row, IcdDescriptionCol, description);
-            setCaseRate(row, cell(row, CaseRateCol));
+            setCaseRate(row, orNoCaseRate(cell(row, CaseRateCol)));
             if (!zova())
                 LoadSavedICDDetails(code, idNum, row);
         }
@@ -563,10 +565,10 @@ void FinalDiagnosisGrid::icdEntry(int row, const QString &text)
     if (!keepsCaseRate) {
         dropTag(row);
         if (!package.isEmpty()) {
-            setCaseRate(row, GetPackageName(c, package));
+            setCaseRate(row, orNoCaseRate(GetPackageName(c, package)));
             setFees(row, package, FirstCaseRate);
         } else {
-            setCaseRate(row, {});
+            setCaseRate(row, NoCaseRate);
             setCell(row, HospitalFeeCol, {});
             setCell(row, ProfessionalFeeCol, {});
         }
@@ -640,17 +642,15 @@ void FinalDiagnosisGrid::withdraw(int row, int col)
             if (!z) {
                 for (int c = PointsCol; c <= OperationDateCol; ++c)
                     setCell(row, c, {});
-                const RowTag tag = rowTag(m_grid, row);
                 dropTag(row);
-                if (tag == RowTag::Second) {
-                    bool secondPossible = false;
-                    for (int r = 1; r < m_grid.Rows() && !secondPossible; ++r)
-                        if (!cell(r, IcdCol).isEmpty() || !cell(r, RvsCol).isEmpty())
-                            secondPossible = IsSecondCaseRateAllowed(connection(), rowPackage(r));
-                    if (!secondPossible)
-                        for (int c : {0, 1})
-                            m_screen.flxCaseRate2Dr->setTextMatrix(1, c, {});
-                }
+                // Whichever row went, a second case rate's doctor stays only while a row allows one.
+                bool secondPossible = false;
+                for (int r = 1; r < m_grid.Rows() && !secondPossible; ++r)
+                    if (!cell(r, IcdCol).isEmpty() || !cell(r, RvsCol).isEmpty())
+                        secondPossible = IsSecondCaseRateAllowed(connection(), rowPackage(r));
+                if (!secondPossible)
+                    for (int c : {0, 1})
+                        m_screen.flxCaseRate2Dr->setTextMatrix(1, c, {});
             }
         }
     } else if (col == RvsCol) {

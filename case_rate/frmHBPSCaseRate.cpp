@@ -480,6 +480,16 @@ void frmHBPSCaseRate::changeEvent(QEvent *event)
         tmrServerDateTime_Timer();
 }
 
+void frmHBPSCaseRate::keyPressEvent(QKeyEvent *event)
+{
+    // Esc would drop the typed order: the form is left by Close, which asks first.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void frmHBPSCaseRate::Form_Load()
 {
     m_loading = true;

@@ -131,10 +131,7 @@ void RevokeMarkedCharges(frmRecievable &screen)
     for (int row : marked)
         revocations.append(revocationOf(screen, list, row, false));
     core::session().SupervisorID.clear();
-    // Each line in its own transaction; a line nothing is left of (another workstation revoked it
-    // meanwhile) is passed over.
-    for (const LineRevocation &revocation : revocations)
-        revokeChargeLine(core::connection(), revocation);
+    revokeMarkedLines(&screen, revocations);
     screen.LoadPostedCharges();
 }
 

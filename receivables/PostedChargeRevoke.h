@@ -11,7 +11,7 @@ class frmRecievable;
 void RevokeListedCharge(frmRecievable &screen);
 // The same with MultiCancel on, for every marked row: one user, right "22" and one supervisor (where any
 // marked line needs one) for all of them, each line then in its own transaction; a line nothing is left
-// of is passed over.
+// of is passed over with the verification's message.
 void RevokeMarkedCharges(frmRecievable &screen);
 
 } // namespace receivables

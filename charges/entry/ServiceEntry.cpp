@@ -85,8 +85,6 @@ bool HasDuplicateChargeLines(const controls::FlexGrid &grid)
         const QString department = grid.TextMatrix(row, DeptCodeColumn).trimmed();
         const QString item = grid.TextMatrix(row, ItemCodeColumn).trimmed();
         const QString description = grid.TextMatrix(row, DescriptionColumn).trimmed();
-        if (department.isEmpty() && item.isEmpty() && description.isEmpty())
-            continue;
         const QString key = department + u'\x1f' + item + u'\x1f' + description;
         if (keys.contains(key))
             return true;

@@ -34,8 +34,8 @@ bool IsCashBasisRestricted(QWidget *parent, const QString &itemId, const QString
 // Appends the items of the package (trimmed) to `packageGrid` when the revenue (trimmed) is a
 // package revenue. Throws.
 void AddPackageItems(const QString &revenueCode, const QString &packageCode, QList<PackageItemLine> &packageGrid);
-// True when two lines of the grid charge the same department, item and description; blank lines
-// charge nothing and so repeat nothing.
+// True when two rows of the grid charge the same department, item and description; two blank rows
+// (a line emptied by F3 above the row being typed) are alike too, and one of them must go first.
 bool HasDuplicateChargeLines(const controls::FlexGrid &grid);
 // Adds the line's doctors' meal to its amount on an "OR" line while the doctors' meals are on.
 void AddDoctorsMealToAmount(controls::FlexGrid &grid, int row, bool mealDoctorsEnabled);

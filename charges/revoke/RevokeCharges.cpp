@@ -256,6 +256,13 @@ RevocationOutcome revokeChargeLine(db::Connection &c, const LineRevocation &r)
     });
 }
 
+void revokeMarkedLines(QWidget *parent, const QList<LineRevocation> &revocations)
+{
+    for (const LineRevocation &revocation : revocations)
+        if (revokeChargeLine(core::connection(), revocation) == RevocationOutcome::NothingLeft)
+            ui::showMessage(parent, AlreadyZeroMulti, Notification, ui::Icon::Critical);
+}
+
 void RevokeSelectedCharge(frmCharge &form)
 {
     const frmCharge::ChargesEnteredControls controls = form.chargesEnteredControls();
@@ -342,9 +349,7 @@ void RevokeMarkedCharges(frmCharge &form)
     for (int row : marked)
         revocations.append(revocationOf(form, row, Form::Multi));
     s.SupervisorID.clear();
-    for (const LineRevocation &revocation : revocations)
-        if (revokeChargeLine(core::connection(), revocation) == RevocationOutcome::NothingLeft)
-            ui::showMessage(&form, AlreadyZeroMulti, Notification, ui::Icon::Critical);
+    revokeMarkedLines(&form, revocations);
     LoadChargesEntered(form);
 }
 

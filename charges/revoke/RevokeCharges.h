@@ -71,6 +71,10 @@ bool approveBySupervisor(QWidget *parent, bool needed, const QString &question, 
 // An "OR" line under ORRevenueSupervisorCancel, or any line while the hospital asks for a supervisor.
 bool supervisorNeededForLine(const QString &department);
 
+// The marked lines, each in its own transaction from the top down; a line another workstation has
+// reversed to zero meanwhile is passed over, saying so, and the next is still revoked. Throws.
+void revokeMarkedLines(QWidget *parent, const QList<LineRevocation> &revocations);
+
 // "Revoke" and the list's double click: the current row of the list of charges entered.
 void RevokeSelectedCharge(frmCharge &form);
 // "Revoke" with MultiCancel on: every marked row, each in its own transaction.

@@ -66,20 +66,19 @@ QList<CodeEntry> activeMembership(db::Connection &c, const QString &code)
 
 QList<QStringList> admissionTypeRows(db::Connection &c, const QString &searchText)
 {
-    return rows(c.call(QStringLiteral("PATIENT_DATA..sp_Adm_SearchAdmissionType"), {searchText})).mid(0, components::PickListRows);
+    return rows(c.call(QStringLiteral("PATIENT_DATA..sp_Adm_SearchAdmissionType"), {searchText}));
 }
 
 QList<QStringList> vesselRows(db::Connection &c)
 {
-    return rows(c.query(QStringLiteral("SELECT vesselname, vesselcode FROM BUILD_FILE..tbCoVessel ORDER BY vesselcode")
-                        + c.dialect().limit(components::PickListRows)));
+    return rows(c.query(QStringLiteral("SELECT vesselname, vesselcode FROM BUILD_FILE..tbCoVessel ORDER BY vesselcode")));
 }
 
 QList<QStringList> hospitalRows(db::Connection &c, const QString &beginning)
 {
     const db::Condition name = c.dialect().startsWithFolded(QStringLiteral("FoldedHospitalName"), beginning);
     return rows(c.query(QStringLiteral("SELECT HospitalName, HospitalID FROM BUILD_FILE..tbcoHospital WHERE ") + name.sql
-                            + QStringLiteral(" ORDER BY HospitalName") + c.dialect().limit(components::PickListRows),
+                            + QStringLiteral(" ORDER BY HospitalName"),
                         name.params));
 }
 
@@ -87,7 +86,7 @@ QList<QStringList> membershipRows(db::Connection &c, const QString &part)
 {
     const db::Condition description = c.dialect().contains(QStringLiteral("PHICDescription"), part);
     return rows(c.query(QStringLiteral("SELECT PHICDescription, PHICCode FROM MEDICARE..tbAdmPHICTable WHERE Status = 1 AND ")
-                            + description.sql + QStringLiteral(" ORDER BY PHICDescription") + c.dialect().limit(components::PickListRows),
+                            + description.sql + QStringLiteral(" ORDER BY PHICDescription"),
                         description.params));
 }
 

@@ -9,7 +9,7 @@ class Connection;
 }
 
 // The reads of the record searcher. Each direct look-up gives at most two rows, enough to tell none,
-// one and several apart; each pick-list read gives rows of description and code.
+// one and several apart; each pick-list read gives every matching row, description and code.
 namespace discharge {
 
 struct CodeEntry

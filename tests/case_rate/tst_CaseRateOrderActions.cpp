@@ -1,12 +1,16 @@
 #include "../discharge/ChartStation.h"
 #include "Connection.h"
+#include "FlexGrid.h"
+#include "ICDCodeSearch.h"
 #include "SettingRows.h"
 #include "TestMain.h"
 #include "frmCustomMessage.h"
 #include "frmHBPSCaseRate.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using case_rate::frmHBPSCaseRate;
 
@@ -104,6 +108,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        core::sharedComponents().IcdSearch.reset();
         m_station.close();
         m_db.close();
     }
@@ -148,9 +153,10 @@ private Q_SLOTS:
                                                        << "S|1002|" + typed;
         QTest::newRow("send") << QStringList{} << "S" << QStringList{} << "Command1_1"
                               << QStringList{box("question", SendQuestion, "Yes"), box("sign", {})} << "F|1001|" + typed;
+        // A save names the procedures of the final diagnoses, of which there are none here.
         QTest::newRow("save") << QStringList{} << "" << QStringList{} << "Command1_0"
                               << QStringList{box("cancel", {}), box("info", SaveAgain, "Yes"), box("sign", {}), box("custom", Saved)}
-                              << "S|1001|" + typed;
+                              << "S|1001|APPENDICITIS|DR. REYES 5000|";
         QTest::newRow("save, benefits computed")
             << QStringList{} << "R" << QStringList{QStringLiteral("INSERT INTO MEDICARE..TBMEDACTUAL (IDNUM) VALUES ('A1')")} << "Command1_0"
             << QStringList{box("critical", QStringLiteral("Sorry, transaction will not proceed. PhilHealth benefits of CRUZ, ANA was already "
@@ -216,6 +222,62 @@ private Q_SLOTS:
         const bool written = (stored.startsWith(u'F') && status != u"F") || (stored.startsWith(u'S') && status.isEmpty())
                              || (stored.startsWith(u'R') && status == u"F");
         QCOMPARE(closed, written);
+    }
+
+    // The operations the order stores: a save names the final diagnoses' procedures, for ZOVA the
+    // operation typed (nothing without one), whatever the fee grids; a send without the fee grids sends
+    // the operation typed, "NONE" without one.
+    void theOrderStoresItsOperations_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("withOperation");
+        QTest::addColumn<QString>("procedures");
+        QTest::newRow("save, a procedure coded beside the diagnosis") << "" << "Command1_0" << false << "ABDOMINAL PAIN(47562)";
+        QTest::newRow("send, the same") << "" << "Command1_1" << false << "NONE";
+        QTest::newRow("ZOVA save, no operation") << "ZOVA" << "Command1_0" << false << "";
+        QTest::newRow("ZOVA save, an operation") << "ZOVA" << "Command1_0" << true << "CHOLECYSTECTOMY";
+        QTest::newRow("ZOVA send, no operation") << "ZOVA" << "Command1_1" << false << "NONE";
+    }
+    void theOrderStoresItsOperations()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, button);
+        QFETCH(bool, withOperation);
+        QFETCH(QString, procedures);
+        QVERIFY(settings({QStringLiteral("UseICDGrid"), QStringLiteral("HBPSSearchRVS"), QStringLiteral("HideCaseRateOptions")}));
+        core::session().HospitalInfo.ClientCode = client;
+        auto search = std::make_unique<components::ICDCodeSearch>();
+        search->setActiveConnection(&m_db.conn());
+        core::sharedComponents().IcdSearch = std::move(search);
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbicddiagmain (code, Description) VALUES ('R10.4', 'Abdominal pain')")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO MEDICARE..TBMEDRVS (NODE_KEY, DESCRIPTION, UNIT) VALUES "
+                                         "('47562', 'Laparoscopic cholecystectomy', 20)")));
+        MessageScript script;
+        QVERIFY(m_station.expectWindow<frmHBPSCaseRate>(script, [&](frmHBPSCaseRate &f) {
+            auto &g = *f.findChild<controls::FlexGrid *>(QStringLiteral("mshflxICD"));
+            for (const auto &[col, code] : {std::pair{1, QStringLiteral("R10.4")}, {2, QStringLiteral("47562")}}) {
+                g.scrollTo(g.model()->index(0, col));
+                QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(0, col)).center());
+                QTest::keyClicks(g.editor(), code);
+                QTest::keyClick(g.editor(), Qt::Key_Return);
+            }
+            QCOMPARE(g.TextMatrix(1, 2), QStringLiteral("47562"));
+            if (withOperation) {
+                f.findChild<QRadioButton *>(QStringLiteral("optWithOperation_0"))->click();
+                QTest::keyClicks(f.findChild<QPlainTextEdit *>(QStringLiteral("txtOperation")), QStringLiteral("cholecystectomy"));
+            }
+            if (button == u"Command1_1")
+                expect(script, box("question", SendQuestion, "Yes"));
+            expect(script, box("sign", {}));
+            if (button == u"Command1_0")
+                expect(script, box("custom", Saved));
+            f.findChild<QPushButton *>(button)->click();
+            QVERIFY(!f.isVisible());
+        }));
+        m_station.clickSide(6);
+        QVERIFY(script.done());
+        QCOMPARE(stored().section(u'|', 4), procedures);
     }
 };
 

@@ -223,6 +223,9 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("K35.8,47562,2,1"), QStringLiteral("posted:OR1,47562")}
             << QStringList{QStringLiteral("1:K35.8|47562|LAPAROSCOPIC CHOLECYSTECTOMY|20|CHOLECYSTECTOMY|21,000|10,000|2")} << 10
             << "Attending Doctor:" << "21,000|10,000|0/10000";
+        QTest::newRow("a posted procedure without a case rate keeps the cell empty")
+            << QStringList{QStringLiteral("posted:OR2,44950")} << QStringList{QStringLiteral("1:|44950|Appendectomy|20||||")} << 10
+            << "Attending Doctor:" << "||0/0";
         QTest::newRow("saved procedure no longer posted")
             << QStringList{QStringLiteral("K35.8,47562,1,1")} << QStringList{QStringLiteral("1:") + appendicitis} << 10 << "Attending Doctor:"
             << "||0/0";
@@ -261,15 +264,21 @@ private Q_SLOTS:
             QCOMPARE(label(f, "lblHF") + u'|' + label(f, "lblPF") + u'|' + QString::number(f.FirstCaseRatePF()) + u'/'
                          + QString::number(f.SecondCaseRatePF()),
                      totals);
-            for (int row = 1; row < g.Rows(); ++row)
-                if (!g.TextMatrix(row, 5).isEmpty())
-                    QCOMPARE(g.CellForeColor(row, 5), g.TextMatrix(row, 5) == u"No case rate." ? QColor(Qt::red) : QColor(Qt::blue));
+            // Red where a coded row has no case rate, the empty cell of a procedure included.
+            for (int row = 1; row < g.Rows(); ++row) {
+                const QString caseRate = g.TextMatrix(row, 5);
+                if (!g.TextMatrix(row, 1).isEmpty() || !g.TextMatrix(row, 2).isEmpty())
+                    QCOMPARE(g.CellForeColor(row, 5), caseRate.isEmpty() || caseRate == u"No case rate." ? QColor(Qt::red) : QColor(Qt::blue));
+            }
             // The posted procedures stand in the operation grid, the revoked one left out.
             FlexGrid &procedures = *::grid(f, "flxRVS");
-            const bool anyPosted = setup.filter(QStringLiteral("posted:")).size() > 0;
+            QString posted;
+            for (const QString &s : setup)
+                if (s.startsWith(QLatin1String("posted:")) && posted.isEmpty() && !s.endsWith(QLatin1String(",R")))
+                    posted = s.section(u',', 1, 1);
             QCOMPARE(procedures.Rows(), 2);
-            QCOMPARE(procedures.TextMatrix(1, 0), anyPosted ? QStringLiteral("47562") : QString());
-            if (anyPosted)
+            QCOMPARE(procedures.TextMatrix(1, 0), posted);
+            if (!posted.isEmpty())
                 QCOMPARE(procedures.TextMatrix(1, 3), QStringLiteral("12/20/2026"));
         });
         QVERIFY(script.done());
@@ -567,6 +576,47 @@ private Q_SLOTS:
             QCOMPARE(g.TextMatrix(2, 0), QStringLiteral("ACUTE APPENDICITIS"));
         });
         QVERIFY(script.done());
+    }
+
+    // A withdrawn code takes the second case rate's doctor with it once no row left allows a second
+    // case rate, whichever row it was; the doctor is then not saved as one.
+    void theSecondCaseRateDoctorGoesWithTheLastRowAllowingOne_data()
+    {
+        QTest::addColumn<QStringList>("setup"); // saved rows "icd,rvs,caseType,order"; "posted:item,rvs"
+        QTest::addColumn<QString>("doctor");    // row 1 of the second case rate's doctors after the withdrawal
+        QTest::newRow("the first case rate goes, the rest allows none")
+            << QStringList{QStringLiteral("K35.8,,1,1"), QStringLiteral("J18.9,,,2")} << "|";
+        QTest::newRow("an untagged row goes, the rest allows none") << QStringList{QStringLiteral("K35.8,,,1"), QStringLiteral("J18.9,,,2")}
+                                                                    << "|";
+        QTest::newRow("a diagnosis allowing one stays") << QStringList{QStringLiteral("K35.8,,1,1"), QStringLiteral("Z99.9,,,2")}
+                                                        << "D7|DR. SY";
+        QTest::newRow("a procedure allowing one stays") << QStringList{QStringLiteral("K35.8,,,1"), QStringLiteral("posted:OR1,47562")}
+                                                        << "D7|DR. SY";
+    }
+    void theSecondCaseRateDoctorGoesWithTheLastRowAllowingOne()
+    {
+        QFETCH(QStringList, setup);
+        QFETCH(QString, doctor);
+        for (const QString &s : setup) {
+            const QStringList p = s.mid(s.startsWith(QLatin1String("posted:")) ? 7 : 0).split(u',');
+            QVERIFY(s.startsWith(QLatin1String("posted:")) ? posted(p.at(0), p.at(1)) : saved(p.at(0), p.at(1), p.at(2), p.at(3).toInt()));
+        }
+        QVERIFY(exec(QStringLiteral("INSERT INTO STATION..tbNurseProfFees (IDNUM, DoctorID, DoctorName, PF, ORDERNUMBER, CASETYPE) "
+                                    "VALUES ('A1', 'D7', 'DR. SY', 3000, 1, '2')")));
+        MessageScript script;
+        withOrder(script, [&](frmHBPSCaseRate &f) {
+            FlexGrid &second = *::grid(f, "flxCaseRate2Dr");
+            QCOMPARE(second.TextMatrix(1, 0) + u'|' + second.TextMatrix(1, 1), QStringLiteral("D7|DR. SY"));
+            typeInto(*icd(f), 1, QStringLiteral("X"));
+            QCOMPARE(icd(f)->TextMatrix(1, 1), QString());
+            QCOMPARE(second.TextMatrix(1, 0) + u'|' + second.TextMatrix(1, 1), doctor);
+            validation::expectValidation(script, User, Code, {});
+            expectCustom(script, QString(Saved).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            f.findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
+        });
+        QVERIFY(script.done());
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseProfFees WHERE CASETYPE = '2'")).toInt(),
+                 doctor == u"|" ? 0 : 1);
     }
 
     void aFailedLookupGivesTheGridBack()

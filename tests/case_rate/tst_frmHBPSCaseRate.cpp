@@ -1,5 +1,6 @@
 #include "../discharge/ChartStation.h"
 #include "Connection.h"
+#include "FlexGrid.h"
 #include "SettingRows.h"
 #include "TestMain.h"
 #include "ReferenceDump.h"
@@ -13,6 +14,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -307,6 +309,32 @@ private Q_SLOTS:
         openOrder();
         QVERIFY(script.done());
         QCOMPARE(stationLog(), QStringList());
+    }
+
+    // Esc leaves nothing: wherever it is pressed the order stays open with what was typed, and only
+    // the grid's entry box it closes.
+    void escLeavesTheOrderOpen()
+    {
+        QVERIFY(settings({{QStringLiteral("UseICDGrid"), QStringLiteral("1")}}));
+        MessageScript script;
+        QVERIFY(expectOrder(script, [&](frmHBPSCaseRate &f) {
+            QTest::keyClicks(text(f, "txtRemarks"), QStringLiteral("home"));
+            QTest::keyClick(text(f, "txtRemarks"), Qt::Key_Escape);
+            QVERIFY(f.isVisible());
+            auto &g = *child<controls::FlexGrid>(f, QStringLiteral("mshflxICD"));
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(0, 1)).center());
+            QVERIFY(g.editor()->isVisible());
+            QTest::keyClicks(g.editor(), QStringLiteral("K3"));
+            QTest::keyClick(g.editor(), Qt::Key_Escape);
+            QVERIFY(!g.editor()->isVisible());
+            QTest::keyClick(button(f, "Command1_1"), Qt::Key_Escape);
+            QTest::keyClick(&f, Qt::Key_Escape);
+            QVERIFY(f.isVisible());
+            QCOMPARE(remarks(f), QStringLiteral("HOME"));
+            leave(script, f);
+        }));
+        openOrder();
+        QVERIFY(script.done());
     }
 
     // While Send is disabled the remarks take no key, not even Delete or Backspace.

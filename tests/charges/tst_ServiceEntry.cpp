@@ -482,7 +482,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("duplicate");
-        QTest::newRow("a blanked first line and the blank last one") << QStringList{"||", "OR|S1|Service", "||"} << false;
+        QTest::newRow("a blanked first line and the blank last one") << QStringList{"||", "OR|S1|Service", "||"} << true;
+        QTest::newRow("the blank last one alone") << QStringList{"OR|S1|Service", "||"} << false;
         QTest::newRow("the same charge twice") << QStringList{"OR|S1|Service", "LB|S1|Service", " OR |S1 |Service ", "||"} << true;
         QTest::newRow("another description") << QStringList{"OR|S1|Service", "OR|S1|Service, repeated", "||"} << false;
     }

@@ -178,6 +178,46 @@ private Q_SLOTS:
         QVERIFY(script.done());
     }
 
+    // A long catalogue is listed whole, its last row as well as its first.
+    void thePickListListsEveryMatch_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("listedRows");
+        QTest::newRow("vessels") << "vessel" << "BUILD_FILE..tbCoVessel" << "vesselcode, vesselname" << "MV" << 3 + 600;
+        QTest::newRow("hospitals") << "hospital" << "BUILD_FILE..tbcoHospital" << "HospitalID, HospitalName" << "ZONE" << 600;
+        QTest::newRow("memberships") << "membership" << "MEDICARE..tbAdmPHICTable" << "PHICCode, PHICDescription" << "ZONE" << 600;
+        QTest::newRow("admission types") << "admission" << "PATIENT_DATA..tbAdmissionType" << "AdmissionTypeID, AdmissionType" << "ZONE"
+                                         << 600;
+    }
+    void thePickListListsEveryMatch()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, table);
+        QFETCH(QString, columns);
+        QFETCH(QString, typed);
+        QFETCH(int, listedRows);
+        QStringList values;
+        for (int i = 1; i <= 600; ++i)
+            values << QStringLiteral("('Z%1', 'ZONE %1')").arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns) + values.join(u',')));
+        MessageScript script;
+        int shown = 0;
+        QString last;
+        script.expectDialog<frmSearcher>([&](frmSearcher &d) {
+            shown = grid(d).Rows() - 1;
+            last = grid(d).TextMatrix(shown, 1);
+            d.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        });
+        clsSearcher searcher;
+        QVERIFY(!run(searcher, search, typed));
+        QVERIFY(script.done());
+        QCOMPARE(shown, listedRows);
+        QCOMPARE(last, QStringLiteral("ZONE 600"));
+    }
+
     // The result stays from the last search that found one: a later pick list closed finds nothing.
     void aClosedPickListKeepsTheEarlierResult()
     {

@@ -132,6 +132,29 @@ private Q_SLOTS:
         QCOMPARE(lateCharges(), 1);
     }
 
+    // F3 on the first line leaves it blank above the blank row being typed: the two blank rows are
+    // alike, so the save refuses until one of them is removed.
+    void twoBlankRowsCountAsDuplicates()
+    {
+        QVERIFY(openFor());
+        fillEntryLines(entry(), {line(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("1"), QStringLiteral("300")),
+                                 line(QStringLiteral("LB"), QStringLiteral("ESR"), QStringLiteral("1"), QStringLiteral("200"))});
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().visualRect(grid().model()->index(0, 1)).center());
+        QTest::keyClick(grid().editor(), Qt::Key_F3);
+        QCOMPARE(grid().Rows(), 4);
+        MessageScript script;
+        script.expectMessage(QStringLiteral("Please double-check list for duplicate items."), Notification, ui::Icon::Information);
+        save()->click();
+        QVERIFY(script.done());
+        // F3 again, on the last row where the entry box now stands, removes it.
+        QTest::keyClick(grid().editor(), Qt::Key_F3);
+        QCOMPARE(grid().Rows(), 3);
+        script.expectMessage(Verify, QStringLiteral("Important Message"), ui::Icon::Information, QMessageBox::No);
+        save()->click();
+        QVERIFY(script.done());
+        QCOMPARE(posted(), 0);
+    }
+
     // No at the last question, or no transaction user and No: nothing posted, the lines kept.
     void declinedSavesPostNothing_data()
     {
@@ -411,6 +434,32 @@ private Q_SLOTS:
                  remarks);
         if (!remarks.isEmpty())
             QCOMPARE(list.Rows(), 5);
+    }
+
+    // A ticked line that another workstation reverses to zero after the tick is passed over with the
+    // verification's message; the next ticked line is still revoked.
+    void aTickedLineReversedMeanwhileIsSkippedAndTheNextRevoked()
+    {
+        QVERIFY(addSetting(m_r.db, QStringLiteral("MultiCancel")));
+        const QString post = QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
+                                            "Quantity, Amount, Refnum, UserID, StationID, RecordStatus) "
+                                            "VALUES ('A1001', 'H1001', ?, 'LB', ?, 'Line', ?, ?, 'C090O', ?, 'OR', '')");
+        for (const auto &[item, time] : {std::pair{"CBC", "2026-12-21 08:00:00"}, {"ESR", "2026-12-21 09:00:00"}})
+            QVERIFY(m_r.db.exec(post, {QString::fromLatin1(time), QString::fromLatin1(item), 1, 500, QStringLiteral("RN100")}));
+        QVERIFY(openFor());
+        controls::FlexGrid &list = m_r.grid("mshflexList");
+        for (int row = 1; row <= 2; ++row)
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row - 1, 0)).center());
+        QVERIFY(m_r.db.exec(post, {QStringLiteral("2026-12-21 10:00:00"), QStringLiteral("CBC"), -1, -500, QStringLiteral("ELSEWHERE")}));
+        MessageScript script;
+        validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("wrong item"));
+        script.expectMessage(QStringLiteral("Can't revoke this charge. The Total Amount is already zero(0)."), Notification,
+                             ui::Icon::Critical);
+        m_r.screen()->findChild<QPushButton *>(QStringLiteral("cmdOption1"))->click();
+        QVERIFY(script.done());
+        QCOMPARE(rowsOf(m_r.db, QStringLiteral("SELECT ItemID, UserID FROM STATION..tbNurseLogBook WHERE Quantity < 0 ORDER BY ItemID")),
+                 QStringLiteral("CBC|ELSEWHERE\nESR|RN100"));
+        QCOMPARE(list.Rows(), 5);
     }
 
     // A supply saved here and revoked from the list: the stock card gets its return with the quantity
