@@ -266,6 +266,46 @@ private Q_SLOTS:
         QCOMPARE(admissionsNamed(*c, QStringLiteral("ávila")), QStringList());
     }
 
+    // A database whose name searches were indexed on the folding function comes over with its patients:
+    // the step fills the folded copies, and the searches find them by any case.
+    void databaseIndexedOnTheFoldingFunctionComesOver()
+    {
+        const bool pg = m_db.engine() == Engine::PostgreSQL;
+        QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbMaster"), {{QStringLiteral("HospNum"), QStringLiteral("H1")},
+                                                                       {QStringLiteral("LastName"), QStringLiteral("MUÑOZ")},
+                                                                       {QStringLiteral("FirstName"), QStringLiteral("Ana")}}));
+        QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{QStringLiteral("IDNum"), QStringLiteral("A1")},
+                                                                        {QStringLiteral("HospNum"), QStringLiteral("H1")},
+                                                                        {QStringLiteral("AdmDate"), QStringLiteral("2026-12-01 08:00:00")}}));
+        int step = 0;
+        for (const hospital_db::SchemaStep &s : hospital_db::schemaSteps())
+            if (s.name == QStringLiteral("folded_name_columns"))
+                step = s.number;
+        QVERIFY(step > 0);
+        {
+            // As the file stood before the step, through a connection that keeps no copies.
+            Connection before(m_db.settings());
+            before.executeScript(
+                (pg ? QStringLiteral("ALTER TABLE PATIENT_DATA..tbMaster DROP COLUMN FoldedLastName, DROP COLUMN FoldedHospNum")
+                    : QStringLiteral("DROP TRIGGER tr_tbMaster_Unfolded; DROP INDEX ix_tbMaster_FoldedName; "
+                                     "DROP INDEX ix_tbMaster_FoldedHospNum; "
+                                     "ALTER TABLE PATIENT_DATA..tbMaster DROP COLUMN FoldedLastName; "
+                                     "ALTER TABLE PATIENT_DATA..tbMaster DROP COLUMN FoldedHospNum"))
+                + QStringLiteral("; CREATE INDEX ix_tbMaster_FoldedName ON PATIENT_DATA..tbMaster "
+                                 "(FOLDED(LastName), FirstName, MiddleName, HospNum); "
+                                 "CREATE INDEX ix_tbMaster_FoldedHospNum ON PATIENT_DATA..tbMaster (FOLDED(HospNum))"),
+                true);
+            before.execute(QStringLiteral("DELETE FROM STATION..tbSchemaVersion WHERE Step = ?"), {step});
+        }
+        auto c = hospital_db::open(m_db.settings(), hospital_db::Demo::Never);
+        QVERIFY(hospital_db::appliedSteps(*c).contains(step));
+        QCOMPARE(admissionsNamed(*c, QStringLiteral("muñ")), QStringList{QStringLiteral("A1")});
+        const QString built = value::text(
+            c->scalar(pg ? QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = 'ix_tbmaster_foldedname'")
+                         : QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ix_tbMaster_FoldedName'")));
+        QVERIFY2(built.contains(QStringLiteral("FoldedLastName"), Qt::CaseInsensitive), qPrintable(built));
+    }
+
     // A database that lost indexes (a copy restored without them, an index dropped by hand) is noticed at
     // start: a workstation that does not change the schema names the command, one that does builds them
     // again as the schema stands now.
