@@ -23,7 +23,7 @@ const QList<FoldedCopy> &foldedCopies();
 
 // Makes this connection keep the folded copies of every row it inserts or changes (SQLite; nothing on
 // PostgreSQL). Its triggers call the folding function, which only the program's connections know, so
-// they live with the connection, never in the file.
+// they live with the session, never in the file: open() has each new session of a connection make them.
 void keepFoldedCopies(db::Connection &connection);
 
 // Folds again the copies that another program's changes emptied (SQLite; nothing on PostgreSQL), in

@@ -476,7 +476,7 @@ std::unique_ptr<db::Connection> open(const db::ConnectionSettings &settings, Dem
             throw;
         }
     }
-    keepFoldedCopies(*connection);
+    connection->setSessionSetup(keepFoldedCopies);
     refoldEmptiedCopies(*connection);
     return connection;
 }
