@@ -40,4 +40,44 @@ private:
     bool m_inside = false;
 };
 
+// Times every widget's paintings in the program while it lives, for the reason beside a figure over
+// its target: how much of each run went to painting.
+class PaintClock : public QObject
+{
+public:
+    PaintClock() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintClock() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    void reset() { ms = 0; }
+    double ms = 0;
+
+    // For `runs` runs of an action since the last reset.
+    QString where(int runs) const
+    {
+        if (ms / qMax(1, runs) < 0.01)
+            return QStringLiteral("the program's own layers over the statements (names mapped, values bound, rows "
+                                  "copied into variants and built into its results)");
+        return QStringLiteral("%1 ms of each run painting, the rest building and laying out the window's widgets "
+                              "and the program's layers over the statements")
+            .arg(ms / qMax(1, runs), 0, 'f', 2);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || m_inside || !watched->isWidgetType())
+            return false;
+        m_inside = true;
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendEvent(watched, event);
+        ms += timer.nsecsElapsed() / 1e6;
+        m_inside = false;
+        return true;
+    }
+
+private:
+    bool m_inside = false;
+};
+
 } // namespace bench
