@@ -49,7 +49,7 @@ private:
 
 // Runs `action` once while recording what it sends, has the engine run those statements once (which
 // prepares them, outside the clock), then runs `action` `runs` times, each followed by the engine
-// running the statements the action needed, and then all it sent, on the program's session, timed at
+// running all it sent and then the statements it needed, on the program's session, timed at
 // the same laps; medians per lap. A write the action sends is replayed as it was sent (the same values
 // again), so an action that writes must be one that can be repeated; `after`, when given, runs after
 // each of its runs, outside the clock and the recording.
@@ -108,19 +108,21 @@ inline QList<Timing> timeLaps(db::Connection &program, int runs, const std::func
             throw std::runtime_error("The action's laps changed from one run to the next.");
         if (after)
             after();
+        // All it sent first, so that the baseline, what it needed, runs on an engine the program's run has
+        // not just taken the caches from.
         double neededMs = 0;
         double sentMs = 0;
-        for (qsizetype i = 0; i < laps; ++i) {
-            programRuns[i].append(timed.m_ms.at(i));
-            neededMs += engine.run(neededSegments.at(i));
-            neededRuns[i].append(neededMs);
-        }
         for (qsizetype i = 0; i < laps; ++i) {
             int segmentRows = 0;
             sentMs += engine.run(segments.at(i), nullptr, &segmentRows);
             sentRuns[i].append(sentMs);
             if (run == 0)
                 timings[i].rows = (i ? timings[i - 1].rows : 0) + segmentRows;
+        }
+        for (qsizetype i = 0; i < laps; ++i) {
+            programRuns[i].append(timed.m_ms.at(i));
+            neededMs += engine.run(neededSegments.at(i));
+            neededRuns[i].append(neededMs);
         }
     }
     for (qsizetype i = 0; i < laps; ++i) {
