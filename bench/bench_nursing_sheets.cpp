@@ -16,8 +16,6 @@
 #include "hourly_queries.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
 
 namespace {

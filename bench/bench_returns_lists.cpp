@@ -20,7 +20,6 @@
 #include "issued_queries.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 namespace {
 
