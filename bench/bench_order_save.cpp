@@ -23,6 +23,7 @@
 #include "OrderBasket.h"
 #include "OrderEntryPage.h"
 #include "PaintWatch.h"
+#include "PrintedBoxes.h"
 #include "ProcessState.h"
 #include "SharedComponents.h"
 #include "ProcessState.h"
@@ -101,20 +102,11 @@ void generate(db::Connection &c)
     tx.commit();
 }
 
-// The nurse answers as she does at a save: the requesting doctor chosen, the transaction validated;
-// every other box takes its default answer and is counted.
-class SavingNurse : public ui::Seam
+// The nurse answers as she does at a save: the requesting doctor chosen, the transaction validated, a pick
+// list and the remarks answered; every other box or dialog is printed, counted and not answered.
+class SavingNurse : public bench::PrintedBoxes
 {
 public:
-    SavingNurse() { ui::installSeam(this); }
-    ~SavingNurse() override { ui::installSeam(nullptr); }
-
-    QMessageBox::StandardButton message(QWidget *, const ui::MessageRequest &request) override
-    {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.text));
-        ++unexpected;
-        return request.defaultButton != QMessageBox::NoButton ? request.defaultButton : QMessageBox::Ok;
-    }
     int modal(QDialog &dialog) override
     {
         core::Session &s = core::session();
@@ -125,7 +117,7 @@ public:
         }
         if (auto *pick = qobject_cast<components::frmPickList *>(&dialog)) {
             if (!pick->selectCode(pickedCode))
-                ++unexpected;
+                ++shown;
             pick->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
             return pick->result();
         }
@@ -143,11 +135,9 @@ public:
             return QDialog::Accepted;
         }
         std::fprintf(stderr, "dialog: %s\n", qPrintable(dialog.windowTitle()));
-        ++unexpected;
-        return QDialog::Rejected;
+        return PrintedBoxes::modal(dialog);
     }
 
-    int unexpected = 0;
     QString pickedCode;                                // the code a pick list is answered with
     std::function<void(exam_pickers::frmRequest &)> onRequest; // the nurse's work in the exam request grid
 };
@@ -265,13 +255,13 @@ int main(int argc, char **argv)
     }, closeForms);
     // The recorded save and each run sent the basket; the engine's runs of what they sent wrote as many again.
     const int sentByTab = requestsOf() - requestsBefore;
-    const bool allSent = nurse.unexpected == 0 && page->basket().lines().size() == send.Lines.size()
+    const bool allSent = nurse.shown == 0 && page->basket().lines().size() == send.Lines.size()
                          && sentByTab >= (runs + 1) * int(send.Lines.size());
     std::printf("\"&Save\" on the order tab           %8.2f ms (%d statements, %d needed), engine %8.2f ms\n", tab.programMs,
                 tab.statements, tab.needed, tab.baselineMs);
     pass = bench::printFigure(QStringLiteral("order tab \"&Save\", 30 lines, every department charged, until idle"), engine, tab,
                               {1.5}, allSent,
-                              QStringLiteral("%1 boxes or dialogs unanswered, %2 requests written").arg(nurse.unexpected).arg(sentByTab),
+                              QStringLiteral("%1 boxes or dialogs unanswered, %2 requests written").arg(nurse.shown).arg(sentByTab),
                               paints.where(runs + 1))
            && pass;
 
@@ -288,7 +278,7 @@ int main(int argc, char **argv)
     orders::CatalogueList &exams = *ct->list();
     QListWidgetItem *unsent = exams.item(exams.count() - 1);
     const int basketBefore = int(page->basket().lines().size());
-    const int unexpectedBefore = nurse.unexpected;
+    const int unexpectedBefore = nurse.shown;
     paints.reset();
     const bench::Timing tick = bench::timeAgainstEngine(
         *c, runs,
@@ -302,7 +292,7 @@ int main(int argc, char **argv)
         });
     unsent->setCheckState(Qt::Checked);
     bench::settle();
-    const bool ticked = int(page->basket().lines().size()) == basketBefore + 1 && nurse.unexpected == unexpectedBefore;
+    const bool ticked = int(page->basket().lines().size()) == basketBefore + 1 && nurse.shown == unexpectedBefore;
     unsent->setCheckState(Qt::Unchecked);
     ct->hide();
     std::printf("CT picker, an exam ticked          %8.2f ms (%d statements, %d needed), engine %8.2f ms\n", tick.programMs,
@@ -310,7 +300,7 @@ int main(int argc, char **argv)
     pass = bench::printFigure(QStringLiteral("department exam picker (CT), an exam ticked and put into the basket, until idle"),
                               engine, tick, {3.0}, ticked,
                               QStringLiteral("the basket did not take the exam's line, or %1 box(es) shown")
-                                  .arg(nurse.unexpected - unexpectedBefore),
+                                  .arg(nurse.shown - unexpectedBefore),
                               paints.where(runs + 1))
            && pass;
 
@@ -344,15 +334,15 @@ int main(int argc, char **argv)
                 typeCode();
             });
     };
-    const int unexpectedAtGrid = nurse.unexpected;
+    const int unexpectedAtGrid = nurse.shown;
     page->findChild<QPushButton *>(QStringLiteral("cmdXrayMore"))->click();
     bench::settle();
     nurse.onRequest = nullptr;
     std::printf("exam request grid, a code entered %8.2f ms (%d statements, %d needed), engine %8.2f ms\n", typed.programMs,
                 typed.statements, typed.needed, typed.baselineMs);
     pass = bench::printFigure(QStringLiteral("exam request grid (X-ray), a code entered, picked and remarked, until idle"), engine,
-                              typed, {3.0}, typedCode == u"Xr29" && nurse.unexpected == unexpectedAtGrid,
-                              QStringLiteral("the grid shows \"%1\", %2 box(es) shown").arg(typedCode).arg(nurse.unexpected - unexpectedAtGrid),
+                              typed, {3.0}, typedCode == u"Xr29" && nurse.shown == unexpectedAtGrid,
+                              QStringLiteral("the grid shows \"%1\", %2 box(es) shown").arg(typedCode).arg(nurse.shown - unexpectedAtGrid),
                               paints.where(runs + 1))
            && pass;
     chart.close();

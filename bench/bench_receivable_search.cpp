@@ -14,6 +14,7 @@
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
 #include "PaintWatch.h"
+#include "PrintedBoxes.h"
 #include "Session.h"
 #include "MessageBox.h"
 #include "ReceivablesScreens.h"
@@ -38,25 +39,14 @@ constexpr int runs = 15;
 
 // The user of "Search Patient": the first time the last name typed and searched, then every time the
 // first admission listed chosen. Boxes take their default answer and are counted.
-class ChoosingUser : public ui::Seam
+class ChoosingUser : public bench::PrintedBoxes
 {
 public:
-    ChoosingUser() { ui::installSeam(this); }
-    ~ChoosingUser() override { ui::installSeam(nullptr); }
-
-    QMessageBox::StandardButton message(QWidget *, const ui::MessageRequest &request) override
-    {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.text));
-        ++boxes;
-        return request.defaultButton != QMessageBox::NoButton ? request.defaultButton : QMessageBox::Ok;
-    }
     int modal(QDialog &dialog) override
     {
         auto *search = qobject_cast<receivables::frmSearchRecievable *>(&dialog);
-        if (!search) {
-            ++boxes;
-            return QDialog::Rejected;
-        }
+        if (!search)
+            return PrintedBoxes::modal(dialog);
         auto *list = search->findChild<controls::FlexGrid *>(QStringLiteral("MSHFlexList"));
         if (!m_searched) {
             search->findChild<QLineEdit *>(QStringLiteral("txtSearch0"))->setText(QStringLiteral("NAME0042"));
@@ -67,8 +57,6 @@ public:
         search->ChoosePatient();
         return search->result();
     }
-
-    int boxes = 0;
 
 private:
     bool m_searched = false;
@@ -144,7 +132,7 @@ int main(int argc, char **argv)
     searchButton->click(); // the search itself, outside the figures
     bench::settle();
     const QString chosen = screen->findChild<QLineEdit *>(QStringLiteral("txtId"))->text();
-    const int boxesBefore = user.boxes;
+    const int boxesBefore = user.shown;
     paints.reset();
     const bench::Timing load = bench::timeAgainstEngine(*connection, runs, [&] {
         searchButton->click();
@@ -154,10 +142,10 @@ int main(int argc, char **argv)
     std::printf("choose and load %s: %.3f ms (%d statements, %d needed), the engine %.3f ms\n", qPrintable(loaded),
                 load.programMs, load.statements, load.needed, load.baselineMs);
     const bool loadOk = bench::printFigure(QStringLiteral("Receivable Update, a patient chosen and loaded, until idle"), engineName,
-                                           load, {3.0}, !chosen.isEmpty() && loaded == chosen && user.boxes == boxesBefore,
+                                           load, {3.0}, !chosen.isEmpty() && loaded == chosen && user.shown == boxesBefore,
                                            QStringLiteral("the admission loaded is \"%1\", %2 box(es) shown")
                                                .arg(loaded)
-                                               .arg(user.boxes - boxesBefore),
+                                               .arg(user.shown - boxesBefore),
                                            paints.where(runs + 1));
     core::sharedComponents().PatientSearch.reset();
     core::session().connection = nullptr;
