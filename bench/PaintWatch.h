@@ -8,6 +8,18 @@
 
 namespace bench {
 
+// Delivers the paint `event` to `watched` from inside an event filter, `inside` set meanwhile (so that the
+// filter lets its own delivery through), and gives the milliseconds it took to its end.
+inline double paintTimed(QObject *watched, QEvent *event, bool &inside)
+{
+    inside = true;
+    QElapsedTimer timer;
+    timer.start();
+    QCoreApplication::sendEvent(watched, event);
+    inside = false;
+    return timer.nsecsElapsed() / 1e6;
+}
+
 // Watches a widget's paintings: each one runs inside the filter, so that onPainted is told when the
 // painting is done, not when it begins.
 class PaintWatch : public QObject
@@ -24,12 +36,7 @@ protected:
     {
         if (event->type() != QEvent::Paint || m_inside)
             return false;
-        m_inside = true;
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::sendEvent(watched, event);
-        paintMs += timer.nsecsElapsed() / 1e6;
-        m_inside = false;
+        paintMs += paintTimed(watched, event, m_inside);
         ++paints;
         if (onPainted)
             onPainted();
@@ -67,12 +74,7 @@ protected:
     {
         if (event->type() != QEvent::Paint || m_inside || !watched->isWidgetType())
             return false;
-        m_inside = true;
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::sendEvent(watched, event);
-        ms += timer.nsecsElapsed() / 1e6;
-        m_inside = false;
+        ms += paintTimed(watched, event, m_inside);
         return true;
     }
 
