@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "AnswerWatch.h"
 #include "DbError.h"
 #include "OpenStream.h"
 #include "ProcedureRegistry.h"
@@ -751,7 +752,36 @@ void tellAnswer(bool answering)
         observer(answering);
 }
 
+// The benchmarks' watches on what statements answered, by connection; none in the program itself.
+QMutex answerWatchesMutex;
+QAtomicInt answerWatchCount;
+std::unordered_map<const Connection *, AnswerObserver> answerWatches;
+
+void tellReadAnswer(const Connection *connection, const ResultSet &answer)
+{
+    if (answerWatchCount.loadRelaxed() == 0)
+        return;
+    AnswerObserver observer;
+    {
+        QMutexLocker lock(&answerWatchesMutex);
+        if (const auto it = answerWatches.find(connection); it != answerWatches.end())
+            observer = it->second;
+    }
+    if (observer)
+        observer(answer);
+}
+
 } // namespace
+
+void setAnswerObserver(const Connection &connection, AnswerObserver observer)
+{
+    QMutexLocker lock(&answerWatchesMutex);
+    if (observer)
+        answerWatches.insert_or_assign(&connection, std::move(observer));
+    else
+        answerWatches.erase(&connection);
+    answerWatchCount.storeRelaxed(int(answerWatches.size()));
+}
 
 void setServerAnswerObserver(std::function<void(bool answering)> observer)
 {
@@ -1099,6 +1129,7 @@ ResultSet Connection::query(const QString &sql, const Params &params, Cursor cur
             rs = d->sqliteRead(mapped, params, sql);
             return true;
         });
+        tellReadAnswer(this, rs);
         if (remember)
             d->answered.insert_or_assign(key, rs.copy());
         return rs;
@@ -1114,6 +1145,7 @@ ResultSet Connection::query(const QString &sql, const Params &params, Cursor cur
         return ResultSet(std::move(q), cursor, sql, this);
     ResultSet rs = ResultSet::readAll(*q, sql, d->dialect);
     d->keepStatement(mapped, std::move(q));
+    tellReadAnswer(this, rs);
     if (remember)
         d->answered.insert_or_assign(key, rs.copy());
     return rs;
@@ -1178,6 +1210,8 @@ qint64 Connection::insertReturningKey(const QString &sql, const Params &params, 
             d->sqliteWrite(mapped, params, returning, &key);
         return true;
     });
+    if (answerWatchCount.loadRelaxed() != 0)
+        tellReadAnswer(this, ResultSet::fromRows({keyColumn}, {{key}}));
     return key.isNull() ? 0 : value::integer64(key);
 }
 
