@@ -11,6 +11,7 @@ SURGIVANT_PACKAGES=(
   libsqlite3-dev libpq-dev libssl-dev libgl-dev fonts-dejavu-core
   postgresql
   python3-xlrd unrtf poppler-utils  # independent readers the export tests check .xls, .rtf and .pdf files with
+  sqlite3  # the stock client, with which the tests check, compact and restore the embedded file as IT does
   xvfb xauth
 )
 

@@ -305,6 +305,7 @@ struct Connection::Impl
     // Set when the engine reports the link gone (or a hung statement was given up): the next
     // statement outside a transaction opens a new session first.
     bool lost = false;
+    std::function<void(Connection &)> sessionSetupOfCaller;
     int commandTimeoutMs = Connection::DefaultCommandTimeoutSeconds * 1000;
     StatementWatch watch;
     StatementWatch::Outcome lastOutcome = StatementWatch::Outcome::InTime;
@@ -854,6 +855,15 @@ void Connection::reconnect()
     if (engine() == Engine::SQLite)
         installSqliteFunctions();
     d->lost = false;
+    if (d->sessionSetupOfCaller)
+        d->sessionSetupOfCaller(*this);
+}
+
+void Connection::setSessionSetup(std::function<void(Connection &)> setup)
+{
+    d->sessionSetupOfCaller = std::move(setup);
+    if (d->sessionSetupOfCaller)
+        d->sessionSetupOfCaller(*this);
 }
 
 void Connection::abandonSession()

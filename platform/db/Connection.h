@@ -132,6 +132,10 @@ public:
     void installFunction(const DatabaseFunction &function);
     void installFunctions();
 
+    // Runs `setup` on this connection now, and again on each session opened after a lost one: what
+    // lives with the session rather than in the database (SQLite's temporary triggers).
+    void setSessionSetup(std::function<void(Connection &)> setup);
+
     // True when `database`..`table` exists. A read of the catalogue only.
     bool tableExists(const QString &database, const QString &table);
 

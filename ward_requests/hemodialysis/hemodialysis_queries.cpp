@@ -55,7 +55,7 @@ QStringList activeAccessTypes(db::Connection &c)
 
 db::ResultSet dialyzersStartingWith(db::Connection &c, const QString &typed)
 {
-    const db::Condition begins = c.dialect().startsWith(QStringLiteral("Description"), typed);
+    const db::Condition begins = c.dialect().startsWithFolded(QStringLiteral("FoldedDescription"), typed);
     return c.query(QStringLiteral("SELECT DialyzerID AS Code, Description FROM HEMODIALYSIS..tbHemoDialyzer "
                                   "WHERE Status = 1 AND ")
                        + begins.sql + QStringLiteral(" ORDER BY Description"),

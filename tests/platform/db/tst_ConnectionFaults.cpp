@@ -78,8 +78,15 @@ private Q_SLOTS:
         QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT 7"))), 7);
         QVERIFY(!c.isLost());
         QVERIFY(!sessionTableExists(c));
-        // The new session carries the hospital's functions and names as the first one did.
+        // The new session carries the hospital's functions and names as the first one did, and keeps the
+        // folded copies that the name searches compare.
         QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs"))), 0);
+        c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES ('H1', 'ÑOÑO')"));
+        c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate) VALUES ('A1', 'H1', GETDATE())"));
+        ResultSet found = c.call(QStringLiteral("STATION..sp_Get_OR_PatientList"),
+                                 {QStringLiteral("A"), QStringLiteral("ñoñ"), QString(), QString()});
+        QVERIFY(found.next());
+        QCOMPARE(found.text(QStringLiteral("IDNum")), QStringLiteral("A1"));
     }
 
     void workOfTheLostSessionIsNotContinuedInTheNewOne()
