@@ -1,0 +1,67 @@
+#include "DesktopColormap.h"
+
+#include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
+#include <QWindow>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace ui {
+
+namespace {
+
+const xcb_screen_t *screenOfRoot(xcb_connection_t *connection, xcb_window_t root)
+{
+    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem; xcb_screen_next(&it))
+        if (it.data->root == root)
+            return it.data;
+    return nullptr;
+}
+
+} // namespace
+
+void DesktopColormap::install()
+{
+    if (!qGuiApp || !qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return;
+    qGuiApp->installEventFilter(new DesktopColormap(qGuiApp));
+}
+
+bool DesktopColormap::apply(QWindow &window)
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !window.handle())
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    const auto id = xcb_window_t(window.winId());
+    xcb_get_window_attributes_reply_t *attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    bool desktop = false;
+    if (attributes && geometry) {
+        // The screen's colormap fits only a window of the screen's visual; a translucent one keeps its own.
+        if (const xcb_screen_t *screen = screenOfRoot(connection, geometry->root);
+            screen && attributes->visual == screen->root_visual) {
+            desktop = attributes->colormap == screen->default_colormap;
+            if (!desktop) {
+                const uint32_t colormap = screen->default_colormap;
+                desktop = !xcb_request_check(connection, xcb_change_window_attributes_checked(connection, id,
+                                                                                              XCB_CW_COLORMAP, &colormap));
+            }
+        }
+    }
+    std::free(attributes);
+    std::free(geometry);
+    return desktop;
+}
+
+bool DesktopColormap::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::PlatformSurface
+        && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+        if (auto *window = qobject_cast<QWindow *>(watched))
+            apply(*window);
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace ui
