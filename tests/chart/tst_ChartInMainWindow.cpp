@@ -194,6 +194,32 @@ private Q_SLOTS:
         QCOMPARE(area.subWindowList(QMdiArea::StackingOrder).last(), chartWindow);
         QVERIFY(chart()->isAncestorOf(QApplication::focusWidget()));
     }
+
+    // "Post Charges" chosen while the chart still loads the patient picked in the list opens on that
+    // patient: at the chart's first opening, and when the chart, open on one patient, is taken to the next.
+    void postChargesChosenWhileTheChartLoadsOpensOnItsPatient()
+    {
+        QVERIFY(startProgram());
+        for (const auto &[hospNum, idNum] : {std::pair{"100003", "2612003"}, std::pair{"100001", "2612001"}}) {
+            QVERIFY(m_program.chooseFromList(QString::fromLatin1(hospNum), 0));
+            QVERIFY(!chart()->isReady());
+            QTest::mouseClick(inChart<QPushButton>(QStringLiteral("cmdNextPatient5")), Qt::LeftButton);
+            QVERIFY(m_program.script->done());
+            auto *charge = m_window->findChild<charges::frmCharge *>();
+            QVERIFY(charge);
+            const auto header = [charge](const char *box) { return charge->findChild<QLineEdit *>(QString::fromLatin1(box))->text(); };
+            QCOMPARE(header("txtId"), QString::fromLatin1(idNum));
+            QVERIFY(!header("txtPatient").trimmed().isEmpty());
+            QCOMPARE(header("txtPatient"), inChart<QLineEdit>(QStringLiteral("txtPatient"))->text());
+            QCOMPARE(header("txtRoom"), inChart<QLineEdit>(QStringLiteral("txtRoom"))->text());
+
+            m_program.script->expectMessage(QStringLiteral("Are you sure to leave Post Charges?"), QStringLiteral("Confirmation"),
+                                            ui::Icon::Question, QMessageBox::Yes);
+            QTest::mouseClick(charge->findChild<QPushButton *>(QStringLiteral("Command12")), Qt::LeftButton);
+            QVERIFY(m_program.script->done());
+            QTRY_VERIFY(!m_window->findChild<charges::frmCharge *>());
+        }
+    }
 };
 
 SURGIVANT_TEST_MAIN(tst_ChartInMainWindow)
