@@ -567,6 +567,9 @@ void mdiORMenu::createToolbar()
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Small pictures beside the captions: the six buttons, every alert and the next charge-slip number
+    // share one row on a 1280-pixel window.
+    Toolbar1->setIconSize(QSize(16, 16));
 
     struct Button
     {
