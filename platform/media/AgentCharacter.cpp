@@ -124,7 +124,6 @@ bool AgentCharacter::Load(const QString &characterName, const QString &path)
     m_file = std::move(file);
     m_name = characterName;
     setFixedSize(m_file->width, m_file->height);
-    m_offset = 0;
     applyShape();
     return true;
 }

@@ -31,9 +31,9 @@ struct CharacterFile
 };
 
 // The desktop-assistant character: a small frameless window of its own, cut to the figure drawn from
-// its character file, hidden until it is asked to show itself. It plays its animations, says a text in a speech balloon and
-// aloud, and reports a click on itself. Where the machine has no speech engine or audio device it only
-// shows the balloon; nothing it does reports an error.
+// its character file, hidden until it is asked to show itself. It plays its animations, says a text in
+// a speech balloon and aloud, and reports a click on itself. Where the machine has no speech engine or
+// audio device it only shows the balloon; nothing it does reports an error.
 class AgentCharacter : public QWidget
 {
     Q_OBJECT

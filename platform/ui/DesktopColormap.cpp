@@ -27,32 +27,25 @@ void DesktopColormap::install()
     qGuiApp->installEventFilter(new DesktopColormap(qGuiApp));
 }
 
-bool DesktopColormap::apply(QWindow &window)
+void DesktopColormap::apply(QWindow &window)
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !window.handle())
-        return false;
+        return;
     xcb_connection_t *connection = x11->connection();
     const auto id = xcb_window_t(window.winId());
     xcb_get_window_attributes_reply_t *attributes =
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
     xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
-    bool desktop = false;
-    if (attributes && geometry) {
-        // The screen's colormap fits only a window of the screen's visual; a translucent one keeps its own.
+    // The screen's colormap fits only a window of the screen's visual; a translucent one keeps its own.
+    if (attributes && geometry)
         if (const xcb_screen_t *screen = screenOfRoot(connection, geometry->root);
-            screen && attributes->visual == screen->root_visual) {
-            desktop = attributes->colormap == screen->default_colormap;
-            if (!desktop) {
-                const uint32_t colormap = screen->default_colormap;
-                desktop = !xcb_request_check(connection, xcb_change_window_attributes_checked(connection, id,
-                                                                                              XCB_CW_COLORMAP, &colormap));
-            }
+            screen && attributes->visual == screen->root_visual && attributes->colormap != screen->default_colormap) {
+            const uint32_t colormap = screen->default_colormap;
+            xcb_change_window_attributes(connection, id, XCB_CW_COLORMAP, &colormap);
         }
-    }
     std::free(attributes);
     std::free(geometry);
-    return desktop;
 }
 
 bool DesktopColormap::eventFilter(QObject *watched, QEvent *event)

@@ -17,15 +17,14 @@ class DesktopColormap : public QObject
 public:
     // Watches the application for the windows it creates, from now on.
     static void install();
-    // Gives the created window the screen's colormap where its visual is the screen's; true when the
-    // window has the screen's colormap afterwards.
-    static bool apply(QWindow &window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     using QObject::QObject;
+    // Gives the created window the screen's colormap where its visual is the screen's.
+    static void apply(QWindow &window);
 };
 
 } // namespace ui

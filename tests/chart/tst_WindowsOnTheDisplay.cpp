@@ -82,7 +82,11 @@ private Q_SLOTS:
                 origin = dialog->mapToGlobal(QPoint(0, 0));
                 beside = assistant->frameGeometry();
                 painted = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
-                const QRegion covered(beside.translated(-origin));
+                // The assistant and its speech balloon stand over the dialog.
+                QRegion covered(beside.translated(-origin));
+                const auto *balloon = assistant->findChild<QWidget *>(QStringLiteral("balloon"));
+                if (balloon && balloon->isVisible())
+                    covered += balloon->frameGeometry().translated(-origin);
                 // The window manager and the server take their time: the capture is taken again until it
                 // shows the dialog, for a while.
                 const QDeadlineTimer deadline(5000);
