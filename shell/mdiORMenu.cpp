@@ -170,6 +170,9 @@ void mdiORMenu::createControls()
 {
     m_mdiArea = new PictureArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // A window closed gives the front back to the one the user was in before it (the chart a viewer was
+    // opened from), not to the first one opened (the patient list).
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     createMenus();
     createToolbar();
     createStatusBar();
@@ -564,6 +567,9 @@ void mdiORMenu::createToolbar()
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Small pictures beside the captions: the six buttons, every alert and the next charge-slip number
+    // share one row on a 1280-pixel window.
+    Toolbar1->setIconSize(QSize(16, 16));
 
     struct Button
     {
@@ -1399,6 +1405,10 @@ void mdiORMenu::Form_Unload()
     core::SetNextChargeSlipDisplay({});
     db::setServerAnswerObserver(nullptr);
     // The other forms close first: they may still use the components and the connection released below.
+    // A child window that comes to the front as the others close tells its form nothing: the form would
+    // read again through a connection that is about to go.
+    for (QMdiSubWindow *window : m_mdiArea->subWindowList())
+        window->blockSignals(true);
     core::UnloadAllForms(*this);
 
     components::SharedComponents &c = core::sharedComponents();
