@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "HospitalDatabase.h"
+#include "HospitalDay.h"
 #include "RoomBooking.h"
 #include "Session.h"
 #include "StationLog.h"
@@ -44,6 +45,14 @@ constexpr int BookingDays = 3;
 constexpr int MessagesKept = 5;
 
 const char *const Kinds[] = {"sign-in", "poll", "patient list", "booking", "credit memo number", "station log"};
+
+QStringList allKinds()
+{
+    QStringList kinds;
+    for (const char *kind : Kinds)
+        kinds.append(QLatin1String(kind));
+    return kinds + DayKinds;
+}
 
 QString kindOf(const db::DbError &e)
 {
@@ -129,6 +138,8 @@ int runWorkstation(int argc, char **argv)
         return 2;
     }
     db::Connection &c = *connection;
+    // Each simulated workstation is a machine of its own to the database, scratch rows and all.
+    c.setWorkstationName(QStringLiteral("WS%1").arg(ws.number, 3, 10, QLatin1Char('0')));
     core::session().connection = &c;
     const QString user = QStringLiteral("1001");
     ws.timed("sign-in", [&] {
@@ -137,6 +148,8 @@ int runWorkstation(int argc, char **argv)
     });
     components::setSignedInConnection(&c);
     components::clsDrug drugs;
+    HospitalDay day(c, ws.number, user);
+    const TimedAction timed = [&ws](const char *kind, const std::function<void()> &work) { ws.timed(kind, work); };
 
     QElapsedTimer running;
     running.start();
@@ -170,6 +183,7 @@ int runWorkstation(int argc, char **argv)
                 // Never fails: a row the database cannot take waits in this workstation's queue.
                 core::WriteStationLog(c, subject(ws.number, ++ws.logRows), QStringLiteral("LOAD"), user, QStringLiteral("OR"));
             });
+        day.round(timed);
     }
     // The rows still waiting are written once the database answers again.
     QElapsedTimer draining;
@@ -202,6 +216,7 @@ int runWorkstation(int argc, char **argv)
     out.insert(QStringLiteral("errors"), errors);
     out.insert(QStringLiteral("errorCounts"), counts);
     out.insert(QStringLiteral("perSecond"), perSecond);
+    out.insert(QStringLiteral("day"), day.told());
     QFile file(args.value(QStringLiteral("--out")));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(out).toJson(QJsonDocument::Compact)) <= 0)
         return 2;
@@ -229,6 +244,13 @@ SimulationReport simulate(const SimulationOptions &options)
     }
     if (rooms.isEmpty())
         return fail(QStringLiteral("The database has no operating room."));
+    try {
+        auto c = hospital_db::open(options.database, hospital_db::Demo::Never);
+        addWorkstationAdmissions(*c, options.workstations);
+        stockTheDay(*c);
+    } catch (const db::DbError &e) {
+        return fail(QStringLiteral("preparing the day: ") + QString::fromUtf8(e.what()));
+    }
 
     QTemporaryDir dir;
     std::vector<std::unique_ptr<QProcess>> processes;
@@ -261,6 +283,7 @@ SimulationReport simulate(const SimulationOptions &options)
     QHash<qint64, int> drawn;
     QList<QJsonArray> booked;
     QHash<QString, int> expectedRows;
+    QList<QJsonObject> days;
     for (int i = 0; i < options.workstations; ++i) {
         QFile file(dir.filePath(QStringLiteral("ws%1.json").arg(i)));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -268,6 +291,10 @@ SimulationReport simulate(const SimulationOptions &options)
             continue;
         }
         const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+        days.append(o.value(QLatin1String("day")).toObject());
+        // A return's credit memo comes from the counter the drawn numbers come from.
+        for (const QJsonValue &v : days.last().value(QLatin1String("memos")).toArray())
+            ++drawn[v.toObject().value(QLatin1String("memo")).toString().toLongLong()];
         const QJsonObject l = o.value(QLatin1String("latencies")).toObject();
         for (auto it = l.begin(); it != l.end(); ++it)
             for (const QJsonValue &v : it.value().toArray())
@@ -300,11 +327,11 @@ SimulationReport simulate(const SimulationOptions &options)
                 report.idle.append(QStringLiteral("workstation %1 did nothing after the midway call").arg(i));
         }
     }
-    for (const char *kind : Kinds) {
-        QList<double> &values = latencies[QLatin1String(kind)];
+    for (const QString &kind : allKinds()) {
+        QList<double> &values = latencies[kind];
         std::sort(values.begin(), values.end());
         report.operations += values.size();
-        report.kinds.append({QLatin1String(kind), int(values.size()), percentile(values, 0.50), percentile(values, 0.95),
+        report.kinds.append({kind, int(values.size()), percentile(values, 0.50), percentile(values, 0.95),
                              percentile(values, 0.99)});
     }
 
@@ -347,6 +374,9 @@ SimulationReport simulate(const SimulationOptions &options)
                 report.duplicates.append(QStringLiteral("station-log row %1 written %2 times").arg(id).arg(n));
             expectedRows.remove(id);
         }
+        // Missing reports are told above; the rest are checked in workstation order.
+        if (days.size() == options.workstations)
+            checkHospitalDay(*c, days, report.duplicates, report.lost);
     } catch (const db::DbError &e) {
         report.otherErrors.append(QStringLiteral("checking the database: ") + QString::fromUtf8(e.what()));
     }
