@@ -119,7 +119,6 @@ QJsonObject HospitalDay::told() const
 void HospitalDay::round(const TimedAction &timed)
 {
     ++m_round;
-    const QDateTime now = m_c.serverNow();
 
     // Orders charged directly by the laboratory and X-ray, and one of their requests revoked.
     QStringList requests;
@@ -151,6 +150,7 @@ void HospitalDay::round(const TimedAction &timed)
 
     // A cash assessment and a clinical one; a line of the cash one revoked.
     const auto assessment = [&](bool clinical) {
+        const QDateTime now = m_c.serverNow();
         assessments::CashAssessmentSave save;
         save.HospNum = m_hospNum;
         save.IdNum = m_idNum;
@@ -174,6 +174,7 @@ void HospitalDay::round(const TimedAction &timed)
     timed("clinical assessment", [&] { assessment(true); });
     if (!cash.isEmpty())
         timed("assessment revoke", [&] {
+            const QDateTime now = m_c.serverNow();
             assessments::AssessmentRevocation r;
             r.IdNum = m_idNum;
             r.Reference = m_c.scalar(QStringLiteral("SELECT AssessmentID FROM BILLING..tbCashAssessment WHERE Refnum = ? AND ItemID = ?"),
@@ -214,6 +215,7 @@ void HospitalDay::round(const TimedAction &timed)
     // A charge slip of a medicine and a laboratory service; the medicine partly returned under a credit
     // memo, the service revoked.
     const auto slipSave = [&](bool lateCharges) {
+        const QDateTime now = m_c.serverNow();
         charges::ChargeSlipSave save;
         save.HospNum = m_hospNum;
         save.IdNum = m_idNum;
@@ -249,6 +251,7 @@ void HospitalDay::round(const TimedAction &timed)
             keep("memos", QJsonObject{{QStringLiteral("memo"), memo}, {QStringLiteral("slip"), slip}});
         });
         timed("charge revoke", [&] {
+            const QDateTime now = m_c.serverNow();
             charges::LineRevocation r;
             charges::ChargeRevocation &record = r.Record;
             record.HospNum = m_hospNum;
@@ -288,21 +291,26 @@ void HospitalDay::round(const TimedAction &timed)
 
     // The plain discharge notice, sent and revoked by billing; then the case-rate order, saved and
     // revoked with its fees and diagnoses.
-    discharge::DischargeOrder notice;
-    notice.IdNum = m_idNum;
-    notice.UserID = m_user;
-    notice.ServerDate = now;
-    notice.Ordered = now;
-    notice.BillUpTo = now.date();
-    notice.Operation = now;
-    notice.FinalDiagnosis = QStringLiteral("Acute appendicitis");
-    notice.MedicalFees = QStringLiteral("Castillo 5,000");
-    notice.Remarks = QStringLiteral("LOAD");
-    notice.RecordStatus = QStringLiteral("S");
-    notice.PatientName = QStringLiteral("LOAD, WORKSTATION");
-    notice.InOut = QStringLiteral("I");
+    const auto noticeOf = [&] {
+        const QDateTime now = m_c.serverNow();
+        discharge::DischargeOrder notice;
+        notice.IdNum = m_idNum;
+        notice.UserID = m_user;
+        notice.ServerDate = now;
+        notice.Ordered = now;
+        notice.BillUpTo = now.date();
+        notice.Operation = now;
+        notice.FinalDiagnosis = QStringLiteral("Acute appendicitis");
+        notice.MedicalFees = QStringLiteral("Castillo 5,000");
+        notice.Remarks = QStringLiteral("LOAD");
+        notice.RecordStatus = QStringLiteral("S");
+        notice.PatientName = QStringLiteral("LOAD, WORKSTATION");
+        notice.InOut = QStringLiteral("I");
+        return notice;
+    };
     bool sent = false;
     timed("discharge notice", [&] {
+        const discharge::DischargeOrder notice = noticeOf();
         db::Transaction tx(m_c);
         discharge::sendDischargeNotice(m_c, notice);
         tx.commit();
@@ -316,7 +324,7 @@ void HospitalDay::round(const TimedAction &timed)
     bool saved = false;
     timed("case-rate order", [&] {
         case_rate::CaseRateOrder order;
-        order.notice = notice;
+        order.notice = noticeOf();
         order.notice.Procedures = QStringLiteral("Appendectomy(44950)");
         order.fees = case_rate::FeeGrids{{{QStringLiteral("D001"), QStringLiteral("Castillo, Jose"), QStringLiteral("5,000"), {}, 1}},
                                          {},
