@@ -20,7 +20,9 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <libpq-fe.h>
 #include <poll.h>
@@ -74,6 +76,22 @@ DbError lostSession(const DbError &e, const ConnectionSettings &settings)
                              : QStringLiteral("The connection to the database server was lost. The next action connects "
                                               "again.");
     return DbError(text, e.code(), e.statement(), ErrorKind::LostConnection, e.detail().isEmpty() ? e.message() : e.detail());
+}
+
+// A write's wait for another workstation's lock on the embedded file, up to the busy time-out. The
+// engine's own wait sleeps ever longer, a tenth of a second at a time after a few tries, so a workstation
+// that found the file locked a few times slept through the moments it was free while newer arrivals took
+// it: at twenty workstations a booking waited seconds, and some waits ran out. Looking again every half
+// millisecond hands the lock on within that time of its release.
+int waitForLock(void *since, int attempt)
+{
+    auto *waited = static_cast<QElapsedTimer *>(since);
+    if (attempt == 0)
+        waited->start();
+    if (waited->elapsed() >= Connection::BusyTimeoutSeconds * 1000)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    return 1;
 }
 
 // A registered function evaluated inside SQLite: its body runs on the same connection.
@@ -319,6 +337,8 @@ struct Connection::Impl
     int commandTimeoutMs = Connection::DefaultCommandTimeoutSeconds * 1000;
     StatementWatch watch;
     StatementWatch::Outcome lastOutcome = StatementWatch::Outcome::InTime;
+    // Since when a write of this session waits for another workstation's lock on the embedded file.
+    QElapsedTimer lockWait;
 
     // True when the fault seam fails statement `n`; a statement named by its text fixes the count there.
     bool faultStrikes(int n, const QString &statement)
@@ -609,7 +629,6 @@ bool Connection::Impl::openEngine(QSqlError *error)
     if (settings.engine == Engine::SQLite) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(settings.sqlitePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Connection::BusyTimeoutSeconds * 1000));
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         db.setHostName(settings.host);
@@ -639,6 +658,7 @@ bool Connection::Impl::openEngine(QSqlError *error)
             closeEngine();
             return false;
         }
+        sqlite3_busy_handler(sqliteHandle(db), &waitForLock, &lockWait);
     }
     const QVariant handle = db.driver()->handle();
     void *engineHandle = handle.isValid() ? *static_cast<void *const *>(handle.constData()) : nullptr;

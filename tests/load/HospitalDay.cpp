@@ -39,9 +39,13 @@ const QString Medicine = QStringLiteral("10001");
 const QString Supply = QStringLiteral("50002");
 const QString Room = QStringLiteral("201");
 
-QString admissionOf(int workstation)
+// Each workstation works on admissions of its own, one after the other, as a nurse goes from patient to
+// patient; each keeps the few records of a day.
+constexpr int AdmissionsPerWorkstation = 20;
+
+QString admissionOf(int workstation, int admission)
 {
-    return QStringLiteral("97%1").arg(workstation, 5, 10, QLatin1Char('0'));
+    return QStringLiteral("97%1%2").arg(workstation, 3, 10, QLatin1Char('0')).arg(admission, 2, 10, QLatin1Char('0'));
 }
 
 QString stationDate(const QDateTime &t)
@@ -99,15 +103,14 @@ HospitalDay::HospitalDay(db::Connection &connection, int workstation, const QStr
     : m_c(connection)
     , m_number(workstation)
     , m_user(user)
-    , m_idNum(admissionOf(workstation))
-    , m_hospNum(QStringLiteral("H") + admissionOf(workstation))
 {
 }
 
-void HospitalDay::keep(const char *list, const QJsonValue &value)
+void HospitalDay::keep(const char *list, QJsonObject told)
 {
+    told.insert(QStringLiteral("id"), m_idNum);
     QJsonArray a = m_told.value(QLatin1String(list)).toArray();
-    a.append(value);
+    a.append(told);
     m_told.insert(QLatin1String(list), a);
 }
 
@@ -118,7 +121,8 @@ QJsonObject HospitalDay::told() const
 
 void HospitalDay::round(const TimedAction &timed)
 {
-    ++m_round;
+    m_idNum = admissionOf(m_number, m_round++ % AdmissionsPerWorkstation);
+    m_hospNum = QStringLiteral("H") + m_idNum;
 
     // Orders charged directly by the laboratory and X-ray, and one of their requests revoked.
     QStringList requests;
@@ -145,7 +149,7 @@ void HospitalDay::round(const TimedAction &timed)
     if (!requests.isEmpty())
         timed("request revoke", [&] {
             if (orders::revokeRequest(m_c, requests.last(), m_user, QStringLiteral("LOAD"), std::nullopt))
-                keep("revokedRequests", requests.last());
+                keep("revokedRequests", {{QStringLiteral("request"), requests.last()}});
         });
 
     // A cash assessment and a clinical one; a line of the cash one revoked.
@@ -189,7 +193,7 @@ void HospitalDay::round(const TimedAction &timed)
             r.ServerDate = now;
             const assessments::RevocationResult result = assessments::revokeAssessmentLine(m_c, r);
             if (result.RefusedStatus.isEmpty() && result.Commit.outcome == db::CommitOutcome::Committed)
-                keep("revokedAssessmentLines", r.Reference);
+                keep("revokedAssessmentLines", {{QStringLiteral("line"), r.Reference}});
         });
 
     // The pharmacy's and central supply's requests.
@@ -231,7 +235,7 @@ void HospitalDay::round(const TimedAction &timed)
         const std::optional<charges::SavedChargeSlip> saved = charges::saveChargeSlip(m_c, save);
         if (!saved || saved->Commit.outcome != db::CommitOutcome::Committed)
             return QString();
-        keep("slips", saved->SlipNumber);
+        keep("slips", {{QStringLiteral("slip"), saved->SlipNumber}});
         return saved->SlipNumber;
     };
     QString slip;
@@ -268,7 +272,7 @@ void HospitalDay::round(const TimedAction &timed)
             record.Remarks = QStringLiteral("LOAD");
             r.StockRoom = Room;
             if (charges::revokeChargeLine(m_c, r) == charges::RevocationOutcome::Revoked)
-                keep("revokedSlips", slip);
+                keep("revokedSlips", {{QStringLiteral("slip"), slip}});
         });
     }
 
@@ -319,7 +323,7 @@ void HospitalDay::round(const TimedAction &timed)
     if (sent)
         timed("notice revoke", [&] {
             discharge::revokeDischargeNotice(m_c, m_idNum, m_user, QStringLiteral("LOAD"));
-            keep("revokedNotices", m_round);
+            keep("revokedNotices", {});
         });
     bool saved = false;
     timed("case-rate order", [&] {
@@ -340,7 +344,7 @@ void HospitalDay::round(const TimedAction &timed)
     if (saved)
         timed("case-rate revoke", [&] {
             case_rate::revokeCaseRateOrder(m_c, {m_idNum, m_user, QStringLiteral("LOAD"), true, true});
-            keep("revokedNotices", m_round);
+            keep("revokedNotices", {});
         });
 }
 
@@ -348,14 +352,17 @@ void addWorkstationAdmissions(db::Connection &c, int workstations)
 {
     db::Transaction tx(c);
     for (int w = 0; w < workstations; ++w) {
-        const QString idNum = admissionOf(w);
-        const QString hospNum = QStringLiteral("H") + idNum;
-        c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES (?, 'LOAD', ?)"),
-                  {hospNum, QStringLiteral("WORKSTATION %1").arg(w)});
-        c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, RoomID, AccountNum) "
-                                 "VALUES (?, ?, '2026-12-01 08:00:00', ?, ?)"),
-                  {idNum, hospNum, Room, hospNum});
-        c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, transplantID, dialysisID) VALUES (?, '0', '0')"), {idNum});
+        for (int a = 0; a < AdmissionsPerWorkstation; ++a) {
+            const QString idNum = admissionOf(w, a);
+            const QString hospNum = QStringLiteral("H") + idNum;
+            c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES (?, 'LOAD', ?)"),
+                      {hospNum, QStringLiteral("WORKSTATION %1").arg(w)});
+            c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, RoomID, AccountNum) "
+                                     "VALUES (?, ?, '2026-12-01 08:00:00', ?, ?)"),
+                      {idNum, hospNum, Room, hospNum});
+            c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, transplantID, dialysisID) VALUES (?, '0', '0')"),
+                      {idNum});
+        }
     }
     tx.commit();
 }
@@ -379,74 +386,86 @@ void checkHospitalDay(db::Connection &c, const QList<QJsonObject> &told, QString
         if (found != wanted)
             lost.append(QStringLiteral("%1: %2 rows of %3").arg(what).arg(found).arg(wanted));
     };
+    const auto entries = [&](const QJsonObject &t, const char *list) {
+        QList<QJsonObject> all;
+        for (const QJsonValue &v : t.value(QLatin1String(list)).toArray())
+            all.append(v.toObject());
+        return all;
+    };
+    const auto text = [](const QJsonObject &o, const char *key) { return o.value(QLatin1String(key)).toString(); };
     for (int w = 0; w < told.size(); ++w) {
         const QJsonObject &t = told.at(w);
-        const QString idNum = admissionOf(w);
-        for (const QJsonValue &v : t.value(QLatin1String("orders")).toArray()) {
-            const QJsonObject o = v.toObject();
+        for (const QJsonObject &o : entries(t, "orders")) {
             const QJsonArray requests = o.value(QLatin1String("requests")).toArray();
-            const QString reference = o.value(QLatin1String("reference")).toString();
+            const QString reference = text(o, "reference");
             drawn(QStringLiteral("laboratory charge reference"), reference);
-            int laboratory = 0;
-            for (const QJsonValue &r : requests)
-                laboratory += count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ? "
-                                                   "AND IdNum = ? AND (RevenueID <> 'LB' OR ChargeRefNum = ?)"),
-                                    {r.toString().toLongLong(), idNum, reference});
-            expect(laboratory, int(requests.size()), QStringLiteral("order of workstation %1 under %2").arg(w).arg(reference));
-        }
-        for (const QJsonValue &v : t.value(QLatin1String("revokedRequests")).toArray())
-            expect(count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ? AND RecordStatus = 'R'"),
-                         {v.toString().toLongLong()}),
-                   1, QStringLiteral("revoked request %1").arg(v.toString()));
-        for (const QJsonValue &v : t.value(QLatin1String("assessments")).toArray()) {
-            const QString number = v.toObject().value(QLatin1String("number")).toString();
-            drawn(QStringLiteral("assessment"), number);
-            expect(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE Refnum = ? AND IDNum = ?"), {number, idNum}),
-                   v.toObject().value(QLatin1String("lines")).toInt(), QStringLiteral("assessment %1").arg(number));
-        }
-        for (const QJsonValue &v : t.value(QLatin1String("revokedAssessmentLines")).toArray())
-            expect(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE AssessmentID = ? AND RevokeDate IS NOT NULL"),
-                         {v.toString().toLongLong()}),
-                   1, QStringLiteral("revoked assessment line %1").arg(v.toString()));
-        for (const QJsonValue &v : t.value(QLatin1String("wardRequests")).toArray()) {
-            const QJsonArray requests = v.toObject().value(QLatin1String("requests")).toArray();
             int found = 0;
             for (const QJsonValue &r : requests)
-                found += count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ? AND RevenueID = ?"),
-                               {r.toString().toLongLong(), v.toObject().value(QLatin1String("revenue")).toString()});
+                found += count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ? "
+                                              "AND IdNum = ? AND (RevenueID <> 'LB' OR ChargeRefNum = ?)"),
+                               {r.toString().toLongLong(), text(o, "id"), reference});
+            expect(found, int(requests.size()), QStringLiteral("order of workstation %1 under %2").arg(w).arg(reference));
+        }
+        for (const QJsonObject &o : entries(t, "revokedRequests"))
+            expect(count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ? AND RecordStatus = 'R'"),
+                         {text(o, "request").toLongLong()}),
+                   1, QStringLiteral("revoked request %1").arg(text(o, "request")));
+        for (const QJsonObject &o : entries(t, "assessments")) {
+            const QString number = text(o, "number");
+            drawn(QStringLiteral("assessment"), number);
+            expect(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE Refnum = ? AND IDNum = ?"),
+                         {number, text(o, "id")}),
+                   o.value(QLatin1String("lines")).toInt(), QStringLiteral("assessment %1").arg(number));
+        }
+        for (const QJsonObject &o : entries(t, "revokedAssessmentLines"))
+            expect(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE AssessmentID = ? AND IDNum = ? "
+                                        "AND RevokeDate IS NOT NULL"),
+                         {text(o, "line").toLongLong(), text(o, "id")}),
+                   1, QStringLiteral("revoked assessment line %1").arg(text(o, "line")));
+        for (const QJsonObject &o : entries(t, "wardRequests")) {
+            const QJsonArray requests = o.value(QLatin1String("requests")).toArray();
+            int found = 0;
+            for (const QJsonValue &r : requests)
+                found += count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ? "
+                                              "AND IdNum = ? AND RevenueID = ?"),
+                               {r.toString().toLongLong(), text(o, "id"), text(o, "revenue")});
             expect(found, int(requests.size()), QStringLiteral("ward request of workstation %1").arg(w));
         }
         // A slip posts its service in the log book and its medicine on the stock card; a return or a
         // revocation adds its own rows beside them.
-        for (const QJsonValue &v : t.value(QLatin1String("slips")).toArray()) {
-            const QString slip = v.toString();
+        for (const QJsonObject &o : entries(t, "slips")) {
+            const QString slip = text(o, "slip");
             drawn(QStringLiteral("charge slip"), slip);
             expect(count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE Refnum = ? AND IDNum = ? AND Quantity > 0"),
-                         {slip, idNum})
+                         {slip, text(o, "id")})
                        + count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE RefNum = ? AND IDNum = ? "
                                               "AND COALESCE(CreditMemoNum, '') = ''"),
-                               {slip, idNum}),
+                               {slip, text(o, "id")}),
                    2, QStringLiteral("charge slip %1").arg(slip));
         }
-        for (const QJsonValue &v : t.value(QLatin1String("revokedSlips")).toArray())
+        for (const QJsonObject &o : entries(t, "revokedSlips"))
             expect(count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE Refnum = ? AND IDNum = ? AND Quantity < 0"),
-                         {v.toString(), idNum}),
-                   1, QStringLiteral("revoked line of charge slip %1").arg(v.toString()));
-        for (const QJsonValue &v : t.value(QLatin1String("memos")).toArray()) {
-            const QString memo = v.toObject().value(QLatin1String("memo")).toString();
-            expect(count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = ? AND RefNum = ?"),
-                         {memo, v.toObject().value(QLatin1String("slip")).toString()}),
-                   1, QStringLiteral("return under credit memo %1").arg(memo));
-        }
-        for (const QJsonValue &v : t.value(QLatin1String("transcriptions")).toArray()) {
-            const QString number = v.toObject().value(QLatin1String("number")).toString();
+                         {text(o, "slip"), text(o, "id")}),
+                   1, QStringLiteral("revoked line of charge slip %1").arg(text(o, "slip")));
+        for (const QJsonObject &o : entries(t, "memos"))
+            expect(count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = ? AND RefNum = ? AND IDNum = ?"),
+                         {text(o, "memo"), text(o, "slip"), text(o, "id")}),
+                   1, QStringLiteral("return under credit memo %1").arg(text(o, "memo")));
+        for (const QJsonObject &o : entries(t, "transcriptions")) {
+            const QString number = text(o, "number");
             drawn(QStringLiteral("transcription"), number);
-            expect(count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseTranscription WHERE AssessNum = ? AND IdNum = ?"), {number, idNum}),
-                   v.toObject().value(QLatin1String("lines")).toInt(), QStringLiteral("transcription %1").arg(number));
+            expect(count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseTranscription WHERE AssessNum = ? AND IdNum = ?"),
+                         {number, text(o, "id")}),
+                   o.value(QLatin1String("lines")).toInt(), QStringLiteral("transcription %1").arg(number));
         }
-        expect(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillHBPSRevocation WHERE IDNUM = ?"), {idNum}),
-               int(t.value(QLatin1String("revokedNotices")).toArray().size()),
-               QStringLiteral("discharge order revocations of workstation %1").arg(w));
+        QHash<QString, int> revocations; // by admission
+        for (int a = 0; a < AdmissionsPerWorkstation; ++a)
+            revocations.insert(admissionOf(w, a), 0);
+        for (const QJsonObject &o : entries(t, "revokedNotices"))
+            ++revocations[text(o, "id")];
+        for (auto it = revocations.cbegin(); it != revocations.cend(); ++it)
+            expect(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillHBPSRevocation WHERE IDNUM = ?"), {it.key()}), it.value(),
+                   QStringLiteral("discharge order revocations of admission %1").arg(it.key()));
     }
 }
 

@@ -42,7 +42,8 @@ private:
     QString m_hospNum;
     int m_round = 0;
     QJsonObject m_told;
-    void keep(const char *list, const QJsonValue &value);
+    // Keeps what a save was told under `list`, with the admission it was for.
+    void keep(const char *list, QJsonObject told);
 };
 
 // The rows every workstation of the day was told stand, as each kind stores them: each number drawn
@@ -50,7 +51,7 @@ private:
 // `duplicates` or `lost`.
 void checkHospitalDay(db::Connection &c, const QList<QJsonObject> &told, QStringList &duplicates, QStringList &lost);
 
-// The admission each workstation works on, made once before the day starts.
+// The admissions each workstation works on, made once before the day starts.
 void addWorkstationAdmissions(db::Connection &c, int workstations);
 // Stock enough for a day of issues at the pharmacy location the day draws from.
 void stockTheDay(db::Connection &c);
