@@ -4,6 +4,7 @@
 #include "EntryLines.h"
 #include "FlexGrid.h"
 #include "MessageScript.h"
+#include "PasteKeys.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
 #include "SessionDatabase.h"
@@ -17,8 +18,6 @@
 #include "frmPSIReading.h"
 
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -92,17 +91,6 @@ class tst_CashItemEntry : public QObject
         QVERIFY(grid().isEditorOpen());
         editor()->clear();
         QTest::keyClicks(editor(), text);
-        QTest::keyClick(editor(), Qt::Key_Return);
-    }
-    // Pastes the text into the editor with Ctrl+V, whose key carries the control character a keyboard
-    // sends, past the key filter; then Enter.
-    void paste(const QString &text)
-    {
-        QVERIFY(grid().isEditorOpen());
-        editor()->clear();
-        QGuiApplication::clipboard()->setText(text);
-        QTest::sendKeyEvent(QTest::Click, editor(), Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
-        QCOMPARE(editor()->text(), text);
         QTest::keyClick(editor(), Qt::Key_Return);
     }
     // Opens the screen for the admission, the settings as the rows hold them, the look-ups started.
@@ -503,8 +491,10 @@ private Q_SLOTS:
         MessageScript script;
         if (!message.isEmpty())
             script.expectMessage(message, Notification, ui::Icon::Information);
-        if (pasted)
-            paste(typed.mid(6));
+        if (pasted) {
+            QVERIFY(grid().isEditorOpen());
+            pasteAndEnter(editor(), typed.mid(6));
+        }
         else
             type(typed);
         QVERIFY(script.done());
