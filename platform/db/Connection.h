@@ -54,7 +54,8 @@ struct CommitResult;
 // for another workstation's lock. A server that let a connect wait and fail is only given a short connect
 // for UnansweredRetrySeconds: while it leaves that unanswered too, connects fail with the same error; the
 // first one it answers goes through. A lost or silent server is told in the program's words, never the
-// driver's (DbError::detail keeps those).
+// driver's (DbError::detail keeps those). A server that takes no writes (a standby) is refused when a
+// session opens, with ErrorKind::Permission, and nothing is done on it.
 class Connection
 {
 public:
@@ -118,6 +119,11 @@ public:
 
     // True from a lost session until the next statement has opened a new one.
     bool isLost() const;
+
+    // Which database the last session reached, whatever address reached it: the same for a streaming
+    // standby and its primary, before and after it is promoted, and for one file under any of its names;
+    // another for any other database.
+    QString databaseIdentity() const;
 
     // The workstation this connection speaks for, as the server sees it: the host name unless one is
     // set. The database keeps a station's scratch rows apart by it.

@@ -25,7 +25,7 @@ namespace load {
 const QStringList DayKinds = {QStringLiteral("order"),          QStringLiteral("request revoke"),
                               QStringLiteral("cash assessment"), QStringLiteral("clinical assessment"),
                               QStringLiteral("assessment revoke"), QStringLiteral("pharmacy request"),
-                              QStringLiteral("supply request"),  QStringLiteral("charge slip"),
+                              QStringLiteral("supply request"),  QStringLiteral("posting"),
                               QStringLiteral("return"),          QStringLiteral("charge revoke"),
                               QStringLiteral("transcription"),   QStringLiteral("late charges"),
                               QStringLiteral("discharge notice"), QStringLiteral("notice revoke"),
@@ -239,7 +239,7 @@ void HospitalDay::round(const TimedAction &timed)
         return saved->SlipNumber;
     };
     QString slip;
-    timed("charge slip", [&] { slip = slipSave(false); });
+    timed("posting", [&] { slip = slipSave(false); });
     if (!slip.isEmpty()) {
         timed("return", [&] {
             ward_requests::ReturnRun run;
