@@ -4,6 +4,7 @@
 #include "ChargeLine.h"
 #include "Connection.h"
 #include "EntryGridPolicy.h"
+#include "LineValues.h"
 #include "FlexGrid.h"
 #include "RequestEntryGridPolicy.h"
 #include "MessageBox.h"
@@ -81,6 +82,9 @@ QList<WardRequestLine> completeLines(const charges::ChargeEntryGrid &entry)
 
 SentWardRequests SendWardRequests(db::Connection &connection, const WardRequestSave &save)
 {
+    // A line the screen should have refused stops the save before anything is written.
+    for (const WardRequestLine &line : save.Lines)
+        core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.Code));
     return db::retryOnConflict(connection, [&] {
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
         SentWardRequests sent;

@@ -1,6 +1,7 @@
 #include "ChargeSlipSave.h"
 
 #include "Connection.h"
+#include "LineValues.h"
 #include "NumberText.h"
 #include "StationLog.h"
 #include "Transaction.h"
@@ -50,8 +51,9 @@ void postStockLine(db::Connection &c, const ChargeSlipSave &save, const QString 
     p.ItemID = line.ItemCode;
     p.TransDate = revenues.transDate;
     p.RefNum = slip;
-    p.Quantity = cellNumber(line.Quantity);
-    p.Amount = cellNumber(line.Amount);
+    const core::LineValues values = core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.ItemCode));
+    p.Quantity = values.quantity;
+    p.Amount = values.amount;
     p.UserID = save.ValidatedUserID;
     p.DosageID = line.DosageID;
     p.LocationID = line.LocationID;
@@ -144,6 +146,9 @@ QString doctorMealRemark(const QString &slip, const DoctorMeal &meal)
 
 std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const ChargeSlipSave &save)
 {
+    // A line the screen should have refused stops the save before anything is written.
+    for (const ChargeLine &line : save.Lines)
+        core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.ItemCode));
     return db::retryOnConflict(connection, [&]() -> std::optional<SavedChargeSlip> {
         // Nothing of a save is recovered: a failed step rolls all of it back, so its steps need no savepoints.
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);

@@ -1,6 +1,7 @@
 #include "SendRequests.h"
 
 #include "Connection.h"
+#include "LineValues.h"
 #include "NumberReading.h"
 #include "Transaction.h"
 #include "exam_request_queries.h"
@@ -78,6 +79,9 @@ QVariantList logBookArguments(const OrderSend &send, const OrderLine &line, cons
 
 SentRequests Send_Requests(db::Connection &connection, const OrderSend &send)
 {
+    // A line the basket should have refused stops the save before anything is written.
+    for (const OrderLine &line : send.Lines)
+        core::CheckedLineValues(line.Qty, line.Amount, core::LineName(line.Description, line.Code));
     SentRequests sent;
     sent.ServerDate = connection.serverNow();
     const QString idNum = send.IdNum.trimmed();

@@ -3,6 +3,8 @@
 #include "ChargeSlipSave.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "ErrorOf.h"
+#include "HostileLineValues.h"
 #include "TestMain.h"
 #include "Workstations.h"
 #include "assessment_queries.h"
@@ -117,6 +119,25 @@ private Q_SLOTS:
         QVERIFY(saveCashAssessment(m_db.conn(), assessmentSave({line})));
         QCOMPARE(m_db.count(QStringLiteral("BILLING..tbCashAssessment")), 1);
         QTEST(m_db.count(QStringLiteral("STATION..tbNurseOxygenMonitoring")), "readings");
+    }
+
+    // A line value the screen should have refused stops the whole assessment before anything is written;
+    // a line of no charge (a free item, a package's member) is stored as ever.
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten_data() { hostileLineValues(QStringLiteral("Item OX01")); }
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        charges::ChargeLine hostile = oxygenLine();
+        hostile.Quantity = quantity;
+        hostile.Amount = amount;
+        const charges::ChargeLine procedure = assessmentLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                             QStringLiteral("0"), QStringLiteral("0"));
+        QCOMPARE(errorOf([&] { saveCashAssessment(m_db.conn(), assessmentSave({procedure, hostile})); }).message(), refusal);
+        QVERIFY(nothingStored());
+        QVERIFY(saveCashAssessment(m_db.conn(), assessmentSave({procedure})));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ItemID, Quantity, Amount FROM BILLING..tbCashAssessment")), QStringLiteral("P100|1|0"));
     }
 
     // Nothing to number, or nothing to number from: nothing is drawn or written.

@@ -4,6 +4,7 @@
 #include "ComponentFactory.h"
 #include "EntryLines.h"
 #include "HospitalConfiguration.h"
+#include "PasteKeys.h"
 #include "SessionDatabase.h"
 #include "SharedComponents.h"
 #include "StockItems.h"
@@ -446,12 +447,18 @@ private Q_SLOTS:
         QTest::newRow("XR 0") << "XR" << "0" << "Quantity should be greater than Zero(0).";
         QTest::newRow("XR a fraction") << "XR" << "2.5" << "You are only allowed to enter whole number for quantity.";
         QTest::newRow("XR 7") << "XR" << "7" << "";
+        // Pasted past the key filter, decimals allowed: no number is read by its first digits.
+        QTest::newRow("LB 1e308 pasted") << "LB" << "paste:1e308" << "Quantity is not a valid number.";
+        QTest::newRow("XR 2 boxes pasted") << "XR" << "paste:2 boxes" << "Quantity is not a valid number.";
     }
     void theQuantityIsChecked()
     {
         QFETCH(QString, dept);
         QFETCH(QString, typed);
         QFETCH(QString, message);
+        const bool pasted = typed.startsWith(u"paste:");
+        if (pasted)
+            QVERIFY(setting(QStringLiteral("ORDecimalQty"), QStringLiteral("1")));
         QVERIFY(drive([&] {
             const QString code = dept == u"LB" ? QStringLiteral("LB001") : QStringLiteral("XR001");
             fillEntryLines(d.entry(), {priced(dept, code, QStringLiteral("1"), QStringLiteral("20"))});
@@ -459,7 +466,10 @@ private Q_SLOTS:
             MessageScript script;
             if (!message.isEmpty())
                 script.expectMessage(message, Notification, ui::Icon::Information);
-            d.type(typed);
+            if (pasted)
+                pasteAndEnter(d.editor(), typed.mid(6));
+            else
+                d.type(typed);
             QVERIFY(script.done());
             if (message.isEmpty()) {
                 QCOMPARE(d.cell(1, 4), typed);

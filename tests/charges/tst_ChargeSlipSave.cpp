@@ -2,6 +2,8 @@
 #include "ChargeSlipSave.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "ErrorOf.h"
+#include "HostileLineValues.h"
 #include "TestMain.h"
 #include "Workstations.h"
 
@@ -162,6 +164,22 @@ private Q_SLOTS:
         QVERIFY(!saveChargeSlip(m_db.conn(), slipSave(everyLineKind())));
         for (const QString &table : writtenTables)
             QCOMPARE(m_db.count(table), 0);
+    }
+
+    // A line value the screen should have refused stops the whole save before anything is written: the
+    // medicine's stock line among the others, "1e308" never posted as its first digit.
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten_data() { hostileLineValues(QStringLiteral("Stock D001")); }
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        QList<charges::ChargeLine> lines = everyLineKind();
+        QCOMPARE(lines[3].ItemCode, QStringLiteral("D001"));
+        lines[3].Quantity = quantity;
+        lines[3].Amount = amount;
+        QCOMPARE(errorOf([&] { saveChargeSlip(m_db.conn(), slipSave(lines)); }).message(), refusal);
+        QVERIFY(nothingStored());
     }
 
     // A failure at any statement of the save leaves the database as it was, the counter included.

@@ -4,6 +4,7 @@
 #include "ExamPickersScreens.h"
 #include "ExamRequestGridPolicy.h"
 #include "MessageScript.h"
+#include "PasteKeys.h"
 #include "OrderTabFixture.h"
 #include "ProcessState.h"
 #include "SharedComponents.h"
@@ -330,6 +331,11 @@ private Q_SLOTS:
                 QCOMPARE(box()->text(), QStringLiteral("1"));
                 QCOMPARE(at(), QStringLiteral("1,3,open"));
             }
+            // Pasted past the key filter, "1e" is no quantity and is never read as its first digit.
+            script.expectMessage(QStringLiteral("Quantity is not a valid number."), Notification, ui::Icon::Information);
+            pasteAndEnter(box(), QStringLiteral("1e"));
+            QCOMPARE(cell(1, QtyColumn), QStringLiteral("1"));
+            QCOMPARE(at(), QStringLiteral("1,3,open"));
             // Letters, blanks, "-" and "," never reach QTY.
             box()->clear();
             QTest::keyClicks(box(), QStringLiteral("a -,3"));

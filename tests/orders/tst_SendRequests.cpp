@@ -1,4 +1,6 @@
 #include "Connection.h"
+#include "ErrorOf.h"
+#include "HostileLineValues.h"
 #include "LabRequestForm.h"
 #include "SendRequests.h"
 #include "TestDatabase.h"
@@ -249,6 +251,27 @@ private Q_SLOTS:
 
     // Twenty workstations save at once, two of them under one user: every request number is drawn once,
     // each line gets its own, each workstation's form holds its own lines and no reference is given twice.
+    // A line value the basket should have refused stops the whole save below the screen: nothing is
+    // stored, nothing charged; an exam of no charge is sent as ever.
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten_data() { hostileLineValues(QStringLiteral("Exam X1")); }
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        db::Connection &c = m_db.conn();
+        OrderLine hostile = line("XR", "X1");
+        hostile.Qty = quantity;
+        hostile.Amount = amount;
+        const QString stored = everythingStored(c);
+        QCOMPARE(errorOf([&] { orders::Send_Requests(c, sendOf(QStringLiteral("A1"), QStringLiteral("RN100"), {line("LB", "L1"), hostile})); })
+                     .message(),
+                 refusal);
+        QCOMPARE(everythingStored(c), stored);
+        QCOMPARE(orders::Send_Requests(c, sendOf(QStringLiteral("A1"), QStringLiteral("RN100"), {line("LB", "L1", "N", "0")})).RequestNums.size(),
+                 1);
+    }
+
     void twentyWorkstationsSaveAtOnce()
     {
         QMutex mutex;

@@ -1,4 +1,6 @@
 #include "Connection.h"
+#include "ErrorOf.h"
+#include "HostileLineValues.h"
 #include "PageDocument.h"
 #include "PharmacyRequestFixture.h"
 #include "ReferenceDump.h"
@@ -335,6 +337,27 @@ private Q_SLOTS:
                      .toInt(),
                  2);
         QCOMPARE(f.db.scalar(QStringLiteral("SELECT SUM(Amount * Quantity) FROM BILLING..tbBillAdjustInfo")).toDouble(), 100.0 * 2 + 150 * 3);
+    }
+
+    // A line value the screen should have refused stops the whole request below the screen: nothing is
+    // stored; a free item (amount 0) is requested as ever.
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten_data() { hostileLineValues(QStringLiteral("ITEM 10003")); }
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        const WardRequestLine free{QStringLiteral("10001"), QStringLiteral("ITEM 10001"), QStringLiteral("PRN"), QStringLiteral("2"),
+                                   QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("N")};
+        WardRequestSave save{QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"), QStringLiteral("PH"), {}, {},
+                             QStringLiteral("RN100"), QStringLiteral("OR"), {}, {},
+                             {free, {QStringLiteral("10003"), QStringLiteral("ITEM 10003"), QStringLiteral("PRN"), quantity,
+                                     amount, QString(), QStringLiteral("0"), QStringLiteral("N")}}};
+        QCOMPARE(errorOf([&] { SendWardRequests(f.db.conn(), save); }).message(), refusal);
+        QCOMPARE(stored(), 0);
+        save.Lines = {free};
+        QCOMPARE(SendWardRequests(f.db.conn(), save).RequestNums.size(), 1);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT Amount FROM STATION..tbNurseCommunicationFile")).toDouble(), 0.0);
     }
 
     // Twenty workstations request the same medicine for one admission at once: twenty numbers, each

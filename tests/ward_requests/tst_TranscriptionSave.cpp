@@ -1,4 +1,6 @@
 #include "Connection.h"
+#include "ErrorOf.h"
+#include "HostileLineValues.h"
 #include "TestMain.h"
 #include "TranscriptionFixture.h"
 #include "TranscriptionSave.h"
@@ -161,6 +163,29 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QCOMPARE(f.db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseTranscription WHERE AssessNum = 'AS900'")).toInt(), 2);
         QCOMPARE(counter(), 901);
+    }
+
+    // A line value the screen should have refused stops the whole save below the screen: nothing stored,
+    // no number drawn.
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten_data() { hostileLineValues(QStringLiteral("ITEM 10003")); }
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        const qint64 before = counter();
+        const WardRequestLine good{QStringLiteral("10001"), QStringLiteral("ITEM 10001"), QStringLiteral("PRN"), QStringLiteral("2"),
+                                   QStringLiteral("100"), {}, QStringLiteral("0"), {}};
+        const WardRequestLine hostile{QStringLiteral("10003"), QStringLiteral("ITEM 10003"), QStringLiteral("PRN"), quantity, amount,
+                                      {}, QStringLiteral("0"), {}};
+        QCOMPARE(errorOf([&] {
+                     SaveTranscriptionNotes(f.db.conn(), {QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"),
+                                                          QStringLiteral("D100"), QStringLiteral("RN100"), QStringLiteral("OR"),
+                                                          QStringLiteral("301"), {good, hostile}});
+                 }).message(),
+                 refusal);
+        QCOMPARE(stored(), 0);
+        QCOMPARE(counter(), before);
     }
 
     // Twenty workstations save at once: twenty numbers, each save's lines under its own, the counter up

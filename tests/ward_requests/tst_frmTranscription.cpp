@@ -1,3 +1,4 @@
+#include "PasteKeys.h"
 #include "TestMain.h"
 #include "TranscriptionFixture.h"
 
@@ -16,7 +17,8 @@ QString cells(const QString &code, const QString &description, const QString &do
 }
 const QString Empty = cells({}, {}, {}, {}, {}, {}, {}, {});
 
-// One step of a case: "type:TEXT" (typed, then Enter) or "key:Up|Down|Home|End", each followed by what
+// One step of a case: "type:TEXT" (typed, then Enter), "paste:TEXT" (pasted past the key filter, then
+// Enter) or "key:Up|Down|Home|End", each followed by what
 // it brings: "pick:CODE" (a pick list answered; empty cancels) or "box:NAME" (a box, by the names below).
 void expectOrDo(MessageScript &script, frmTranscription &form, const QString &step)
 {
@@ -26,11 +28,14 @@ void expectOrDo(MessageScript &script, frmTranscription &form, const QString &st
         {"same", {"Can't request the same medicine.", ui::Icon::Information}},
         {"nodosage", {"Dosage code does not exist.", ui::Icon::Information}},
         {"quantity", {"Quantity should be greater than zero(0).", ui::Icon::Information}},
+        {"notanumber", {"Quantity is not a valid number.", ui::Icon::Information}},
     };
     const QString what = step.section(u':', 0, 0);
     const QString value = step.section(u':', 1);
     if (what == u"type") {
         Fixture::enter(form, value);
+    } else if (what == u"paste") {
+        pasteAndEnter(&Fixture::editor(form), value);
     } else if (what == u"key") {
         static const QHash<QString, int> keys{{"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
         QTest::keyClick(&Fixture::editor(form), Qt::Key(keys.value(value)));
@@ -166,6 +171,8 @@ private Q_SLOTS:
                                     << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "", "0", "50"), Empty} << 1 << quantity;
         QTest::newRow("a quantity that is no number") << none << QStringList{"type:10001", "type:PRN", "pick:PRN", "type:.", "box:quantity"}
                                                       << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "", "0", "50"), Empty} << 1 << quantity;
+        QTest::newRow("a quantity pasted as 1e3") << none << QStringList{"type:10001", "type:PRN", "pick:PRN", "paste:1e3", "box:notanumber"}
+                                                    << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "", "0", "50"), Empty} << 1 << quantity;
         QTest::newRow("Remarks on a complete line moves to the next line's Code")
             << QStringList{"bygeneric"} << QStringList{"type:10001", "key:End", "key:End", "type:AFTER MEALS"}
             << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "AFTER MEALS", "0", "50"), Empty} << 2 << code;
@@ -185,10 +192,13 @@ private Q_SLOTS:
         MessageScript script;
         f.openTranscription(script, [&](frmTranscription &form) {
             // Each box or pick list is expected before the Enter that brings it.
+            const auto acts = [](const QString &step) {
+                return step.startsWith(u"type:") || step.startsWith(u"paste:") || step.startsWith(u"key:");
+            };
             for (int i = 0; i < steps.size(); ++i) {
-                if (!steps[i].startsWith(u"type:") && !steps[i].startsWith(u"key:"))
+                if (!acts(steps[i]))
                     continue;
-                for (int j = i + 1; j < steps.size() && !steps[j].startsWith(u"type:") && !steps[j].startsWith(u"key:"); ++j)
+                for (int j = i + 1; j < steps.size() && !acts(steps[j]); ++j)
                     expectOrDo(script, form, steps[j]);
                 expectOrDo(script, form, steps[i]);
             }

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "PharmacyItemEntry.h"
+#include "PriceAdjustments.h"
 #include "ProcessState.h"
 #include "RequestEntryGridPolicy.h"
 #include "Session.h"
@@ -133,6 +134,10 @@ EntryResult TranscriptionItemEntry::EnterQuantity(int row, const QString &typed)
     const double quantity = charges::cellNumber(typed);
     if (!(quantity > 0)) {
         inform(QStringLiteral("Quantity should be greater than zero(0)."), ui::Icon::Information);
+        return EntryResult::Stop;
+    }
+    if (!charges::strictNumber(typed)) {
+        inform(charges::QuantityNotANumber, ui::Icon::Information);
         return EntryResult::Stop;
     }
     m_entry.grid().setTextMatrix(row, RequestQuantityColumn, typed);

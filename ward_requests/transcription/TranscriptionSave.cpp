@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Counter.h"
+#include "LineValues.h"
 #include "Transaction.h"
 #include "transcription_queries.h"
 
@@ -43,6 +44,9 @@ SavedTranscription SaveTranscriptionNotes(db::Connection &connection, const Tran
 {
     if (save.Lines.isEmpty())
         throw std::invalid_argument("A transcription save needs a complete line.");
+    // A line the screen should have refused stops the save before anything is written.
+    for (const WardRequestLine &line : save.Lines)
+        core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.Code));
     return db::retryOnConflict(connection, [&] {
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
         SavedTranscription saved;
