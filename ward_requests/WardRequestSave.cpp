@@ -7,6 +7,7 @@
 #include "FlexGrid.h"
 #include "RequestEntryGridPolicy.h"
 #include "MessageBox.h"
+#include "ScreenRights.h"
 #include "Transaction.h"
 
 #include <QWidget>
@@ -79,10 +80,17 @@ QList<WardRequestLine> completeLines(const charges::ChargeEntryGrid &entry)
     return lines;
 }
 
+const core::ScreenRight &requestingRight(const QString &revenue)
+{
+    return revenue.trimmed() == u"PH" ? core::rights::RequestMedicines : core::rights::RequestCentralSupplies;
+}
+
 SentWardRequests SendWardRequests(db::Connection &connection, const WardRequestSave &save)
 {
     return db::retryOnConflict(connection, [&] {
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+        core::RequireRight(connection, save.SignedInUserID, requestingRight(save.RevenueID));
+        core::RequireStationUser(connection, save.ValidatedUserID);
         SentWardRequests sent;
         sent.RequestDate = connection.serverNow();
         const QString when = QLocale::c().toString(sent.RequestDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));

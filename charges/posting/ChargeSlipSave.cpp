@@ -147,6 +147,10 @@ std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const 
     return db::retryOnConflict(connection, [&]() -> std::optional<SavedChargeSlip> {
         // Nothing of a save is recovered: a failed step rolls all of it back, so its steps need no savepoints.
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+        if (save.SignedIn) {
+            core::RequireRight(connection, *save.SignedIn);
+            core::RequireStationUser(connection, save.ValidatedUserID);
+        }
         const std::optional<QString> number = drawUnusedSlipNumber(connection, save.Shape, save.CashAssessments);
         if (!number)
             return std::nullopt;

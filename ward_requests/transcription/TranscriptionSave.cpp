@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Counter.h"
+#include "ScreenRights.h"
 #include "Transaction.h"
 #include "transcription_queries.h"
 
@@ -45,6 +46,7 @@ SavedTranscription SaveTranscriptionNotes(db::Connection &connection, const Tran
         throw std::invalid_argument("A transcription save needs a complete line.");
     return db::retryOnConflict(connection, [&] {
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+        core::RequireRight(connection, save.EmployeeCode, core::rights::RequestMedicines);
         SavedTranscription saved;
         saved.When = connection.serverNow();
         const QString when = QLocale::c().toString(saved.When, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
