@@ -3,6 +3,7 @@
 // statements it sent replayed on the bare engine; the save should stay under a second. Prints the medians.
 // Run: build/bin/bench_cash_assessment   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
 #include "BenchDatabase.h"
+#include "HospitalGenerator.h"
 #include "CashAssessmentSave.h"
 #include "Connection.h"
 #include "EngineReplay.h"
@@ -81,6 +82,7 @@ int main(int argc, char **argv)
     BenchDatabase database;
     std::unique_ptr<db::Connection> c = hospital_db::open(database.settings(), hospital_db::Demo::Never);
     generate(*c);
+    bench::addStationUser(*c, QStringLiteral("RN100"), QStringLiteral("|9|"));
 
     QList<double> save;
     QList<double> engine;

@@ -3,6 +3,7 @@
 // 100,000 earlier requests. Prints the medians.
 // Run: build/bin/bench_order_save
 #include "BenchDatabase.h"
+#include "HospitalGenerator.h"
 #include "EngineReplay.h"
 #include "CatalogueList.h"
 #include "Connection.h"
@@ -63,6 +64,7 @@ orders::OrderSend thirtyLines()
     send.IdNum = QStringLiteral("2612001");
     send.InOut = QStringLiteral("I");
     send.StationCode = QStringLiteral("OR");
+    send.SignedInUserID = QStringLiteral("RN100");
     send.ValidatedUserID = QStringLiteral("RN100");
     send.RequestingDoctorCode = QStringLiteral("D1");
     send.RequestingDoctorName = QStringLiteral("Santos, Maria");
@@ -97,6 +99,7 @@ int main(int argc, char **argv)
     BenchDatabase database;
     std::unique_ptr<db::Connection> c = hospital_db::open(database.settings(), hospital_db::Demo::Never);
     generate(*c);
+    bench::addStationUser(*c, QStringLiteral("RN100"), QStringLiteral("|1|"));
     core::resetProcessState();
     core::session().connection = c.get();
 

@@ -16,6 +16,7 @@
 #include "clsDrug.h"
 #include "frmPickList.h"
 #include "ReturnPosting.h"
+#include "WardRequestSave.h"
 #include "issued_queries.h"
 
 #include <QApplication>
@@ -145,7 +146,8 @@ int main(int argc, char **argv)
     connection->execute(QStringLiteral("INSERT INTO INVENTORY..tbInvent (ItemID, LocationID, OnHand) SELECT ItemID, '20', 0 "
                                        "FROM INVENTORY..tbInvMaster WHERE ItemID LIKE 'RB%'"));
     run.ValidatedUserID = QStringLiteral("RBUSER");
-    connection->execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('RBUSER', '|22|')"));
+    run.SignedIn = {QStringLiteral("RBUSER"), ward_requests::requestingRight(QStringLiteral("PH"))};
+    bench::addStationUser(*connection, QStringLiteral("RBUSER"), QStringLiteral("|1|22|"));
     // A write: the engine's replay of reads does not compare with it, so the figure stands against its target.
     QString failure;
     QList<double> runs;

@@ -47,7 +47,20 @@ LineRevocation packageRevocation()
     LineRevocation r = revocation(QStringLiteral("PK"), QStringLiteral("PKG1"), QStringLiteral("1"), QStringLiteral("3000"));
     r.PackageItems = {{QStringLiteral("CS"), QStringLiteral("CS"), QStringLiteral("S001"), QStringLiteral("4"),
                        QStringLiteral("0"), QStringLiteral("CSOR"), QStringLiteral("PKG1")}};
+    r.PackageID = QStringLiteral("PKG1");
     return r;
+}
+
+// One posted line of the fixture's slip by its kind: "stock" (a medicine), "package" (with its supply),
+// any other a service.
+LineRevocation revocationOfKind(const QString &kind)
+{
+    if (kind == u"stock")
+        return revocation(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("2"), QStringLiteral("700"),
+                          QStringLiteral("PHOR"));
+    if (kind == u"package")
+        return packageRevocation();
+    return revocation(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"), QStringLiteral("15000"));
 }
 
 } // namespace
@@ -103,11 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QString, user);
         QFETCH(QString, refusal);
-        LineRevocation r = line == u"stock" ? revocation(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("2"),
-                                                         QStringLiteral("700"), QStringLiteral("PHOR"))
-                           : line == u"package" ? packageRevocation()
-                                                : revocation(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
-                                                             QStringLiteral("15000"));
+        LineRevocation r = revocationOfKind(line);
         r.Record.UserID = user;
         const QString before = snapshot();
         QString message;
@@ -158,13 +167,7 @@ private Q_SLOTS:
         QFETCH(QString, user);
         QFETCH(QString, supervisor);
         QFETCH(QString, refusal);
-        LineRevocation r = line == u"stock" ? revocation(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("2"),
-                                                         QStringLiteral("700"), QStringLiteral("PHOR"))
-                           : line == u"package" ? packageRevocation()
-                                                : revocation(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
-                                                             QStringLiteral("15000"));
-        if (line == u"package")
-            r.PackageID = QStringLiteral("PKG1");
+        LineRevocation r = revocationOfKind(line);
         if (!signedIn.isEmpty())
             r.SignedIn = core::SignedInRight{signedIn, core::rights::ReceivableEntry};
         r.PackageRightNeeded = packageRight;
