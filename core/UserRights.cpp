@@ -24,11 +24,6 @@ QStringList rightCodes(const QString &rightsString)
     return pieces;
 }
 
-bool rightsStringHolds(const QString &rightsString, const QString &rightCode)
-{
-    return rightCodes(rightsString).contains(rightCode.trimmed());
-}
-
 QString rightsString(const QStringList &codes)
 {
     QString text;

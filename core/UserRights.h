@@ -44,7 +44,6 @@ bool HasRight(const ScreenRight &right, const QString &userCode = {});
 // The codes of a rights text: every piece after a "|", trimmed; the piece before the first "|" never
 // counts, and a text of one character or less holds none.
 QStringList rightCodes(const QString &rightsString);
-bool rightsStringHolds(const QString &rightsString, const QString &rightCode);
 // The rights text of these codes, in their order.
 QString rightsString(const QStringList &codes);
 
