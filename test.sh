@@ -44,7 +44,8 @@ SURGIVANT_TEST_ENGINE=sqlite run_ctest "the embedded database (SQLite)"
 # A PostgreSQL 15 cluster of our own, on a socket in its temporary folder, removed when we are done.
 trap stop_test_cluster EXIT
 if start_test_cluster; then
-  SURGIVANT_TEST_ENGINE=postgresql SURGIVANT_TEST_PG="$SURGIVANT_PG_URL" \
+  # Servers a test starts of its own go in the same folder, so that the clean-up stops them too.
+  SURGIVANT_TEST_ENGINE=postgresql SURGIVANT_TEST_PG="$SURGIVANT_PG_URL" SURGIVANT_TEST_PG_FOLDER="$SURGIVANT_PG_DIR" \
     run_ctest "PostgreSQL 15 (socket in $SURGIVANT_PG_DIR)"
   # Every test database and role is dropped by the test program that made it; one left behind is a failure.
   left=$(psql "host=$SURGIVANT_PG_DIR user=postgres dbname=postgres" -Atc \

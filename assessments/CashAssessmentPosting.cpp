@@ -187,11 +187,12 @@ void SaveCashAssessment(frmCashAssessment &form)
     slip.UserName = s.ValidatedUserName;
 
     form.Form_Load();
-    ui::attempt(&form, [&form] { LoadAssessmentList(form.listScreen()); });
     form.entryGrid().grid().editor()->setFocus();
     form.setSaveEnabled(true);
+    // The slip first: the patient waits for it, not for the list.
     if (s.HospitalInfo.IsPrintChargeSlip)
         ui::attempt(&form, [&slip] { PrintCashAssessmentSlip(slip); });
+    ui::attempt(&form, [&form] { LoadAssessmentList(form.listScreen()); });
 }
 
 CashAssessmentSlip patientAssessmentSlip(const PostChargesContext &context)

@@ -82,12 +82,15 @@ void SaveClinicalAssessment(frmAssessmentClinical &form)
     slip.UserName = s.ValidatedUserName;
     slip.Remarks = clinicalSlipRemarks(save.Lines);
 
+    // Whether it prints is the hospital's choice as it stood for this save; the reset reads it again.
+    const bool print = s.HospitalInfo.IsPrintChargeSlip;
     form.entryGrid().grid().editor()->setFocus();
     form.Form_Load();
     form.setSaveEnabled(true);
-    form.Form_Activate();
-    if (s.HospitalInfo.IsPrintChargeSlip)
+    // The slip first, while the screen waits for its viewer; the list is read once it is closed.
+    if (print)
         ui::attempt(&form, [&slip] { PrintCashAssessmentSlip(slip, QStringLiteral("Print Assessment Slip"), true); });
+    form.Form_Activate();
 }
 
 } // namespace assessments

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -187,8 +188,10 @@ QString frmClinicalAssessmentRemarks::cleanRemarks(const QString &typed)
 {
     QString text = typed.trimmed();
     text.replace(u'\'', u'`');
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
+    // A line break is kept as two blanks, for its carriage return and its line feed, as the lines already
+    // in the database hold it; the box gives a line feed alone.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    text.replace(lineBreak, QStringLiteral("  "));
     return text;
 }
 

@@ -44,7 +44,8 @@ public:
     void mshflexSpecimen_Click(int row);
     void cmdOption_Click();
 
-    // The remarks as a line stores them: trimmed, an apostrophe as a backquote, each line break a blank.
+    // The remarks as a line stores them: trimmed, an apostrophe as a backquote, each line break two
+    // blanks.
     static QString cleanRemarks(const QString &typed);
 
 protected:

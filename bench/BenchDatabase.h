@@ -84,10 +84,3 @@ private:
     bool m_keep = false;
     bool m_reused = false;
 };
-
-// One figure for bench/run.sh: what, engine, value, target, and whether the value holds it.
-inline void printFigure(const char *what, const char *engine, const QString &value, const QString &target, bool ok)
-{
-    std::printf("FIGURE\t%s\t%s\t%s\t%s\t%s\n", what, engine, qPrintable(value), qPrintable(target), ok ? "ok" : "over");
-    std::fflush(stdout);
-}

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-// What the benchmarks print for bench/run.sh beside the compared figures of EngineReplay.h, and the
+// What the benchmarks print for bench/run.sh beside the compared figures of EngineTiming.h, and the
 // window that is idle.
 namespace bench {
 
@@ -18,11 +18,12 @@ inline void settle()
     while (dispatcher && dispatcher->processEvents(QEventLoop::AllEvents));
 }
 
-// A figure that is a count or a rate, with nothing of the engine's to compare it with.
+// A figure that is a count or a rate of many workstations at once, with nothing of the engine's to
+// compare it with.
 inline void printCountFigure(const QString &what, const char *engine, const QString &value, const QString &target, bool ok)
 {
-    std::printf("FIGURE\t%s\t%s\t%s\t-\t-\t%s\t%s\n", qPrintable(what), engine, qPrintable(value), qPrintable(target),
-                ok ? "ok" : "over");
+    std::printf("FIGURE\t%s\t%s\t%s\t-\t-\t-\t-\t%s\t%s\n", qPrintable(what), engine, qPrintable(value),
+                qPrintable(target), ok ? "ok" : "over");
     std::fflush(stdout);
 }
 

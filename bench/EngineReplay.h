@@ -4,7 +4,10 @@
 // API (SQLite's, or libpq with prepared statements) on the program's session, with the same values
 // bound and every row and column of the answer read, none of the program's layers in between.
 
+#include "AnswerWatch.h"
 #include "Connection.h"
+#include "ResultSet.h"
+#include "StatementNeeds.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -17,23 +20,48 @@
 
 namespace bench {
 
-// Records what a connection sends while it lives.
+// Records what a connection sends while it lives, and what each statement answered.
 class StatementRecording
 {
 public:
     explicit StatementRecording(db::Connection &c) : m_connection(c)
     {
-        c.setStatementObserver([this](const db::SentStatement &s) { m_sent.append(s); });
+        c.setStatementObserver([this](const db::SentStatement &s) {
+            m_sent.append(s);
+            m_answers.append(Answer());
+        });
+        db::setAnswerObserver(c, [this](const db::ResultSet &answer) {
+            if (m_answers.isEmpty())
+                return;
+            db::ResultSet rows = answer.copy();
+            QStringList columns;
+            for (int col = 0; col < rows.columnCount(); ++col)
+                columns << rows.columnName(col).toLower();
+            while (rows.next()) {
+                QHash<QString, QString> row;
+                for (int col = 0; col < columns.size(); ++col)
+                    if (const QString v = rows.value(col).toString().trimmed(); !v.isEmpty())
+                        row.insert(columns.at(col), v);
+                m_answers.last().append(row);
+            }
+        });
     }
-    ~StatementRecording() { m_connection.setStatementObserver({}); }
+    ~StatementRecording()
+    {
+        m_connection.setStatementObserver({});
+        db::setAnswerObserver(m_connection, {});
+    }
     StatementRecording(const StatementRecording &) = delete;
     StatementRecording &operator=(const StatementRecording &) = delete;
 
     const QList<db::SentStatement> &sent() const { return m_sent; }
+    // By statement, the rows it answered: each column's value by the column's name in lower case.
+    const QList<Answer> &answers() const { return m_answers; }
 
 private:
     db::Connection &m_connection;
     QList<db::SentStatement> m_sent;
+    QList<Answer> m_answers;
 };
 
 inline bool isWrite(const db::SentStatement &s)
@@ -146,21 +174,14 @@ private:
     // `?` markers outside quotes become $1, $2, ...
     static QByteArray numbered(const QString &sql)
     {
-        QString out;
-        int n = 0;
-        QChar quote;
-        for (const QChar ch : sql) {
-            if (!quote.isNull()) {
-                if (ch == quote)
-                    quote = QChar();
-            } else if (ch == u'\'' || ch == u'"') {
-                quote = ch;
-            } else if (ch == u'?') {
-                out += u'$' + QString::number(++n);
-                continue;
-            }
-            out += ch;
-        }
+        QString out = sql;
+        QList<qsizetype> at;
+        needs_detail::outsideQuotes(sql, [&](qsizetype i, int) {
+            if (sql.at(i) == u'?')
+                at.append(i);
+        });
+        for (qsizetype k = at.size(); k-- > 0;)
+            out.replace(at.at(k), 1, u'$' + QString::number(k + 1));
         return out.toUtf8();
     }
 
@@ -221,18 +242,6 @@ inline double medianOf(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-// One figure for bench/run.sh: what, engine, the program's and the bare engine's milliseconds (or counts),
-// their ratio, the target, and whether the figure holds it.
-inline void printComparedFigure(const QString &what, const char *engine, double program, double baseline,
-                                const QString &target, bool ok)
-{
-    // Below a millisecond a third decimal tells a figure from its baseline.
-    const auto places = [](double v) { return v < 1 ? 3 : 2; };
-    std::printf("FIGURE\t%s\t%s\t%.*f\t%.*f\t%.2f\t%s\t%s\n", qPrintable(what), engine, places(program), program,
-                places(baseline), baseline, baseline > 0 ? program / baseline : 0.0, qPrintable(target), ok ? "ok" : "over");
-    std::fflush(stdout);
 }
 
 } // namespace bench

@@ -1,18 +1,20 @@
 // The cash assessment screen's list of one admission's 2,000 assessment lines among 200,000 lines of
-// other admissions: the status read and the grid filled from it. Runs alternate with the very
-// statements replayed on the bare engine; the list should stay under half a second. Prints the medians.
+// other admissions: the status read and the grid filled and painted from it, until idle. Runs alternate
+// with the statements it needed replayed on the warm bare engine; the list should stay within three times
+// the engine. Prints the medians.
 // Run: build/bin/bench_assessment_list
 #include "BenchDatabase.h"
 #include "Connection.h"
-#include "EngineReplay.h"
+#include "BenchFigures.h"
+#include "EngineTiming.h"
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
+#include "PaintWatch.h"
 #include "ResultSet.h"
 #include "Transaction.h"
 #include "assessment_queries.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 namespace {
 
@@ -50,37 +52,23 @@ int main(int argc, char **argv)
 
     controls::FlexGrid list;
     list.resize(1200, 300);
-    QList<double> load;
-    QList<double> engine;
+    list.show();
+    bench::settle();
     int rows = 0;
-    bool replayed = true;
-    for (int i = 0; i < runs; ++i) {
-        QList<db::SentStatement> sent;
-        {
-            bench::StatementRecording recording(*c);
-            QElapsedTimer t;
-            t.start();
-            list.Clear();
-            list.setRows(2);
-            list.setCols(12);
-            db::ResultSet status = assessments::assessmentStatus(*c, QStringLiteral("2612001"));
-            list.fill(status, 1, controls::FlexGrid::Headings::FromColumns);
-            rows = list.Rows() - 1;
-            load << t.nsecsElapsed() / 1e6;
-            sent = recording.sent();
-        }
-        bool ok = false;
-        bench::EngineReplay replay(*c);
-        engine << replay.run(sent, &ok);
-        replayed = replayed && ok;
-    }
-
-    const double listed = bench::medianOf(load);
-    const double all = bench::medianOf(engine);
-    std::printf("assessment list          %8.2f ms (%d lines)\n", listed, rows);
-    std::printf("  its statements, engine %8.2f ms\n", all);
-    bench::printComparedFigure(QStringLiteral("cash assessment list, 2,000 of 200,000 lines, against its statements"),
-                               database.engineName(), listed, all, QStringLiteral("under 500 ms"),
-                               replayed && rows == ownLines && listed < 500);
-    return 0;
+    bench::PaintClock paints;
+    const bench::Timing t = bench::timeAgainstEngine(*c, runs, [&] {
+        list.Clear();
+        list.setRows(2);
+        list.setCols(12);
+        db::ResultSet status = assessments::assessmentStatus(*c, QStringLiteral("2612001"));
+        list.fill(status, 1, controls::FlexGrid::Headings::FromColumns);
+        bench::settle();
+        rows = list.Rows() - 1;
+    });
+    std::printf("assessment list          %8.2f ms (%d lines)\n", t.programMs, rows);
+    std::printf("  what it needs, engine  %8.2f ms\n", t.baselineMs);
+    const bool pass = bench::printFigure(QStringLiteral("cash assessment list, 2,000 of 200,000 lines, until idle"),
+                                         database.engineName(), t, {3.0}, rows == ownLines,
+                                         QStringLiteral("%1 lines listed of %2").arg(rows).arg(ownLines), paints.where(runs + 1));
+    return pass ? 0 : 1;
 }

@@ -1,30 +1,29 @@
-// The case-rate order's final-diagnosis grid opened on the generated hospital, on the embedded engine or
-// (SURGIVANT_BENCH_PG) on PostgreSQL: 20 saved diagnoses and 10 posted procedures, some 200 look-ups of
-// case rates, descriptions and fees, should load under 500 ms. Timed against the bare engine running the
-// statements it sent, alternately in one run: medians. Figures go out as FIGURE lines for bench/run.sh.
+// The case-rate discharge order's window opened on the generated hospital, on the embedded engine or
+// (SURGIVANT_BENCH_PG) on PostgreSQL, for an admission with 20 saved diagnoses and 10 posted procedures:
+// its grids of diagnoses, procedures and fees read, laid out and painted until the window is idle,
+// within three times the warm engine running the statements it needed, alternately in one run: medians.
+// Figures go out as FIGURE lines for bench/run.sh.
 // Run: build/bin/bench_caserate_open [patients]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "Connection.h"
-#include "EngineReplay.h"
-#include "FinalDiagnosisGrid.h"
+#include "Component.h"
+#include "EngineTiming.h"
+#include "HospitalConfiguration.h"
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
+#include "PaintWatch.h"
 #include "PrintedBoxes.h"
 #include "Session.h"
+#include "frmHBPSCaseRate.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <cstdio>
 
 namespace {
 
 constexpr int runs = 31;
-constexpr double targetMs = 500;
 
 // The admission's order: 20 diagnoses under 5 packages, every other one with a saved case type, and 10
 // posted procedures with their operative records, half of them under a package.
@@ -75,76 +74,63 @@ int main(int argc, char **argv)
         bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
     db::Connection &c = *connection;
     core::session().connection = &c;
-    const QString idNum = QStringLiteral("BENCHCR1");
+    components::setSignedInConnection(&c);
+    // A generated admission without a discharge order yet: the window opens a new one on its diagnoses.
+    const QString idNum = bench::idNum(9);
+    const QString hospNum = bench::hospNum(9);
     c.execute(QStringLiteral("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"), {idNum});
     c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?"), {idNum});
     c.execute(QStringLiteral("DELETE FROM STATION..tbNurseLogBook WHERE IDNum = ?"), {idNum});
     c.execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile WHERE IdNum = ?"), {idNum});
+    c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {idNum});
     for (const char *table : {"MEDICARE..tbMedPackage WHERE PackageID LIKE 'BP%'", "BUILD_FILE..tbicddiagmain WHERE code LIKE 'BX%'",
                               "MEDICARE..tbMed_MedicalCaseRates WHERE ICDCode LIKE 'BX%'", "MEDICARE..TBMED_PROCEDURES WHERE RVSCODE LIKE 'B4%'",
-                              "MEDICARE..TBMEDRVS WHERE NODE_KEY LIKE 'B4%'"})
+                              "MEDICARE..TBMEDRVS WHERE NODE_KEY LIKE 'B4%'", "STATION..tbNurseSetup WHERE Field IN ('UseICDGrid', 'UseFeeGrids')"})
         c.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
     writeOrder(c, idNum);
+    // The grids of diagnoses and fees, as the hospitals that send case-rate orders use them.
+    for (const char *key : {"UseICDGrid", "UseFeeGrids"})
+        c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES (?, '1')"), {QLatin1String(key)});
+    core::LoadHospitalSettings();
+    core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
 
-    // The grid and what it writes beside it, as the screen lays them out.
-    QWidget form;
-    auto *icd = new controls::FlexGrid(&form);
-    auto *procedures = new controls::FlexGrid(&form);
-    auto *search = new QPushButton(QStringLiteral("..."), &form);
-    QLabel case1, hf, pf;
-    controls::FlexGrid first, second;
-    case_rate::FinalDiagnosisGrid::Screen screen;
-    screen.form = &form;
-    screen.sendEnabled = [] { return true; };
-    screen.idNum = [&] { return idNum; };
-    screen.lblCase1 = &case1;
-    screen.lblHF = &hf;
-    screen.lblPF = &pf;
-    screen.flxCaseRate1Dr = &first;
-    screen.flxCaseRate2Dr = &second;
-    screen.flxRVS = procedures;
-    auto *grid = new case_rate::FinalDiagnosisGrid(screen, *icd, *search);
-    form.resize(1000, 600);
-    icd->setGeometry(30, 0, 960, 400);
-    form.show();
-    auto open = [&] {
-        grid->layOutProcedures();
-        grid->LoadPostedProcedures();
-        grid->open();
+    // The window as the chart opens it, until it is idle (read, laid out, painted).
+    int diagnoses = 0;
+    int procedures = 0;
+    bench::PaintClock paints;
+    const auto open = [&] {
+        case_rate::frmHBPSCaseRate order;
+        order.setIdNum(idNum);
+        order.setHospNum(hospNum);
+        order.setPName(QStringLiteral("BENCH, PATIENT"));
+        order.setInOut(QStringLiteral("I"));
+        order.resize(1280, 900);
+        order.show();
+        bench::settle();
+        auto *icd = order.findChild<controls::FlexGrid *>(QStringLiteral("mshflxICD"));
+        auto *rvs = order.findChild<controls::FlexGrid *>(QStringLiteral("flxRVS"));
+        diagnoses = 0;
+        procedures = 0;
+        for (int row = 1; icd && row < icd->Rows(); ++row)
+            diagnoses += icd->TextMatrix(row, 1).startsWith(u"BX");
+        for (int row = 1; rvs && row < rvs->Rows(); ++row)
+            procedures += !rvs->TextMatrix(row, 1).trimmed().isEmpty();
     };
-    open(); // outside the figures: the statements are prepared and the catalogues warm
-
-    QList<double> program;
-    QList<double> engine;
-    qsizetype statements = 0;
-    bool replayed = true;
-    bool loaded = true;
-    for (int run = 0; run < runs; ++run) {
-        QList<db::SentStatement> sent;
-        {
-            bench::StatementRecording recording(c);
-            QElapsedTimer t;
-            t.start();
-            open();
-            program << t.nsecsElapsed() / 1e6;
-            sent = recording.sent();
-        }
-        loaded = loaded && icd->TextMatrix(20, 1) == u"BX19.0" && icd->TextMatrix(30, 2) == u"B47009" && boxes.shown == 0;
-        statements = sent.size();
-        bool ok = false;
-        bench::EngineReplay replay(c);
-        engine << replay.run(sent, &ok);
-        replayed = replayed && ok;
-    }
-    const double p = bench::medianOf(program);
-    const double e = bench::medianOf(engine);
-    const bool pass = replayed && loaded && p < targetMs;
-    std::printf("case-rate diagnosis grid open %8.2f ms (%lld statements), engine %8.2f ms%s\n", p, qlonglong(statements), e,
-                loaded ? "" : "  NOT LOADED");
-    const QString what = QStringLiteral("case-rate diagnosis grid opened, 20 diagnoses, 10 procedures, median");
-    bench::printComparedFigure(what, database.engineName(), p, e, QStringLiteral("< %1 ms").arg(targetMs), pass);
-    if (!pass)
-        bench::printReason(what, database.engineName(), QStringLiteral("%1 look-ups").arg(statements));
+    open(); // outside the figures: the catalogues and the style are warm
+    const int boxesBefore = boxes.shown;
+    paints.reset();
+    const bench::Timing t = bench::timeAgainstEngine(c, runs, open);
+    const bool loaded = diagnoses == 20 && procedures >= 10 && boxes.shown == boxesBefore;
+    std::printf("case-rate order window opened %8.2f ms (%d statements, %d needed), engine %8.2f ms; %d diagnoses, %d procedures%s\n",
+                t.programMs, t.statements, t.needed, t.baselineMs, diagnoses, procedures, loaded ? "" : "  NOT LOADED");
+    const QString what = QStringLiteral("case-rate discharge order window opened, 20 diagnoses, 10 procedures, until idle");
+    const bool pass = bench::printFigure(what, database.engineName(), t, {3.0}, loaded,
+                                         QStringLiteral("%1 of 20 diagnoses and %2 of 10 procedures shown, %3 box(es)")
+                                             .arg(diagnoses)
+                                             .arg(procedures)
+                                             .arg(boxes.shown - boxesBefore),
+                                         paints.where(runs + 1));
+    components::setSignedInConnection(nullptr);
     core::session().connection = nullptr;
     return pass ? 0 : 1;
 }

@@ -1,25 +1,23 @@
 // The final case-rate discharge order sent to billing on the generated hospital, on the embedded engine
 // or (SURGIVANT_BENCH_PG) on PostgreSQL: 20 doctors' fees, 20 final diagnoses with their ICD/RVS rows,
-// the notice and 10 checklist items rewritten in one transaction should take under 300 ms. Timed against
-// the bare engine running the statements it sent, alternately in one run: medians. Figures go out as
+// the notice and 10 checklist items rewritten in one transaction should take within one and a half times
+// the warm engine running the statements it needed, alternately in one run: medians. Figures go out as
 // FIGURE lines for bench/run.sh.
 // Run: build/bin/bench_caserate_send [patients]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "CaseRateOrderSave.h"
 #include "Connection.h"
-#include "EngineReplay.h"
+#include "EngineTiming.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 
 namespace {
 
 constexpr int runs = 51;
-constexpr double targetMs = 300;
 
 case_rate::CaseRateOrder sentOrder(const QString &idNum, const QDateTime &now)
 {
@@ -79,33 +77,11 @@ int main(int argc, char **argv)
     // The first send creates the rows; the timed ones rewrite them, as a send after a save does.
     case_rate::saveCaseRateOrder(c, order);
 
-    QList<double> program;
-    QList<double> engine;
-    qsizetype statements = 0;
-    bool replayed = true;
-    for (int run = 0; run < runs; ++run) {
-        QList<db::SentStatement> sent;
-        {
-            bench::StatementRecording recording(c);
-            QElapsedTimer t;
-            t.start();
-            case_rate::saveCaseRateOrder(c, order);
-            program << t.nsecsElapsed() / 1e6;
-            sent = recording.sent();
-        }
-        statements = sent.size();
-        bool ok = false;
-        bench::EngineReplay replay(c);
-        engine << replay.run(sent, &ok);
-        replayed = replayed && ok;
-    }
-    const double p = bench::medianOf(program);
-    const double e = bench::medianOf(engine);
-    const bool pass = replayed && p < targetMs;
-    std::printf("case-rate order send %8.2f ms (%lld statements), engine %8.2f ms\n", p, qlonglong(statements), e);
+    const bench::Timing t = bench::timeAgainstEngine(c, runs, [&] { case_rate::saveCaseRateOrder(c, order); });
+    std::printf("case-rate order send %8.2f ms (%d statements, %d needed), engine %8.2f ms\n", t.programMs, t.statements,
+                t.needed, t.baselineMs);
     const QString what = QStringLiteral("case-rate order send, 20 doctors, 20 diagnoses, 10 checklist items, median");
-    bench::printComparedFigure(what, engineName, p, e, QStringLiteral("< %1 ms").arg(targetMs), pass);
-    if (!pass)
-        bench::printReason(what, engineName, QStringLiteral("%1 statements in one transaction").arg(statements));
+    // A save is its writes: within one and a half times the engine's.
+    const bool pass = bench::printFigure(what, engineName, t, {1.5});
     return pass ? 0 : 1;
 }

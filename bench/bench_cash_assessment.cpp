@@ -1,17 +1,36 @@
 // A cash assessment's save of 50 lines (45 services, 5 oxygen lines with their readings) in its one
-// transaction, among 100,000 lines of other assessments. Runs of the save alternate with the very
-// statements it sent replayed on the bare engine; the save should stay under a second. Prints the medians.
-// Run: build/bin/bench_cash_assessment   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
+// transaction, among 100,000 lines of other assessments. Runs of the save alternate with the statements it
+// needed replayed on the warm bare engine; the save should stay within one and a half times the engine.
+// Then the screen's item look-up: a service's code entered in its grid, looked up and priced, until idle,
+// within three times the engine. Prints the medians.
+// Run: build/bin/bench_cash_assessment   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists the statements)
+#include "AssessmentsScreens.h"
 #include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "ChargeEntryGrid.h"
+#include "Component.h"
+#include "ComponentFactory.h"
 #include "HospitalGenerator.h"
 #include "CashAssessmentSave.h"
 #include "Connection.h"
-#include "EngineReplay.h"
+#include "EngineTiming.h"
+#include "FlexGrid.h"
+#include "HospitalConfiguration.h"
 #include "HospitalDatabase.h"
+#include "PaintWatch.h"
+#include "PrintedBoxes.h"
+#include "ScreenRegistry.h"
+#include "Session.h"
+#include "ProcessState.h"
+#include "SharedComponents.h"
 #include "Transaction.h"
+#include "clsCodeSearch.h"
+#include "frmCashAssessment.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 
 namespace {
 
@@ -78,47 +97,100 @@ int main(int argc, char **argv)
 {
     // As the program does at its start.
     db::value::readTimeZoneOnce();
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::PrintedBoxes boxes;
     BenchDatabase database;
     std::unique_ptr<db::Connection> c = hospital_db::open(database.settings(), hospital_db::Demo::Never);
     generate(*c);
     bench::addStationUser(*c, QStringLiteral("RN100"), QStringLiteral("|9|"));
+    core::session().connection = c.get();
+    components::setSignedInConnection(c.get());
 
-    QList<double> save;
-    QList<double> engine;
-    qsizetype statements = 0;
-    bool replayed = true;
     const assessments::CashAssessmentSave lines = fiftyLines();
-    for (int i = 0; i < runs; ++i) {
-        QList<db::SentStatement> sent;
-        {
-            bench::StatementRecording recording(*c);
-            QElapsedTimer t;
-            t.start();
-            if (!assessments::saveCashAssessment(*c, lines))
-                std::fprintf(stderr, "no counter row\n");
-            save << t.nsecsElapsed() / 1e6;
-            sent = recording.sent();
-        }
-        statements = sent.size();
-        if (i == 0 && !qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS")) {
-            std::fprintf(stderr, "50-line assessment: %lld statements\n", qlonglong(sent.size()));
-            bench::printStatements(sent);
-        }
-        bool ok = false;
-        bench::EngineReplay replay(*c);
-        engine << replay.run(sent, &ok);
-        replayed = replayed && ok;
-    }
+    bool counted = true;
+    const bench::Timing t = bench::timeAgainstEngine(*c, runs, [&] { counted = assessments::saveCashAssessment(*c, lines) && counted; });
+    std::printf("50-line assessment       %8.2f ms (%d statements, %d needed)\n", t.programMs, t.statements, t.needed);
+    std::printf("  what it needs, engine  %8.2f ms (all it sends %.2f ms)\n", t.baselineMs, t.sentMs);
+    // A save is its writes: within one and a half times the engine's.
+    bool pass = bench::printFigure(QStringLiteral("cash assessment save, 50 lines"), database.engineName(), t, {1.5}, counted,
+                                   QStringLiteral("no counter row to number the assessment"));
 
-    const double saved = bench::medianOf(save);
-    const double all = bench::medianOf(engine);
-    std::printf("50-line assessment       %8.2f ms (%lld statements)\n", saved, qlonglong(statements));
-    std::printf("  its statements, engine %8.2f ms\n", all);
-    const char *name = database.engineName();
-    bench::printComparedFigure(QStringLiteral("cash assessment save, 50 lines, against its statements"), name, saved, all,
-                               QStringLiteral("under 1000 ms"), replayed && saved < 1000);
-    bench::printComparedFigure(QStringLiteral("statements of the 50-line assessment"), name, double(statements), 0,
-                               QStringLiteral("each line's look-ups once"), true);
-    return 0;
+    // The cashier assessment's grid: a service's code entered on a line of the laboratory, looked up and
+    // priced by the patient's room class, until the screen is idle.
+    c->executeScript(QStringLiteral(
+        "INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, clientname, IsShowAmount) VALUES ('H', 'H', 1);"
+        "INSERT INTO STATION..tbNursing_Settings (AssessmentMaxItems) VALUES (0);"
+        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES ('LB', 'Laboratory');"
+        "INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID) VALUES ('R1', 'B');"
+        "INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, RateA, RateB, RateC) "
+        "VALUES ('CBC', 'Complete blood count', 'LB', 100, 200, 300);"));
+    core::LoadHospitalSettings();
+    components::SharedComponents &shared = core::sharedComponents();
+    shared.CodeSearch = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
+    shared.CodeSearch->setConnection(*c);
+    shared.CodeSearch->setSearchMode(false);
+    shared.DrugCatalog = components::CreateComponentAs<components::clsDrug>(QStringLiteral("Tessavar.clsDrug"));
+    shared.DrugCatalog->InitConnect(components::ConnectionString(*c));
+    shared.ChargeDrugList = components::CreateComponentAs<components::clsListDrugs>(QStringLiteral("Valdrune.clsListDrugs"));
+    shared.ChargeDrugList->InitConnection(components::ConnectionString(*c));
+    assessments::registerAssessmentsScreens();
+    QMainWindow main;
+    main.setCentralWidget(new QMdiArea);
+    main.resize(1366, 768);
+    main.show();
+    core::screens().open(QStringLiteral("frmCashAssessment"), &main,
+                         {{QStringLiteral("txtId"), QStringLiteral("2612001")}, {QStringLiteral("txtPno"), QStringLiteral("H2612001")},
+                          {QStringLiteral("txtRoom"), QStringLiteral("R1")}, {QStringLiteral("IdNum"), QStringLiteral("2612001")},
+                          {QStringLiteral("lvwDepartments"), QVariantList{QStringList{QStringLiteral("LB"), QStringLiteral("Laboratory")}}}});
+    bench::settle();
+    auto *screen = main.findChild<assessments::frmCashAssessment *>();
+    if (!screen) {
+        std::fprintf(stderr, "the cash assessment did not open\n");
+        return 1;
+    }
+    charges::ChargeEntryGrid &entry = screen->entryGrid();
+    controls::FlexGrid &grid = entry.grid();
+    // The line's department, then its code typed, outside the clock.
+    const auto typeCode = [&] {
+        grid.setRow(1);
+        grid.setCol(1);
+        entry.EnterCell();
+        grid.editor()->setText(QStringLiteral("LB"));
+        entry.KeyDown(Qt::Key_Return);
+        grid.setRow(1);
+        grid.setCol(2);
+        entry.EnterCell();
+        grid.editor()->setText(QStringLiteral("CBC"));
+    };
+    typeCode();
+    const int boxesBefore = boxes.shown;
+    bench::PaintClock paints;
+    QString price;
+    const bench::Timing lookUp = bench::timeAgainstEngine(
+        *c, runs,
+        [&] {
+            entry.KeyDown(Qt::Key_Return);
+            bench::settle();
+            price = grid.TextMatrix(1, 5);
+        },
+        [&] {
+            entry.ClearCurrentRow();
+            typeCode();
+        });
+    std::printf("item look-up             %8.2f ms (%d statements, %d needed), engine %.2f ms, priced %s\n", lookUp.programMs,
+                lookUp.statements, lookUp.needed, lookUp.baselineMs, qPrintable(price));
+    pass = bench::printFigure(QStringLiteral("cash assessment item look-up, a service's code entered, until idle"),
+                              database.engineName(), lookUp, {3.0}, price == u"200" && boxes.shown == boxesBefore,
+                              QStringLiteral("priced \"%1\" where the room's class prices 200, %2 box(es) shown")
+                                  .arg(price)
+                                  .arg(boxes.shown - boxesBefore),
+                              paints.where(runs + 1))
+           && pass;
+    shared.CodeSearch.reset();
+    shared.DrugCatalog.reset();
+    shared.ChargeDrugList.reset();
+    core::session().connection = nullptr;
+    return pass ? 0 : 1;
 }

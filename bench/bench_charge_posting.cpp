@@ -1,10 +1,9 @@
 // A Post Charges save of 50 lines (25 services, 25 stock issues) in its one transaction, the receivable
 // update's late-charge save of the same lines, and the list of charges entered of an admission with 2,000
 // posted lines, all among 100,000 lines of other admissions, until the screen is idle.
-// Runs of each save alternate with the very statements it sent replayed on the bare engine, all of them
-// and its writes alone; a save should stay within 1.5 times its writes. The list alternates with the
-// engine running its reads. Prints the medians.
-// Run: build/bin/bench_charge_posting   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements;
+// Runs of each save alternate with the statements it needed replayed on the warm bare engine; a save
+// should stay within 1.5 times the engine, the list within three times. Prints the medians.
+// Run: build/bin/bench_charge_posting   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists the statements;
 // SURGIVANT_BENCH_PROFILE=n runs only n saves, for a profiler)
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -14,6 +13,7 @@
 #include "Connection.h"
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
+#include "PaintWatch.h"
 #include "PostChargesContext.h"
 #include "ProcessState.h"
 #include "Session.h"
@@ -22,20 +22,13 @@
 #include "post_charges_queries.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <algorithm>
 
 namespace {
 
 constexpr int runs = 9;
-constexpr double writesTarget = 1.5;
 constexpr int items = 25;
 constexpr int otherLines = 100000;
 constexpr int listedLines = 2000;
-// BEGIN, the counter, its used-number check and the print buffer cleared; a log-book row per service;
-// the one location looked up; per stock line its stock card (key returned), stock on hand and print
-// line; COMMIT.
-constexpr int leastStatements = 4 + items + 1 + 3 * items + 1;
 
 void generate(db::Connection &c)
 {
@@ -103,52 +96,6 @@ charges::ChargeSlipSave fiftyLines()
     return save;
 }
 
-struct SaveTiming
-{
-    QList<db::SentStatement> sent;
-    double programMs = 0;    // median of the save's runs
-    double statementsMs = 0; // median of the engine's runs of everything it sent
-    double writesMs = 0;     // and of its writes alone
-    bool replayed = true;
-};
-
-// What a save sends, recorded once (the recording costs time that is no part of the save), then runs of
-// the save, each followed by the engine running those statements, and then its writes alone.
-SaveTiming timeSave(db::Connection &c, const charges::ChargeSlipSave &lines)
-{
-    SaveTiming timing;
-    {
-        bench::StatementRecording recording(c);
-        if (!charges::saveChargeSlip(c, lines))
-            std::fprintf(stderr, "no counter row\n");
-        timing.sent = recording.sent();
-    }
-    QList<db::SentStatement> writes;
-    for (const db::SentStatement &s : std::as_const(timing.sent))
-        if (bench::isWrite(s))
-            writes << s;
-    QList<double> program;
-    QList<double> all;
-    QList<double> written;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        if (!charges::saveChargeSlip(c, lines))
-            std::fprintf(stderr, "no counter row\n");
-        program << t.nsecsElapsed() / 1e6;
-        bool ok = false;
-        bench::EngineReplay replay(c);
-        all << replay.run(timing.sent, &ok);
-        timing.replayed = timing.replayed && ok;
-        written << replay.run(writes, &ok);
-        timing.replayed = timing.replayed && ok;
-    }
-    timing.programMs = bench::medianOf(program);
-    timing.statementsMs = bench::medianOf(all);
-    timing.writesMs = bench::medianOf(written);
-    return timing;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -171,12 +118,16 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    const char *engine = database.engineName();
     const charges::ChargeSlipSave lines = fiftyLines();
-    const SaveTiming save = timeSave(*c, lines);
-    if (!qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS")) {
-        std::fprintf(stderr, "50-line save: %lld statements\n", qlonglong(save.sent.size()));
-        bench::printStatements(save.sent);
-    }
+    bool counted = true;
+    const auto timeSave = [&](const charges::ChargeSlipSave &save) {
+        return bench::timeAgainstEngine(*c, runs, [&] { counted = charges::saveChargeSlip(*c, save) && counted; });
+    };
+    // A save is its writes and the look-ups they hang on: within one and a half times the engine's.
+    const bench::Timing save = timeSave(lines);
+    bool pass = bench::printFigure(QStringLiteral("Post Charges save, 50 lines"), engine, save, {1.5}, counted,
+                                   QStringLiteral("no counter row to number the slip"));
 
     charges::frmCharge form;
     form.resize(1200, 800);
@@ -189,50 +140,32 @@ int main(int argc, char **argv)
     form.show();
     bench::settle();
     int rows = 0;
+    bench::PaintClock paints;
     const bench::Timing list = bench::timeAgainstEngine(*c, runs, [&] {
         charges::LoadChargesEntered(form);
         bench::settle();
         rows = form.chargesEnteredControls().list->Rows() - 1;
     });
-    // The recorded save, then each run of the save and its lines twice more: once through the replay of
-    // all its statements, once through the replay of its writes.
-    const int expected = listedLines + (1 + runs * 3) * 2 * items;
-    if (rows != expected)
-        std::fprintf(stderr, "expected %d listed lines, the list shows %d\n", expected, rows);
+    // The recorded save, each run of the save and the engine's warm-up and two replays of each (what it
+    // needs, all it sent), each of 50 lines.
+    const int expected = listedLines + (1 + 1 + runs * 3) * 2 * items;
+    pass = bench::printFigure(QStringLiteral("list of charges entered, 2,000+ lines, until idle"), engine, list, {3.0},
+                              rows == expected, QStringLiteral("%1 lines listed where %2 were posted").arg(rows).arg(expected),
+                              paints.where(runs + 1))
+           && pass;
 
     // The receivable update's save: the same lines, no requesting doctor, the late-charges mark cleared.
     charges::ChargeSlipSave lateCharges = fiftyLines();
     lateCharges.RequestingDoctorCode = QStringLiteral(" ");
     lateCharges.ClearsLateCharges = true;
-    const SaveTiming late = timeSave(*c, lateCharges);
-
-    std::printf("50-line save             %8.2f ms (%lld statements)\n", save.programMs, qlonglong(save.sent.size()));
-    std::printf("  its statements, engine %8.2f ms\n", save.statementsMs);
-    std::printf("  its writes, engine     %8.2f ms\n", save.writesMs);
-    std::printf("list of %d lines, until idle %8.2f ms (engine %.2f ms)\n", rows, list.programMs, list.baselineMs);
-    std::printf("late-charge save         %8.2f ms (writes %.2f ms)\n", late.programMs, late.writesMs);
-    const char *engine = database.engineName();
-    const QString writesGoal = QStringLiteral("<= %1 x its writes").arg(writesTarget);
-    const auto printSave = [&](const QString &what, const SaveTiming &t) {
-        const bool ok = t.replayed && t.programMs <= writesTarget * t.writesMs;
-        bench::printComparedFigure(what, engine, t.programMs, t.writesMs, writesGoal, ok);
-        if (!ok)
-            bench::printReason(what, engine,
-                               QStringLiteral("%1 of its %2 statements are reads (the counter's used-number check, the "
-                                              "stock location), which the writes leave out; against all it sends it takes "
-                                              "%3 x the engine")
-                                   .arg(t.sent.size() - std::count_if(t.sent.begin(), t.sent.end(), bench::isWrite))
-                                   .arg(t.sent.size())
-                                   .arg(t.programMs / t.statementsMs, 0, 'f', 2));
-    };
-    printSave(QStringLiteral("Post Charges save, 50 lines, against its writes"), save);
-    bench::printComparedFigure(QStringLiteral("Post Charges save, 50 lines, against its statements"), engine, save.programMs,
-                               save.statementsMs, QStringLiteral("under 1000 ms"), save.replayed && save.programMs < 1000);
-    bench::printCountFigure(QStringLiteral("statements of the 50-line save"), engine, QString::number(save.sent.size()),
-                            QStringLiteral("each look-up once"), save.sent.size() == leastStatements);
-    bench::printComparedFigure(QStringLiteral("list of charges entered, 2,000+ lines, until idle"), engine, list.programMs,
-                               list.baselineMs, QStringLiteral("under 1000 ms"), list.programMs < 1000 && rows == expected);
-    printSave(QStringLiteral("Receivable Update late-charge save, 50 lines, against its writes"), late);
+    const bench::Timing late = timeSave(lateCharges);
+    pass = bench::printFigure(QStringLiteral("Receivable Update late-charge save, 50 lines"), engine, late, {1.5}, counted,
+                              QStringLiteral("no counter row to number the slip"))
+           && pass;
+    std::printf("50-line save %.2f ms (%d statements, %d needed, engine %.2f ms); list of %d lines %.2f ms (engine %.2f ms); "
+                "late-charge save %.2f ms (engine %.2f ms)\n",
+                save.programMs, save.statements, save.needed, save.baselineMs, rows, list.programMs, list.baselineMs,
+                late.programMs, late.baselineMs);
     core::session().connection = nullptr;
-    return 0;
+    return pass ? 0 : 1;
 }

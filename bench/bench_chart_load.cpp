@@ -1,15 +1,17 @@
 // Opening the patient's chart on a generated hospital (1,000,000 patients and 2,000,000 admissions by
 // default, with their histories, diets and memberships, and 100,000 out-patient visits). For an in-patient
 // and an out-patient, runs alternate: the chart from its creation until its window is idle (painted, no
-// event or due timer left), then the very statements that opening sent, replayed on the bare engine.
-// Prints the medians, their ratio, and the number of statements an opening sends.
-// Run: build/bin/bench_chart_load [patients]   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
+// event or due timer left), then the statements that opening needed, replayed on the warm bare engine; and
+// the same for the in-patient's chart with every tab chosen in turn, each until idle. Prints the medians,
+// their ratio, and the statements an opening sent and needed.
+// Run: build/bin/bench_chart_load [patients]   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists the statements)
 #include "AllScreens.h"
 #include "BenchDatabase.h"
 #include "Component.h"
-#include "EngineReplay.h"
+#include "EngineTiming.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
+#include "PaintWatch.h"
 #include "MessageBox.h"
 #include "Session.h"
 #include "frmFinal.h"
@@ -17,13 +19,14 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTabWidget>
 #include <QWindow>
 
 namespace {
 
 constexpr int runs = 9;
-constexpr double openTargetMs = 60;
-constexpr int statementTarget = 12;
+// A screen that reads a patient and shows it: three times the engine's reads.
+constexpr double ratioTarget = 3;
 
 // Nobody answers boxes in a benchmark: a box the chart shows is printed and taken as its default answer,
 // and the opening then counts as not loaded.
@@ -77,8 +80,9 @@ struct Opening
     bool loaded = false;
 };
 
-// The chart as the patient list opens it, timed from its creation until the window is idle.
-Opening openChart(const QString &idNum, const QString &hospNum)
+// The chart as the patient list opens it, timed from its creation until the window is idle; with
+// `everyTab`, then each of its other tabs chosen in turn, each until idle.
+Opening openChart(const QString &idNum, const QString &hospNum, bool everyTab = false, bench::Laps *laps = nullptr)
 {
     QElapsedTimer timer;
     timer.start();
@@ -106,8 +110,19 @@ Opening openChart(const QString &idNum, const QString &hospNum)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     untilIdle();
     o.paintedMs = paints.lastMs;
-    o.ms = timer.nsecsElapsed() / 1e6;
     o.loaded = chart.isReady() && paints.lastMs >= o.readyMs && !chart.chartContext().PatientName.trimmed().isEmpty();
+    if (everyTab) {
+        auto *tabs = chart.findChild<QTabWidget *>(QStringLiteral("tabSSTab1"));
+        for (int tab = 1; tab < tabs->count(); ++tab) {
+            // The page is built, loaded and painted by the events the choice posts.
+            tabs->setCurrentIndex(tab);
+            untilIdle();
+            o.loaded = o.loaded && tabs->currentIndex() == tab;
+        }
+    }
+    o.ms = timer.nsecsElapsed() / 1e6;
+    if (laps)
+        laps->lap();
     return o;
 }
 
@@ -123,7 +138,6 @@ int main(int argc, char **argv)
     PrintedBoxes boxes;
     ui::installSeam(&boxes);
     const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
-    const bool listStatements = !qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS");
 
     BenchDatabase database;
     auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
@@ -137,61 +151,53 @@ int main(int argc, char **argv)
     core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
     core::session().CurrentUser.EmployeeName = QStringLiteral("NURSE, BENCH");
 
-    const std::pair<const char *, std::pair<QString, QString>> openings[] = {
-        {"in-patient", {bench::idNum(patients + qMin(4242, patients / 2)), bench::hospNum(qMin(4242, patients / 2))}},
-        {"out-patient", {QStringLiteral("O%1B").arg(patients / 20, 7, 10, QLatin1Char('0')), bench::hospNum(patients / 2)}},
+    // The rights the results and the profile tabs ask for.
+    connection->execute(QStringLiteral("DELETE FROM STATION..tbNurseUserRights WHERE EmployeeID = 'RN100'"));
+    connection->execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('RN100', '|10|11|')"));
+
+    struct Kind
+    {
+        const char *name;
+        QString idNum;
+        QString hospNum;
+        bool everyTab;
+    };
+    const Kind openings[] = {
+        {"in-patient", bench::idNum(patients + qMin(4242, patients / 2)), bench::hospNum(qMin(4242, patients / 2)), false},
+        {"out-patient", QStringLiteral("O%1B").arg(patients / 20, 7, 10, QLatin1Char('0')), bench::hospNum(patients / 2), false},
+        {"in-patient, every tab chosen", bench::idNum(patients + qMin(4242, patients / 2)), bench::hospNum(qMin(4242, patients / 2)),
+         true},
     };
     // A first opening of each kind outside the figures: the look-ups' catalogues and the style are warm.
-    for (const auto &[name, numbers] : openings)
-        (void)openChart(numbers.first, numbers.second);
+    for (const Kind &k : openings)
+        (void)openChart(k.idNum, k.hospNum, k.everyTab);
 
-    std::printf("\n%-12s %10s %12s %8s %11s  %s\n", "patient", "chart ms", "engine ms", "ratio", "statements", "verdict");
+    std::printf("\n%-30s %10s %12s %8s %6s %7s\n", "patient", "chart ms", "engine ms", "ratio", "sent", "needed");
     bool allPass = true;
-    for (const auto &[name, numbers] : openings) {
-        QList<double> program;
+    bench::PaintClock paintClock;
+    for (const Kind &k : openings) {
         QList<double> ready;
         QList<double> painted;
-        QList<double> engine;
         bool loaded = true;
-        bool replayed = true;
-        qsizetype statements = 0;
         const int boxesBefore = boxes.shown;
-        for (int run = 0; run < runs; ++run) {
-            QList<db::SentStatement> sent;
-            {
-                bench::StatementRecording recording(*connection);
-                const Opening o = openChart(numbers.first, numbers.second);
-                program << o.ms;
-                ready << o.readyMs;
-                painted << o.paintedMs;
-                loaded = loaded && o.loaded;
-                sent = recording.sent();
-            }
-            statements = sent.size();
-            if (run == 0 && listStatements) {
-                std::fprintf(stderr, "%s: %lld statements\n", name, qlonglong(sent.size()));
-                bench::printStatements(sent);
-            }
-            bool ok = false;
-            bench::EngineReplay replay(*connection);
-            engine << replay.run(sent, &ok);
-            replayed = replayed && ok;
-        }
-        loaded = loaded && replayed && boxes.shown == boxesBefore;
-        const double p = bench::medianOf(program);
-        const double e = bench::medianOf(engine);
-        const bool fast = loaded && p < openTargetMs;
-        const bool few = statements <= statementTarget;
-        allPass = allPass && fast && few;
-        std::printf("%-12s %10.2f %12.2f %8.1f %11lld  %s   (loaded at %.1f ms, last paint began at %.1f ms)\n", name, p,
-                    e, e > 0 ? p / e : 0.0, qlonglong(statements), !loaded ? "NOT LOADED" : fast && few ? "ok" : "over",
-                    bench::medianOf(ready), bench::medianOf(painted));
-        const QString kind = QString::fromLatin1(name);
-        bench::printComparedFigure(QStringLiteral("chart opened until idle, ") + kind, database.engineName(), p, e,
-                                   QStringLiteral("< %1 ms").arg(openTargetMs), fast);
-        bench::printComparedFigure(QStringLiteral("statements the chart sends to open, ") + kind,
-                                   database.engineName(), double(statements), double(statementTarget),
-                                   QStringLiteral("<= %1 statements").arg(statementTarget), few);
+        paintClock.reset();
+        const bench::Timing t = bench::timeLaps(*connection, runs, [&](bench::Laps &laps) {
+            const Opening o = openChart(k.idNum, k.hospNum, k.everyTab, &laps);
+            ready << o.readyMs;
+            painted << o.paintedMs;
+            loaded = loaded && o.loaded;
+        }).first();
+        loaded = loaded && boxes.shown == boxesBefore;
+        std::printf("%-30s %10.2f %12.2f %8.1f %6d %7d  %s   (loaded at %.1f ms, last paint of the opening began at %.1f ms)\n",
+                    k.name, t.programMs, t.baselineMs, t.baselineMs > 0 ? t.programMs / t.baselineMs : 0.0, t.statements,
+                    t.needed, loaded ? "" : "NOT LOADED", bench::medianOf(ready), bench::medianOf(painted));
+        const QString kind = QString::fromLatin1(k.name);
+        allPass = bench::printFigure(QStringLiteral("chart opened until idle, ") + kind, database.engineName(), t,
+                                     {ratioTarget}, loaded,
+                                     QStringLiteral("the chart did not load the patient, or showed %1 box(es)")
+                                         .arg(boxes.shown - boxesBefore),
+                                     paintClock.where(runs + 1))
+                  && allPass;
     }
     core::session().connection = nullptr;
     return allPass ? 0 : 1;

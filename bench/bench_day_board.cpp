@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int runs = 15;
-constexpr double targetMs = 50;
 
 } // namespace
 
@@ -55,6 +54,7 @@ int main(int argc, char **argv)
     bench::PaintWatch dayPainted(schedule->viewport());
     const int boxesBefore = boxes.shown;
 
+    bench::PaintClock clock;
     const bench::Timing t = bench::timeAgainstEngine(*connection, runs, [&] {
         calendar->setSelectedDate(day);
         board.MonthView1_DateClick();
@@ -69,15 +69,14 @@ int main(int argc, char **argv)
                              .arg(size.rooms);
     // Every booking the day's statement read is on the board, and no box interrupted the pick.
     const bool shownAll = bookings == t.rows && bookings > 0 && boxes.shown == boxesBefore;
-    const bool pass = shownAll && t.programMs < targetMs;
-    bench::printComparedFigure(what, engineName, t.programMs, t.baselineMs, QStringLiteral("< %1 ms").arg(targetMs), pass);
-    if (!pass)
-        bench::printReason(what, engineName,
-                           !shownAll ? QStringLiteral("the board showed %1 of %2 bookings and %3 boxes")
-                                           .arg(bookings)
-                                           .arg(t.rows)
-                                           .arg(boxes.shown - boxesBefore)
-                                     : QStringLiteral("%1 paintings of the day a pick").arg(paints, 0, 'f', 1));
+    const bool pass = bench::printFigure(what, engineName, t, {3.0}, shownAll,
+                                         QStringLiteral("the board showed %1 of %3 bookings and %2 boxes")
+                                             .arg(bookings)
+                                             .arg(boxes.shown - boxesBefore)
+                                             .arg(t.rows),
+                                         QStringLiteral("%1 paintings of the day a pick, %2")
+                                             .arg(paints, 0, 'f', 1)
+                                             .arg(clock.where(runs + 1)));
     core::session().connection = nullptr;
     return pass ? 0 : 1;
 }

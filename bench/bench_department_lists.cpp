@@ -3,7 +3,7 @@
 // 20,000 of each department over the generated hospital's admissions (1,000,000 patients by default), and
 // the laboratory's table by day of an admission's 200 examinations over 60 days; on the embedded engine
 // or (SURGIVANT_BENCH_PG) on PostgreSQL, each read and shown until the page is idle, against the engine
-// on the same statements.
+// on the statements they needed: a list within five times the warm engine, the table by day within twice.
 // Run: build/bin/bench_department_lists [patients]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -13,6 +13,7 @@
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
+#include "PaintWatch.h"
 #include "ResultsTab.h"
 #include "Session.h"
 #include "Transaction.h"
@@ -127,18 +128,13 @@ int main(int argc, char **argv)
     bench::settle();
 
     bool allPass = true;
-    const auto report = [&](const QString &what, const bench::Timing &t, double targetMs, int rows, int expected) {
-        const bool complete = rows == expected;
-        const bool pass = complete && t.programMs <= targetMs;
-        allPass = allPass && pass;
-        std::printf("%s: %.1f ms, the engine %.2f ms on %d statements, %d rows\n", qPrintable(what), t.programMs,
-                    t.baselineMs, t.statements, rows);
-        bench::printComparedFigure(what, database.engineName(), t.programMs, t.baselineMs,
-                                   QStringLiteral("<= %1 ms").arg(targetMs, 0, 'f', 0), pass);
-        if (!pass)
-            bench::printReason(what, database.engineName(),
-                               complete ? QStringLiteral("%1 ms").arg(t.programMs, 0, 'f', 1)
-                                        : QStringLiteral("%1 rows of %2").arg(rows).arg(expected));
+    bench::PaintClock paints;
+    const auto report = [&](const QString &what, const bench::Timing &t, double ratio, int rows, int expected) {
+        std::printf("%s: %.1f ms, the engine %.2f ms on %d of %d statements, %d rows\n", qPrintable(what), t.programMs,
+                    t.baselineMs, t.needed, t.statements, rows);
+        allPass = bench::printFigure(what, database.engineName(), t, {ratio}, rows == expected,
+                                     QStringLiteral("%1 rows of %2").arg(rows).arg(expected), paints.where(10))
+                  && allPass;
     };
 
     struct List
@@ -163,11 +159,12 @@ int main(int argc, char **argv)
         tabs->setCurrentIndex(list.tab);
         bench::settle();
         auto *grid = page.findChild<controls::FlexGrid *>(QString::fromLatin1(list.grid));
+        paints.reset();
         const bench::Timing t = bench::timeAgainstEngine(*connection, 9, [&] {
             (page.*list.load)();
             bench::settle();
         });
-        report(QStringLiteral("department list: %1 (%2 results)").arg(QLatin1String(list.what)).arg(busyResults), t, 50,
+        report(QStringLiteral("department list: %1 (%2 results)").arg(QLatin1String(list.what)).arg(busyResults), t, 5,
                grid->Rows() - 1, busyResults);
     }
 
@@ -177,6 +174,7 @@ int main(int argc, char **argv)
     tabular.show();
     results::clsLaboratoryTabularFormat &format = results::LabTabularFormat();
     format.setAdmissionNumber(labAdmission);
+    paints.reset();
     const bench::Timing t = bench::timeAgainstEngine(*connection, 9, [&] {
         format.Load_Results(tabular, *connection);
         bench::settle();
@@ -185,7 +183,7 @@ int main(int argc, char **argv)
     int examinations = 0;
     for (int r = 1; r < tabular.Rows(); ++r)
         examinations += !tabular.TextMatrix(r, tabular.Cols() - 1).isEmpty();
-    report(QStringLiteral("laboratory table by day (%1 examinations over %2 days)").arg(labExams).arg(labDays), t, 300,
+    report(QStringLiteral("laboratory table by day (%1 examinations over %2 days)").arg(labExams).arg(labDays), t, 2,
            examinations, labExams);
     std::printf("laboratory table: %d rows, %d columns\n", tabular.Rows(), tabular.Cols());
 

@@ -1,8 +1,8 @@
 // The operating room's discharge notices on the generated hospital, on the embedded engine or
 // (SURGIVANT_BENCH_PG) on PostgreSQL: the list of notices billing has not forwarded (among half a million
-// orders, nearly all forwarded) should come within 100 ms, and one admission's discharge checks (its
-// order's status, its pending requests) within 5 ms. Each is timed against the bare engine running the
-// statements it sent, alternately in one run: medians. Figures go out as FIGURE lines for bench/run.sh.
+// orders, nearly all forwarded) and one admission's discharge checks (its order's status, its pending
+// requests) should each come within three times the warm engine running the statements they need,
+// timed alternately in one run: medians. Figures go out as FIGURE lines for bench/run.sh.
 // Run: build/bin/bench_discharge [patients]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -20,17 +20,13 @@ namespace {
 
 constexpr int runs = 101;
 
-bool timed(db::Connection &c, const char *engineName, const QString &what, double targetMs, const std::function<void()> &action)
+bool timed(db::Connection &c, const char *engineName, const QString &what, const std::function<void()> &action)
 {
     const bench::Timing t = bench::timeAgainstEngine(c, runs, action);
-    const bool pass = t.programMs < targetMs;
-    std::printf("%-40s %10d %6d %12.3f %12.3f\n", qPrintable(what), t.statements, t.rows, t.programMs, t.baselineMs);
-    const QString figure = QStringLiteral("%1 (%2 rows), median").arg(what).arg(t.rows);
-    bench::printComparedFigure(figure, engineName, t.programMs, t.baselineMs, QStringLiteral("< %1 ms").arg(targetMs), pass);
-    if (!pass)
-        bench::printReason(figure, engineName,
-                           QStringLiteral("%1 statement(s) of %2 rows over the generated orders").arg(t.statements).arg(t.rows));
-    return pass;
+    std::printf("%-40s %10d %6d %6d %12.3f %12.3f\n", qPrintable(what), t.statements, t.needed, t.rows, t.programMs,
+                t.baselineMs);
+    // Below a twentieth of a millisecond a read is its round trip and the driver's call alone.
+    return bench::printFigure(QStringLiteral("%1 (%2 rows), median").arg(what).arg(t.rows), engineName, t, {3.0, 0.05});
 }
 
 } // namespace
@@ -54,11 +50,10 @@ int main(int argc, char **argv)
     const discharge::DischargeAttempt attempt{idNum, QDateTime(QDate(2000, 1, 1), QTime(0, 0)), now, now, QStringLiteral("1"),
                                               QStringLiteral("1")};
 
-    std::printf("\n%-40s %10s %6s %12s %12s\n", "read", "statements", "rows", "program ms", "engine ms");
+    std::printf("\n%-40s %10s %6s %6s %12s %12s\n", "read", "statements", "needed", "rows", "program ms", "engine ms");
     int listed = 0;
-    bool pass = timed(c, engineName, QStringLiteral("discharge notice list"), 100, [&] { listed = int(discharge::dischargeNotices(c).size()); });
-    pass = timed(c, engineName, QStringLiteral("one admission's discharge checks"), 5,
-                 [&] { discharge::dischargeRefusal(c, attempt); })
+    bool pass = timed(c, engineName, QStringLiteral("discharge notice list"), [&] { listed = int(discharge::dischargeNotices(c).size()); });
+    pass = timed(c, engineName, QStringLiteral("one admission's discharge checks"), [&] { discharge::dischargeRefusal(c, attempt); })
            && pass;
     std::printf("notices listed: %d\n", listed);
     return pass ? 0 : 1;

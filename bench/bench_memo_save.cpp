@@ -1,13 +1,13 @@
 // A full save of the surgical memorandum through its screen (the checks with their look-ups, the right to
 // save, the save procedure and all 76 of its further columns in one transaction) on a
 // generated hospital with 100,000 operative records of other admissions. Runs of the save alternate with
-// the very statements it sent replayed on the bare engine. Prints the medians; the save should stay under
-// 500 ms.
-// Run: build/bin/bench_memo_save [patients]   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
+// the statements it needed replayed on the warm bare engine. Prints the medians; the save should stay
+// within one and a half times the engine.
+// Run: build/bin/bench_memo_save [patients]   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists the statements)
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "Component.h"
-#include "EngineReplay.h"
+#include "EngineTiming.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
 #include "KeyPress.h"
@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,7 +32,6 @@
 namespace {
 
 constexpr int runs = 9;
-constexpr double saveTargetMs = 500;
 constexpr int otherRecords = 100000;
 const QString Saved = QStringLiteral("Details of operation saved.");
 
@@ -170,46 +168,21 @@ int main(int argc, char **argv)
     // The first save creates the record; the timed ones rewrite it, as every later save of a record does.
     save->click();
 
-    QList<double> program;
-    QList<double> engine;
-    qsizetype statements = 0;
-    bool replayed = true;
-    for (int run = 0; run < runs; ++run) {
-        field<QLineEdit>(form, "txtSutures")->setText(QStringLiteral("Vicryl 2-0, run %1").arg(run));
-        QList<db::SentStatement> sent;
-        {
-            bench::StatementRecording recording(c);
-            QElapsedTimer t;
-            t.start();
-            save->click();
-            program << t.nsecsElapsed() / 1e6;
-            sent = recording.sent();
-        }
-        statements = sent.size();
-        if (run == 0 && !qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS")) {
-            std::fprintf(stderr, "memorandum save: %lld statements\n", qlonglong(sent.size()));
-            bench::printStatements(sent);
-        }
-        bool ok = false;
-        bench::EngineReplay replay(c);
-        engine << replay.run(sent, &ok);
-        replayed = replayed && ok;
-    }
-    const bool allSaved = boxes.saved == runs + 1 && boxes.unexpected == 0;
-    const double p = bench::medianOf(program);
-    const double e = bench::medianOf(engine);
-    std::printf("memorandum save          %8.2f ms (%lld statements)%s\n", p, qlonglong(statements),
+    int run = 0;
+    const bench::Timing t = bench::timeAgainstEngine(c, runs, [&] { save->click(); }, [&] {
+        // The next save changes a field, as a nurse's does.
+        field<QLineEdit>(form, "txtSutures")->setText(QStringLiteral("Vicryl 2-0, run %1").arg(++run));
+    });
+    const bool allSaved = boxes.saved == runs + 2 && boxes.unexpected == 0;
+    std::printf("memorandum save          %8.2f ms (%d statements, %d needed)%s\n", t.programMs, t.statements, t.needed,
                 allSaved ? "" : "  NOT ALL SAVED");
-    std::printf("  its statements, engine %8.2f ms\n", e);
-    const char *engineName = database.engineName();
-    const QString what = QStringLiteral("surgical memorandum save, %1 statements").arg(statements);
-    bench::printComparedFigure(what, engineName, p, e, QStringLiteral("under %1 ms").arg(saveTargetMs),
-                               allSaved && replayed && p < saveTargetMs);
-    if (!allSaved)
-        bench::printReason(what, engineName, QStringLiteral("a save did not end in \"%1\"").arg(Saved));
+    std::printf("  what it needs, engine  %8.2f ms\n", t.baselineMs);
+    // The checks' look-ups and the save's writes: within one and a half times the engine.
+    const bool pass = bench::printFigure(QStringLiteral("surgical memorandum save"), database.engineName(), t, {1.5}, allSaved,
+                                         QStringLiteral("a save did not end in \"%1\"").arg(Saved));
     core::sharedComponents().PatientSearch.reset();
     core::sharedComponents().CodeSearch.reset();
     core::sharedComponents().KeyPressFilter.reset();
     core::session().connection = nullptr;
-    return 0;
+    return pass ? 0 : 1;
 }

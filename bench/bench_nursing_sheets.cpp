@@ -1,7 +1,7 @@
 // The nursing sheets on the embedded engine or (SURGIVANT_BENCH_PG) on PostgreSQL: the hourly sheet's
-// save (the day's delete and its 28 rows in one transaction) and "Print All" of the fluid sheet of a
-// 90-day admission (360 shift rows among those of other admissions), each within 1 s. Timed against the
-// bare engine running the statements they sent: medians. Figures go out as FIGURE lines for bench/run.sh.
+// save (the day's delete and its 28 rows in one transaction) within one and a half times the warm
+// engine on the statements it needed, and "Print All" of the fluid sheet of a 90-day admission (360 shift
+// rows among those of other admissions, read and laid out on pages) within ten times: medians. Figures go out as FIGURE lines for bench/run.sh.
 // Run: build/bin/bench_nursing_sheets
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -16,23 +16,17 @@
 #include "hourly_queries.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-bool timed(db::Connection &c, const char *engineName, const QString &what, int runs, double targetMs,
+bool timed(db::Connection &c, const char *engineName, const QString &what, int runs, bench::Target target,
            const std::function<void()> &action, const std::function<void()> &after = {})
 {
     const bench::Timing t = bench::timeAgainstEngine(c, runs, action, after);
-    const bool pass = t.programMs < targetMs;
-    std::printf("%-45s %10d %6d %12.3f %12.3f\n", qPrintable(what), t.statements, t.rows, t.programMs, t.baselineMs);
-    bench::printComparedFigure(what + QStringLiteral(", median"), engineName, t.programMs, t.baselineMs,
-                               QStringLiteral("< %1 ms").arg(targetMs), pass);
-    if (!pass)
-        bench::printReason(what, engineName, QStringLiteral("%1 statement(s)").arg(t.statements));
-    return pass;
+    std::printf("%-45s %10d %6d %6d %12.3f %12.3f\n", qPrintable(what), t.statements, t.needed, t.rows, t.programMs,
+                t.baselineMs);
+    return bench::printFigure(what + QStringLiteral(", median"), engineName, t, target);
 }
 
 } // namespace
@@ -64,7 +58,7 @@ int main(int argc, char **argv)
     }
     reports::setContext({&c, QStringLiteral("Mercy Valley General Hospital"), QStringLiteral("1200 Riverside Avenue"), nullptr});
 
-    std::printf("\n%-45s %10s %6s %12s %12s\n", "action", "statements", "rows", "program ms", "engine ms");
+    std::printf("\n%-45s %10s %6s %6s %12s %12s\n", "action", "statements", "needed", "rows", "program ms", "engine ms");
     QList<QStringList> rows;
     {
         db::ResultSet rs = nursing_documents::hourlySheet(c, idNum, QStringLiteral("12/26/2026 08:00:00 AM"));
@@ -75,28 +69,17 @@ int main(int argc, char **argv)
             rows << cells;
         }
     }
-    // A write: the bare engine's replay serves reads only, so the save is timed alone.
-    QList<double> laps;
-    for (int run = 0; run < 51; ++run) {
-        QElapsedTimer lap;
-        lap.start();
+    bool pass = timed(c, engineName, QStringLiteral("hourly sheet save (28 rows)"), 51, {1.5}, [&] {
         nursing_documents::saveHourlySheet(c, idNum, QDate(2026, 12, 26), QStringLiteral("12/26/2026 08:00:00 AM"), rows,
                                            QStringLiteral("1001"));
-        laps << lap.nsecsElapsed() / 1e6;
-    }
-    std::sort(laps.begin(), laps.end());
-    const double saveMs = laps.at(laps.size() / 2);
-    bool pass = saveMs < 1000;
-    std::printf("%-45s %10d %6d %12.3f\n", "hourly sheet save (28 rows)", 31, 28, saveMs);
-    bench::printCountFigure(QStringLiteral("hourly sheet save (28 rows), median"), engineName,
-                            QStringLiteral("%1 ms").arg(saveMs, 0, 'f', 2), QStringLiteral("< 1000 ms"), pass);
+    });
     const auto load = [&] {
         reports::LoadReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\FluidInOut.RPT"),
                             {idNum, QStringLiteral("ALL"), QStringLiteral("REYES, TERESA LOPEZ")});
     };
     load();
     int pages = 0;
-    pass = timed(c, engineName, QStringLiteral("fluid sheet, Print All of 90 days"), 11, 1000,
+    pass = timed(c, engineName, QStringLiteral("fluid sheet, Print All of 90 days"), 11, {10.0},
                  [&] { pages = reports::CurrentReport()->pages(c)->pageCount(); }, load)
            && pass;
     std::printf("the 90 days print on %d pages\n", pages);

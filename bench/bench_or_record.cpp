@@ -1,13 +1,14 @@
 // The out-patient discharge record on a generated hospital (1,000,000 patients by default, with 100,000
 // out-patient visits, each with its emergency record): loading one visit into the record, and listing the
-// past consultations of a patient with 50 visits. Runs alternate: the program, then the very statements it
-// sent replayed on the bare engine. Prints the medians; each should stay under 50 ms.
-// Run: build/bin/bench_or_record [patients]   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
+// past consultations of a patient with 50 visits. Runs alternate: the program, then the statements it
+// needed replayed on the warm bare engine. Prints the medians; each should stay within three times the
+// engine. Run: build/bin/bench_or_record [patients]   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists them)
 #include "BenchDatabase.h"
 #include "Component.h"
-#include "EngineReplay.h"
+#include "EngineTiming.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
+#include "PaintWatch.h"
 #include "PrintedBoxes.h"
 #include "ProcessState.h"
 #include "Session.h"
@@ -17,13 +18,11 @@
 #include "frmUpdateORRecord.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <functional>
 
 namespace {
 
 constexpr int runs = 9;
-constexpr double targetMs = 50;
 constexpr int visits = 50;
 
 // Every generated visit gets its emergency record; one patient gets 50 visits of their own.
@@ -50,34 +49,13 @@ void addVisits(db::Connection &c, const QString &hospNum)
 bool measure(db::Connection &c, const char *engine, const QString &what, bench::PrintedBoxes &boxes, const std::function<void()> &action)
 {
     action(); // warm
-    QList<double> program;
-    QList<double> baseline;
-    bool replayed = true;
     const int boxesBefore = boxes.shown;
-    for (int run = 0; run < runs; ++run) {
-        QList<db::SentStatement> sent;
-        {
-            bench::StatementRecording recording(c);
-            QElapsedTimer t;
-            t.start();
-            action();
-            program << t.nsecsElapsed() / 1e6;
-            sent = recording.sent();
-        }
-        if (run == 0 && !qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS")) {
-            std::fprintf(stderr, "%s: %lld statements\n", qPrintable(what), qlonglong(sent.size()));
-            bench::printStatements(sent);
-        }
-        bool ok = false;
-        bench::EngineReplay replay(c);
-        baseline << replay.run(sent, &ok);
-        replayed = replayed && ok;
-    }
-    const double p = bench::medianOf(program);
-    const bool fast = replayed && boxes.shown == boxesBefore && p < targetMs;
-    std::printf("%-45s %10.2f ms  engine %8.2f ms  %s\n", qPrintable(what), p, bench::medianOf(baseline), fast ? "ok" : "over");
-    bench::printComparedFigure(what, engine, p, bench::medianOf(baseline), QStringLiteral("< %1 ms").arg(targetMs), fast);
-    return fast;
+    bench::PaintClock paints;
+    const bench::Timing t = bench::timeAgainstEngine(c, runs, action);
+    std::printf("%-45s %10.2f ms  engine %8.2f ms  %d of %d statements needed\n", qPrintable(what), t.programMs, t.baselineMs,
+                t.needed, t.statements);
+    return bench::printFigure(what, engine, t, {3.0}, boxes.shown == boxesBefore,
+                              QStringLiteral("%1 box(es) shown").arg(boxes.shown - boxesBefore), paints.where(runs + 1));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The main window's six poll reads on the generated hospital, on the embedded engine or
 // (SURGIVANT_BENCH_PG) on PostgreSQL. Each poll, through the read the main window makes, is timed
-// against the bare engine running the statements that read sent, alternately in one run: medians; a
-// poll should stay within twice the engine. On PostgreSQL, `workstations` threads, each with its own
+// against the warm bare engine running the statements that read needed, alternately in one run:
+// medians; a poll should stay within twice the engine. On PostgreSQL, `workstations` threads, each with its own
 // connection and station code, then poll at the main window's intervals for `seconds`, every poll read
 // followed by the bare engine running what it sent on the same session: a poll read's p95 should stay
-// under 1 ms. Figures go out as FIGURE lines for bench/run.sh.
+// within twice the engine's. Figures go out as FIGURE lines for bench/run.sh.
 // Run: build/bin/bench_polls [patients] [workstations] [seconds]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -33,7 +33,7 @@ constexpr int runs = 101;
 constexpr double ratioTarget = 2.0;
 // Below a twentieth of a millisecond a read is its round trip and the driver's call alone.
 constexpr double floorMs = 0.05;
-constexpr double p95TargetMs = 1.0;
+constexpr double p95RatioTarget = 2.0;
 
 struct Poll
 {
@@ -78,20 +78,14 @@ bool pollsAgainstTheEngine(db::Connection &c, const char *engineName)
     for (const Poll &poll : polls()) {
         int seen = 0;
         const bench::Timing t = bench::timeAgainstEngine(c, runs, [&] { seen = poll.read(c, station); });
-        const bool pass = t.programMs <= ratioTarget * qMax(t.baselineMs, floorMs);
-        allPass = allPass && pass;
         std::printf("%-26s %6d %10d %6d %12.3f %12.3f %7.2f\n", poll.name, seen, t.statements, t.rows, t.programMs,
                     t.baselineMs, t.programMs / qMax(t.baselineMs, 0.001));
         const QString what = QStringLiteral("poll %1 (%2 rows), median").arg(QLatin1String(poll.name)).arg(t.rows);
-        bench::printComparedFigure(what, engineName, t.programMs, t.baselineMs,
-                                 QStringLiteral("<= %1x engine (floor %2 ms)").arg(ratioTarget).arg(floorMs), pass);
-        if (!pass)
-            bench::printReason(what, engineName,
-                               QStringLiteral("%1 statement(s) of %2 rows: the database layer's work per call (names "
-                                              "mapped, text scanned, time-out watch, rows copied into variants and "
-                                              "the procedure's result built again)")
-                                   .arg(t.statements)
-                                   .arg(t.rows));
+        allPass = bench::printFigure(what, engineName, t, {ratioTarget, floorMs}, true, {},
+                                     QStringLiteral("the database layer's work per call (names mapped, text scanned, "
+                                                    "time-out watch, rows copied into variants and the procedure's "
+                                                    "result built again)"))
+                  && allPass;
     }
     return allPass;
 }
@@ -206,8 +200,14 @@ bool workstationsPolling(db::Connection &recording, const db::ConnectionSettings
     std::sort(programLatencies.begin(), programLatencies.end());
     std::sort(engineLatencies.begin(), engineLatencies.end());
     const QString figure = what + QStringLiteral(", a poll read p95 (%1 reads, %2 failed)").arg(programLatencies.size()).arg(int(failures));
+    const auto p95Figure = [&](double p95, double engineP95, bool pass) {
+        std::printf("FIGURE\t%s\t%s\t%.3f\t%.3f\t%.2f\t-\t-\tp95 <= %g x the engine's p95, none failed\t%s\n",
+                    qPrintable(figure), engineName, p95, engineP95, engineP95 > 0 ? p95 / engineP95 : 0.0, p95RatioTarget,
+                    pass ? "ok" : "over");
+        std::fflush(stdout);
+    };
     if (programLatencies.isEmpty() || engineLatencies.isEmpty()) {
-        bench::printComparedFigure(figure, engineName, 0, 0, QStringLiteral("p95 < %1 ms, none failed").arg(p95TargetMs), false);
+        p95Figure(0, 0, false);
         bench::printReason(figure, engineName, QStringLiteral("no poll was read"));
         return false;
     }
@@ -215,8 +215,8 @@ bool workstationsPolling(db::Connection &recording, const db::ConnectionSettings
     const double engineP95 = percentile(engineLatencies, 0.95);
     std::printf("%-26s %7lld %9.3f %9.3f %9.3f\n", "the engine, same statements", static_cast<long long>(engineLatencies.size()),
                 percentile(engineLatencies, 0.5), engineP95, percentile(engineLatencies, 0.99));
-    const bool pass = p95 < p95TargetMs && failures == 0;
-    bench::printComparedFigure(figure, engineName, p95, engineP95, QStringLiteral("p95 < %1 ms, none failed").arg(p95TargetMs), pass);
+    const bool pass = p95 <= p95RatioTarget * qMax(engineP95, floorMs) && failures == 0;
+    p95Figure(p95, engineP95, pass);
     if (!pass)
         bench::printReason(figure, engineName,
                            failures ? QStringLiteral("%1 reads failed").arg(int(failures))

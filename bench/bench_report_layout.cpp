@@ -1,8 +1,7 @@
 // Lays out "NurseLogs.RPT" on a generated month of station-log rows, on the embedded engine or
 // (SURGIVANT_BENCH_PG) on PostgreSQL: the median of several runs of reading its data and laying out its
-// pages, against the engine itself running the statements the report sent. Reading and laying out should
-// reach 1,100 pages a second, twice what it did while every date conversion looked for a changed time
-// zone. Then it draws every page to a picture and to a PDF file once, printing how long each takes.
+// pages, against the warm engine running the statements the report needed: reading and laying out
+// should stay within ten times the engine's read of the rows. Then it draws every page to a picture and to a PDF file once, printing how long each takes.
 // Run: build/bin/bench_report_layout [rows]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -75,19 +74,13 @@ int main(int argc, char **argv)
     std::printf("read data and lay out %d pages: %.1f ms (%.0f pages a second), the engine %.2f ms on %d statements, %d rows\n",
                 pages->pageCount(), t.programMs, pagesPerSecond, t.baselineMs, t.statements, t.rows);
     timer.restart();
-    constexpr double targetPagesPerSecond = 1100;
-    const QString what = QStringLiteral("report layout, station log of a month (%1 pages)").arg(pages->pageCount());
-    const bool pass = pagesPerSecond >= targetPagesPerSecond;
-    bench::printComparedFigure(what, database.engineName(), t.programMs, t.baselineMs,
-                             QStringLiteral(">= %1 pages a second (<= %2 ms)")
-                                 .arg(targetPagesPerSecond, 0, 'f', 0)
-                                 .arg(pages->pageCount() * 1e3 / targetPagesPerSecond, 0, 'f', 1),
-                             pass);
-    if (!pass)
-        bench::printReason(what, database.engineName(),
-                           QStringLiteral("%1 pages a second; laying out is %2 of the time")
-                               .arg(pagesPerSecond, 0, 'f', 0)
-                               .arg(QStringLiteral("%1%").arg(qRound(100 * (1 - t.baselineMs / t.programMs)))));
+    const QString what = QStringLiteral("report layout, station log of a month (%1 pages, %2 a second)")
+                             .arg(pages->pageCount())
+                             .arg(pagesPerSecond, 0, 'f', 0);
+    // Laying out a page is work of its own beside reading its rows: ten times the engine's read of them.
+    const bool pass = bench::printFigure(what, database.engineName(), t, {10.0}, true, {},
+                                         QStringLiteral("laying out the pages is %1% of the time")
+                                             .arg(qRound(100 * (1 - t.baselineMs / t.programMs))));
 
     qint64 ink = 0;
     for (int p = 0; p < pages->pageCount(); ++p)

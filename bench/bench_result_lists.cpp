@@ -1,7 +1,8 @@
 // The chart's result lists of an admission with 300 results in each radiology department and 3,000 in the
 // laboratory, on a generated hospital (1,000,000 patients by default, with their results spread over the
 // admissions), on the embedded engine or (SURGIVANT_BENCH_PG) on PostgreSQL: each list read and shown, the
-// laboratory one coloured by section, until the page is idle, against the engine on the same statements.
+// laboratory one coloured by section, until the page is idle, against the warm engine on the statements
+// it needed.
 // Run: build/bin/bench_result_lists [patients]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -10,6 +11,7 @@
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
+#include "PaintWatch.h"
 #include "ResultsTab.h"
 #include "Session.h"
 
@@ -42,7 +44,9 @@ int main(int argc, char **argv)
     page.patientLoaded(context, meter);
     bench::settle();
 
-    constexpr double targetMs = 300;
+    // A list shows its rows within five times the warm engine's read of them.
+    constexpr double ratioTarget = 5;
+    bench::PaintClock paints;
     struct List
     {
         const char *what;
@@ -63,22 +67,18 @@ int main(int argc, char **argv)
         tabs->setCurrentIndex(list.tab);
         bench::settle();
         auto *grid = page.findChild<controls::FlexGrid *>(QString::fromLatin1(list.grid));
+        paints.reset();
         const bench::Timing t = bench::timeAgainstEngine(*connection, 9, [&] {
             (page.*list.load)();
             bench::settle();
         });
         const bool complete = grid->Rows() == list.rows + 1;
-        const bool pass = complete && t.programMs <= targetMs;
-        allPass = allPass && pass;
-        const QString what = QStringLiteral("result list: %1 (%2 results)").arg(QLatin1String(list.what)).arg(list.rows);
-        std::printf("%s: %.1f ms, the engine %.2f ms on %d statements, %d rows listed\n", qPrintable(what), t.programMs,
-                    t.baselineMs, t.statements, grid->Rows() - 1);
-        bench::printComparedFigure(what, database.engineName(), t.programMs, t.baselineMs,
-                                   QStringLiteral("<= %1 ms").arg(targetMs, 0, 'f', 0), pass);
-        if (!pass)
-            bench::printReason(what, database.engineName(),
-                               complete ? QStringLiteral("%1 ms").arg(t.programMs, 0, 'f', 1)
-                                        : QStringLiteral("%1 rows listed").arg(grid->Rows() - 1));
+        const QString what = QStringLiteral("result list: %1 (%2 results), until idle").arg(QLatin1String(list.what)).arg(list.rows);
+        std::printf("%s: %.1f ms, the engine %.2f ms on %d of %d statements, %d rows listed\n", qPrintable(what), t.programMs,
+                    t.baselineMs, t.needed, t.statements, grid->Rows() - 1);
+        allPass = bench::printFigure(what, database.engineName(), t, {ratioTarget}, complete,
+                                     QStringLiteral("%1 rows listed").arg(grid->Rows() - 1), paints.where(10))
+                  && allPass;
     }
     core::session().connection = nullptr;
     components::setSignedInConnection(nullptr);

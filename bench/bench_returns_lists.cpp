@@ -1,8 +1,8 @@
 // The returns' two lists of one admission with 2,000 stock-card lines (issues on 500 slips, their
 // reversals and returns), on a generated hospital (100,000 patients by default), on the embedded engine
 // or (SURGIVANT_BENCH_PG) on PostgreSQL: the posted items listed (ListPostedDrugs, then the grid), and
-// the issued items read and shown in their pick window, against the engine on the same statements.
-// Then a posting run of 30 returned lines, which must stay under a second.
+// the issued items read and shown in their pick window, each within three times the warm engine on the
+// statements it needed; then a posting run of 30 returned lines, within one and a half times.
 // Run: build/bin/bench_returns_lists [patients]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -12,6 +12,7 @@
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
+#include "PaintWatch.h"
 #include "Transaction.h"
 #include "clsDrug.h"
 #include "frmPickList.h"
@@ -20,7 +21,6 @@
 #include "issued_queries.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 namespace {
 
@@ -82,30 +82,26 @@ int main(int argc, char **argv)
     grid.show();
     bench::settle();
 
-    constexpr double targetMs = 300;
     bool allPass = true;
-    const auto report = [&](const QString &what, const bench::Timing &t, int rows, int expected) {
-        const bool complete = rows == expected;
-        const bool pass = complete && t.programMs <= targetMs;
-        allPass = allPass && pass;
-        std::printf("%s: %.1f ms, the engine %.2f ms on %d statements, %d rows\n", qPrintable(what), t.programMs, t.baselineMs,
-                    t.statements, rows);
-        bench::printComparedFigure(what, database.engineName(), t.programMs, t.baselineMs,
-                                   QStringLiteral("<= %1 ms").arg(targetMs, 0, 'f', 0), pass);
-        if (!pass)
-            bench::printReason(what, database.engineName(),
-                               complete ? QStringLiteral("%1 ms").arg(t.programMs, 0, 'f', 1)
-                                        : QStringLiteral("%1 rows of %2").arg(rows).arg(expected));
+    bench::PaintClock paints;
+    const auto report = [&](const QString &what, const bench::Timing &t, bench::Target target, int rows, int expected) {
+        std::printf("%s: %.1f ms, the engine %.2f ms on %d of %d statements, %d rows\n", qPrintable(what), t.programMs,
+                    t.baselineMs, t.needed, t.statements, rows);
+        allPass = bench::printFigure(what, database.engineName(), t, target, rows == expected,
+                                     QStringLiteral("%1 rows of %2").arg(rows).arg(expected), paints.where(10))
+                  && allPass;
     };
 
+    paints.reset();
     const bench::Timing posted = bench::timeAgainstEngine(*connection, 9, [&] {
         db::ResultSet rows = drug.Drug().ListPostedDrugs(Admission, 2);
         grid.fill(rows);
         bench::settle();
     });
-    report(QStringLiteral("returns: posted items of %1 stock-card lines").arg(Lines), posted, grid.Rows() - 1, Lines);
+    report(QStringLiteral("returns: posted items of %1 stock-card lines").arg(Lines), posted, {3.0}, grid.Rows() - 1, Lines);
 
     int shown = 0;
+    paints.reset();
     const bench::Timing issued = bench::timeAgainstEngine(*connection, 9, [&] {
         const QList<components::IssuedItem> items = components::issuedItems(*connection, Admission, QStringLiteral("PH"));
         components::frmPickList list(QStringLiteral("List of Issued Medicines"), {{QStringLiteral("Code"), 80}},
@@ -128,7 +124,7 @@ int main(int argc, char **argv)
                                                                        "HAVING SUM(Quantity) > 0) x"),
                                                         {Admission})
                                          .toInt());
-    report(QStringLiteral("returns: issued items of %1 stock-card lines").arg(Lines), issued, shown, expectedIssued);
+    report(QStringLiteral("returns: issued items of %1 stock-card lines").arg(Lines), issued, {3.0}, shown, expectedIssued);
     // Thirty lines of one unit each from the admission's issues, posted again and again: the checks take the
     // earlier runs' returns into account, so each run returns what is still left.
     ward_requests::ReturnRun run;
@@ -148,28 +144,22 @@ int main(int argc, char **argv)
     run.ValidatedUserID = QStringLiteral("RBUSER");
     run.SignedIn = {QStringLiteral("RBUSER"), ward_requests::requestingRight(QStringLiteral("PH"))};
     bench::addStationUser(*connection, QStringLiteral("RBUSER"), QStringLiteral("|1|22|"));
-    // A write: the engine's replay of reads does not compare with it, so the figure stands against its target.
+    // Each run returns a quarter of each line's four issued, and so does each of the engine's replays of
+    // it: four runs (with the recorded one and the replays, fourteen returns) leave the last one enough.
     QString failure;
-    QList<double> runs;
-    for (int i = 0; i < 9 && failure.isEmpty(); ++i) {
-        QElapsedTimer t;
-        t.start();
+    const bench::Timing posting = bench::timeAgainstEngine(*connection, 4, [&] {
         try {
             ward_requests::PostReturnedItems(*connection, run);
         } catch (const std::exception &e) {
             failure = QString::fromUtf8(e.what());
         }
-        runs << t.nsecsElapsed() / 1e6;
-    }
-    const double postingMs = bench::medianOf(runs);
+    });
     const QString what = QStringLiteral("returns: a posting run of %1 lines").arg(run.lines.size());
-    const bool pass = failure.isEmpty() && run.lines.size() == 30 && postingMs <= 1000;
-    allPass = allPass && pass;
-    std::printf("%s: %.1f ms\n", qPrintable(what), postingMs);
-    bench::printCountFigure(what, database.engineName(), QStringLiteral("%1 ms").arg(postingMs, 0, 'f', 1),
-                            QStringLiteral("<= 1000 ms"), pass);
-    if (!pass)
-        bench::printReason(what, database.engineName(), failure.isEmpty() ? QStringLiteral("%1 ms").arg(postingMs, 0, 'f', 1) : failure);
+    std::printf("%s: %.1f ms, the engine %.2f ms on %d of %d statements\n", qPrintable(what), posting.programMs,
+                posting.baselineMs, posting.needed, posting.statements);
+    allPass = bench::printFigure(what, database.engineName(), posting, {1.5}, failure.isEmpty() && run.lines.size() == 30,
+                                 failure.isEmpty() ? QStringLiteral("%1 lines").arg(run.lines.size()) : failure)
+              && allPass;
     components::setSignedInConnection(nullptr);
     return allPass ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
+#include "PaintWatch.h"
 #include "Session.h"
 #include "frmAutoPrint.h"
 #include "frmPanicValues.h"
@@ -72,20 +73,15 @@ int main(int argc, char **argv)
     addWaiting(*connection);
 
     bool allPass = true;
-    const auto figure = [&](const QString &what, const bench::Timing &t, double targetMs, bool complete, const QString &shown) {
-        const bool pass = complete && t.programMs <= targetMs;
-        allPass = allPass && pass;
-        std::printf("%s: %.1f ms, the engine %.2f ms on %d statements, %s\n", qPrintable(what), t.programMs, t.baselineMs,
-                    t.statements, qPrintable(shown));
-        bench::printComparedFigure(what, database.engineName(), t.programMs, t.baselineMs,
-                                   QStringLiteral("<= %1 ms").arg(targetMs, 0, 'f', 0), pass);
-        if (!pass)
-            bench::printReason(what, database.engineName(),
-                               complete ? QStringLiteral("%1 ms").arg(t.programMs, 0, 'f', 1) : shown);
+    bench::PaintClock paints;
+    const auto figure = [&](const QString &what, const bench::Timing &t, int runs, bench::Target target, bool complete,
+                            const QString &shown) {
+        std::printf("%s: %.1f ms, the engine %.2f ms on %d of %d statements, %s\n", qPrintable(what), t.programMs,
+                    t.baselineMs, t.needed, t.statements, qPrintable(shown));
+        allPass = bench::printFigure(what, database.engineName(), t, target, complete, shown, paints.where(runs + 1)) && allPass;
     };
 
     // Each list as the screen reads it: the procedure, every row read.
-    constexpr double listTargetMs = 50;
     struct List
     {
         const char *what;
@@ -99,26 +95,28 @@ int main(int argc, char **argv)
     for (const List &list : lists) {
         int rows = 0;
         const db::Params args = list.kind ? db::Params{QStringLiteral("OR"), list.kind} : db::Params{QStringLiteral("OR")};
+        paints.reset();
         const bench::Timing t = bench::timeAgainstEngine(*connection, 15, [&] {
             rows = 0;
             db::ResultSet rs = connection->call(QString::fromLatin1(list.procedure), args);
             while (rs.next())
                 ++rows;
         });
-        figure(QStringLiteral("verified results list: %1").arg(QLatin1String(list.what)), t, listTargetMs,
+        figure(QStringLiteral("verified results list: %1").arg(QLatin1String(list.what)), t, 15, {3.0, 0.05},
                rows >= waitingPerKind, QStringLiteral("%1 rows").arg(rows));
     }
 
     // The screen opened on its four lists until idle: each list within its own target.
     {
         int laboratoryRows = 0;
+        paints.reset();
         const bench::Timing t = bench::timeAgainstEngine(*connection, 9, [&] {
             results::frmAutoPrint screen;
             screen.show();
             bench::settle();
             laboratoryRows = screen.findChild<controls::FlexGrid *>(QStringLiteral("grdResults"))->Rows() - 1;
         });
-        figure(QStringLiteral("Verified Results opened, four lists"), t, 4 * listTargetMs, laboratoryRows >= waitingPerKind,
+        figure(QStringLiteral("Verified Results opened, four lists, until idle"), t, 9, {3.0}, laboratoryRows >= waitingPerKind,
                QStringLiteral("%1 laboratory rows listed").arg(laboratoryRows));
     }
 
@@ -130,11 +128,12 @@ int main(int argc, char **argv)
         bench::settle();
         auto *grid = screen.findChild<controls::FlexGrid *>(QStringLiteral("mshPx"));
         auto *refresh = screen.findChild<QPushButton *>(QStringLiteral("cmdRefresh"));
+        paints.reset();
         const bench::Timing t = bench::timeAgainstEngine(*connection, 15, [&] {
             refresh->click();
             bench::settle();
         });
-        figure(QStringLiteral("panic values list"), t, listTargetMs, grid->Rows() - 1 >= unreadPanicValues,
+        figure(QStringLiteral("panic values list, until idle"), t, 15, {3.0}, grid->Rows() - 1 >= unreadPanicValues,
                QStringLiteral("%1 rows listed").arg(grid->Rows() - 1));
     }
 

@@ -1,21 +1,22 @@
 // The walk-in screen's list of every walk-in line of the hospital, 200,000 of them among 100,000 lines
-// of admissions: the first page shown (the count follows it), and the CDF summary of an admission with 20,000
-// billing rows among 1,000,000, each against its statements replayed on the bare engine. The first
-// page should take under 100 ms, the summary under 200 ms. Prints the medians.
+// of admissions: the first page shown until idle (the count follows it), and the CDF summary of an
+// admission with 20,000 billing rows among 1,000,000, each within three times the statements it needed
+// replayed on the warm bare engine. Prints the medians.
 // Run: build/bin/bench_walk_in_list
 #include "BenchDatabase.h"
 #include "CdfSummary.h"
 #include "Connection.h"
-#include "EngineReplay.h"
+#include "BenchFigures.h"
+#include "EngineTiming.h"
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
+#include "PaintWatch.h"
 #include "ProcessState.h"
 #include "Session.h"
 #include "Transaction.h"
 #include "frmAssessmentEntry.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 namespace {
 
@@ -50,29 +51,6 @@ void generate(db::Connection &c)
     tx.commit();
 }
 
-template<class Run>
-std::pair<double, double> timed(db::Connection &c, Run &&run, bool &replayed)
-{
-    QList<double> own;
-    QList<double> engine;
-    for (int i = 0; i < runs; ++i) {
-        QList<db::SentStatement> sent;
-        {
-            bench::StatementRecording recording(c);
-            QElapsedTimer t;
-            t.start();
-            run();
-            own << t.nsecsElapsed() / 1e6;
-            sent = recording.sent();
-        }
-        bool ok = false;
-        bench::EngineReplay replay(c);
-        engine << replay.run(sent, &ok);
-        replayed = replayed && ok;
-    }
-    return {bench::medianOf(own), bench::medianOf(engine)};
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,31 +67,29 @@ int main(int argc, char **argv)
     screen.resize(1366, 768);
     screen.show();
     auto *list = screen.findChild<controls::FlexGrid *>(QStringLiteral("mshflexList"));
-    int rows = 0;
-    bool replayed = true;
-    const auto [listed, listEngine] = timed(*c, [&] {
+    bench::PaintClock paints;
+    const bench::Timing listed = bench::timeAgainstEngine(*c, runs, [&] {
         screen.LoadAssessmentList();
         // The first page as the grid paints it.
-        for (int row = 1; row <= 30 && row < list->Rows(); ++row)
-            list->TextMatrix(row, 6);
-    }, replayed);
+        bench::settle();
+    });
     // The count that follows the first screen.
     QCoreApplication::processEvents();
-    rows = list->Rows() - 1;
-    std::printf("walk-in list first page  %8.2f ms (%d lines)\n", listed, rows);
-    std::printf("  its statements, engine %8.2f ms\n", listEngine);
-    bench::printComparedFigure(QStringLiteral("walk-in list, first page of 200,000 lines, against its statements"),
-                               database.engineName(), listed, listEngine, QStringLiteral("under 100 ms"),
-                               replayed && rows == walkIns && listed < 100);
+    const int rows = list->Rows() - 1;
+    std::printf("walk-in list first page  %8.2f ms (%d lines)\n", listed.programMs, rows);
+    std::printf("  what it needs, engine  %8.2f ms\n", listed.baselineMs);
+    bool pass = bench::printFigure(QStringLiteral("walk-in list, first page of 200,000 lines, until idle"), database.engineName(),
+                                   listed, {3.0}, rows == walkIns, QStringLiteral("%1 lines of %2").arg(rows).arg(walkIns),
+                                   paints.where(runs + 1));
 
     double bill = 0;
-    const auto [summary, summaryEngine] = timed(*c, [&] {
+    const bench::Timing summary = bench::timeAgainstEngine(*c, runs, [&] {
         bill = assessments::computeCdfSummary(*c, QStringLiteral("2612001"), QStringLiteral("H1")).HospBill;
-    }, replayed);
-    std::printf("CDF summary              %8.2f ms (bill %.2f)\n", summary, bill);
-    std::printf("  its statements, engine %8.2f ms\n", summaryEngine);
-    bench::printComparedFigure(QStringLiteral("CDF summary, 20,000 of 1,000,000 billing rows, against its statements"),
-                               database.engineName(), summary, summaryEngine, QStringLiteral("under 200 ms"),
-                               replayed && bill != 0 && summary < 200);
-    return 0;
+    });
+    std::printf("CDF summary              %8.2f ms (bill %.2f)\n", summary.programMs, bill);
+    std::printf("  what it needs, engine  %8.2f ms\n", summary.baselineMs);
+    pass = bench::printFigure(QStringLiteral("CDF summary, 20,000 of 1,000,000 billing rows"), database.engineName(), summary,
+                              {3.0}, bill != 0, QStringLiteral("no bill summed"))
+           && pass;
+    return pass ? 0 : 1;
 }

@@ -1,17 +1,19 @@
 // A pharmacy request of 30 lines saved in its one transaction, the Enter on a medicine's code with
 // every check of the item entry switched on, and the reprint screen's list of an admission's 1,000
-// saves, among 200,000 requests of other admissions. Runs of each alternate with the very statements
-// they sent replayed on the bare engine. Prints the medians; the save should stay under 500 ms, the
-// Enter under 50 ms and the list under 200 ms.
-// Run: build/bin/bench_ward_requests [patients]   (SURGIVANT_BENCH_STATEMENTS=1 lists the statements)
+// saves, among 200,000 requests of other admissions. Runs of each alternate with the statements they
+// needed replayed on the warm bare engine. Prints the medians; the save should stay within one and a half
+// times the engine, the Enter and the list within three times.
+// Run: build/bin/bench_ward_requests [patients]   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists the statements)
 #include "BenchDatabase.h"
 #include "ChargeEntryGrid.h"
 #include "Component.h"
 #include "ComponentFactory.h"
-#include "EngineReplay.h"
+#include "BenchFigures.h"
+#include "EngineTiming.h"
 #include "FlexGrid.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
+#include "PaintWatch.h"
 #include "MessageBox.h"
 #include "ProcessState.h"
 #include "RequestEntryGridPolicy.h"
@@ -23,18 +25,14 @@
 #include "frmRequestReprint.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 
 namespace {
 
 constexpr int runs = 9;
-constexpr double saveTargetMs = 500;
-constexpr double enterTargetMs = 50;
 constexpr int lines = 30;
 constexpr int otherRequests = 200000;
 constexpr int reprintSaves = 1000;
-constexpr double listTargetMs = 200;
 
 // Every box is answered with its default and every notice window closed, so a run never waits; both
 // are counted.
@@ -109,37 +107,6 @@ ward_requests::WardRequestSave thirtyLines(const QString &idNum, const QString &
     return save;
 }
 
-struct Timing
-{
-    QList<double> program;
-    QList<double> engine;
-    qsizetype statements = 0;
-    bool replayed = true;
-};
-
-template<class Work>
-void timeRun(db::Connection &c, Timing &timing, const char *name, int run, Work &&work)
-{
-    QList<db::SentStatement> sent;
-    {
-        bench::StatementRecording recording(c);
-        QElapsedTimer t;
-        t.start();
-        work();
-        timing.program << t.nsecsElapsed() / 1e6;
-        sent = recording.sent();
-    }
-    timing.statements = sent.size();
-    if (run == 0 && !qEnvironmentVariableIsEmpty("SURGIVANT_BENCH_STATEMENTS")) {
-        std::fprintf(stderr, "%s: %lld statements\n", name, qlonglong(sent.size()));
-        bench::printStatements(sent);
-    }
-    bool ok = false;
-    bench::EngineReplay replay(c);
-    timing.engine << replay.run(sent, &ok);
-    timing.replayed = timing.replayed && ok;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -168,11 +135,14 @@ int main(int argc, char **argv)
     shared.DrugCatalog = components::CreateComponentAs<components::clsDrug>(QStringLiteral("Tessavar.clsDrug"));
     shared.DrugCatalog->InitConnect(cs);
 
-    Timing save;
-    for (int run = 0; run < runs; ++run)
-        timeRun(c, save, "30-line save", run, [&] { ward_requests::SendWardRequests(c, thirtyLines(idNum, hospNum)); });
+    const char *engineName = database.engineName();
+    const bench::Timing save =
+        bench::timeAgainstEngine(c, runs, [&] { ward_requests::SendWardRequests(c, thirtyLines(idNum, hospNum)); });
+    std::printf("30-line pharmacy request save %8.2f ms (%d statements, %d needed), engine %8.2f ms\n", save.programMs,
+                save.statements, save.needed, save.baselineMs);
+    // A save is its writes: within one and a half times the engine's.
+    bool pass = bench::printFigure(QStringLiteral("pharmacy request save, 30 lines"), engineName, save, {1.5});
 
-    Timing enter;
     {
         ward_requests::frmPHEntry form;
         ward_requests::WardRequestContext context;
@@ -182,15 +152,40 @@ int main(int argc, char **argv)
         context.InOut = QStringLiteral("I");
         form.openFor(context);
         form.show();
+        bench::settle();
         controls::FlexGrid &grid = form.entry().grid();
-        for (int run = 0; run < runs; ++run) {
+        // The code typed in the first row, outside the clock, before each Enter.
+        const auto typeCode = [&] {
             grid.setRow(1);
             grid.setCol(ward_requests::CodeColumn);
             form.entry().EnterCell();
             grid.editor()->setText(item(0));
-            timeRun(c, enter, "Enter on a code", run, [&] { form.entry().KeyDown(Qt::Key_Return); });
-            form.entry().ClearCurrentRow();
-        }
+        };
+        typeCode();
+        const int shownBefore = boxes.shown;
+        const int noticesBefore = boxes.notices;
+        bench::PaintClock paints;
+        const bench::Timing enter = bench::timeAgainstEngine(
+            c, runs,
+            [&] {
+                form.entry().KeyDown(Qt::Key_Return);
+                bench::settle();
+            },
+            [&] {
+                form.entry().ClearCurrentRow();
+                typeCode();
+            });
+        // One high-alert notice and one antibiotic notice per Enter, nothing else.
+        const bool quiet = boxes.notices - noticesBefore == runs + 1 && boxes.shown - shownBefore == runs + 1;
+        std::printf("Enter on a code with its checks %6.2f ms (%d statements, %d needed), engine %8.2f ms%s\n", enter.programMs,
+                    enter.statements, enter.needed, enter.baselineMs, quiet ? "" : "  UNEXPECTED BOXES");
+        pass = bench::printFigure(QStringLiteral("pharmacy item entry, Enter on a code with every check, until idle"), engineName,
+                                  enter, {3.0}, quiet,
+                                  QStringLiteral("%1 boxes and %2 notices where each Enter shows one of each")
+                                      .arg(boxes.shown - shownBefore)
+                                      .arg(boxes.notices - noticesBefore),
+                                  paints.where(runs + 1))
+               && pass;
         form.close();
     }
 
@@ -205,39 +200,25 @@ int main(int argc, char **argv)
                       {idNum, item(i % lines), first.addSecs((i / 2) * 60), QStringLiteral("Medicine %1").arg(i % lines)});
         tx.commit();
     }
-    Timing list;
     int listed = 0;
-    for (int run = 0; run < runs; ++run) {
+    bench::PaintClock paints;
+    const bench::Timing list = bench::timeAgainstEngine(c, runs, [&] {
         ward_requests::frmRequestReprint form;
         form.setRevenueID(QStringLiteral("PH"));
         ward_requests::WardRequestContext context;
         context.header[0] = idNum;
-        timeRun(c, list, "reprint list", run, [&] { form.openFor(context); });
+        form.openFor(context);
+        form.show();
+        bench::settle();
         listed = form.findChild<controls::FlexGrid *>(QStringLiteral("mshPerTransaction"))->Rows() - 1;
-    }
-
-    const char *engineName = database.engineName();
-    // One high-alert notice and one antibiotic notice per Enter, nothing else.
-    const bool quiet = boxes.notices == runs && boxes.shown == runs;
-    const double sp = bench::medianOf(save.program);
-    const double ep = bench::medianOf(enter.program);
-    std::printf("30-line pharmacy request save %8.2f ms (%lld statements), engine %8.2f ms\n", sp, qlonglong(save.statements),
-                bench::medianOf(save.engine));
-    std::printf("Enter on a code with its checks %6.2f ms (%lld statements), engine %8.2f ms%s\n", ep,
-                qlonglong(enter.statements), bench::medianOf(enter.engine), quiet ? "" : "  UNEXPECTED BOXES");
-    bench::printComparedFigure(QStringLiteral("pharmacy request save, 30 lines, %1 statements").arg(save.statements), engineName,
-                               sp, bench::medianOf(save.engine), QStringLiteral("under %1 ms").arg(saveTargetMs),
-                               save.replayed && sp < saveTargetMs);
-    bench::printComparedFigure(QStringLiteral("pharmacy item entry, Enter on a code, %1 statements").arg(enter.statements),
-                               engineName, ep, bench::medianOf(enter.engine), QStringLiteral("under %1 ms").arg(enterTargetMs),
-                               enter.replayed && quiet && ep < enterTargetMs);
-    const double lp = bench::medianOf(list.program);
-    std::printf("reprint list of %d saves        %6.2f ms (%lld statements), engine %8.2f ms\n", listed, lp,
-                qlonglong(list.statements), bench::medianOf(list.engine));
-    bench::printComparedFigure(QStringLiteral("request form reprint, list of %1 saves").arg(reprintSaves), engineName, lp,
-                               bench::medianOf(list.engine), QStringLiteral("under %1 ms").arg(listTargetMs),
-                               list.replayed && listed >= reprintSaves && lp < listTargetMs);
+    });
+    std::printf("reprint list of %d saves        %6.2f ms (%d statements, %d needed), engine %8.2f ms\n", listed,
+                list.programMs, list.statements, list.needed, list.baselineMs);
+    pass = bench::printFigure(QStringLiteral("request form reprint opened on a list of %1 saves, until idle").arg(reprintSaves),
+                              engineName, list, {3.0}, listed >= reprintSaves,
+                              QStringLiteral("%1 saves listed").arg(listed), paints.where(runs + 1))
+           && pass;
     shared.DrugCatalog.reset();
     core::session().connection = nullptr;
-    return 0;
+    return pass ? 0 : 1;
 }

@@ -36,9 +36,14 @@ int main(int argc, char **argv)
     std::printf("\n%s", qPrintable(report.text()));
     const char *engine = database.engineName();
     const QString what = QStringLiteral("%1 workstations for %2 s").arg(workstations).arg(seconds);
-    bench::printCountFigure(what + QStringLiteral(", operations"), engine,
+    // Every workstation kept working to the end: none fell idle after the midway mark.
+    const QString throughput = what + QStringLiteral(", operations");
+    const bool working = report.operations > 0 && report.idle.isEmpty();
+    bench::printCountFigure(throughput, engine,
                             QStringLiteral("%1 a second").arg(report.operations / qMax(report.seconds, 0.001), 0, 'f', 0),
-                            QStringLiteral("-"), true);
+                            QStringLiteral("every workstation working to the end"), working);
+    if (!working)
+        bench::printReason(throughput, engine, report.idle.value(0, QStringLiteral("no operation was done")));
     for (const load::KindFigures &k : report.kinds)
         bench::printCountFigure(what + QStringLiteral(", ") + k.kind + QStringLiteral(" p50/p95/p99"), engine,
                                 QStringLiteral("%1/%2/%3 ms").arg(k.p50, 0, 'f', 1).arg(k.p95, 0, 'f', 1).arg(k.p99, 0, 'f', 1),

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark on the embedded database and on a throwaway PostgreSQL 15 cluster (as
 # ./test.sh makes it), then prints every figure in one table: what, engine, the program's median, the
-# engine's own median on the same statements (its C library: libsqlite3 or libpq with prepared
-# statements), their ratio, the target and "ok" or "over", with the reason beside each figure that is over.
+# warm engine's own median on the statements the action needed (its C library: libsqlite3 or libpq with
+# statements prepared outside the clock), their ratio, the statements the action sent and needed, the
+# target and "ok" or "over", with the reason beside each figure that is over.
 # The patient list generates the hospital once per engine (bench/HospitalGenerator) and keeps it for the
 # polls and the day board; the chart, the charges, the report and the workstations make their own. The
 # polls' benchmark ends with 100 workstations polling for a minute on PostgreSQL, and the last ones are
@@ -29,8 +30,12 @@ run() { # engine, command...
   echo "== $(basename "$1") ${*:2} on $engine =="
   out=$("$@" 2>&1)
   echo "$out" | grep -v -e '^FIGURE' -e '^REASON' -e 'propagateSizeHints' -e 'XDG_RUNTIME_DIR'
-  # A figure line of five fields (value, target, verdict) has no engine to compare: it shows as such.
-  echo "$out" | grep '^FIGURE' | cut -f2- | awk -F'\t' -v OFS='\t' 'NF == 5 { print $1, $2, $3, "-", "-", $4, $5; next } { print }' >>"$figures"
+  echo "$out" | grep '^FIGURE' | cut -f2- >>"$figures"
+  # A benchmark that stopped before its figures is a figure over, with its last words as the reason.
+  if ! echo "$out" | grep -q '^FIGURE'; then
+    printf '%s\t%s\tno figure\t-\t-\t-\t-\t-\tover\n' "$(basename "$1")" "$engine" >>"$figures"
+    printf '%s\t%s\t%s\n' "$(basename "$1")" "$engine" "$(echo "$out" | grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR | tail -1)" >>"$reasons"
+  fi
   echo "$out" | grep '^REASON' | cut -f2- >>"$reasons"
   echo "== $((SECONDS - since)) s =="
 }
@@ -53,6 +58,7 @@ run sqlite "$bin/bench_assessment_list"
 run sqlite "$bin/bench_walk_in_list"
 run sqlite "$bin/bench_memo_save" "$patients"
 run sqlite "$bin/bench_ward_requests"
+run sqlite "$bin/bench_nursing_sheets"
 run sqlite "$bin/bench_chart_load" "$patients"
 run sqlite "$bin/bench_result_lists" "$patients"
 run sqlite "$bin/bench_department_lists" "$patients"
@@ -78,6 +84,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   run postgresql "$bin/bench_walk_in_list"
   run postgresql "$bin/bench_memo_save" "$patients"
   run postgresql "$bin/bench_ward_requests"
+  run postgresql "$bin/bench_nursing_sheets"
   run postgresql "$bin/bench_chart_load" "$patients"
   run postgresql "$bin/bench_result_lists" "$patients"
   run postgresql "$bin/bench_department_lists" "$patients"
@@ -85,7 +92,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   run postgresql "$bin/bench_returns_lists"
   run postgresql "$bin/bench_workstations" 20 60 "$patients"
 else
-  printf 'every benchmark\tpostgresql\tno cluster\t-\t-\t-\tover\n' >>"$figures"
+  printf 'every benchmark\tpostgresql\tno cluster\t-\t-\t-\t-\t-\tover\n' >>"$figures"
   printf 'every benchmark\tpostgresql\tthe PostgreSQL test cluster did not start\n' >>"$reasons"
 fi
 
@@ -95,13 +102,14 @@ echo "== Figures at $patients patients ($((SECONDS - started)) s) =="
 table=$(awk -F'\t' -v OFS='\t' '
   FNR == NR { reason[$1 FS $2] = $3; next }
   {
-    verdict = $7
+    verdict = $9
     if (verdict == "over")
       verdict = "over: " (($1 FS $2) in reason ? reason[$1 FS $2] : "no reason given")
-    print $1, $2, $3, $4, $5, $6, verdict
+    print $1, $2, $3, $4, $5, $6, $7, $8, verdict
   }' "$reasons" "$figures")
 {
-  printf 'what\tengine\tprogram (ms)\tthe engine alone (ms)\tratio\ttarget\tverdict\n'
+  printf 'what\tengine\tprogram (ms)\twarm engine (ms)\tratio\tsent\tneeded\ttarget\tverdict\n'
   echo "$table"
 } | column -t -s $'\t'
-! grep -q $'\tover$' "$figures"
+# Every figure has its verdict and no verdict is over.
+! grep -qv $'\t\(ok\|over\)$' "$figures" && ! grep -q $'\tover$' "$figures"

@@ -2,6 +2,9 @@
 
 #include "PatientRecords.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace chart {
 
 DepartmentGate decideDepartmentGate(const GatingFacts &facts)
@@ -19,14 +22,18 @@ DepartmentGate decideDepartmentGate(const GatingFacts &facts)
         return gate;
     }
     const components::AdmissionData flags = facts.admission ? *facts.admission : components::AdmissionData();
-    gate.orders.laboratory = flags.OkeyLab;
-    gate.orders.xray = flags.OkeyXray;
-    gate.orders.ultrasound = flags.OkeyUltra;
+    // A Null flag leaves its control enabled; the order's own checks tell its cash basis.
+    using components::isNotOff;
+    gate.orders.laboratory = isNotOff(flags.OkeyLab);
+    gate.orders.xray = isNotOff(flags.OkeyXray);
+    gate.orders.ultrasound = isNotOff(flags.OkeyUltra);
     gate.orders.others = personalAllowed;
-    gate.pharmacy = flags.OkeyPH;
-    gate.centralSupply = flags.OkeyCS;
-    gate.clinicalAssessment = !(flags.OkeyLab && flags.OkeyXray && flags.OkeyUltra && flags.OkeyPH && flags.OkeyCS
-                                && flags.OkeyCT && flags.OkeyPT && flags.OkeyHS && flags.OkeyRTS && flags.OkeyNU);
+    gate.pharmacy = isNotOff(flags.OkeyPH);
+    gate.centralSupply = isNotOff(flags.OkeyCS);
+    const components::ChargeFlag departments[] = {flags.OkeyLab, flags.OkeyXray, flags.OkeyUltra, flags.OkeyPH,
+                                                   flags.OkeyCS,  flags.OkeyCT,   flags.OkeyPT,    flags.OkeyHS,
+                                                   flags.OkeyRTS, flags.OkeyNU};
+    gate.clinicalAssessment = !std::all_of(std::begin(departments), std::end(departments), isNotOff);
     return gate;
 }
 

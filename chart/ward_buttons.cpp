@@ -333,7 +333,7 @@ void WardButtons::run(int index)
             return;
         }
         // An out-patient visit carries no laboratory cash-basis flag.
-        if (s.SystemSettings.AllowPathologyIfCash() || outpatient() || search.Admission().OkeyLab) {
+        if (s.SystemSettings.AllowPathologyIfCash() || outpatient() || components::isNotOff(search.Admission().OkeyLab)) {
             core::ScreenProperties p = admission();
             p.insert(QStringLiteral("EmployeeName"), s.CurrentUser.EmployeeName);
             open(QStringLiteral("Sarvoleth.clsBiopsyOrder"), p);
@@ -360,7 +360,7 @@ void WardButtons::CSR()
         }
         if (refusedByFinalNotice())
             return;
-        if (!outpatient() && !m_chart.patientSearch().Admission().OkeyCS) {
+        if (!outpatient() && !components::isNotOff(m_chart.patientSearch().Admission().OkeyCS)) {
             warn(cashBasis(QStringLiteral("Central Supply Charges"),
                            core::AdviceBillingStaff));
             if (!core::ClientCodes::IsClient(core::ClientCodes::WYR))
@@ -376,7 +376,7 @@ void WardButtons::Open_PharmacyEntry()
     ui::attempt(&m_chart, [&] {
         if (pharmacyRefused())
             return;
-        if (!outpatient() && !m_chart.patientSearch().Admission().OkeyPH) {
+        if (!outpatient() && !components::isNotOff(m_chart.patientSearch().Admission().OkeyPH)) {
             warn(cashBasis(QStringLiteral("Pharmacy Charges"), core::AdviseBillingStaff));
             return;
         }

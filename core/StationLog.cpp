@@ -155,6 +155,16 @@ std::optional<int> dropFromQueue(const QSet<QString> &done)
     return int(rows.size());
 }
 
+// A row waits for the database it was written for, whatever address reaches it now; one queued by an
+// older version knows only the address it was written under.
+bool belongsTo(const QJsonObject &row, const QString &database, const QString &address)
+{
+    const QJsonValue identity = row.value(QLatin1String("databaseIdentity"));
+    if (!identity.isUndefined())
+        return identity.toString() == database;
+    return row.value(QLatin1String("database")).toString() == address;
+}
+
 void insertWaitingRow(db::Connection &c, const QJsonObject &row)
 {
     const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
@@ -173,12 +183,15 @@ int flushQueue(db::Connection &c)
     const std::optional<QList<QJsonObject>> rows = takeQueue();
     if (!rows)
         return PendingStationLogRows();
-    const QString database = c.settings().toString();
     QSet<QString> done;
     {
+        // The transaction's first statement opens a new session if the last was lost, maybe on another
+        // of the address's servers: the database is the one that session reached.
         db::Transaction tx(c);
+        const QString database = c.databaseIdentity();
+        const QString address = c.settings().toString();
         for (const QJsonObject &row : *rows) {
-            if (row.value(QLatin1String("database")).toString() != database)
+            if (!belongsTo(row, database, address))
                 continue;
             try {
                 // A row the table refuses must not take the others with it (PostgreSQL aborts the whole
@@ -241,10 +254,13 @@ void WriteStationLog(db::Connection &c, const QString &subject, const QString &r
         insertStationLog(c, subject, remark, userCode, host, station);
         return;
     }
+    // The row goes under one id straight away and in the queue: an insert whose answer was lost may have
+    // been stored, and the queued copy then finds it.
+    const QString id = newQueueId();
     const auto keepForLater = [&](const db::DbError &e) {
         const QDateTime at = c.fixedServerTime().isValid() ? c.fixedServerTime() : QDateTime::currentDateTime();
-        const QJsonObject row{{IdKey, newQueueId()},
-                              {QLatin1String("database"), c.settings().toString()},
+        const QJsonObject row{{IdKey, id},
+                              {QLatin1String("databaseIdentity"), c.databaseIdentity()},
                               {QLatin1String("subject"), subject},
                               {QLatin1String("remark"), remark},
                               {QLatin1String("user"), userCode},
@@ -269,7 +285,7 @@ void WriteStationLog(db::Connection &c, const QString &subject, const QString &r
         qWarning("The waiting station log rows are kept: %s", e.what());
     }
     try {
-        insertStationLog(c, subject, remark, userCode, host, station);
+        insertStationLog(c, subject, remark, userCode, host, station, id);
     } catch (const db::DbError &e) {
         if (waitsForTheDatabase(e.kind()))
             keepForLater(e);

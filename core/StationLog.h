@@ -16,8 +16,9 @@ namespace core {
 // with it, and a failed insert throws db::DbError, which fails the action.
 // Outside a transaction the action has already been stored, so the row never fails its caller: a row
 // the database cannot take now (connection lost, no answer, database busy or read-only) waits in this
-// workstation user's queue file and is written, with the time it happened, once the database answers
-// again; any other failure is reported on the program's log only. Without a connection it writes on
+// workstation user's queue file and is written, with the time it happened, once that database answers
+// again, whichever address reaches it (a standby promoted in its primary's place is the same database);
+// never into another database. Any other failure is reported on the program's log only. Without a connection it writes on
 // the shared one.
 void WriteStationLog(const QString &subject, const QString &remark, const QString &userCode, const QString &station);
 void WriteStationLog(db::Connection &connection, const QString &subject, const QString &remark,
@@ -32,7 +33,7 @@ void LogRefusedSignIn(db::Connection &connection, const QString &userCode, const
 QString StationLogQueueFile();
 // The rows waiting in the queue, for any database.
 int PendingStationLogRows();
-// Writes the rows waiting for this connection's database, oldest first, in one transaction; gives the
+// Writes the rows waiting for the database this connection reaches, oldest first, in one transaction; gives the
 // number of rows still waiting. Inside a caller's transaction it writes nothing.
 int FlushStationLog(db::Connection &connection);
 // Told the number of waiting rows each time it changes (the status bar shows it); nullptr: nobody.

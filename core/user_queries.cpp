@@ -66,11 +66,17 @@ db::ResultSet cancellationRemarks(db::Connection &c)
 }
 
 void insertStationLog(db::Connection &c, const QString &subject, const QString &remark, const QString &userCode,
-                      const QString &hostName, const QString &station)
+                      const QString &hostName, const QString &station, const QString &queueId)
 {
-    c.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, "
-                             "StationID) VALUES (?, GETDATE(), ?, ?, ?, ?)"),
-              {subject, remark, userCode, hostName, station});
+    if (queueId.isEmpty()) {
+        c.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, "
+                                 "StationID) VALUES (?, GETDATE(), ?, ?, ?, ?)"),
+                  {subject, remark, userCode, hostName, station});
+        return;
+    }
+    c.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID, "
+                             "QueueID) VALUES (?, GETDATE(), ?, ?, ?, ?, ?) ON CONFLICT (QueueID) DO NOTHING"),
+              {subject, remark, userCode, hostName, station, queueId});
 }
 
 void insertQueuedStationLog(db::Connection &c, const QString &queueId, const QDateTime &at, const QString &subject,

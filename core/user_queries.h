@@ -34,9 +34,10 @@ db::ResultSet operatingRoomStaff(db::Connection &c, const QString &searchText);
 // The standard reasons of the operating room's cancellations: code and text.
 db::ResultSet cancellationRemarks(db::Connection &c);
 
-// One station-log row stamped with the server's clock.
+// One station-log row stamped with the server's clock. Under a queue id it may be written again (from
+// the queue, after an answer that was lost) and the table still holds it once.
 void insertStationLog(db::Connection &c, const QString &subject, const QString &remark, const QString &userCode,
-                      const QString &hostName, const QString &station);
+                      const QString &hostName, const QString &station, const QString &queueId = {});
 // A row that waited in the queue under `queueId`, with the time it happened; nothing when the table
 // already holds that id.
 void insertQueuedStationLog(db::Connection &c, const QString &queueId, const QDateTime &at, const QString &subject,

@@ -114,7 +114,7 @@ bool DepartmentExamPicker::restrictedForCashBasis(const QString &code)
     const orders::OrderEntry &entry = orderEntry();
     // An out-patient's visit carries no charge flags of its own.
     if (!m_rules.cashBasisRestriction || !core::ClientCodes::IsClient(core::ClientCodes::WYR)
-        || entry.admission.InOut != u"I" || !entry.search || entry.search->Admission().OkeyCT)
+        || entry.admission.InOut != u"I" || !entry.search || components::isOn(entry.search->Admission().OkeyCT))
         return false;
     if (orders::isUnrestrictedForCashBasis(core::connection(), m_rules.rateFTable, m_rules.rateFKey, code))
         return false;

@@ -323,7 +323,7 @@ bool RecordScreen::validatesTransactionUser()
             != QMessageBox::Yes)
             return false;
     }
-    if (!core::HasRight(QStringLiteral("36"), s.ValidatedUserID)) {
+    if (m_testsRights && !core::HasRight(QStringLiteral("36"), s.ValidatedUserID)) {
         information(this, QStringLiteral("Sorry, you don't have access to save clinical operation."));
         return false;
     }
@@ -497,8 +497,6 @@ void RecordScreen::cmdSignature_Click(int Index)
     signOff.userId = s.ValidatedUserID;
     signOff.encipheredCode = encipheredCode;
     signOff.shownSigner = m_team->signerShown(role->role);
-    signOff.idNum = frame3->txtId->text();
-    signOff.station = s.StationCode;
     SignOffResult result = SignOffResult::NoRecord;
     if (!ui::attempt(this, [&] { result = writeSignOff(core::connection(), signOff); }))
         return;
@@ -590,14 +588,14 @@ void RecordScreen::cmdReset_Click()
                    != QMessageBox::Yes)
             return;
     }
-    if (!core::HasRight(QStringLiteral("37"), s.ValidatedUserID)) {
+    if (m_testsRights && !core::HasRight(QStringLiteral("37"), s.ValidatedUserID)) {
         information(this, QStringLiteral("Sorry, you don't have access to reset clinical operations."));
         return;
     }
     bool reset = false;
     if (!ui::attempt(this, [&] {
             reset = writeReset(core::connection(), operatingNumber(s.CurrentOperatingNum), frame3->txtId->text(),
-                               s.ValidationRemarks, s.ValidatedUserID, s.StationCode);
+                               s.ValidationRemarks, s.ValidatedUserID, s.StationCode, m_testsRights);
         }))
         return;
     information(this, reset ? QStringLiteral("Information successfully reset.") : QStringLiteral("Sorry, no clinical operation record."));

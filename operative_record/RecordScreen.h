@@ -157,7 +157,7 @@ protected:
     bool hasUnsavedChanges() const;
 
     // The transaction user of a save, asked again until one validates or the user gives up, and the
-    // right to save: false when the save is not to go on.
+    // right to save where the screen tests rights: false when the save is not to go on.
     bool validatesTransactionUser();
     // The save of these values with the header's admission, the transaction user, the station and the
     // signatures the team's changes withdrew.
@@ -171,6 +171,9 @@ protected:
     qint16 m_operatingNum = 0;
     QString m_clinicalRevenueId;
     ResetQuestion m_resetQuestion{QStringLiteral("Confirmation")};
+    // The memorandum and the plain record save for a user with right "36" and reset for one with "37";
+    // the nurses' record tests no right.
+    bool m_testsRights = true;
     // The entries as last read or saved.
     QString m_storedEntries;
     // Set by each screen as it creates its controls.

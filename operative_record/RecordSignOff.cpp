@@ -6,30 +6,23 @@
 
 namespace operative_record {
 
-QString signOffRemark(SigningRole role)
-{
-    return QLatin1String(signingRole(role).signOffRemark);
-}
-
 SignOffResult writeSignOff(db::Connection &c, const SignOff &signOff)
 {
     return db::retryOnConflict(c, [&] {
         db::Transaction tx(c);
         const SignOffResult result =
             signRecord(c, signOff.operatingNum, signOff.role, signOff.userId, signOff.encipheredCode, signOff.shownSigner);
-        if (result != SignOffResult::Signed)
-            return result;
-        core::WriteStationLog(c, signOff.idNum, signOffRemark(signOff.role), signOff.userId, signOff.station);
-        tx.commit();
+        if (result == SignOffResult::Signed)
+            tx.commit();
         return result;
     });
 }
 
 bool writeReset(db::Connection &c, qint64 operatingNum, const QString &idNum, const QString &reason,
-                const QString &userId, const QString &station)
+                const QString &userId, const QString &station, bool needsRight)
 {
     db::Transaction tx(c);
-    if (resetRecord(c, operatingNum, userId) == 0)
+    if ((needsRight ? resetRecord(c, operatingNum, userId) : deleteRecord(c, idNum, operatingNum)) == 0)
         return false;
     core::WriteStationLog(c, idNum, QStringLiteral("RESET OR CHART: ") + reason, userId, station);
     tx.commit();

@@ -21,24 +21,19 @@ struct SignOff
     QString encipheredCode;
     // The role's person as the screen shows it; the stored record must still name the same one.
     QString shownSigner;
-    QString idNum;
-    QString station;
 };
 
-// The station-log remark of a sign-off.
-QString signOffRemark(SigningRole role);
-
-// Signs the role with its station-log row as one unit; the database checks the signer's code, that the
-// stored record still names the shown person and that the signer is that person with a signature on
-// file, on the record's row locked against the other workstations, so a concurrent save that changes
-// the person or withdraws the signature comes wholly before or after. Anything but Signed writes
-// nothing. Throws db::DbError after rolling back, also when the signer's code is refused.
+// Signs the role; the database checks the signer's code, that the stored record still names the shown
+// person and that the signer is that person with a signature on file, on the record's row locked
+// against the other workstations, so a concurrent save that changes the person or withdraws the
+// signature comes wholly before or after. Anything but Signed writes nothing. Throws db::DbError after
+// rolling back, also when the signer's code is refused.
 SignOffResult writeSignOff(db::Connection &c, const SignOff &signOff);
 
-// Deletes the record and logs the reset with its reason in the name of `userId`, as one unit; the
-// database refuses a user without the right to reset (db::DbError). False when the record was already
-// gone (nothing is logged then).
+// Deletes the record with its count rows and logs the reset with its reason in the name of `userId`, as
+// one unit; with `needsRight` the database refuses a user without the right to reset (db::DbError).
+// False when the record was already gone (nothing is logged then).
 bool writeReset(db::Connection &c, qint64 operatingNum, const QString &idNum, const QString &reason,
-                const QString &userId, const QString &station);
+                const QString &userId, const QString &station, bool needsRight = true);
 
 } // namespace operative_record

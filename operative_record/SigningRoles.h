@@ -15,7 +15,7 @@ enum class SigningRole { Surgeon, SurgicalAssistant, Anesthesiologist, Circulati
 // Where a role's signature lives: the signer's user code and the server's time of signing, the
 // index of the role's "Signature" button on the record screens, and the column of the one person who
 // may sign (a doctor code for the doctors, the user code itself for the nurses); the role's name in
-// the refusal of another signer, and the station-log remarks of its sign-off and its withdrawal.
+// the refusal of another signer, and the station-log remark of its withdrawal.
 struct SigningRoleColumns
 {
     SigningRole role;
@@ -25,21 +25,20 @@ struct SigningRoleColumns
     RecordColumn signer;
     bool doctor;
     const char *signatoryName;
-    const char *signOffRemark;
     const char *withdrawalRemark;
 };
 
 inline constexpr std::array<SigningRoleColumns, 5> signingRoles{{
     {SigningRole::Surgeon, {"SurgeonSignID"}, {"SurgeonDateSign", ColumnKind::DateTime}, 0, {"SurgeonID1"}, true,
-     "surgeon", "Sign Surgeon Signatory", "Edit Surgeon Signatory"},
+     "surgeon", "Edit Surgeon Signatory"},
     {SigningRole::SurgicalAssistant, {"ASurgeonSignID"}, {"ASurgeonDateSign", ColumnKind::DateTime}, 1, {"SurgeonID2"}, true,
-     "Surgical Assistant", "Sign Surgical Assistant Signatory", "Edit Surgeon Signatory"},
+     "Surgical Assistant", "Edit Surgeon Signatory"},
     {SigningRole::Anesthesiologist, {"AnestSignID"}, {"AnesDateSign", ColumnKind::DateTime}, 3, {"AnestheID"}, true,
-     "Anesthesiologist", "Sign Anesthesiologist Signatory", "Edit Anesthesiologist Signatory"},
+     "Anesthesiologist", "Edit Anesthesiologist Signatory"},
     {SigningRole::CirculatingNurse, {"CNurseSignID"}, {"CNurseDateSign", ColumnKind::DateTime}, 6, {"CnurseID1"}, false,
-     "Circulating nurse", "Sign Circulating Nurse Signatory", "Edit Circulating Nurse Signatory"},
+     "Circulating nurse", "Edit Circulating Nurse Signatory"},
     {SigningRole::ScrubNurse, {"SNurseSignID"}, {"SNurseDateSign", ColumnKind::DateTime}, 8, {"SnurseID1"}, false,
-     "Scrub Nurse", "Sign Scrub Nurse Signatory", "Edit Scrub Nurse Signatory"},
+     "Scrub Nurse", "Edit Scrub Nurse Signatory"},
 }};
 
 const SigningRoleColumns &signingRole(SigningRole role);

@@ -1,6 +1,7 @@
 #include "operative_record_queries.h"
 
 #include "Connection.h"
+#include "CountRows.h"
 #include "RecordCodes.h"
 
 namespace operative_record {
@@ -92,6 +93,12 @@ int resetRecord(db::Connection &c, qint64 operatingNum, const QString &userId)
 {
     db::ResultSet rs = c.call(QStringLiteral("STATION..sp_Reset_ORDiagnosis"), {operatingNum, userId});
     return rs.next() ? rs.integer(QStringLiteral("Deleted")) : 0;
+}
+
+int deleteRecord(db::Connection &c, const QString &idNum, qint64 operatingNum)
+{
+    deleteCountRows(c, idNum, operatingNum);
+    return c.execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile WHERE OperatingNum = ?"), {operatingNum});
 }
 
 bool isStaffMember(db::Connection &c, const QString &employeeCode)

@@ -48,6 +48,8 @@ int clearSignature(db::Connection &c, qint64 operatingNum, SigningRole role);
 
 // Deletes the whole record for the user, who must hold right "37"; gives the number of rows deleted.
 int resetRecord(db::Connection &c, qint64 operatingNum, const QString &userId);
+// Deletes the whole record with its count rows, whoever asks; gives the number of records deleted.
+int deleteRecord(db::Connection &c, const QString &idNum, qint64 operatingNum);
 
 // True when the code, trimmed, is an employee of the user master.
 bool isStaffMember(db::Connection &c, const QString &employeeCode);

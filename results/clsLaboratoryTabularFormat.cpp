@@ -13,6 +13,8 @@ namespace results {
 namespace {
 
 const QString dayFormat = QStringLiteral("MM/dd/yy");
+// The day the database stores for a date left empty: a span that starts on it has no day to show.
+const QDate emptyDay(1900, 1, 1);
 
 // Every record read before the grid is touched: the grid's work never waits on the database.
 struct Record
@@ -55,7 +57,7 @@ void clsLaboratoryTabularFormat::Load_Results(controls::FlexGrid &grid, db::Conn
                 throw std::overflow_error("Overflow");
             days = int(std::max<qint64>(maxcol, 0));
             const QDateTime s = db::value::dateTime(span.value(QStringLiteral("StartDate")));
-            if (s.isValid())
+            if (s.isValid() && s.date() != emptyDay)
                 start = s.date();
         }
     }
@@ -81,7 +83,7 @@ void clsLaboratoryTabularFormat::Load_Results(controls::FlexGrid &grid, db::Conn
         grid.setTextMatrix(0, 0, QStringLiteral("             EXAMINATION"));
         grid.setTextMatrix(0, 1, QStringLiteral("NORMAL VALUES"));
     }
-    // The day's column; none outside the span or without a first day.
+    // The day's column; none outside the span or without a first day (an empty one included).
     const auto dayColumn = [&](const QDate &day) -> int {
         if (!start || !day.isValid())
             return -1;

@@ -160,9 +160,6 @@ void frmPanicValues::openCurrentResult()
         viewer->StationID = QStringLiteral("ER");
         SetERPanicValuePrint(*viewer);
         viewer->Show_Results();
-        // Read: the main window's alert stops once no unread value is left.
-        core::connection().call(QStringLiteral("STATION..sp_Nurse_ReadLBAbnormalResult"),
-                                {s.StationCode, mshPx->TextMatrix(row, 12).trimmed(), s.CurrentUser.EmployeeCode});
     });
 }
 

@@ -10,7 +10,7 @@ SURGIVANT_PACKAGES=(
   qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
   libsqlite3-dev libpq-dev libssl-dev libgl-dev fonts-dejavu-core
   postgresql
-  python3-xlrd unrtf  # independent readers the export tests check .xls and .rtf files with
+  python3-xlrd unrtf poppler-utils  # independent readers the export tests check .xls, .rtf and .pdf files with
   xvfb xauth
 )
 
@@ -79,9 +79,14 @@ start_test_cluster() {
   return 1
 }
 
+# Stops the cluster and every server a test left running in its folder (one whose test process died
+# before it could stop them), then removes the folder.
 stop_test_cluster() {
   [ -n "${SURGIVANT_PG_DIR:-}" ] || return 0
-  "${SURGIVANT_AS_PG[@]}" "$SURGIVANT_PG_BIN/pg_ctl" -D "$SURGIVANT_PG_DIR/data" -m immediate stop >/dev/null 2>&1 || true
+  local pidfile
+  while IFS= read -r pidfile; do
+    "${SURGIVANT_AS_PG[@]}" "$SURGIVANT_PG_BIN/pg_ctl" -D "$(dirname "$pidfile")" -m immediate stop >/dev/null 2>&1 || true
+  done < <(find "$SURGIVANT_PG_DIR" -maxdepth 3 -name postmaster.pid 2>/dev/null)
   rm -rf "$SURGIVANT_PG_DIR"
   SURGIVANT_PG_DIR=
 }

@@ -73,6 +73,7 @@ void frmChart_XZ::createControls()
 {
     createRecordPieces({RoomEntry::Number, false, std::nullopt}, {HeaderDesign::NursesRecord, false, false});
     m_resetQuestion = {QCoreApplication::applicationName(), ui::Icon::Warning, true};
+    m_testsRights = false;
     cmdOption[0]->setText(QStringLiteral("&Save"));
     cmdOption[1]->setText(QStringLiteral("&Close"));
     cmdOption[2]->setText(QStringLiteral("Print OR Nurse Record"));
@@ -369,6 +370,9 @@ bool frmChart_XZ::Save_OperationDetails()
     codeSearch().setSearchMode(true);
     if (!validatesTransactionUser())
         return false;
+    // The transaction user confirms the save; the record names who is signed in.
+    core::Session &s = core::session();
+    s.ValidatedUserID = s.CurrentUser.EmployeeCode;
     core::GetServerDate();
     RecordSave save = recordSave(saveArguments());
     save.countRows = m_counts->rows();

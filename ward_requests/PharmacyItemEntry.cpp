@@ -319,6 +319,8 @@ EntryResult PharmacyItemEntry::EnterDosage(int row, const QString &typed)
         grid.editor()->clear();
         return EntryResult::Stay;
     }
+    // The line is sent for the doses its dosage gives, so it is priced for them, not for one.
+    PriceRequestLine(m_entry, row);
     if (!s.SystemSettings.NoDefaultDosage())
         grid.setTextMatrix(row, RemarksColumn,
                            grid.TextMatrix(row, DosageColumn).trimmed() == u"PRN" ? Replacement : QString());

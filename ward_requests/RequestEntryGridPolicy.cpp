@@ -120,9 +120,16 @@ charges::EntryResult EnterRequestQuantity(QWidget *parent, charges::ChargeEntryG
         return charges::EntryResult::Stay;
     }
     grid.setTextMatrix(row, RequestQuantityColumn, typed);
-    const int unitPrice = requestPolicy(entry).unitPriceColumn();
-    grid.setTextMatrix(row, RequestAmountColumn, core::PlainNumber(quantity * charges::cellNumber(grid.TextMatrix(row, unitPrice))));
+    PriceRequestLine(entry, row);
     return charges::EntryResult::Accept;
+}
+
+void PriceRequestLine(charges::ChargeEntryGrid &entry, int row)
+{
+    controls::FlexGrid &grid = entry.grid();
+    const double unitPrice = charges::cellNumber(grid.TextMatrix(row, requestPolicy(entry).unitPriceColumn()));
+    grid.setTextMatrix(row, RequestAmountColumn,
+                       core::PlainNumber(charges::cellNumber(grid.TextMatrix(row, RequestQuantityColumn)) * unitPrice));
 }
 
 const RequestEntryGridPolicy &requestPolicy(const charges::ChargeEntryGrid &entry)

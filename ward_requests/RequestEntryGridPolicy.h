@@ -86,6 +86,8 @@ bool IsCodeOnOtherRow(const charges::ChargeEntryGrid &entry, const QString &code
 // else the quantity as typed and Amount as quantity times the unit price.
 charges::EntryResult EnterRequestQuantity(QWidget *parent, charges::ChargeEntryGrid &entry, int row, const QString &typed,
                                           const std::function<std::optional<double>()> &stock);
+// Amount := the line's Quantity times its unit price, as plain decimal text.
+void PriceRequestLine(charges::ChargeEntryGrid &entry, int row);
 // The request policy the grid runs on.
 const RequestEntryGridPolicy &requestPolicy(const charges::ChargeEntryGrid &entry);
 

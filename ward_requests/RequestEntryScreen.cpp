@@ -24,6 +24,20 @@ constexpr int px(int twips)
     return twips / 15;
 }
 
+// Takes the Esc that reaches the screen: a request screen is left by Close or by its save, so Esc does
+// nothing and no line typed is lost.
+class EscapeKeepsOpen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    }
+};
+
 } // namespace
 
 RequestEntryControls CreateRequestEntryControls(QDialog &dialog, std::unique_ptr<RequestEntryGridPolicy> policy,
@@ -31,6 +45,7 @@ RequestEntryControls CreateRequestEntryControls(QDialog &dialog, std::unique_ptr
 {
     RequestEntryControls c;
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.installEventFilter(new EscapeKeepsOpen(&dialog));
     c.mshflexEntry = new controls::FlexGrid(&dialog);
     c.mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
     c.txtEntry = c.mshflexEntry->editor();

@@ -40,7 +40,8 @@ struct RequestEntryControls
 enum RequestButton { SaveButton = 0, CloseButton = 1, DeleteButton = 2 };
 
 // The grid, its editor and prompt and the three buttons on `dialog`, without a layout: a screen that
-// lays them out its own way. A click of a button calls `click` with its index.
+// lays them out its own way. A click of a button calls `click` with its index. The dialog has no close
+// box and Esc does not close it.
 RequestEntryControls CreateRequestEntryControls(QDialog &dialog, std::unique_ptr<RequestEntryGridPolicy> policy,
                                                 std::function<void(int)> click);
 

@@ -14,6 +14,8 @@
 #include "modGlobals.h"
 
 #include <QDateEdit>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +33,45 @@ namespace {
 const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
 const QString DateText = QStringLiteral("MM/dd/yyyy");
+
+// A line of the paper form with its box standing on the blank.
+class BlankLine : public QLabel
+{
+public:
+    BlankLine(const QString &before, int blank, const QString &after, QLineEdit *box, QWidget *parent)
+        : QLabel(before + QString(blank, u'_') + after, parent), m_before(before), m_blank(blank, u'_'), m_box(box)
+    {
+        box->setParent(this);
+        setMinimumHeight(box->sizeHint().height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        placeBox();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            placeBox();
+    }
+
+private:
+    void placeBox()
+    {
+        const QFontMetrics metrics(font());
+        const QRect line = contentsRect();
+        const int height = m_box->sizeHint().height();
+        m_box->setGeometry(line.left() + metrics.horizontalAdvance(m_before), line.top() + (line.height() - height) / 2,
+                           metrics.horizontalAdvance(m_blank), height);
+    }
+
+    QString m_before;
+    QString m_blank;
+    QLineEdit *m_box;
+};
 
 } // namespace
 
@@ -106,11 +147,8 @@ QGroupBox *ConsentForm::createMinorFrame()
     txtRepresentative = entryBox("txtRepresentative");
     txtRelation = entryBox("txtRelation");
     auto *grid = new QGridLayout(Frame1);
-    auto *minor = new QHBoxLayout;
-    minor->addWidget(new QLabel(QStringLiteral("Patient is a minor"), Frame1));
-    minor->addWidget(txtMinor, 1);
-    minor->addWidget(new QLabel(QStringLiteral("of age."), Frame1));
-    grid->addLayout(minor, 0, 0, 1, 2);
+    grid->addWidget(new BlankLine(QStringLiteral("Patient is a minor "), 22, QStringLiteral(" of age."), txtMinor, Frame1), 0, 0,
+                    1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Patient is unable to sign because"), Frame1), 1, 0);
     grid->addWidget(txtReason, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Representative:"), Frame1), 2, 0);

@@ -13,7 +13,7 @@ DoctorAccreditation doctorAccreditation(db::Connection &c, const QString &doctor
                                {doctorCode});
     if (!rs.next())
         return {};
-    return {rs.text(QStringLiteral("PhilHealthNum")), rs.dateTime(QStringLiteral("PHICExpireDate")).date()};
+    return {rs.text(QStringLiteral("PhilHealthNum")), rs.dateTime(QStringLiteral("PHICExpireDate"))};
 }
 
 } // namespace nursing_documents

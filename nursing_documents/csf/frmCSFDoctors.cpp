@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,6 +27,14 @@ namespace nursing_documents {
 namespace {
 
 const QString Notification = QStringLiteral("Notification");
+
+// The expiry as the workstation reads the stored value: its date, with its time of day when it has one.
+QString expiryText(const QDateTime &expires)
+{
+    const QLocale c = QLocale::c();
+    return expires.time() == QTime(0, 0) ? c.toString(expires.date(), QStringLiteral("MM/dd/yyyy"))
+                                         : c.toString(expires, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+}
 
 } // namespace
 
@@ -136,18 +145,18 @@ void frmCSFDoctors::checkAccreditation(int Index, const QString &doctorCode)
 {
     core::GetServerDate();
     const QString name = txtRequestingDoctor[Index]->text().toUpper();
-    QDate expires;
+    QDateTime expires;
     ui::attempt(this, [&] { expires = doctorAccreditation(core::connection(), doctorCode).expires; });
-    if (expires.isNull()) {
+    if (!expires.isValid()) {
         ui::showMessage(this, QStringLiteral("Doctor ") + name + QStringLiteral(" is not PhilHealth accredited."),
                         Notification, ui::Icon::Information);
         return;
     }
     // Valid through its last day: only a day before the server's has passed.
-    if (expires < core::session().ServerDate.date())
+    if (expires.date() < core::session().ServerDate.date())
         ui::showMessage(this,
                         QStringLiteral("PhilHealth accreditation of doctor ") + name + QStringLiteral(" expired last ")
-                            + expires.toString(QStringLiteral("MM/dd/yyyy")) + u'.',
+                            + expiryText(expires) + u'.',
                         Notification, ui::Icon::Information);
 }
 

@@ -311,7 +311,10 @@ EditorReply frmHourlyMonitor::entryKey(const EditorKey &key)
             return moveTo(2, key.row + 1);
         if (const std::optional<int> next = nextCol(key.col))
             return moveTo(*next, key.row);
-        return {EditorAction::Close, std::nullopt};
+        // The sheet's last cell is entered again, its box showing what Enter wrote.
+        grdEntry->closeEditor();
+        grdEntry->openEditor();
+        return {EditorAction::Take, std::nullopt};
     }
     case Qt::Key_Left:
         if (key.col == RemarksCol)

@@ -7,15 +7,11 @@
 #include "Session.h"
 
 #include <QHeaderView>
+#include <QResizeEvent>
 
 namespace orders {
 
 namespace {
-
-int widthOf(int divisorPart)
-{
-    return qRound(double(OrderBasket::DesignWidthTwips) / 13) + divisorPart;
-}
 
 void blankRow(controls::FlexGrid &grid, int row, int firstColumn)
 {
@@ -28,6 +24,7 @@ void blankRow(controls::FlexGrid &grid, int row, int firstColumn)
 OrderBasket::OrderBasket(controls::FlexGrid &orders, controls::FlexGrid &profiles, QObject *parent)
     : QObject(parent), m_orders(orders), m_profiles(profiles)
 {
+    m_orders.installEventFilter(this);
 }
 
 const QStringList &OrderBasket::sourceListNames()
@@ -66,13 +63,9 @@ void OrderBasket::setUp()
     m_orders.setCols(OrderColumnCount);
     m_orders.setColWidth(0, 1);
     m_orders.setColWidth(DescriptionColumn, m_orders.ColWidth(0) + 4000);
-    for (int column : {DeptColumn, CodeColumn, QtyColumn})
-        m_orders.setColWidth(column, widthOf(500));
     core::LoadHospitalSettings();
-    m_orders.setColWidth(AmountColumn, core::session().HospitalInfo.IsShowAmount ? widthOf(500) : 0);
-    m_orders.setColWidth(SectionColumn, widthOf(500));
-    m_orders.setColWidth(StatColumn, widthOf(500));
-    m_orders.setColWidth(RemarksColumn, widthOf(3000));
+    m_showsAmount = core::session().HospitalInfo.IsShowAmount;
+    shareGridWidth();
     for (int column = ListColumn; column <= PortableColumn; ++column)
         m_orders.setColWidth(column, 0);
     m_orders.verticalHeader()->setMinimumSectionSize(m_orders.rowHeight(0));
@@ -87,6 +80,27 @@ void OrderBasket::setUp()
     const int widths[] = {1, 700, 2000, 700, 2000};
     for (int column = 0; column < 5; ++column)
         m_profiles.setColWidth(column, widths[column]);
+}
+
+// Each shown column but the description takes a thirteenth of the grid's width and a part of its own.
+void OrderBasket::shareGridWidth()
+{
+    const int share = qRound(double(m_orders.Width()) / 13);
+    for (int column : {DeptColumn, CodeColumn, QtyColumn, SectionColumn, StatColumn})
+        m_orders.setColWidth(column, share + 500);
+    m_orders.setColWidth(AmountColumn, m_showsAmount ? share + 500 : 0);
+    m_orders.setColWidth(RemarksColumn, share + 3000);
+}
+
+// The chart lays its order tab out once it shows, and again as its window is resized.
+bool OrderBasket::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_orders && event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            shareGridWidth();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool OrderBasket::isEmpty() const

@@ -33,7 +33,8 @@ public:
     CatalogueList *sourceList(const QString &name) const;
 
     // Empties both grids and lays them out again; reloads the configuration, whose IsShowAmount shows
-    // or hides AMOUNT.
+    // or hides AMOUNT. The shown columns take their shares of the grid's own width, then and whenever
+    // that width changes.
     void setUp();
 
     bool isEmpty() const;
@@ -60,15 +61,17 @@ public:
     controls::FlexGrid &grid() const { return m_orders; }
     controls::FlexGrid &profiles() const { return m_profiles; }
 
-    // The basket's width in twips, by which its visible columns are sized.
-    static constexpr int DesignWidthTwips = 16000;
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void takeOut(int row);
+    void shareGridWidth();
 
     controls::FlexGrid &m_orders;
     controls::FlexGrid &m_profiles;
     QHash<QString, QPointer<CatalogueList>> m_lists;
+    bool m_showsAmount = false;
 };
 
 } // namespace orders

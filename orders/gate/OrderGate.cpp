@@ -175,7 +175,7 @@ GateResult RunOrderGate(const GateProfile &profile, const core::ChartContext &ad
         && !(profile.diagnosisOutpatientsExempt && core::IsOutpatientId(admission.IdNum.trimmed())))
         return refuse(click.ticking ? profile.diagnosisMessage : QString(), ui::Icon::Critical, false);
 
-    if (profile.chargeFlag && inpatient && !(search.Admission().*profile.chargeFlag)) {
+    if (profile.chargeFlag && inpatient && !components::isOn(search.Admission().*profile.chargeFlag)) {
         tell(parent, profile.cashBasisMessage, ui::Icon::Warning);
         if (core::ClientCodes::IsClient(core::ClientCodes::WYR))
             return GateResult::PassedOnCashBasis;

@@ -9,6 +9,7 @@
 namespace components {
 class clsPatientSearch;
 struct AdmissionData;
+enum class ChargeFlag;
 }
 
 namespace orders {
@@ -33,7 +34,7 @@ struct GateProfile
     // An out-patient or emergency registration passes the admitting-diagnosis check.
     bool diagnosisOutpatientsExempt = false;
     // The admission's charge flag of the department; none where the caller tests its own flags later.
-    bool components::AdmissionData::*chargeFlag = nullptr;
+    components::ChargeFlag components::AdmissionData::*chargeFlag = nullptr;
     QString rightMessage;
     QString clearedMessage;
     QString diagnosisMessage;

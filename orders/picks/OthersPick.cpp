@@ -27,7 +27,7 @@ struct PickerDepartment
 {
     const char *code;
     const char *formName;
-    bool components::AdmissionData::*chargeFlag;
+    components::ChargeFlag components::AdmissionData::*chargeFlag;
     bool openedOnCashBasisAtWYR;
     QString cashBasisMessage;
 };
@@ -100,7 +100,7 @@ void openPicker(const OthersPickTarget &target, const PickerDepartment &departme
         picker->setDepartmentText(itemText);
     // An out-patient's visit carries no charge flags of its own.
     const bool inpatient = target.admission.InOut == u"I";
-    if (department.chargeFlag && inpatient && !(target.search.Admission().*department.chargeFlag)) {
+    if (department.chargeFlag && inpatient && !components::isOn(target.search.Admission().*department.chargeFlag)) {
         warn(target.parent, department.cashBasisMessage);
         if (!department.openedOnCashBasisAtWYR || !isWYR())
             return;

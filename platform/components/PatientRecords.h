@@ -96,6 +96,15 @@ struct AdmissionHistory
     double Weight = 0;
 };
 
+// One of billing's per-department charge flags as the admission's row holds it. Off puts that
+// department's charges on cash basis; a Null flag is read by each screen as its own rule says.
+enum class ChargeFlag { On, Off, Null };
+
+// Only an On flag lets the department's charges go on the account.
+inline bool isOn(ChargeFlag flag) { return flag == ChargeFlag::On; }
+// Every flag but Off lets them.
+inline bool isNotOff(ChargeFlag flag) { return flag != ChargeFlag::Off; }
+
 struct AdmissionData
 {
     QString IDNumber;
@@ -111,20 +120,20 @@ struct AdmissionData
     DoctorRef AdmittingDoctor;
     DoctorRef AttendingDoctor1;
     DoctorRef AttendingDoctor2;
-    // Billing's charge flags: false puts that department's charges on cash basis.
-    bool OkeyLab = true;
-    bool OkeyXray = true;
-    bool OkeyUltra = true;
-    bool OkeyPH = true;
-    bool OkeyCS = true;
-    bool OkeyCT = true;
-    bool OkeyPT = true;
-    bool OkeyHS = true;
-    bool OkeyRTS = true;
-    bool OkeyNU = true;
-    bool OkeyAU = true;
-    bool OkeyOR = true;
-    bool OkeyMammo = true;
+    // Billing's charge flags; without billing's row every one is On.
+    ChargeFlag OkeyLab = ChargeFlag::On;
+    ChargeFlag OkeyXray = ChargeFlag::On;
+    ChargeFlag OkeyUltra = ChargeFlag::On;
+    ChargeFlag OkeyPH = ChargeFlag::On;
+    ChargeFlag OkeyCS = ChargeFlag::On;
+    ChargeFlag OkeyCT = ChargeFlag::On;
+    ChargeFlag OkeyPT = ChargeFlag::On;
+    ChargeFlag OkeyHS = ChargeFlag::On;
+    ChargeFlag OkeyRTS = ChargeFlag::On;
+    ChargeFlag OkeyNU = ChargeFlag::On;
+    ChargeFlag OkeyAU = ChargeFlag::On;
+    ChargeFlag OkeyOR = ChargeFlag::On;
+    ChargeFlag OkeyMammo = ChargeFlag::On;
 };
 
 struct OutPatientHistory

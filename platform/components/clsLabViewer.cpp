@@ -12,6 +12,23 @@ QString labResultReport()
     return QStringLiteral("\\Reports\\LaboratoryResult.rpt");
 }
 
+namespace {
+
+// The panic values of a request that a nurse has opened for the panic-value print are read: the first
+// reading stands, and the station's alert ends once none of its values is left unread.
+void markPanicValuesRead(db::Connection &c, const QString &request, const QString &admission, const QString &user)
+{
+    bool number = false;
+    const qlonglong requestNum = request.toLongLong(&number);
+    if (!number)
+        return;
+    c.execute(QStringLiteral("UPDATE LABORATORY..tbLBPanicValues SET ReadBy = ?, ReadDate = ? "
+                             "WHERE RequestNum = ? AND IdNum = ? AND ReadDate IS NULL"),
+              {user.trimmed(), c.serverNow(), requestNum, admission});
+}
+
+} // namespace
+
 bool clsLabViewer::printsAtOnce() const
 {
     return ViewMode == 1 && AutoPrint && printAllowed();
@@ -32,6 +49,8 @@ bool clsLabViewer::Show_Results()
     if (!printsAtOnce()) {
         reports::ShowReport(reports::GroupTree::Hidden, caption, reports::Output::Viewer,
                             printAllowed() ? reports::PrintExport::Allowed : reports::PrintExport::Disabled);
+        if (ERPanicValuePrint)
+            markPanicValuesRead(*sqlconnection, request, admission, UserID);
         return false;
     }
     reports::ShowReport(reports::GroupTree::Hidden, caption, reports::Output::Printer);
@@ -46,6 +65,8 @@ bool clsLabViewer::Show_Results()
                                                   "WHERE Reference = ? AND IdNum = ?"),
                                    {chargeSlip, admission});
     }
+    if (ERPanicValuePrint)
+        markPanicValuesRead(*sqlconnection, request, admission, UserID);
     return true;
 }
 

@@ -45,7 +45,8 @@ public:
     explicit clsLabViewer(QObject *parent = nullptr) : QObject(parent) {}
 
     // Shows or prints the results (the rule above); true when they were printed. A print by a viewer
-    // with `PrintedByStation` marks the printed requests as printed by the station. Failures throw
+    // with `PrintedByStation` marks the printed requests as printed by the station; a viewer with
+    // `ERPanicValuePrint` marks the request's panic values read by `UserID`. Failures throw
     // (db::DbError, reports::ReportError, std::invalid_argument without a request or charge slip)
     // and leave nothing marked.
     virtual bool Show_Results();

@@ -162,7 +162,9 @@ std::optional<AdmissionData> admissionRecord(db::Connection &c, const QString &i
     // Without billing's row no department is on cash basis.
     if (!rs.isNull(QStringLiteral("FlagsOf"))) {
         const auto flag = [&rs](const char *column) {
-            return rs.isNull(QLatin1String(column)) || rs.flag(QLatin1String(column));
+            if (rs.isNull(QLatin1String(column)))
+                return ChargeFlag::Null;
+            return rs.flag(QLatin1String(column)) ? ChargeFlag::On : ChargeFlag::Off;
         };
         a.OkeyLab = flag("OkeyLab");
         a.OkeyXray = flag("OkeyXray");

@@ -322,6 +322,11 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     m_model->setText(row, col, text);
 }
 
+int FlexGrid::Width() const
+{
+    return pixelsToTwips(width());
+}
+
 int FlexGrid::ColWidth(int col) const
 {
     if (col < 0 || col >= Cols())

@@ -77,6 +77,8 @@ public:
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
 
+    // The grid's own width, in twips as its column widths are.
+    int Width() const;
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
     // Widens a shown column so that its heading and every cell's text show whole; never narrows it.

@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "AnswerWatch.h"
 #include "DbError.h"
 #include "OpenStream.h"
 #include "ProcedureRegistry.h"
@@ -320,6 +321,14 @@ struct Connection::Impl
 
     // Opens the engine's session; false with the engine's error when it cannot.
     bool openEngine(QSqlError *error);
+    // Reads what the server of a new PostgreSQL session is: its identity, and whether it takes writes.
+    bool readServer(QSqlError *error);
+    // The database of the last session, the same whichever address reached it: the cluster's own
+    // identifier (which a streaming standby shares with its primary and keeps when promoted) and the
+    // database's; on SQLite the file itself.
+    QString identity;
+    // Why the server of the session just opened takes no writes; empty when it takes them.
+    QString readOnly;
     void closeEngine();
     QStringList sessionSetup() const;
 
@@ -598,16 +607,13 @@ bool Connection::Impl::openEngine(QSqlError *error)
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Connection::BusyTimeoutSeconds * 1000));
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(settings.host);
-        db.setPort(settings.port);
-        db.setDatabaseName(settings.database);
-        db.setUserName(settings.user);
         sessionName = QStringLiteral("surgivant-") + QUuid::createUuid().toString(QUuid::Id128);
         // Keep-alives and a user time-out notice a server or network that went away while idle or
-        // mid-statement; the statement watch bounds a server that is there but does not answer.
-        db.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=30;keepalives_interval=10;"
-                                            "keepalives_count=3;tcp_user_timeout=30000;application_name=")
-                             + sessionName);
+        // mid-statement; the statement watch bounds a server that is there but does not answer. The
+        // address follows whole, so that its own parameters win over these.
+        db.setConnectOptions(QStringLiteral("connect_timeout=10 keepalives=1 keepalives_idle=30 keepalives_interval=10 "
+                                            "keepalives_count=3 tcp_user_timeout=30000 ")
+                             + settings.conninfo() + QStringLiteral(" application_name=") + sessionName);
     }
     if (!db.open()) {
         if (error)
@@ -630,6 +636,36 @@ bool Connection::Impl::openEngine(QSqlError *error)
     void *engineHandle = handle.isValid() ? *static_cast<void *const *>(handle.constData()) : nullptr;
     watch.attach(settings.engine, engineHandle);
     sessionProcess = settings.engine == Engine::PostgreSQL && engineHandle ? PQbackendPID(static_cast<PGconn *>(engineHandle)) : 0;
+    if (settings.engine == Engine::SQLite) {
+        const QFileInfo file(settings.sqlitePath);
+        identity = QStringLiteral("sqlite:") + (file.canonicalFilePath().isEmpty() ? file.absoluteFilePath() : file.canonicalFilePath());
+        return true;
+    }
+    return readServer(error);
+}
+
+bool Connection::Impl::readServer(QSqlError *error)
+{
+    QSqlQuery q(db);
+    if (!watched([&] {
+            return q.exec(QStringLiteral("SELECT (SELECT CAST(system_identifier AS TEXT) FROM pg_control_system()) || '/' "
+                                         "|| CAST((SELECT oid FROM pg_database WHERE datname = current_database()) AS TEXT), "
+                                         "pg_is_in_recovery(), current_setting('transaction_read_only')"))
+                   && q.next();
+        })) {
+        if (error)
+            *error = q.lastError();
+        closeEngine();
+        return false;
+    }
+    identity = QStringLiteral("postgresql:") + q.value(0).toString();
+    PGconn *pg = pgConnection();
+    const QString server = QStringLiteral("%1 (port %2)").arg(QString::fromUtf8(PQhost(pg)), QString::fromUtf8(PQport(pg)));
+    readOnly.clear();
+    if (q.value(1).toBool())
+        readOnly = QStringLiteral("The database server %1 is a standby and accepts no writes").arg(server);
+    else if (q.value(2).toString() == u"on")
+        readOnly = QStringLiteral("The database server %1 accepts no writes (its sessions are read-only)").arg(server);
     return true;
 }
 
@@ -715,7 +751,36 @@ void tellAnswer(bool answering)
         observer(answering);
 }
 
+// The benchmarks' watches on what statements answered, by connection; none in the program itself.
+QMutex answerWatchesMutex;
+QAtomicInt answerWatchCount;
+std::unordered_map<const Connection *, AnswerObserver> answerWatches;
+
+void tellReadAnswer(const Connection *connection, const ResultSet &answer)
+{
+    if (answerWatchCount.loadRelaxed() == 0)
+        return;
+    AnswerObserver observer;
+    {
+        QMutexLocker lock(&answerWatchesMutex);
+        if (const auto it = answerWatches.find(connection); it != answerWatches.end())
+            observer = it->second;
+    }
+    if (observer)
+        observer(answer);
+}
+
 } // namespace
+
+void setAnswerObserver(const Connection &connection, AnswerObserver observer)
+{
+    QMutexLocker lock(&answerWatchesMutex);
+    if (observer)
+        answerWatches.insert_or_assign(&connection, std::move(observer));
+    else
+        answerWatches.erase(&connection);
+    answerWatchCount.storeRelaxed(int(answerWatches.size()));
+}
 
 void setServerAnswerObserver(std::function<void(bool answering)> observer)
 {
@@ -735,7 +800,17 @@ void Connection::openSession()
     QElapsedTimer waited;
     waited.start();
     QSqlError error;
-    if (!d->openEngine(&error)) {
+    const bool opened = d->openEngine(&error);
+    std::optional<DbError> readOnly;
+    if (opened && !d->readOnly.isEmpty()) {
+        // Every save would fail there after the user typed it in: nothing is done on such a server.
+        readOnly = DbError(d->readOnly + QStringLiteral(", so Surgivant wrote nothing there. Give the primary server in "
+                                                        "the database setting, or add target_session_attrs=read-write "
+                                                        "to it so that the primary is found among the servers it names."),
+                           QStringLiteral("25006"), {}, ErrorKind::Permission);
+        d->closeEngine();
+    }
+    if (!opened) {
         const DbError e = connectError(d->dialect, error, d->settings);
         const qint64 hold = waited.elapsed() >= SlowConnectMs ? UnansweredRetrySeconds * 1000LL : 0;
         {
@@ -752,6 +827,8 @@ void Connection::openSession()
     }
     if (failedBefore)
         tellAnswer(true);
+    if (readOnly)
+        throw *readOnly;
 }
 
 Connection::Connection(const ConnectionSettings &settings) : d(std::make_unique<Impl>(settings))
@@ -808,6 +885,11 @@ void Connection::settleAbandonedSession()
 bool Connection::isLost() const
 {
     return d->lost;
+}
+
+QString Connection::databaseIdentity() const
+{
+    return d->identity;
 }
 
 Connection::~Connection()
@@ -1037,6 +1119,7 @@ ResultSet Connection::query(const QString &sql, const Params &params, Cursor cur
             rs = d->sqliteRead(mapped, params, sql);
             return true;
         });
+        tellReadAnswer(this, rs);
         if (remember)
             d->answered.insert_or_assign(key, rs.copy());
         return rs;
@@ -1052,6 +1135,7 @@ ResultSet Connection::query(const QString &sql, const Params &params, Cursor cur
         return ResultSet(std::move(q), cursor, sql, this);
     ResultSet rs = ResultSet::readAll(*q, sql, d->dialect);
     d->keepStatement(mapped, std::move(q));
+    tellReadAnswer(this, rs);
     if (remember)
         d->answered.insert_or_assign(key, rs.copy());
     return rs;
@@ -1116,6 +1200,8 @@ qint64 Connection::insertReturningKey(const QString &sql, const Params &params, 
             d->sqliteWrite(mapped, params, returning, &key);
         return true;
     });
+    if (answerWatchCount.loadRelaxed() != 0)
+        tellReadAnswer(this, ResultSet::fromRows({keyColumn}, {{key}}));
     return key.isNull() ? 0 : value::integer64(key);
 }
 

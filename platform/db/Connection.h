@@ -52,7 +52,9 @@ struct CommitResult;
 // A session the engine reports lost is opened again by the next statement outside a transaction; no
 // statement waits longer than the command time-out, nor a write on SQLite longer than the busy time-out
 // for another workstation's lock. A server that let a connect wait and fail is not asked again for
-// UnansweredRetrySeconds: connects to it fail at once with the same error meanwhile.
+// UnansweredRetrySeconds: connects to it fail at once with the same error meanwhile. A server that takes
+// no writes (a standby) is refused when a session opens, with ErrorKind::Permission, and nothing is done
+// on it.
 class Connection
 {
 public:
@@ -114,6 +116,11 @@ public:
 
     // True from a lost session until the next statement has opened a new one.
     bool isLost() const;
+
+    // Which database the last session reached, whatever address reached it: the same for a streaming
+    // standby and its primary, before and after it is promoted, and for one file under any of its names;
+    // another for any other database.
+    QString databaseIdentity() const;
 
     // The workstation this connection speaks for, as the server sees it: the host name unless one is
     // set. The database keeps a station's scratch rows apart by it.

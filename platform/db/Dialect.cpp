@@ -226,6 +226,7 @@ ErrorKind Dialect::errorKind(const QString &code, const QString &message) const
             {QStringLiteral("40P01"), ErrorKind::Serialization},   {QStringLiteral("55P03"), ErrorKind::Busy},
             {QStringLiteral("57014"), ErrorKind::Timeout},         {QStringLiteral("42501"), ErrorKind::Permission},
             {QStringLiteral("28000"), ErrorKind::Permission},      {QStringLiteral("28P01"), ErrorKind::Permission},
+            {QStringLiteral("25006"), ErrorKind::Permission}, // a write on a read-only server
             {QStringLiteral("42P01"), ErrorKind::NoSuchObject},    {QStringLiteral("42883"), ErrorKind::NoSuchObject},
             {QStringLiteral("3F000"), ErrorKind::NoSuchObject},    {QStringLiteral("42703"), ErrorKind::NoSuchObject},
             {QStringLiteral("3D000"), ErrorKind::NoSuchObject},    {QStringLiteral("57P01"), ErrorKind::LostConnection},

@@ -98,20 +98,6 @@ void registerAlertProcedures(db::ProcedureRegistry &registry)
                      return db::ResultSet::fromRows(columns, rows);
                  });
 
-    // Station, request number, user: the station's unread panic values of the request read by the
-    // user. The first reading stands.
-    registry.add(QStringLiteral("STATION..sp_Nurse_ReadLBAbnormalResult"), {p("StationCode"), p("RequestNum"), p("UserID")},
-                 db::ProcAccess::Writes, [](db::Connection &c, const db::Params &args) {
-                     bool ok = false;
-                     const qlonglong request = db::value::text(args.at(1)).trimmed().toLongLong(&ok);
-                     if (ok)
-                         c.execute(QStringLiteral("UPDATE LABORATORY..tbLBPanicValues SET ReadBy = ?, ReadDate = ? "
-                                                  "WHERE StationID = ? AND RequestNum = ? AND ReadDate IS NULL"),
-                                   {db::value::text(args.at(2)).trimmed(), c.serverNow(),
-                                    db::value::text(args.at(0)).trimmed(), request});
-                     return db::ResultSet();
-                 });
-
     // The station's revoked requests: with 0 every one, acknowledged or not; with 1 those still waiting
     // for the station's acknowledgement.
     registry.add(QStringLiteral("STATION..LoadRevokedRequests"), {p("StationCode"), p("WaitingOnly")},

@@ -238,14 +238,16 @@ db::ResultSet lockedSignatures(db::Connection &c, qint64 operatingNum)
                    {operatingNum});
 }
 
-// Creates or rewrites the record for a user with right "36". A signature stays only with the person who
-// signed it: where the save names another person for a signed role, the signature goes with the same
-// write, and the result's WithdrawnSignatures names its sign-id columns ("|" between them).
+// Creates or rewrites the record: the memorandum's 47 values for a user with right "36", the nurses'
+// record's 49 for the signed-in user it names, who needs no right. A signature stays only with the
+// person who signed it: where the save names another person for a signed role, the signature goes with
+// the same write, and the result's WithdrawnSignatures names its sign-id columns ("|" between them).
 db::ResultSet saveRecord(db::Connection &c, const db::Params &args)
 {
-    requireRight(c, db::value::text(args.at(3)), QStringLiteral("36"), SaveRefusal);
     // The last two values are left out only by the 47 of the memorandum; the engine fills them unset.
     const bool longForm = args.size() == longFormCount && args.at(longFormCount - 1).isValid();
+    if (!longForm)
+        requireRight(c, db::value::text(args.at(3)), QStringLiteral("36"), SaveRefusal);
     std::vector<SaveArgument> form(std::begin(saveArguments), std::end(saveArguments));
     if (longForm) {
         form.resize(sharedArgumentCount);

@@ -64,6 +64,22 @@ bool isNumberPattern(const QString &format)
     return format.contains(u'#') || format.contains(u'0');
 }
 
+bool isTextFormat(const QString &format)
+{
+    return format.compare(QStringLiteral("upper"), Qt::CaseInsensitive) == 0
+           || format.compare(QStringLiteral("lower"), Qt::CaseInsensitive) == 0
+           || format.startsWith(QStringLiteral("item:"), Qt::CaseInsensitive)
+           || format.compare(QStringLiteral("rtf"), Qt::CaseInsensitive) == 0;
+}
+
+// A value as the moment a date pattern prints; invalid when it is no date.
+QDateTime momentOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return QDateTime(value.toDate(), QTime(0, 0));
+    return db::value::dateTime(value);
+}
+
 } // namespace
 
 std::optional<FieldText> FieldText::parse(const QString &text, QString *error)
@@ -159,8 +175,23 @@ QString FieldText::format(const QVariant &value, const QString &format)
     }
     if (value.typeId() == QMetaType::QDate)
         return reportLocale().toString(value.toDate(), format);
-    const QDateTime t = db::value::dateTime(value);
+    const QDateTime t = momentOf(value);
     return t.isValid() ? reportLocale().toString(t, format) : plainText(value);
+}
+
+QDateTime FieldText::printedMoment(const ReportScope &scope, QString *pattern) const
+{
+    if (m_parts.size() != 1 || !m_parts.first().reference)
+        return {};
+    const Reference &ref = *m_parts.first().reference;
+    if (ref.kind != Reference::Kind::Column || ref.format.isEmpty() || isTextFormat(ref.format)
+        || isNumberPattern(ref.format))
+        return {};
+    const QVariant value = scope.resolve(ref);
+    if (value.isNull())
+        return {};
+    *pattern = ref.format;
+    return momentOf(value);
 }
 
 } // namespace reports

@@ -2,6 +2,7 @@
 
 #include "ReportScope.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -24,6 +25,10 @@ public:
     // The raw value when the text is one reference without a format; otherwise the evaluated text.
     QVariant value(const ReportScope &scope) const;
     bool isPlainReference() const;
+    // When the text is one column of the data printed as a date or a time ("{Transdate|MM/dd/yyyy}"):
+    // the moment it prints and the date pattern it prints in. Otherwise (a parameter field's date
+    // heads the report rather than dates a record) an invalid moment.
+    QDateTime printedMoment(const ReportScope &scope, QString *pattern) const;
 
     // Formats one value: numbers by "#,##0.00"-like patterns, dates and times by Qt's date patterns,
     // "upper" and "lower" for text, "item:n" for the n-th item of an item list (empty past the last);

@@ -1,7 +1,11 @@
 #include "PageDocument.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
+#include <cmath>
 
 namespace reports {
 
@@ -23,6 +27,60 @@ QString quoted(const QString &text)
 }
 
 } // namespace
+
+QFont PageDocument::font(const TextStyle &style)
+{
+    QFont font(style.family);
+    font.setPointSizeF(style.size);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    // Shaping only adds ligatures and kerning to Latin text, and a PDF reader gives a ligature back as
+    // its own character ("\uFB01" for "fi"), so a search for the word fails.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+const QPaintDevice &PageDocument::pointDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    return device;
+}
+
+QList<PageDocument::PrintedLine> PageDocument::printedLines(const Item &item)
+{
+    // As the painter breaks and stacks the lines: each on a whole unit below the last, the block
+    // centred in the box.
+    const QFont f = font(item.style);
+    QString text = item.text;
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, f, &pointDevice());
+    QTextOption option;
+    option.setWrapMode(item.style.wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(f, &pointDevice()).leading();
+    QList<PrintedLine> lines;
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(item.rect.width());
+        height = std::ceil(height + leading);
+        QString words = text.mid(line.textStart(), line.textLength());
+        words.remove(QChar::LineSeparator);
+        lines.append({words.trimmed(), height, line.height()});
+        height += line.height();
+    }
+    layout.endLayout();
+    const qreal offset = (item.rect.height() - height) / 2;
+    for (PrintedLine &line : lines)
+        line.top += offset;
+    return lines;
+}
 
 QString PageDocument::dump() const
 {
@@ -81,12 +139,7 @@ void PageDocument::paintPage(QPainter &painter, int page) const
     for (const Item &item : pages.at(page).items) {
         switch (item.kind) {
         case Item::Kind::Text: {
-            QFont font(item.style.family);
-            font.setPointSizeF(item.style.size);
-            font.setBold(item.style.bold);
-            font.setItalic(item.style.italic);
-            font.setUnderline(item.style.underline);
-            painter.setFont(font);
+            painter.setFont(font(item.style));
             painter.setPen(Qt::black);
             const int flags = int(item.style.align) | Qt::AlignVCenter | (item.style.wrap ? Qt::TextWordWrap : 0);
             painter.drawText(rect(item.rect), flags, item.text);

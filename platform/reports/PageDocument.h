@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QDateTime>
+#include <QFont>
 #include <QLineF>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
+class QPaintDevice;
 class QPainter;
 
 namespace reports {
@@ -36,6 +39,10 @@ public:
         // The text is a text value of the report's data as it stands (a code, a number of a record):
         // an export keeps it as text even where it reads as a number.
         bool textValue = false;
+        // The text prints one date or time of the report's data in `datePattern` (a Qt date
+        // pattern): an export keeps it as that moment. Invalid for any other text.
+        QDateTime date;
+        QString datePattern;
         TextStyle style;
         qreal pen = 0.5;
         bool fill = false;
@@ -59,7 +66,22 @@ public:
     QList<Page> pages;
     QList<GroupEntry> groups;
 
+    // A printed line of a text: its words and where it stands within the text's box, in points.
+    struct PrintedLine
+    {
+        QString text;
+        qreal top = 0;
+        qreal height = 0;
+    };
+
     int pageCount() const { return int(pages.size()); }
+
+    // The font a text of this style prints in, the same for measuring, drawing and exporting.
+    static QFont font(const TextStyle &style);
+    // A text's lines as the page draws them (wrapped to its box when its style wraps), top to bottom.
+    static QList<PrintedLine> printedLines(const Item &item);
+    // A device at 72 dots per inch, so text measured on it comes out in points.
+    static const QPaintDevice &pointDevice();
 
     // One line per drawn item: page, kind, position and size, style and text. It holds nothing that
     // the fonts of the machine decide.

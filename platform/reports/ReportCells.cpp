@@ -7,9 +7,21 @@ namespace reports {
 
 namespace {
 
-// Texts whose starts lie closer than this are one column; whose middles lie closer, one line.
+// Texts whose starts lie closer than this are one column; whose first lines lie closer, one line.
 constexpr qreal ColumnTolerance = 3;
 constexpr qreal LineTolerance = 4;
+
+// Where a text's first printed line stands: a text that wraps or breaks into several lines begins on
+// the line of the record it belongs to, not halfway down its box.
+qreal firstLineMiddle(const PageDocument::Item &item)
+{
+    if (!item.style.wrap && !item.text.contains(u'\n'))
+        return item.rect.center().y();
+    const QList<PageDocument::PrintedLine> lines = PageDocument::printedLines(item);
+    if (lines.isEmpty())
+        return item.rect.center().y();
+    return item.rect.top() + lines.first().top + lines.first().height / 2;
+}
 
 } // namespace
 
@@ -32,16 +44,13 @@ ReportCells ReportCells::from(const PageDocument &document)
     };
 
     for (int p = 0; p < document.pages.size(); ++p) {
-        QList<const PageDocument::Item *> texts;
+        QList<std::pair<qreal, const PageDocument::Item *>> texts;
         for (const PageDocument::Item &item : document.pages.at(p).items)
             if (item.kind == PageDocument::Item::Kind::Text && !item.text.trimmed().isEmpty())
-                texts.append(&item);
-        std::stable_sort(texts.begin(), texts.end(), [](const PageDocument::Item *a, const PageDocument::Item *b) {
-            return a->rect.center().y() < b->rect.center().y();
-        });
+                texts.append({firstLineMiddle(item), &item});
+        std::stable_sort(texts.begin(), texts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         qreal lineMiddle = 0;
-        for (const PageDocument::Item *item : texts) {
-            const qreal middle = item->rect.center().y();
+        for (const auto &[middle, item] : texts) {
             if (out.lines.isEmpty() || out.lines.last().page != p || middle - lineMiddle > LineTolerance) {
                 Line line;
                 line.page = p;

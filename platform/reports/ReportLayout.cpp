@@ -8,7 +8,6 @@
 #include "ResultSet.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,25 +22,10 @@ using Bands = ReportTemplate::Bands;
 using Element = ReportTemplate::Element;
 using Item = PageDocument::Item;
 
-// Text is measured on a 72-dpi device, so its sizes come out in points.
-const QImage &pointDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(2835);
-        image.setDotsPerMeterY(2835);
-        return image;
-    }();
-    return device;
-}
-
 qreal wrappedHeight(const PageDocument::TextStyle &style, qreal width, const QString &text)
 {
-    QFont font(style.family);
-    font.setPointSizeF(style.size);
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
-    const QFontMetricsF metrics(font, &pointDevice());
+    // Measured at 72 dots per inch, so the size comes out in points.
+    const QFontMetricsF metrics(PageDocument::font(style), &PageDocument::pointDevice());
     return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | int(style.align), text).height();
 }
 
@@ -208,6 +192,7 @@ public:
                 item.rect = sized(e.rect, band);
                 item.text = e.text.evaluate(scope);
                 item.textValue = e.text.isPlainReference() && e.text.value(scope).typeId() == QMetaType::QString;
+                item.date = e.text.printedMoment(scope, &item.datePattern);
                 item.style = e.style;
                 if (e.style.wrap && !item.text.isEmpty()) {
                     const qreal needed = wrappedHeight(item.style, item.rect.width(), item.text);

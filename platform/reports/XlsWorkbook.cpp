@@ -118,13 +118,9 @@ int builtInFormat(XlsWorkbook::NumberFormat f)
     return 0;
 }
 
-constexpr int FormatCount = 4;
-// Cell formats after the default one: each number format, plain and bold. Font 4 does not exist in
-// BIFF, so the bold font is number 5.
-int cellXf(int formatIndex, bool bold)
-{
-    return DefaultCellXf + 1 + formatIndex * 2 + (bold ? 1 : 0);
-}
+constexpr int FirstCustomFormat = 164;
+// Font 4 does not exist in BIFF, so the bold font is number 5.
+constexpr int BoldFont = 5;
 
 void checkPlace(int row, int column)
 {
@@ -171,6 +167,17 @@ int XlsWorkbook::stringIndex(const QString &text)
     return int(m_strings.size() - 1);
 }
 
+int XlsWorkbook::cellFormat(int numberFormat, bool bold)
+{
+    const std::pair<int, bool> key{numberFormat, bold};
+    qsizetype i = m_cellXfs.indexOf(key);
+    if (i < 0) {
+        m_cellXfs.append(key);
+        i = m_cellXfs.size() - 1;
+    }
+    return DefaultCellXf + 1 + int(i);
+}
+
 void XlsWorkbook::setText(int row, int column, const QString &text, bool bold)
 {
     checkPlace(row, column);
@@ -179,20 +186,42 @@ void XlsWorkbook::setText(int row, int column, const QString &text, bool bold)
     c.column = column;
     // A cell holds at most 32767 characters.
     c.text = stringIndex(text.left(32767));
-    c.xf = cellXf(0, bold);
+    c.xf = cellFormat(0, bold);
+    current().cells.append(c);
+}
+
+void XlsWorkbook::addCell(int row, int column, double number, int xf)
+{
+    Cell c;
+    c.row = row;
+    c.column = column;
+    c.isNumber = true;
+    c.number = number;
+    c.xf = xf;
     current().cells.append(c);
 }
 
 void XlsWorkbook::setNumber(int row, int column, double value, NumberFormat format, bool bold)
 {
     checkPlace(row, column);
-    Cell c;
-    c.row = row;
-    c.column = column;
-    c.isNumber = true;
-    c.number = value;
-    c.xf = cellXf(int(format), bold);
-    current().cells.append(c);
+    addCell(row, column, value, cellFormat(builtInFormat(format), bold));
+}
+
+void XlsWorkbook::setDate(int row, int column, QDate day, QTime time, const QString &format, bool bold)
+{
+    checkPlace(row, column);
+    if (day.isValid() && day < firstDate())
+        throw std::out_of_range("day before an Excel 97-2003 sheet's first day");
+    // Days since 30 December 1899, the time of day as the fraction of a day.
+    double serial = day.isValid() ? double(QDate(1899, 12, 30).daysTo(day)) : 0;
+    if (time.isValid())
+        serial += time.msecsSinceStartOfDay() / 86400000.0;
+    qsizetype custom = m_customFormats.indexOf(format);
+    if (custom < 0) {
+        m_customFormats.append(format);
+        custom = m_customFormats.size() - 1;
+    }
+    addCell(row, column, serial, cellFormat(FirstCustomFormat + int(custom), bold));
 }
 
 void XlsWorkbook::setColumnWidth(int column, double characters)
@@ -216,12 +245,16 @@ QByteArray XlsWorkbook::toBiff8() const
     for (int i = 0; i < 4; ++i)
         record(globals, 0x0031, font(false));
     record(globals, 0x0031, font(true));
+    for (int i = 0; i < m_customFormats.size(); ++i) {
+        const QString &code = m_customFormats.at(i);
+        const bool wide = Bytes::needsWide(code);
+        record(globals, 0x041E, Bytes().u16(FirstCustomFormat + i).u16(int(code.size())).u8(wide ? 1 : 0).chars(code, wide));
+    }
     for (int i = 0; i < StyleXfCount; ++i)
         record(globals, 0x00E0, xf(0, 0, true));
     record(globals, 0x00E0, xf(0, 0, false));
-    for (int f = 0; f < FormatCount; ++f)
-        for (bool bold : {false, true})
-            record(globals, 0x00E0, xf(bold ? 5 : 0, builtInFormat(NumberFormat(f)), false));
+    for (const auto &[format, bold] : m_cellXfs)
+        record(globals, 0x00E0, xf(bold ? BoldFont : 0, format, false));
     record(globals, 0x0293, Bytes().u16(0x8000).u8(0).u8(0xFF));
 
     QList<int> sheetOffsetAt;

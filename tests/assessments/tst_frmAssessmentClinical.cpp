@@ -1,20 +1,24 @@
 #include "AssessmentsScreens.h"
 #include "CashAssessmentFixture.h"
 #include "ClinicalScreenFixture.h"
+#include "ComponentFactory.h"
 #include "EntryLines.h"
 #include "ReferenceDump.h"
 #include "Report.h"
 #include "ReportEngine.h"
 #include "PageDocument.h"
 #include "SessionDatabase.h"
+#include "SharedComponents.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "frmCdfViewing.h"
+#include "frmClinicalAssessmentRemarks.h"
 #include "frmReportMedicationsheet.h"
 #include "frmRequestingDoctor.h"
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QTextEdit>
 
 using charges::ChargeLine;
 
@@ -123,6 +127,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_main.reset();
+        core::sharedComponents().CodeSearch.reset();
         reports::resetEngine();
         m_db.close();
     }
@@ -272,6 +277,67 @@ private Q_SLOTS:
         }));
         QCOMPARE(written(), 0);
         QCOMPARE(assessNum(), 800);
+    }
+
+    // Remarks typed on two lines in the line's own dialog are written and printed with two blanks where
+    // the line broke, as the lines already in the database hold them.
+    void typedRemarksKeepALineBreakAsTwoBlanks()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateA = 350, RateB = 350, RateC = 350, RateD = 350, "
+                                         "RateE = 350, RateF = 350, RateG = 350, RateH = 350, RateI = 350")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID) VALUES ('301', 'B')")));
+        // The item entry's look-ups, as the main window starts them.
+        auto &search = core::sharedComponents().CodeSearch;
+        search = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
+        search->setConnection(m_db.conn());
+        search->setSearchMode(false);
+        QVERIFY(drive([&] {
+            MessageScript script;
+            script.expectDialog<assessments::frmClinicalAssessmentRemarks>([](assessments::frmClinicalAssessmentRemarks &remarks) {
+                QTextEdit *box = remarks.findChild<QTextEdit *>(QStringLiteral("txtRemarks"));
+                QTest::keyClicks(box, QStringLiteral("fasting"));
+                QTest::keyClick(box, Qt::Key_Return);
+                QTest::keyClicks(box, QStringLiteral("since 10"));
+                remarks.findChild<QPushButton *>(QStringLiteral("cmdOption"))->click();
+            });
+            d.type(QStringLiteral("LB"));
+            d.type(QStringLiteral("LB001"));
+            QVERIFY(script.done());
+            QCOMPARE(d.cell(1, 16), QStringLiteral("fasting  since 10"));
+            validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+            QString slip;
+            expectSlipViewer(script, QStringLiteral("Print Assessment Slip"), slip);
+            command(0)->click();
+            QVERIFY(script.done());
+            QVERIFY2(slip.contains(QStringLiteral("\"FOR LB: fasting  since 10\"")), qPrintable(slip));
+        }));
+        QCOMPARE(::rowsOf(m_db, QStringLiteral("SELECT ItemID, Remarks FROM BILLING..tbCashAssessment")),
+                 QStringLiteral("LB001|fasting  since 10"));
+    }
+
+    // The slip comes first: while its viewer is open the list stands as before the save; the new line
+    // is listed once it is closed.
+    void theSlipPrintsBeforeTheListIsReadAgain()
+    {
+        QVERIFY(addListedLines());
+        QVERIFY(drive([&] {
+            command(3)->click();
+            QCOMPARE(list()->Rows(), 5);
+            fillEntryLines(d.entry(), {clinicalLine(QStringLiteral("XR"), QStringLiteral("XR001"), QStringLiteral("400"))});
+            MessageScript script;
+            validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+            int listedWhilePrinting = -1;
+            script.expectDialog<reports::frmReportMedicationsheet>([&](reports::frmReportMedicationsheet &viewer) {
+                QCOMPARE(viewer.windowTitle(), QStringLiteral("Print Assessment Slip"));
+                listedWhilePrinting = list()->Rows();
+                viewer.close();
+            });
+            command(0)->click();
+            QVERIFY(script.done());
+            QCOMPARE(listedWhilePrinting, 5);
+            QCOMPARE(list()->Rows(), 6);
+            QVERIFY(listRow(QStringLiteral("OR800"), QStringLiteral("XR001")) > 0);
+        }));
     }
 
     // The refusals of a reprint and a revocation by the line's status, and what a revocation needs.

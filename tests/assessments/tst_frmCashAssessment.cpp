@@ -65,6 +65,24 @@ ChargeLine line(const QString &dept, const QString &item, const QString &quantit
     return assessmentLine(dept, item, quantity, price, amount);
 }
 
+// Calls `shown` with each widget of the application as it shows, while it lives.
+class ShowWatch : public QObject
+{
+public:
+    explicit ShowWatch(std::function<void(QObject *)> shown) : m_shown(std::move(shown)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_shown(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_shown;
+};
+
 } // namespace
 
 class tst_frmCashAssessment : public QObject
@@ -466,6 +484,29 @@ private Q_SLOTS:
         QCOMPARE(viewer()->windowTitle(), QStringLiteral("Print Assessment Slip"));
         QVERIFY(matchesReference(reports::CurrentReport()->pages(m_db.conn())->dump(), QStringLiteral(SURGIVANT_TEST_SOURCE_DIR),
                                  QStringLiteral("assessment_slip_blank_form")));
+    }
+
+    // The slip comes first: when its viewer shows, the list stands as before the save; it then lists
+    // the new line.
+    void theSlipShowsBeforeTheListIsReadAgain()
+    {
+        QVERIFY(addListedLines());
+        QVERIFY(open());
+        QTRY_COMPARE(list()->Rows(), 6);
+        lines({line(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("2"), QStringLiteral("350"), QStringLiteral("700"))});
+        int listedAtTheSlip = -1;
+        const ShowWatch watch([&](QObject *shown) {
+            if (qobject_cast<reports::frmReportViewer *>(shown) && listedAtTheSlip < 0)
+                listedAtTheSlip = list()->Rows();
+        });
+        MessageScript script;
+        expectSigning(script);
+        button(0)->click();
+        QVERIFY(script.done());
+        QVERIFY(viewer());
+        QCOMPARE(listedAtTheSlip, 6);
+        QCOMPARE(list()->Rows(), 7);
+        QVERIFY(listRow(QStringLiteral("OR800"), QStringLiteral("CBC")) > 0);
     }
 
     // Without an "OR" line the doctor is not asked and both arguments are empty; with printing off no

@@ -74,7 +74,7 @@ private Q_SLOTS:
         QTest::newRow("three, the second clicked") << "LB" << "LB3" << "" << 2 << true << "" << true << true << "PLS" << "";
         QTest::newRow("apostrophe") << "XR" << "XR001" << "patient's own" << 0 << false << "" << false << false << "" << "patient`s own";
         QTest::newRow("two lines") << "XR" << "XR001" << "  fasting\nsince 10 " << 0 << false << "" << false << false << ""
-                                   << "fasting since 10";
+                                   << "fasting  since 10";
         QTest::newRow("blanks only") << "LB" << "LB1" << "   " << 0 << true << "Serum" << false << false << "SER" << "";
         // "lb" is not the laboratory.
         QTest::newRow("lower-case lb") << "lb" << "LB1" << "" << 0 << false << "" << false << false << "" << "";

@@ -38,6 +38,9 @@ private Q_SLOTS:
         QTest::newRow("in-patient not cleared by lab and pharmacy") << "Lab,PH" << false << "" << false << false << "lXUOpCA";
         QTest::newRow("in-patient not cleared by x-ray, ultrasound, supply")
             << "Xray,Ultra,CS" << false << "" << false << false << "LxuOPcA";
+        // A Null flag ("?") enables its control as an on flag does.
+        QTest::newRow("in-patient with Null flags") << "Lab?,Xray?,Ultra?,PH?,CS?,CT?,PT?,HS?,RTS?,NU?" << false << ""
+                                                    << false << false << "LXUOPCa";
         QTest::newRow("in-patient with a personal rate type") << "" << false << "A" << false << false << "LXUoPCa";
         QTest::newRow("personal out-patient") << "" << true << "A" << false << false << "lxuopcA";
         QTest::newRow("personal out-patient, allowed") << "" << true << "A" << true << false << "LXUOPCa";
@@ -50,14 +53,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, uncleared);
         components::AdmissionData admission;
-        const QHash<QString, bool *> flags = {
+        const QHash<QString, components::ChargeFlag *> flags = {
             {QStringLiteral("Lab"), &admission.OkeyLab}, {QStringLiteral("Xray"), &admission.OkeyXray},
             {QStringLiteral("Ultra"), &admission.OkeyUltra}, {QStringLiteral("PH"), &admission.OkeyPH},
             {QStringLiteral("CS"), &admission.OkeyCS}, {QStringLiteral("CT"), &admission.OkeyCT},
             {QStringLiteral("PT"), &admission.OkeyPT}, {QStringLiteral("HS"), &admission.OkeyHS},
             {QStringLiteral("RTS"), &admission.OkeyRTS}, {QStringLiteral("NU"), &admission.OkeyNU}};
         for (const QString &name : uncleared.split(u',', Qt::SkipEmptyParts))
-            *flags.value(name) = false;
+            *flags.value(name.chopped(name.endsWith(u'?') ? 1 : 0)) =
+                name.endsWith(u'?') ? components::ChargeFlag::Null : components::ChargeFlag::Off;
         GatingFacts facts;
         QFETCH(bool, outpatient);
         facts.outpatient = outpatient;

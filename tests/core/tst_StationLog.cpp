@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "Dialect.h"
+#include "HospitalDatabase.h"
 #include "MessageScript.h"
 #include "Session.h"
 #include "SessionDatabase.h"
@@ -8,6 +9,7 @@
 #include "Transaction.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -84,6 +86,8 @@ private Q_SLOTS:
         QCOMPARE(told.last(), 0);
     }
 
+    // A waiting row follows its database, not the address it was written under: another database never
+    // takes it, the same one reached under another address does.
     void waitingRowsStayWhileTheDatabaseStillFailsAndGoToTheirOwnDatabase()
     {
         db::Connection &c = m_db.conn();
@@ -96,6 +100,16 @@ private Q_SLOTS:
         QVERIFY(other.open());
         QCOMPARE(FlushStationLog(other.conn()), 1);
         QCOMPARE(other.count(QStringLiteral("STATION..tbStationLogs")), 0);
+
+        db::ConnectionSettings moved = m_db.settings();
+        if (moved.engine == db::Engine::SQLite)
+            moved.sqlitePath = QFileInfo(moved.sqlitePath).path() + QStringLiteral("/./") + QFileInfo(moved.sqlitePath).fileName();
+        else
+            moved.parameters.append({QStringLiteral("connect_timeout"), QStringLiteral("7")});
+        QVERIFY(moved.toString() != m_db.settings().toString());
+        const std::unique_ptr<db::Connection> movedConnection = hospital_db::open(moved, hospital_db::Demo::Never);
+        QCOMPARE(FlushStationLog(*movedConnection), 0);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 1);
         QCOMPARE(FlushStationLog(c), 0);
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 1);
     }
@@ -198,10 +212,25 @@ private Q_SLOTS:
         QCOMPARE(FlushStationLog(c), 0);
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Idnum = ?"), {QStringLiteral("26000112")}).toInt(), 1);
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 2);
-        // Rows written straight away carry no queue id, and many of them may stand side by side.
+        // Rows written straight away carry an id of their own each, and many alike may stand side by side.
         WriteStationLog(QStringLiteral("26000114"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
         WriteStationLog(QStringLiteral("26000114"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 4);
+    }
+
+    // The server stored the row and went away before it answered: the row waits all the same, and the
+    // table holds it once when the queue is written.
+    void aRowStoredThoughItsAnswerWasLostIsHeldOnce()
+    {
+        db::Connection &c = m_db.conn();
+        c.failStatement(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, "
+                                       "StationID, QueueID) VALUES (?, GETDATE(), ?, ?, ?, ?, ?) ON CONFLICT (QueueID) "
+                                       "DO NOTHING"),
+                        db::ErrorKind::LostConnection, db::FaultPoint::AfterEngine);
+        WriteStationLog(QStringLiteral("26000112"), QStringLiteral("PRINT"), QStringLiteral("RN100"), QStringLiteral("OR"));
+        QCOMPARE(PendingStationLogRows(), 1);
+        QCOMPARE(FlushStationLog(c), 0);
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbStationLogs")), 1);
     }
 
     void aRowWrittenInsideTheCallersTransactionIsKept()

@@ -93,6 +93,50 @@ private Q_SLOTS:
         QCOMPARE(lines.at(0).Amount, amount);
     }
 
+    // The demo admission whose flags billing left Null: its lists and buttons stand enabled, and each
+    // laboratory, X-ray, ultrasound and CT order meets the cash basis; the demo hospital lets none go on.
+    void theAdmissionWithNullFlagsIsOnCashBasis()
+    {
+        QVERIFY(m_tab.openChart(QStringLiteral("2612028"), QStringLiteral("100028")));
+        const auto cashBasis = [](const char *charges, const char *advice) {
+            return QStringLiteral("The patient's account has been placed under cash basis for ( %1 ) by the Billing Officer. "
+                                  "Please %2 the patient/watcher to see the Billing staff immediately for further instructions.")
+                .arg(QLatin1String(charges), QLatin1String(advice));
+        };
+        CatalogueList &lab = *m_tab.list(QStringLiteral("lstListLaboratory"));
+        CatalogueList &others = *m_tab.list(QStringLiteral("lstListOthers"));
+        QVERIFY(lab.isEnabled());
+        {
+            MessageScript script;
+            script.expectMessage(cashBasis("Laboratory Charges", "advise"), QStringLiteral("Notification"), ui::Icon::Warning);
+            clickItem(lab, 0);
+            QVERIFY(script.done());
+            QVERIFY(!lab.isTicked(0));
+        }
+        const std::pair<const char *, QString> buttons[] = {{"cmdLabMore", cashBasis("Laboratory Charges", "advice")},
+                                                            {"cmdXrayMore", cashBasis("Xray Charges", "advise")},
+                                                            {"cmdUltraMore", cashBasis("Ultrasound Charges", "advice")}};
+        for (const auto &[name, message] : buttons) {
+            auto *button = m_tab.page()->findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY2(button->isEnabled(), name);
+            MessageScript script;
+            script.expectMessage(message, QStringLiteral("Notification"), ui::Icon::Warning);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY2(script.done(), name);
+        }
+        int ct = -1;
+        for (int r = 0; r < others.count(); ++r)
+            if (others.item(r)->text().endsWith(u"CT"))
+                ct = r;
+        QVERIFY(ct >= 0);
+        MessageScript script;
+        script.expectMessage(cashBasis("CT-SCAN Charges", "advice"), QStringLiteral("Notification"), ui::Icon::Warning);
+        clickItem(others, ct);
+        QVERIFY(script.done());
+        QVERIFY(others.tickedRows().isEmpty());
+        QVERIFY(m_tab.page()->basket().isEmpty());
+    }
+
     // The request grid on the demo database: a demo exam of each opener typed, picked and priced by the
     // patient's class, then accepted into the basket.
     void theRequestGridAddsPricedDemoExams_data()

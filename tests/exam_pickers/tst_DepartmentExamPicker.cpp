@@ -275,7 +275,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("dept");
         QTest::addColumn<QString>("client");
-        QTest::addColumn<QString>("okeyCT");      // the admission's CT charge flag, set once the chart is open
+        QTest::addColumn<QString>("okeyCT");      // the admission's CT charge flag ("null": Null), set once the chart is open
         QTest::addColumn<QVariant>("unrestricted");
         QTest::addColumn<QString>("request");     // "", "pending" or "processed"
         QTest::addColumn<int>("repeat");
@@ -290,6 +290,8 @@ private Q_SLOTS:
         QTest::newRow("WYR cash basis, flag Null") << "CT" << "WYR" << "0" << none << "" << 0 << Restricted << false;
         QTest::newRow("WYR cash basis, flag 0") << "CT" << "WYR" << "0" << QVariant(0) << "" << 0 << Restricted << false;
         QTest::newRow("WYR cash basis, flag 1") << "CT" << "WYR" << "0" << QVariant(1) << "" << 0 << "" << true;
+        // Billing left the CT flag Null: the account is on cash basis for CT all the same.
+        QTest::newRow("WYR, CT flag Null, flag 0") << "CT" << "WYR" << "null" << QVariant(0) << "" << 0 << Restricted << false;
         QTest::newRow("WYR cash basis, flag 1, pending") << "CT" << "WYR" << "0" << QVariant(1) << "pending" << 0 << Pending << false;
         QTest::newRow("WYR not on cash basis") << "CT" << "WYR" << "1" << none << "" << 0 << "" << true;
     }
@@ -309,9 +311,10 @@ private Q_SLOTS:
         if (!request.isEmpty())
             QVERIFY(addRequest(code, dept, request == u"pending" ? "" : "X"));
         QVERIFY(m_tab.openChart());
-        QVERIFY(m_tab.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyCT = ? WHERE IDNum = 'A1'"), {okeyCT}));
+        QVERIFY(m_tab.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyCT = ? WHERE IDNum = 'A1'"),
+                              {okeyCT == u"null" ? QVariant() : QVariant(okeyCT)}));
         MessageScript script;
-        if (okeyCT == u"0" && client == u"WYR")
+        if (okeyCT != u"1" && client == u"WYR")
             script.expectMessage(CashBasisCT, QStringLiteral("Notification"), ui::Icon::Warning);
         bool ticked = false;
         expectPicker(script, [&](DepartmentExamPicker &p) {

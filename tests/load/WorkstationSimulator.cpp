@@ -1,5 +1,7 @@
 #include "WorkstationSimulator.h"
 
+#include "ChargeSlipCounter.h"
+#include "ChargeSlipSave.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "HospitalDatabase.h"
@@ -44,6 +46,7 @@ constexpr int BookingDays = 3;
 constexpr int MessagesKept = 5;
 
 const char *const Kinds[] = {"sign-in", "poll", "patient list", "booking", "credit memo number", "station log"};
+const char *const ChargeSlipKind = "charge slip";
 
 QString kindOf(const db::DbError &e)
 {
@@ -67,6 +70,12 @@ struct Workstation
     QJsonArray drawn;
     QJsonArray booked; // [transNum, room, start, length]
     int logRows = 0;
+    int queuedLogRows = 0;
+    // Each charge slip save by its tag (the line's description) and the slip number it drew, by what the
+    // workstation was told: saved, not saved (rolled back or failed), or unknown.
+    int slips = 0;
+    QJsonArray slipsSaved, slipsNotSaved;
+    int slipsUnknown = 0;
     QHash<QString, QJsonArray> errors;
     QHash<QString, int> errorCounts;
     QMap<qint64, int> donePerSecond; // epoch second: operations that went through
@@ -93,12 +102,69 @@ QString subject(int workstation, int row)
     return QStringLiteral("WS%1-%2").arg(workstation, 2, 10, QLatin1Char('0')).arg(row, 6, 10, QLatin1Char('0'));
 }
 
+// One line of the demo's operating-room use on admission 2612001, tagged so that the save can be found.
+charges::ChargeSlipSave demoSlip(db::Connection &c, const QString &tag)
+{
+    charges::ChargeSlipSave save;
+    save.HospNum = QStringLiteral("100001");
+    save.IdNum = QStringLiteral("2612001");
+    save.Room = QStringLiteral("201");
+    save.ChargingStation = QStringLiteral("OR");
+    save.InOut = QStringLiteral("I");
+    save.ValidatedUserID = QStringLiteral("1001");
+    save.ServerDate = c.serverNow();
+    save.Shape = charges::chargeSlipShape({}, false, {}, save.IdNum);
+    charges::ChargeLine line;
+    line.DeptCode = QStringLiteral("OR");
+    line.ItemCode = QStringLiteral("OR009");
+    line.Description = tag;
+    line.Quantity = QStringLiteral("1");
+    line.UnitPrice = line.Amount = QStringLiteral("6500");
+    save.Lines = {line};
+    return save;
+}
+
 double percentile(QList<double> &sorted, double p)
 {
     if (sorted.isEmpty())
         return 0;
     const qsizetype at = qBound<qsizetype>(0, qsizetype(std::ceil(p * sorted.size())) - 1, sorted.size() - 1);
     return sorted.at(at);
+}
+
+// The charge slips in the log book against what the workstations were told: each save told it is saved
+// stands once under its number, no save told otherwise stands, and no number serves two saves.
+void checkSlips(db::Connection &c, const QHash<QString, QString> &saved, const QHash<QString, QString> &notSaved,
+                SimulationReport &report)
+{
+    QHash<QString, QStringList> numbersOf; // tag: the slip numbers its lines stand under
+    QHash<QString, QStringList> tagsOf;    // slip number: the saves under it
+    db::ResultSet rs = c.query(QStringLiteral("SELECT Description, Refnum FROM STATION..tbNurseLogBook "
+                                              "WHERE Description LIKE 'WS%' ORDER BY LogBookID"));
+    while (rs.next()) {
+        const QString tag = rs.text(QStringLiteral("Description"));
+        const QString number = rs.text(QStringLiteral("Refnum"));
+        numbersOf[tag].append(number);
+        if (!tagsOf[number].contains(tag))
+            tagsOf[number].append(tag);
+    }
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        const QStringList numbers = numbersOf.value(it.key());
+        if (numbers.isEmpty())
+            report.lost.append(QStringLiteral("charge slip %1 of save %2").arg(it.value(), it.key()));
+        else if (!numbers.contains(it.value()))
+            report.lost.append(QStringLiteral("save %1 told slip %2, stands under %3").arg(it.key(), it.value(), numbers.join(u',')));
+    }
+    for (auto it = numbersOf.cbegin(); it != numbersOf.cend(); ++it) {
+        if (it.value().size() > 1)
+            report.duplicates.append(QStringLiteral("save %1 posted %2 times").arg(it.key()).arg(it.value().size()));
+        if (notSaved.contains(it.key()))
+            report.duplicates.append(QStringLiteral("save %1 was told it is not saved, yet it stands").arg(it.key()));
+    }
+    for (auto it = tagsOf.cbegin(); it != tagsOf.cend(); ++it)
+        if (it.value().size() > 1)
+            report.duplicates.append(QStringLiteral("charge slip number %1 drawn for saves %2")
+                                         .arg(it.key(), it.value().join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -118,6 +184,7 @@ int runWorkstation(int argc, char **argv)
     Workstation ws;
     ws.number = args.value(QStringLiteral("--number")).toInt();
     const int seconds = args.value(QStringLiteral("--seconds")).toInt();
+    const bool chargeSlips = args.value(QStringLiteral("--charge-slips")) == u"1";
     QStringList rooms = args.value(QStringLiteral("--rooms")).split(u',', Qt::SkipEmptyParts);
     QRandomGenerator random(quint32(1000 + ws.number));
 
@@ -130,6 +197,11 @@ int runWorkstation(int argc, char **argv)
     }
     db::Connection &c = *connection;
     core::session().connection = &c;
+    int waiting = 0;
+    core::setStationLogQueueObserver([&ws, &waiting](int pending) {
+        ws.queuedLogRows += qMax(0, pending - waiting);
+        waiting = pending;
+    });
     const QString user = QStringLiteral("1001");
     ws.timed("sign-in", [&] {
         if (!core::CheckUserAccess(user, QStringLiteral("demo")))
@@ -165,6 +237,25 @@ int runWorkstation(int argc, char **argv)
             ++booking;
         });
         ws.timed("credit memo number", [&] { ws.drawn.append(drugs.Drug().Chargeslip().UpdateCreditMemo()); });
+        if (chargeSlips) {
+            const QString tag = subject(ws.number, ++ws.slips);
+            bool told = false;
+            ws.timed(ChargeSlipKind, [&] {
+                const std::optional<charges::SavedChargeSlip> saved = charges::saveChargeSlip(c, demoSlip(c, tag));
+                if (!saved)
+                    throw db::DbError(QStringLiteral("The database has no charge-slip counter."), QStringLiteral("TEST"));
+                told = true;
+                if (saved->Commit.outcome == db::CommitOutcome::Committed)
+                    ws.slipsSaved.append(QJsonArray{tag, saved->SlipNumber});
+                else if (saved->Commit.outcome == db::CommitOutcome::RolledBack)
+                    ws.slipsNotSaved.append(QJsonArray{tag, saved->SlipNumber});
+                else
+                    ++ws.slipsUnknown;
+            });
+            // A save that failed told the user nothing was saved.
+            if (!told)
+                ws.slipsNotSaved.append(QJsonArray{tag, QString()});
+        }
         for (int i = 0; i < 2; ++i)
             ws.timed("station log", [&] {
                 // Never fails: a row the database cannot take waits in this workstation's queue.
@@ -199,12 +290,17 @@ int runWorkstation(int argc, char **argv)
     out.insert(QStringLiteral("booked"), ws.booked);
     out.insert(QStringLiteral("logRows"), ws.logRows);
     out.insert(QStringLiteral("pending"), pending);
+    out.insert(QStringLiteral("queuedLogRows"), ws.queuedLogRows);
+    out.insert(QStringLiteral("slipsSaved"), ws.slipsSaved);
+    out.insert(QStringLiteral("slipsNotSaved"), ws.slipsNotSaved);
+    out.insert(QStringLiteral("slipsUnknown"), ws.slipsUnknown);
     out.insert(QStringLiteral("errors"), errors);
     out.insert(QStringLiteral("errorCounts"), counts);
     out.insert(QStringLiteral("perSecond"), perSecond);
     QFile file(args.value(QStringLiteral("--out")));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(out).toJson(QJsonDocument::Compact)) <= 0)
         return 2;
+    core::setStationLogQueueObserver(nullptr);
     components::setSignedInConnection(nullptr);
     core::session().connection = nullptr;
     return 0;
@@ -244,6 +340,7 @@ SimulationReport simulate(const SimulationOptions &options)
         p->start(QStringLiteral(LOAD_WORKSTATION_PROGRAM),
                  {QStringLiteral("--database"), options.database.toString(), QStringLiteral("--number"), QString::number(i),
                   QStringLiteral("--seconds"), QString::number(options.seconds), QStringLiteral("--rooms"), rooms.join(u','),
+                  QStringLiteral("--charge-slips"), options.chargeSlips ? QStringLiteral("1") : QStringLiteral("0"),
                   QStringLiteral("--out"), dir.filePath(QStringLiteral("ws%1.json").arg(i))});
         processes.push_back(std::move(p));
     }
@@ -261,6 +358,7 @@ SimulationReport simulate(const SimulationOptions &options)
     QHash<qint64, int> drawn;
     QList<QJsonArray> booked;
     QHash<QString, int> expectedRows;
+    QHash<QString, QString> slipsSaved, slipsNotSaved; // tag: slip number
     for (int i = 0; i < options.workstations; ++i) {
         QFile file(dir.filePath(QStringLiteral("ws%1.json").arg(i)));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -276,8 +374,14 @@ SimulationReport simulate(const SimulationOptions &options)
             ++drawn[v.toString().toLongLong()];
         for (const QJsonValue &v : o.value(QLatin1String("booked")).toArray())
             booked.append(v.toArray());
+        report.logRows += o.value(QLatin1String("logRows")).toInt();
         for (int row = 1; row <= o.value(QLatin1String("logRows")).toInt(); ++row)
             expectedRows.insert(subject(i, row), 0);
+        for (const auto &[key, into] : {std::pair{"slipsSaved", &slipsSaved}, std::pair{"slipsNotSaved", &slipsNotSaved}})
+            for (const QJsonValue &v : o.value(QLatin1String(key)).toArray())
+                into->insert(v.toArray().at(0).toString(), v.toArray().at(1).toString());
+        report.slipsUnknown += o.value(QLatin1String("slipsUnknown")).toInt();
+        report.queuedLogRows += o.value(QLatin1String("queuedLogRows")).toInt();
         if (const int pending = o.value(QLatin1String("pending")).toInt())
             report.lost.append(QStringLiteral("workstation %1: %2 station-log rows still waiting in its queue").arg(i).arg(pending));
         const QJsonObject errors = o.value(QLatin1String("errors")).toObject();
@@ -300,7 +404,11 @@ SimulationReport simulate(const SimulationOptions &options)
                 report.idle.append(QStringLiteral("workstation %1 did nothing after the midway call").arg(i));
         }
     }
-    for (const char *kind : Kinds) {
+    report.slipsSaved = int(slipsSaved.size());
+    QList<const char *> kinds(std::begin(Kinds), std::end(Kinds));
+    if (options.chargeSlips)
+        kinds.append(ChargeSlipKind);
+    for (const char *kind : kinds) {
         QList<double> &values = latencies[QLatin1String(kind)];
         std::sort(values.begin(), values.end());
         report.operations += values.size();
@@ -312,6 +420,12 @@ SimulationReport simulate(const SimulationOptions &options)
     for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
         if (it.value() > 1)
             report.duplicates.append(QStringLiteral("credit memo number %1 drawn %2 times").arg(it.key()).arg(it.value()));
+    QHash<QString, int> slipNumbers;
+    for (const QString &number : std::as_const(slipsSaved))
+        ++slipNumbers[number];
+    for (auto it = slipNumbers.cbegin(); it != slipNumbers.cend(); ++it)
+        if (it.value() > 1)
+            report.duplicates.append(QStringLiteral("charge slip number %1 given to %2 saves").arg(it.key()).arg(it.value()));
     try {
         // A connection of its own: one held through a restart would first report the server gone.
         auto c = hospital_db::open(options.database, hospital_db::Demo::Never);
@@ -347,6 +461,8 @@ SimulationReport simulate(const SimulationOptions &options)
                 report.duplicates.append(QStringLiteral("station-log row %1 written %2 times").arg(id).arg(n));
             expectedRows.remove(id);
         }
+        if (options.chargeSlips)
+            checkSlips(*c, slipsSaved, slipsNotSaved, report);
     } catch (const db::DbError &e) {
         report.otherErrors.append(QStringLiteral("checking the database: ") + QString::fromUtf8(e.what()));
     }
@@ -370,6 +486,10 @@ QString SimulationReport::text() const
                     .arg(seconds, 0, 'f', 1)
                     .arg(operations)
                     .arg(seconds > 0 ? operations / seconds : 0, 0, 'f', 0);
+    if (slipsSaved > 0 || slipsUnknown > 0)
+        t += QStringLiteral("charge slips told saved: %1, outcome unknown: %2\n").arg(slipsSaved).arg(slipsUnknown);
+    if (queuedLogRows > 0)
+        t += QStringLiteral("station-log rows that waited in a queue: %1\n").arg(queuedLogRows);
     t += QStringLiteral("%1 %2 %3 %4 %5\n").arg(QStringLiteral("kind"), -20).arg(QStringLiteral("count"), 8)
              .arg(QStringLiteral("p50 ms"), 9).arg(QStringLiteral("p95 ms"), 9).arg(QStringLiteral("p99 ms"), 9);
     for (const KindFigures &k : kinds)

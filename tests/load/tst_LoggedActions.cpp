@@ -10,7 +10,6 @@
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "edit_schedule_queries.h"
-#include "modEncryption.h"
 #include "operative_record_queries.h"
 #include "schedule_queries.h"
 
@@ -47,15 +46,13 @@ QVariant recordColumn(TestDatabase &db, qint64 record, const QString &column)
 QList<Action> actions()
 {
     return {
-        {"surgeon's sign-off", signOffRemark(SigningRole::Surgeon), QStringLiteral("3001"),
+        {"nurses' record delete, no right", QStringLiteral("RESET OR CHART: WRONG PATIENT"), QStringLiteral("2001"),
          [](db::Connection &c, qint64 record) {
-             if (writeSignOff(c, {record, SigningRole::Surgeon, QStringLiteral("3001"),
-                                  components::EncipherAccessCode(c, QStringLiteral("castillo")), QStringLiteral("D001"),
-                                  Admission, QStringLiteral("OR")})
-                 != SignOffResult::Signed)
-                 throw db::DbError(QStringLiteral("The demo surgeon was not let sign."), QStringLiteral("TEST"));
+             if (!writeReset(c, record, Admission, QStringLiteral("WRONG PATIENT"), QStringLiteral("2001"), QStringLiteral("OR"),
+                             false))
+                 throw db::DbError(QStringLiteral("The demo record was not there to delete."), QStringLiteral("TEST"));
          },
-         [](TestDatabase &db, qint64 record) { return !recordColumn(db, record, QStringLiteral("SurgeonSignID")).isNull(); }},
+         [](TestDatabase &db, qint64 record) { return recordColumn(db, record, QStringLiteral("OperatingNum")).isNull(); }},
         {"reset", QStringLiteral("RESET OR CHART: WRONG SURGEON ENTERED"), Nurse,
          [](db::Connection &c, qint64 record) {
              if (!writeReset(c, record, Admission, QStringLiteral("WRONG SURGEON ENTERED"), Nurse, QStringLiteral("OR")))

@@ -24,6 +24,8 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -341,6 +343,19 @@ private Q_SLOTS:
                 QCOMPARE(box(form, b.name)->text(), shown(b));
             }
             if (c.aged) {
+                // One line of the frame speaks of the minor, and the box stands on its blank.
+                QList<QLabel *> lines;
+                for (QLabel *label : form.findChild<QGroupBox *>(QStringLiteral("Frame1"))->findChildren<QLabel *>())
+                    if (label->text().contains(QLatin1String("minor")) || label->text().contains(QLatin1String("of age")))
+                        lines << label;
+                QCOMPARE(lines.size(), 1);
+                QCOMPARE(lines.first()->text(), QStringLiteral("Patient is a minor ______________________ of age."));
+                const QRect line(lines.first()->mapTo(&form, QPoint(0, 0)), lines.first()->size());
+                QLineEdit *minor = box(form, "txtMinor");
+                const QRect onForm(minor->mapTo(&form, QPoint(0, 0)), minor->size());
+                QVERIFY(line.contains(onForm.center()));
+                QVERIFY(onForm.left() >= line.left() + lines.first()->fontMetrics().horizontalAdvance(QStringLiteral("Patient is a minor")));
+                QVERIFY(onForm.right() <= line.right() - lines.first()->fontMetrics().horizontalAdvance(QStringLiteral("of age.")));
                 QTest::keyClicks(box(form, "txtMinor"), QStringLiteral(" x"));
                 QCOMPARE(box(form, "txtMinor")->text(), QStringLiteral("17 years X"));
             }

@@ -107,7 +107,8 @@ class tst_NursingSheetForms : public QObject
         for (const auto &[code, last, first, number, expiry] :
              {std::tuple{"D001", "Castillo", "Roberto", "1101-0555123-4", QVariant(QDateTime(Now.date(), QTime(0, 0)))},
               std::tuple{"D002", "Santos", "Maria", "110109876543", QVariant(QDateTime(Yesterday, QTime(0, 0)))},
-              std::tuple{"D003", "Ramos", "Antonio", "", QVariant()}})
+              std::tuple{"D003", "Ramos", "Antonio", "", QVariant()},
+              std::tuple{"D004", "Uy", "Lorna", "110100000004", QVariant(QDateTime(Yesterday, QTime(17, 0)))}})
             QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoDoctor"),
                                 {{QStringLiteral("DoctorID"), QLatin1String(code)}, {QStringLiteral("LastName"), QLatin1String(last)},
                                  {QStringLiteral("FirstName"), QLatin1String(first)},
@@ -311,7 +312,7 @@ private Q_SLOTS:
         QTest::newRow("Enter in 8 sums and goes over 9") << "100" << 1 << 8 << "50" << int(Qt::Key_Return) << "50" << 1 << 10 << true << "150" << "0";
         QTest::newRow("Enter in 14 goes over 15") << "" << 1 << 14 << "30" << int(Qt::Key_Return) << "30" << 1 << 16 << true << "0" << "30";
         QTest::newRow("Enter in 16 to the next row's 2") << "" << 3 << 16 << "Stable" << int(Qt::Key_Return) << "Stable" << 4 << 2 << true << "0" << "0";
-        QTest::newRow("Enter in the last row's 16 stays") << "" << 28 << 16 << "end" << int(Qt::Key_Return) << "end" << 28 << 16 << false << "0" << "0";
+        QTest::newRow("Enter in the last row's 16 enters it again") << "" << 28 << 16 << "end" << int(Qt::Key_Return) << "end" << 28 << 16 << true << "0" << "0";
         QTest::newRow("Enter in 2 to 3, decimals") << "" << 1 << 2 << "0.25" << int(Qt::Key_Return) << "0.25" << 1 << 3 << true << "0.25" << "0";
         QTest::newRow("blanks do not count") << "" << 1 << 4 << "" << none << "" << 1 << 4 << true << "0" << "0";
         QTest::newRow("1/2 does not count") << "100" << 1 << 5 << "1/2" << int(Qt::Key_Return) << "1/2" << 1 << 6 << true << "100" << "0";
@@ -360,6 +361,9 @@ private Q_SLOTS:
             QTEST(grid->Row(), "toRow");
             QTEST(grid->Col(), "toCol");
             QTEST(grid->isEditorOpen(), "boxShown");
+            // A box shown at a cell holds that cell's text.
+            if (grid->isEditorOpen())
+                QCOMPARE(grid->editor()->text(), grid->TextMatrix(grid->Row(), grid->Col()));
             QTEST(grid->TextMatrix(row, 9), "intake");
             QTEST(grid->TextMatrix(row, 15), "output");
         }, [&](frmHourlyMonitor &form) {
@@ -435,7 +439,8 @@ private Q_SLOTS:
     }
 
     // Looking doctors up in either row: the code "0" asks for a typed name, a doctor without an
-    // accreditation or with one expired before the server's day is warned of, and stays chosen.
+    // accreditation or with one expired before the server's day is warned of with the expiry as stored,
+    // and stays chosen.
     void theDoctorLookUpWarnsOfAccreditation_data()
     {
         QTest::addColumn<QString>("code");
@@ -444,6 +449,8 @@ private Q_SLOTS:
         QTest::newRow("valid through today") << "D001" << "Castillo, Roberto" << "";
         QTest::newRow("expired yesterday") << "D002" << "Santos, Maria"
                                            << "PhilHealth accreditation of doctor SANTOS, MARIA expired last 12/25/2026.";
+        QTest::newRow("expired yesterday afternoon") << "D004" << "Uy, Lorna"
+                                                     << "PhilHealth accreditation of doctor UY, LORNA expired last 12/25/2026 05:00:00 PM.";
         QTest::newRow("never accredited") << "D003" << "Ramos, Antonio" << "Doctor RAMOS, ANTONIO is not PhilHealth accredited.";
         QTest::newRow("unknown code") << "D999" << "" << "Doctor code does not exist.";
     }

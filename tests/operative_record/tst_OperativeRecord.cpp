@@ -421,8 +421,7 @@ private Q_SLOTS:
                 if ((workstation == 0) == (lead < 0))
                     std::this_thread::sleep_for(std::chrono::milliseconds(std::abs(lead)));
                 if (workstation == 0) {
-                    result = writeSignOff(c, {n, SigningRole::Surgeon, QStringLiteral("DR1"), code, QStringLiteral("D1"),
-                                              QStringLiteral("2612001"), QStringLiteral("OR")});
+                    result = writeSignOff(c, {n, SigningRole::Surgeon, QStringLiteral("DR1"), code, QStringLiteral("D1")});
                     return;
                 }
                 RecordSave save;
@@ -453,8 +452,9 @@ private Q_SLOTS:
         QVERIFY(signedFirst > 0 && signedFirst < rounds);
     }
 
-    // The procedures check the user they write for, whoever calls them: the save needs right "36", the
-    // reset right "37", and a sign-off the signer's own access code for the operating room.
+    // The procedures check the user they write for, whoever calls them: the memorandum's save needs right
+    // "36" (the nurses' record's none), the reset right "37", and a sign-off the signer's own access code
+    // for the operating room.
     void eachGuardedProcedureRefusesWithItsText_data()
     {
         QTest::addColumn<QString>("procedure");
@@ -468,6 +468,7 @@ private Q_SLOTS:
         QTest::newRow("save: no rights") << "save" << "NORIGHTS" << "" << true << SaveRefusal;
         QTest::newRow("save: unknown user") << "save" << "NOBODY" << "" << true << SaveRefusal;
         QTest::newRow("save: no user") << "save" << "" << "" << true << SaveRefusal;
+        QTest::newRow("nurses' record save: no rights") << "nurses' record save" << "NORIGHTS" << "" << true << "";
         QTest::newRow("reset: holds 37") << "reset" << "RN37" << "" << true << "";
         QTest::newRow("reset: holds 36 only") << "reset" << "RN36" << "" << true << ResetRefusal;
         QTest::newRow("reset: no user") << "reset" << "" << "" << true << ResetRefusal;
@@ -492,8 +493,13 @@ private Q_SLOTS:
         const QString before = everything();
         QString message;
         try {
-            if (procedure == u"save")
-                QCOMPARE(saveOperativeRecord(c, team().set(4, user).set(31, n).set(39, QStringLiteral("OR 9")).values), n);
+            if (procedure.endsWith(u"save")) {
+                QVariantList values = team().set(4, user).set(31, n).set(39, QStringLiteral("OR 9")).values;
+                // The nurses' record's description and other anaesthesiologists, after its own 46th and 47th.
+                if (procedure != u"save")
+                    values << QStringLiteral("MCBURNEY") << QStringLiteral("DR. LIM");
+                QCOMPARE(saveOperativeRecord(c, values), n);
+            }
             else if (procedure == u"reset")
                 QCOMPARE(resetRecord(c, n, user), 1);
             else

@@ -60,8 +60,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         const qint64 n = operation(QStringLiteral("2612001"));
         QVERIFY(n > 0);
-        QCOMPARE(writeSignOff(m_db.conn(), {n, SigningRole(role), user, components::EncipherAccessCode(m_db.conn(), code), person,
-                                            QStringLiteral("2612001"), QStringLiteral("OR")}),
+        QCOMPARE(writeSignOff(m_db.conn(), {n, SigningRole(role), user, components::EncipherAccessCode(m_db.conn(), code), person}),
                  SignOffResult::Signed);
     }
 

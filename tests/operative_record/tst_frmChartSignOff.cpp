@@ -137,20 +137,19 @@ private Q_SLOTS:
         m_db.close();
     }
 
+    // The role's person signs at the server's time; a sign-off writes no station-log row.
     void eachRoleSignsForItsPerson_data()
     {
         QTest::addColumn<SigningRole>("role");
-        QTest::addColumn<QString>("remark");
-        QTest::newRow("surgeon") << SigningRole::Surgeon << "Sign Surgeon Signatory";
-        QTest::newRow("surgical assistant") << SigningRole::SurgicalAssistant << "Sign Surgical Assistant Signatory";
-        QTest::newRow("anesthesiologist") << SigningRole::Anesthesiologist << "Sign Anesthesiologist Signatory";
-        QTest::newRow("circulating nurse") << SigningRole::CirculatingNurse << "Sign Circulating Nurse Signatory";
-        QTest::newRow("scrub nurse") << SigningRole::ScrubNurse << "Sign Scrub Nurse Signatory";
+        QTest::newRow("surgeon") << SigningRole::Surgeon;
+        QTest::newRow("surgical assistant") << SigningRole::SurgicalAssistant;
+        QTest::newRow("anesthesiologist") << SigningRole::Anesthesiologist;
+        QTest::newRow("circulating nurse") << SigningRole::CirculatingNurse;
+        QTest::newRow("scrub nurse") << SigningRole::ScrubNurse;
     }
     void eachRoleSignsForItsPerson()
     {
         QFETCH(SigningRole, role);
-        QFETCH(QString, remark);
         auto form = load(m_record);
         QVERIFY(form);
         QPushButton *button = signature(*form, role);
@@ -166,7 +165,7 @@ private Q_SLOTS:
         const SigningRoleColumns &columns = signingRole(role);
         QCOMPARE(column(columns.signId.name()).toString(), QLatin1String(signer(role).user));
         QCOMPARE(db::value::dateTime(column(columns.signDate.name())), ServerNow);
-        QCOMPARE(logs(), QStringList{QStringLiteral("2612001|%1|%2|OR").arg(remark, QLatin1String(signer(role).user))});
+        QVERIFY(logs().isEmpty());
         for (const SigningRoleColumns &other : signingRoles)
             if (other.role != role)
                 QVERIFY(column(other.signId.name()).isNull());
@@ -288,18 +287,16 @@ private Q_SLOTS:
         QVERIFY(logs().isEmpty());
     }
 
-    // Whichever statement of a sign-off fails, the record is signed with its log row or not at all.
+    // Whichever statement of a sign-off fails, the record is signed or not at all.
     void aSignOffIsWrittenWhollyOrNotAtAll()
     {
-        const SignOff signOff{m_record, SigningRole::Surgeon, QStringLiteral("DR1"), enciphered("one"), QStringLiteral("D1"),
-                              QStringLiteral("2612001"), QStringLiteral("OR")};
+        const SignOff signOff{m_record, SigningRole::Surgeon, QStringLiteral("DR1"), enciphered("one"), QStringLiteral("D1")};
         const int before = m_db.conn().statementCount();
         QCOMPARE(writeSignOff(m_db.conn(), signOff), SignOffResult::Signed);
         const int statements = m_db.conn().statementCount() - before;
         QVERIFY(statements >= 4);
         for (int k = 1; k <= statements; ++k) {
             QVERIFY(clearSignature(m_db.conn(), m_record, SigningRole::Surgeon) == 1);
-            QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbStationLogs")));
             m_db.conn().failStatement(k);
             bool failed = false;
             try {
@@ -310,8 +307,6 @@ private Q_SLOTS:
             m_db.conn().clearFault();
             const bool isSigned = !column(QStringLiteral("SurgeonSignID")).isNull();
             QVERIFY2(failed != isSigned, qPrintable(QStringLiteral("statement %1").arg(k)));
-            if (failed)
-                QVERIFY2(logs().isEmpty(), qPrintable(QStringLiteral("statement %1").arg(k)));
         }
     }
 
@@ -344,8 +339,7 @@ private Q_SLOTS:
             QList<SignOffResult> results;
             const QStringList errors = runWorkstations(m_db, 2, [&](db::Connection &c, int workstation) {
                 if (workstation == 0) {
-                    results << writeSignOff(c, {m_record, SigningRole::Surgeon, QStringLiteral("DR1"), code, QStringLiteral("D1"),
-                                                QStringLiteral("2612001"), QStringLiteral("OR")});
+                    results << writeSignOff(c, {m_record, SigningRole::Surgeon, QStringLiteral("DR1"), code, QStringLiteral("D1")});
                     return;
                 }
                 db::retryOnConflict(c, [&] {

@@ -86,6 +86,19 @@ class tst_OrderEntrySetUp : public QObject
                 return false;
         return true;
     }
+    // A shown basket column's share of the grid's own width, in twips.
+    int basketShare() const { return qRound(m_tab.page()->basket().grid().Width() / 13.0); }
+    // The widths of the shown basket columns but the description and the amount: their share and a part of their own.
+    bool expectBasketShare(int share) const
+    {
+        const controls::FlexGrid &grid = m_tab.page()->basket().grid();
+        for (const auto &[col, own] : {std::pair{1, 500}, {2, 500}, {4, 500}, {6, 500}, {7, 500}, {8, 3000}})
+            if (qAbs(grid.ColWidth(col) - (share + own)) > 15) {
+                qWarning("column %d is %d twips, not %d", col, grid.ColWidth(col), share + own);
+                return false;
+            }
+        return true;
+    }
     bool addReport(const QString &type, const QString &name)
     {
         return m_tab.addRow(QStringLiteral("STATION..tbNurse_ReportList"),
@@ -278,10 +291,10 @@ private Q_SLOTS:
     void basketLayoutFollowsTheAmountSetting_data()
     {
         QTest::addColumn<QVariant>("showAmount");
-        QTest::addColumn<int>("amountWidth");
-        QTest::newRow("amounts shown") << QVariant(1) << orders::OrderBasket::DesignWidthTwips / 13 + 500;
-        QTest::newRow("amounts hidden") << QVariant(0) << 0;
-        QTest::newRow("no setting") << QVariant() << 0;
+        QTest::addColumn<bool>("amountShown");
+        QTest::newRow("amounts shown") << QVariant(1) << true;
+        QTest::newRow("amounts hidden") << QVariant(0) << false;
+        QTest::newRow("no setting") << QVariant() << false;
     }
     void basketLayoutFollowsTheAmountSetting()
     {
@@ -295,12 +308,13 @@ private Q_SLOTS:
                                       "REMARKS", "LIST", "STRING", "INDEX", "SPECIMEN", "TRANSPLANT", "DIALYSIS"};
         for (int col = 0; col < 21; ++col)
             QCOMPARE(grid.TextMatrix(0, col), headings.value(col));
-        const int w = orders::OrderBasket::DesignWidthTwips / 13;
+        const int w = basketShare();
         // The grid keeps whole twips as its pixels allow: a twip or so either way.
-        const QList<int> widths = {1, w + 500, w + 500, 4001, w + 500, -1, w + 500, w + 500, w + 3000, 0, 0, 0, 0, 0, 0, 0, 0};
-        QFETCH(int, amountWidth);
+        QFETCH(bool, amountShown);
+        const QList<int> widths = {1, w + 500, w + 500, 4001, w + 500, amountShown ? w + 500 : 0, w + 500, w + 500, w + 3000,
+                                   0, 0, 0, 0, 0, 0, 0, 0};
         for (int col = 0; col < widths.size(); ++col)
-            QVERIFY2(qAbs(grid.ColWidth(col) - (col == 5 ? amountWidth : widths.at(col))) <= 15,
+            QVERIFY2(qAbs(grid.ColWidth(col) - widths.at(col)) <= 15,
                      qPrintable(QStringLiteral("column %1 is %2 twips").arg(col).arg(grid.ColWidth(col))));
         for (int col : {1, 2, 3, 5, 6, 8})
             QCOMPARE(grid.ColAlignment(col) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
@@ -308,6 +322,17 @@ private Q_SLOTS:
         QCOMPARE(profiles.Cols(), 5);
         QCOMPARE(profiles.TextMatrix(0, 2), QStringLiteral("ExamName") + QString(25, u' '));
         QVERIFY(!profiles.isVisible());
+    }
+
+    // The basket's shown columns take their share of the grid's own width as the chart lays it out when
+    // it opens, and follow it as the user makes the main window narrower.
+    void basketColumnsShareTheGridsOwnWidth()
+    {
+        const int wide = basketShare();
+        QVERIFY(expectBasketShare(wide));
+        m_tab.main->resize(1000, 700);
+        QVERIFY(QTest::qWaitFor([&] { return basketShare() + 200 < wide; }));
+        QVERIFY(expectBasketShare(basketShare()));
     }
 
     // Every report row is 280 twips high and has its picture; rows 3 and 4 show two images in one.

@@ -169,8 +169,10 @@ private Q_SLOTS:
             row("cleared", h.cleared, ui::Icon::Information, true);
             row("final notice", FinalNotice, ui::Icon::Critical, true);
             row("diagnosis", h.diagnosis, ui::Icon::Critical, false);
-            if (h.flag)
+            if (h.flag) {
                 row("cash basis", h.cashBasis, ui::Icon::Warning, true);
+                row("cash basis on a Null flag", h.cashBasis, ui::Icon::Warning, true);
+            }
             row("passed", {}, ui::Icon::NoIcon, false);
         }
     }
@@ -187,6 +189,9 @@ private Q_SLOTS:
             QVERIFY(loadSettingRows(m_tab.db, {{QStringLiteral("ORNoOPDLab"), QStringLiteral("1")}}));
         if (check == u"diagnosis")
             QVERIFY(exec("DELETE FROM PATIENT_DATA..tbPatientHistory"));
+        // Billing left the flag Null: the chart keeps the list and the button enabled.
+        if (check == u"cash basis on a Null flag")
+            QVERIFY(exec(qPrintable(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET %1 = NULL WHERE IDNum = 'A1'").arg(h.flag))));
         QVERIFY(m_tab.openChart(QStringLiteral("A1"), QStringLiteral("H1"), check == u"outpatient list" ? 1 : 0));
         // What billing and the other stations change while the chart stands open.
         if (check == u"right")

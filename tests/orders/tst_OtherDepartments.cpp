@@ -97,10 +97,13 @@ private Q_SLOTS:
             QTest::addRow("%s", qPrintable(code)) << code << "ABC" << "" << "" << form << code;
             QTest::addRow("%s on cash basis", qPrintable(code)) << code << "ABC" << flag + " = 0" << billingOfficer(charges) << "" << code;
             QTest::addRow("%s on cash basis at WYR", qPrintable(code)) << code << "WYR" << flag + " = 0" << billingOfficer(charges) << form << code;
+            QTest::addRow("%s on a Null flag", qPrintable(code)) << code << "ABC" << flag + " = NULL" << billingOfficer(charges) << "" << code;
         }
         QTest::newRow("AU") << "AU" << "ABC" << "" << "" << "frmAudio" << "AU";
         QTest::newRow("AU on cash basis at WYR") << "AU" << "WYR" << "OkeyAU = 0" << creditAndCollection("Audiometry Charges", {})
                                                  << "" << "AU";
+        QTest::newRow("AU on a Null flag") << "AU" << "ABC" << "OkeyAU = NULL" << creditAndCollection("Audiometry Charges", {})
+                                           << "" << "AU";
         QTest::newRow("NU on cash basis at WYR") << "NU" << "WYR" << "OkeyNU = 0" << billingOfficer("Nuclear Charges") << "" << "NU";
         QTest::newRow("NE whatever the flags") << "NE" << "ABC"
                                                << "OkeyPT = 0, OkeyCT = 0, OkeyRTS = 0, OkeyAU = 0, OkeyNU = 0, OkeyHS = 0" << ""

@@ -168,6 +168,28 @@ private Q_SLOTS:
         QCOMPARE(shown(grid), rows);
     }
 
+    // The chart's table of a stay whose results all stand on the database's empty date (1 January
+    // 1900, which would show as 01/01/00): the examination without a day or a result. A real
+    // 1 January 2000 stays a day like any other (tabularLayout).
+    void theChartsTableOfAnEmptyFirstDay()
+    {
+        QVERIFY(addValues(QStringLiteral("2612003"),
+                          {{QStringLiteral("HEM"), QStringLiteral("WBC"), QStringLiteral("4.5 - 11"), QStringLiteral("LB001"),
+                            QStringLiteral("1900-01-01"), QStringLiteral("7.0")}}));
+        QVERIFY(m_chart.open(QStringLiteral("2612003"), QStringLiteral("100003")));
+        m_chart.chooseResults(3);
+        auto *view = m_chart.find<QPushButton>(QStringLiteral("cmdTabular"));
+        QVERIFY(view->isEnabled());
+        view->click();
+        controls::FlexGrid *table = m_chart.grid(QStringLiteral("mshflexLabTabular"));
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->Cols(), 4);
+        QVERIFY(table->TextMatrix(0, 2).isEmpty());
+        QCOMPARE(table->ColWidth(2), 0);
+        QCOMPARE(shown(*table), (QStringList{QStringLiteral("             EXAMINATION|NORMAL VALUES|"),
+                                             QStringLiteral("HEMATOLOGY||"), QStringLiteral(" WBC|4.5 - 11|LB001")}));
+    }
+
     // The chart's laboratory tab fills the table with its list; the examination and its normal values
     // stay in view as the days scroll.
     void theChartsTableKeepsItsFixedColumnsInView()

@@ -167,17 +167,19 @@ private Q_SLOTS:
         QCOMPARE(unread().size(), 2);
     }
 
-    // "View Result" hands the viewer the row, marks it read and reads the list again.
-    void viewResultOpensAndMarksRead()
+    // "View Result" hands the viewer the row and reads the list again; the window itself writes
+    // nothing, so a viewer that marks nothing leaves both values on the list.
+    void viewResultOpensTheRowAndReadsTheListAgain()
     {
         recordViewers();
         MessageScript script;
         QVERIFY(run(script, [&](results::frmPanicValues &d) {
             click(d, 1);
+            QVERIFY(m_db.exec(QStringLiteral("UPDATE LABORATORY..tbLBPanicValues SET Result = '6.5' WHERE RequestNum = 91163")));
             button(d, "cmdViewResult")->click();
             QVERIFY(!button(d, "cmdViewResult")->isEnabled());
-            QCOMPARE(grid(d)->Rows(), 2);
-            QCOMPARE(grid(d)->TextMatrix(1, 12), QStringLiteral("91164"));
+            QCOMPARE(grid(d)->Rows(), 3);
+            QCOMPARE(grid(d)->TextMatrix(1, 9), QStringLiteral("6.5"));
         }));
         QCOMPARE(RecordingLabViewer::recorded().size(), 1);
         const RecordingLabViewer::Members &m = RecordingLabViewer::recorded().first();
@@ -190,12 +192,11 @@ private Q_SLOTS:
         QCOMPARE(m.value(QStringLiteral("UserID")).toString(), QStringLiteral("1001"));
         QCOMPARE(m.value(QStringLiteral("StationID")).toString(), QStringLiteral("ER"));
         QVERIFY(m.value(QStringLiteral("ERPanicValuePrint")).toBool());
-        QCOMPARE(unread(), QStringList{QStringLiteral("91164")});
-        QCOMPARE(m_db.scalar(QStringLiteral("SELECT ReadBy FROM LABORATORY..tbLBPanicValues WHERE RequestNum = 91163")).toString(),
-                 QStringLiteral("1001"));
+        QCOMPARE(unread().size(), 2);
     }
 
-    // The double-click opens the result in the viewer itself; a viewer that fails marks nothing.
+    // The double-click opens the result in the class library's viewer, which reads the value for the
+    // signed-in nurse; a viewer that fails marks nothing.
     void theDoubleClickShowsTheResult()
     {
         MessageScript script;
@@ -206,6 +207,8 @@ private Q_SLOTS:
                 shown = shown || v->windowTitle() == u"Laboratory Result";
         QVERIFY(shown);
         QCOMPARE(unread(), QStringList{QStringLiteral("91163")});
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT ReadBy FROM LABORATORY..tbLBPanicValues WHERE RequestNum = 91164")).toString(),
+                 QStringLiteral("1001"));
 
         core::sharedComponents().CurrentUser->KORVEXCLASSES().setLabViewerFactory([] { return std::make_unique<FailingViewer>(); });
         MessageScript failing;
@@ -215,16 +218,26 @@ private Q_SLOTS:
         QCOMPARE(unread(), QStringList{QStringLiteral("91163")});
     }
 
-    // Two workstations open one value at once: one read mark, the first.
+    // Two workstations open one value at once, each in its viewer: one read mark, the first.
     void twoWorkstationsReadOnce()
     {
         std::unique_ptr<db::Connection> other = m_db.connect();
         QVERIFY(other);
         other->setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(10, 40)));
-        m_db.conn().call(QStringLiteral("STATION..sp_Nurse_ReadLBAbnormalResult"),
-                         {QStringLiteral("OR"), QStringLiteral("91164"), QStringLiteral("1001")});
-        other->call(QStringLiteral("STATION..sp_Nurse_ReadLBAbnormalResult"),
-                    {QStringLiteral("OR"), QStringLiteral("91164"), QStringLiteral("2002")});
+        const auto view = [](db::Connection &c, const char *user) {
+            components::clsLabViewer viewer;
+            viewer.sqlconnection = &c;
+            viewer.CSNumber = QStringLiteral("LB-2612-0063");
+            viewer.RequestNum = QStringLiteral("91164");
+            viewer.IDNumber = QStringLiteral("2612001");
+            viewer.HospitalNumber = QStringLiteral("100001");
+            viewer.UserID = QString::fromLatin1(user);
+            viewer.AutoPrint = true;
+            viewer.ERPanicValuePrint = true;
+            viewer.Show_Results();
+        };
+        view(m_db.conn(), "1001");
+        view(*other, "2002");
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT ReadBy FROM LABORATORY..tbLBPanicValues WHERE RequestNum = 91164")).toString(),
                  QStringLiteral("1001"));
         QCOMPARE(db::value::dateTime(m_db.scalar(QStringLiteral("SELECT ReadDate FROM LABORATORY..tbLBPanicValues WHERE RequestNum = 91164"))),

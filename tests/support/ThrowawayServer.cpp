@@ -14,7 +14,17 @@ const QString Bin = QStringLiteral("/usr/lib/postgresql/15/bin/");
 
 } // namespace
 
-ThrowawayServer::ThrowawayServer() : m_dir(QDir::tempPath() + QStringLiteral("/surgivant-pg-XXXXXX")) {}
+namespace {
+
+QString parentFolder()
+{
+    const QString folder = qEnvironmentVariable("SURGIVANT_TEST_PG_FOLDER");
+    return folder.isEmpty() ? QDir::tempPath() : folder;
+}
+
+} // namespace
+
+ThrowawayServer::ThrowawayServer() : m_dir(parentFolder() + QStringLiteral("/surgivant-pg-XXXXXX")) {}
 
 ThrowawayServer::~ThrowawayServer()
 {
@@ -44,19 +54,28 @@ bool ThrowawayServer::run(const QStringList &command, QString *output) const
     return ok;
 }
 
+bool ThrowawayServer::ownFolder() const
+{
+    if (!m_dir.isValid())
+        return false;
+    if (geteuid() == 0) {
+        const passwd *pg = getpwnam("postgres");
+        if (!pg || chown(QFile::encodeName(m_dir.path()).constData(), pg->pw_uid, pg->pw_gid) != 0) {
+            qWarning("The postgres user cannot own %s", qPrintable(m_dir.path()));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ThrowawayServer::start()
 {
     if (!m_dir.isValid())
         return false;
     const QString data = m_dir.filePath(QStringLiteral("data"));
     if (!m_created) {
-        if (geteuid() == 0) {
-            const passwd *pg = getpwnam("postgres");
-            if (!pg || chown(QFile::encodeName(m_dir.path()).constData(), pg->pw_uid, pg->pw_gid) != 0) {
-                qWarning("The postgres user cannot own %s", qPrintable(m_dir.path()));
-                return false;
-            }
-        }
+        if (!ownFolder())
+            return false;
         if (!run({Bin + QStringLiteral("initdb"), QStringLiteral("-D"), data, QStringLiteral("-U"),
                   QStringLiteral("postgres"), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"),
                   QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync")}))
@@ -80,12 +99,42 @@ bool ThrowawayServer::stop()
     return !m_running;
 }
 
+bool ThrowawayServer::crash()
+{
+    if (!m_running)
+        return true;
+    m_running = !run({Bin + QStringLiteral("pg_ctl"), QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")),
+                      QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
+    return !m_running;
+}
+
+bool ThrowawayServer::startStandbyOf(const ThrowawayServer &primary)
+{
+    if (m_created || !primary.m_running || !ownFolder())
+        return false;
+    const db::ConnectionSettings from = primary.settings();
+    if (!run({Bin + QStringLiteral("pg_basebackup"), QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")),
+              QStringLiteral("-R"), QStringLiteral("-X"), QStringLiteral("stream"), QStringLiteral("-c"),
+              QStringLiteral("fast"), QStringLiteral("-h"), from.host, QStringLiteral("-p"), from.port,
+              QStringLiteral("-U"), from.user}))
+        return false;
+    m_created = true;
+    return start();
+}
+
+bool ThrowawayServer::promote()
+{
+    return m_running
+           && run({Bin + QStringLiteral("pg_ctl"), QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")),
+                   QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("promote")});
+}
+
 db::ConnectionSettings ThrowawayServer::settings() const
 {
     db::ConnectionSettings s;
     s.engine = db::Engine::PostgreSQL;
     s.host = m_dir.path(); // a folder: the server's socket
-    s.port = 5432;
+    s.port = QStringLiteral("5432");
     s.database = QStringLiteral("postgres");
     s.user = QStringLiteral("postgres");
     return s;

@@ -144,7 +144,8 @@ private Q_SLOTS:
         }));
         QCOMPARE(column(r.signId.name()).toString(), QLatin1String(signer(role).user));
         QCOMPARE(db::value::dateTime(column(r.signDate.name())), ServerNow);
-        QCOMPARE(logs(), QStringList{QStringLiteral("2612001|%1|%2|OR").arg(QLatin1String(r.signOffRemark), QLatin1String(signer(role).user))});
+        // Signing leaves no station-log row.
+        QVERIFY(logs().isEmpty());
     }
 
     // A refused sign-off writes nothing and leaves the button light red.

@@ -405,7 +405,8 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbORMasterFile")), 0);
     }
 
-    // The 49 values reach their columns; the count rows are the grids' nine; a second save replaces them.
+    // The 49 values reach their columns, the user the signed-in RN200 though RN100 validated; the count
+    // rows are the grids' nine; a second save replaces them.
     void theSaveWritesTheRecordAndNineCountRows()
     {
         const qint64 n = saveNew([](frmChart_XZ &form) {
@@ -420,7 +421,7 @@ private Q_SLOTS:
         });
         QVERIFY(n > 0);
         const std::pair<const char *, QVariant> stored[] = {
-            {"UserID", QStringLiteral("RN100")}, {"Category", QStringLiteral("2")}, {"SC", QStringLiteral("Y")},
+            {"UserID", QStringLiteral("RN200")}, {"Category", QStringLiteral("2")}, {"SC", QStringLiteral("Y")},
             {"RefNum", QStringLiteral("REF1")}, {"ORNumber", QStringLiteral("OR-3")}, {"OtherSurgeons", QStringLiteral("Dr. O`Hara")},
             {"AnesOthers", QStringLiteral("Dr. Lim")}, {"OperationDescription", QStringLiteral("Patient`s appendix")},
             {"Remarks", QStringLiteral("stable")}, {"PatientIn", QStringLiteral("07:45:00")}, {"PatientType", QStringLiteral("I")},
@@ -445,20 +446,20 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbORMasterFile")), 1);
     }
 
-    // A user without right "36" is refused; one who gives up leaves nothing written.
-    void theSaveNeedsTheValidatedUsersRight()
+    // A validator without right "36" saves; the record names the signed-in user (RN200, who lacks it too;
+    // the save above, validated by RN100, names RN200 as well).
+    void theSaveTestsNoRight()
     {
         QVERIFY(open(QStringLiteral("REF1"), [&](frmChart_XZ &form) {
             enterValid(form);
             MessageScript script;
             validation::expectValidation(script, QStringLiteral("RN200"), QStringLiteral("other"));
-            script.expectMessage(QStringLiteral("Sorry, you don't have access to save clinical operation."), Notification,
-                                 ui::Icon::Information);
+            script.expectMessage(Saved, Notification, ui::Icon::Information);
             save(form);
             QVERIFY(script.done());
         }));
-        QCOMPARE(m_db.count(QStringLiteral("STATION..tbORMasterFile")), 0);
-        QCOMPARE(m_db.count(QStringLiteral("STATION..tbspongecount")), 0);
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT UserID FROM STATION..tbORMasterFile")).toString(), QStringLiteral("RN200"));
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbspongecount")), 9);
     }
 
     // A fault at any statement of the save, new or stored: nothing of it stays, the old counts intact.
@@ -553,8 +554,8 @@ private Q_SLOTS:
         QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(DISTINCT Column1) FROM STATION..tbspongecount")).toInt(), 1);
     }
 
-    // "&Delete": No and giving up change nothing; a user without right "37" is refused; done, the record,
-    // its counts and the log row go as one.
+    // "&Delete": No and giving up change nothing; a user without right "37" deletes, and the record, its
+    // counts and the log row in that user's name go as one.
     void theDeleteAsksValidatesAndRemovesTheRecordWithItsCounts()
     {
         const qint64 n = storeMemorandum(m_db, nursesRecordColumns());
@@ -575,17 +576,10 @@ private Q_SLOTS:
                                   Notification, ui::Icon::Information, QMessageBox::No);
             child<QPushButton>(form, "cmdReset")->click();
             QVERIFY(givesUp.done());
-            MessageScript refused;
-            refused.expectMessage(ResetAsked, QCoreApplication::applicationName(), ui::Icon::Warning, QMessageBox::Yes);
-            validation::expectValidation(refused, QStringLiteral("RN200"), QStringLiteral("other"), QStringLiteral("wrong"));
-            refused.expectMessage(QStringLiteral("Sorry, you don't have access to reset clinical operations."), Notification,
-                                  ui::Icon::Information);
-            child<QPushButton>(form, "cmdReset")->click();
-            QVERIFY(refused.done());
             QCOMPARE(countRows(n), 1);
             MessageScript done;
             done.expectMessage(ResetAsked, QCoreApplication::applicationName(), ui::Icon::Warning, QMessageBox::Yes);
-            validation::expectValidation(done, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("Wrong patient"));
+            validation::expectValidation(done, QStringLiteral("RN200"), QStringLiteral("other"), QStringLiteral("Wrong patient"));
             done.expectMessage(QStringLiteral("Information successfully reset."), Notification, ui::Icon::Information);
             child<QPushButton>(form, "cmdReset")->click();
             QVERIFY(done.done());
@@ -593,7 +587,7 @@ private Q_SLOTS:
         }));
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbORMasterFile")), 0);
         QCOMPARE(countRows(n), 0);
-        QCOMPARE(logs(), QStringList{QStringLiteral("2612001|RESET OR CHART: Wrong patient|RN100")});
+        QCOMPARE(logs(), QStringList{QStringLiteral("2612001|RESET OR CHART: Wrong patient|RN200")});
     }
 
     // Both prints take the operating number alone and show what is stored under it.

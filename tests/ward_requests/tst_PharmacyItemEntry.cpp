@@ -300,7 +300,8 @@ private Q_SLOTS:
             Fixture::enter(form, QStringLiteral("10001"));
             Fixture::pick(script, QStringLiteral("Q8"));
             Fixture::enter(form, QStringLiteral("Q8"));
-            QCOMPARE(Fixture::line(form, 2).mid(2, 4), (QStringList{"Q8", "3", "50", ""}));
+            // The dosage's frequency is the quantity, and the line is priced for it.
+            QCOMPARE(Fixture::line(form, 2).mid(2, 4), (QStringList{"Q8", "3", "150", ""}));
             QTest::keyClick(&Fixture::editor(form), Qt::Key_Up);
             QCOMPARE(grid.Row(), 1);
             QCOMPARE(grid.Col(), int(RequestQuantityColumn));

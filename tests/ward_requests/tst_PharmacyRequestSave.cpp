@@ -122,6 +122,24 @@ private Q_SLOTS:
         QCOMPARE(f.db.count(QStringLiteral("BILLING..tbBillAdjustInfo")), 0);
     }
 
+    // Saved straight after its dosage, a line of 50.00 whose dosage is given three times is sent for
+    // three at 150.00.
+    void aDosageSendsTheLinePricedForItsDoses()
+    {
+        MessageScript script;
+        f.openScreen(script, QStringLiteral("A1"), [&](frmPHEntry &form) {
+            Fixture::enter(form, QStringLiteral("10001"));
+            Fixture::pick(script, QStringLiteral("Q8"));
+            Fixture::enter(form, QStringLiteral("Q8"));
+            expectDoctor(script);
+            validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+            clickSave(form);
+        });
+        QVERIFY(script.done());
+        QCOMPARE(requests(), QStringList{"10001|3|150|Q8|N|0||2026-12-27T14:05:09|RN100|D100|own number"});
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT Amount FROM STATION..tbNurseLogBook")).toDouble(), 150.0);
+    }
+
     // Each refusal says why and stores nothing; the lines stay on the open screen.
     void aRefusedSaveStoresNothingAndKeepsTheLines_data()
     {

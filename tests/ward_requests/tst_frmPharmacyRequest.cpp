@@ -1,5 +1,6 @@
 #include "ChartScreens.h"
 #include "Connection.h"
+#include "FlexGrid.h"
 #include "HospitalConfiguration.h"
 #include "MessageScript.h"
 #include "ScopedScreen.h"
@@ -323,6 +324,42 @@ private Q_SLOTS:
             pressButton(menu, 2);
         });
         click(2);
+        QVERIFY(script.done());
+    }
+
+    // Esc leaves the pharmacy and the central-supply request entry open with what was typed, in the
+    // editor, on the grid or on the screen: Close and the save are the ways out.
+    void escKeepsTheRequestEntryOpen_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("pharmacy") << 1;
+        QTest::newRow("central supply") << 2;
+    }
+    void escKeepsTheRequestEntryOpen()
+    {
+        QFETCH(int, side);
+        QVERIFY(openChart(QStringLiteral("A1"), QStringLiteral("H1")));
+        MessageScript script;
+        const auto pressEsc = [](QDialog &entry) {
+            QLineEdit *editor = entry.findChild<QLineEdit *>(QStringLiteral("txtEntry"));
+            QTest::keyClicks(editor, QStringLiteral("ABC"));
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QTest::keyClick(entry.findChild<controls::FlexGrid *>(QStringLiteral("mshflexEntry")), Qt::Key_Escape);
+            QTest::keyClick(&entry, Qt::Key_Escape);
+            QVERIFY(entry.isVisible());
+            QCOMPARE(editor->text(), QStringLiteral("ABC"));
+            entry.findChild<QPushButton *>(QStringLiteral("cmdMedOption1"))->click();
+            QVERIFY(!entry.isVisible());
+        };
+        script.expectDialog<frmPharmacyRequest>([&](frmPharmacyRequest &menu) {
+            if (side == 1)
+                script.expectDialog<ward_requests::frmPHEntry>(pressEsc);
+            else
+                script.expectDialog<ward_requests::frmCSREntry>(pressEsc);
+            pressButton(menu, 1);
+            pressButton(menu, 2);
+        });
+        click(side);
         QVERIFY(script.done());
     }
 

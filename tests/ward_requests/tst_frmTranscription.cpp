@@ -155,8 +155,8 @@ private Q_SLOTS:
             << none
             << QStringList{"type:10003", "type:PRN", "pick:PRN", "type:1", "type:", "type:10001", "key:Up", "key:Home", "type:10001", "box:same"}
             << QStringList{complete10003, plain} << 1 << code;
-        QTest::newRow("the dosage's frequency, the amount left")
-            << none << QStringList{"type:10001", "type:Q8", "pick:Q8"} << QStringList{cells("10001", "ITEM 10001", "Q8", "3", "50", "", "0", "50"), Empty}
+        QTest::newRow("the dosage's frequency prices the line")
+            << none << QStringList{"type:10001", "type:Q8", "pick:Q8"} << QStringList{cells("10001", "ITEM 10001", "Q8", "3", "150", "", "0", "50"), Empty}
             << 1 << quantity;
         QTest::newRow("the quantity gives the amount")
             << none << QStringList{"type:10001", "type:Q8", "pick:Q8", "type:2.5"}
@@ -197,6 +197,24 @@ private Q_SLOTS:
             QCOMPARE(Fixture::grid(form).Col(), col);
             QVERIFY(Fixture::grid(form).isEditorOpen());
             Fixture::button(form, QStringLiteral("cmdMedOption1")).click();
+        });
+        QVERIFY(script.done());
+    }
+
+    // Esc in the editor, on the grid or on the screen leaves it open with what was typed: Close and the
+    // save are the ways out.
+    void escKeepsTheScreenOpen()
+    {
+        MessageScript script;
+        f.openTranscription(script, [&](frmTranscription &form) {
+            QTest::keyClicks(&Fixture::editor(form), QStringLiteral("ABC"));
+            for (QWidget *w : {static_cast<QWidget *>(&Fixture::editor(form)), static_cast<QWidget *>(&Fixture::grid(form)),
+                               static_cast<QWidget *>(&form)})
+                QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY(form.isVisible());
+            QCOMPARE(Fixture::editor(form).text(), QStringLiteral("ABC"));
+            Fixture::button(form, QStringLiteral("cmdMedOption1")).click();
+            QVERIFY(!form.isVisible());
         });
         QVERIFY(script.done());
     }

@@ -122,8 +122,9 @@ EntryResult TranscriptionItemEntry::EnterDosage(int row, const QString &typed)
     const components::DosageItem dosage = search->DosageRecord();
     controls::FlexGrid &grid = m_entry.grid();
     grid.setTextMatrix(row, DosageColumn, dosage.ResultCode);
-    // The amount stays as it was until the quantity is entered.
     grid.setTextMatrix(row, RequestQuantityColumn, dosage.Frequency);
+    // Saved for the doses its dosage gives, the line is priced for them, not for one.
+    PriceRequestLine(m_entry, row);
     return EntryResult::Accept;
 }
 
@@ -134,10 +135,8 @@ EntryResult TranscriptionItemEntry::EnterQuantity(int row, const QString &typed)
         inform(QStringLiteral("Quantity should be greater than zero(0)."), ui::Icon::Information);
         return EntryResult::Stop;
     }
-    controls::FlexGrid &grid = m_entry.grid();
-    grid.setTextMatrix(row, RequestQuantityColumn, typed);
-    grid.setTextMatrix(row, RequestAmountColumn,
-                       core::PlainNumber(quantity * charges::cellNumber(grid.TextMatrix(row, RequestUnitPriceColumn))));
+    m_entry.grid().setTextMatrix(row, RequestQuantityColumn, typed);
+    PriceRequestLine(m_entry, row);
     return EntryResult::Accept;
 }
 

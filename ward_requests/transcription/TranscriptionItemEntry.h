@@ -15,8 +15,8 @@ namespace ward_requests {
 
 // The Enter of each column of the transcription grid: a medicine found by code or by the pick list,
 // as a catalogue item (with the by-generic hospital's default dosage and quantity) or as a generic
-// medicine; the dosage with its frequency as the quantity; the quantity and its amount; the
-// description and remarks as typed. A refusal says why and leaves the line and the cursor as they were.
+// medicine; the dosage with its frequency as the quantity, and the amount for it; the quantity and its
+// amount; the description and remarks as typed. A refusal says why and leaves the line and the cursor as they were.
 class TranscriptionItemEntry : public QObject
 {
     Q_OBJECT

@@ -332,8 +332,10 @@ private Q_SLOTS:
     {
         qputenv("SURGIVANT_DATABASE", "oracle://hisdb01/hospital");
         MessageScript script;
-        script.expectMessage(QStringLiteral("The database setting must begin with sqlite: or postgresql://.\r\n\r\n"
-                                            "Please notify your IT department."),
+        script.expectMessage(QStringLiteral("The database setting is not an address Surgivant can read (missing \"=\" "
+                                            "after \"oracle://hisdb01/hospital\" in connection info string). Give "
+                                            "sqlite:/path/to/file.db, a postgresql:// address or libpq's key=value "
+                                            "settings.\r\n\r\nPlease notify your IT department."),
                              QStringLiteral("Notification"), ui::Icon::Information);
         clsCurrentuser user;
         user.setPasswordDeptCode(QStringLiteral("29"));

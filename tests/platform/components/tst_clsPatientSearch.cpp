@@ -72,7 +72,8 @@ class tst_clsPatientSearch : public QObject
                                {QStringLiteral("AdmittingDoctorID"), QStringLiteral("D1")},
                                {QStringLiteral("AttendingDoctorID1"), QStringLiteral("d2")}})
                && m_db.insert(QStringLiteral("PATIENT_DATA..tbPatient2"),
-                              {{QStringLiteral("IDNum"), QStringLiteral("5001A")}, {QStringLiteral("OkeyLab"), 0}})
+                              {{QStringLiteral("IDNum"), QStringLiteral("5001A")}, {QStringLiteral("OkeyLab"), 0},
+                               {QStringLiteral("OkeyXray"), QVariant()}})
                && m_db.insert(QStringLiteral("PATIENT_DATA..tbPatientHistory"),
                               {{QStringLiteral("IDNum"), QStringLiteral("5001A")},
                                {QStringLiteral("ChiefComplaint"), QStringLiteral("Abdominal pain")},
@@ -188,15 +189,17 @@ private Q_SLOTS:
         QVERIFY(a.AttendingDoctor2.CompleteName.isEmpty());
         QCOMPARE(a.History.ChiefComplaint, QStringLiteral("Abdominal pain"));
         QCOMPARE(a.History.Weight, 61.5);
-        QVERIFY(!a.OkeyLab);
-        QVERIFY(a.OkeyXray && a.OkeyOR);
+        // Billing's flags as its row holds them: off, Null, and on by default.
+        QCOMPARE(a.OkeyLab, components::ChargeFlag::Off);
+        QCOMPARE(a.OkeyXray, components::ChargeFlag::Null);
+        QCOMPARE(a.OkeyOR, components::ChargeFlag::On);
         // The age at admission: the birthday of that year was still to come.
         QCOMPARE(a.Age, QStringLiteral("43"));
         QCOMPARE(a.Patient.FirstName, QStringLiteral("Rosa"));
 
         QString other = QStringLiteral("5002");
         QVERIFY(m_search->ValidateAdmission(other));
-        QVERIFY(m_search->Admission().OkeyLab);
+        QCOMPARE(m_search->Admission().OkeyLab, components::ChargeFlag::On);
         QString missing = QStringLiteral("9999");
         QVERIFY(!m_search->ValidateAdmission(missing));
         QVERIFY(m_search->Admission().IDNumber.isEmpty());

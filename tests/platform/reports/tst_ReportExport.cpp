@@ -1,5 +1,6 @@
 #include "ExportReaders.h"
 #include "PageDocument.h"
+#include "PageOutput.h"
 #include "Report.h"
 #include "ReportCells.h"
 #include "ReportEngine.h"
@@ -10,6 +11,9 @@
 
 #include <QFile>
 #include <QJsonObject>
+#include <QLocale>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace reports;
@@ -18,6 +22,7 @@ using namespace export_readers;
 namespace {
 
 const QString programFolder = QStringLiteral(SURGIVANT_PROGRAM_FOLDER);
+const QString address = QStringLiteral("1200 Riverside Avenue, Northfield");
 
 PageDocument::Item text(qreal x, qreal y, qreal width, const QString &t, Qt::Alignment align = Qt::AlignLeft,
                         bool bold = false)
@@ -68,6 +73,40 @@ PageDocument chargeList()
         doc.pages.append(page);
     }
     return doc;
+}
+
+// A template of the Reports folder laid out on the database.
+std::shared_ptr<const PageDocument> laidOut(TestDatabase &db, const QString &report, const QVariantList &values)
+{
+    setContext({&db.conn(), {}, {}, nullptr});
+    LoadReport(programFolder + QStringLiteral("\\Reports\\") + report, values);
+    std::shared_ptr<const PageDocument> pages = CurrentReport()->pages(db.conn());
+    resetEngine();
+    return pages;
+}
+
+// Full pages of 9-point lines, 12 points apart down to the footer at the bottom margin.
+PageDocument fullPages()
+{
+    PageDocument doc;
+    doc.pageSize = QSizeF(612, 792);
+    for (int p = 0; p < 2; ++p) {
+        PageDocument::Page page;
+        page.items.append(text(36, 36, 540, QStringLiteral("PATIENTS OF THE DAY"), Qt::AlignHCenter, true));
+        for (int i = 0; i < 56; ++i) {
+            page.items.append(text(36, 60 + i * 12, 60, QString::number(p * 56 + i + 1), Qt::AlignRight));
+            page.items.append(text(116, 60 + i * 12, 300, QStringLiteral("Patient %1").arg(p * 56 + i + 1)));
+        }
+        page.items.append(text(416, 744, 160, QStringLiteral("Page %1 of 2").arg(p + 1), Qt::AlignRight));
+        doc.pages.append(page);
+    }
+    return doc;
+}
+
+// The OR logbook of November 2026, numbered from case 41.
+QVariantList logbookValues()
+{
+    return {QDate(2026, 11, 1), QDate(2026, 11, 30), 41, QStringLiteral("Santos, Maria")};
 }
 
 QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &data)
@@ -151,11 +190,8 @@ private Q_SLOTS:
         TestDatabase db;
         QVERIFY(db.open());
         QVERIFY(db.loadDemo());
-        setContext({&db.conn(), {}, {}, nullptr});
-        LoadReport(programFolder + QStringLiteral("\\Reports\\ProcedureRoom.RPT"),
-                   {QStringLiteral("Mercy Valley General Hospital"), QStringLiteral("1200 Riverside Avenue, Northfield")});
-        const std::shared_ptr<const PageDocument> pages = CurrentReport()->pages(db.conn());
-        resetEngine();
+        const std::shared_ptr<const PageDocument> pages = laidOut(db, QStringLiteral("ProcedureRoom.RPT"),
+                                                                  {QStringLiteral("Mercy Valley General Hospital"), address});
         const QString file = m_dir.filePath(QStringLiteral("rooms.xls"));
         exportReport(*pages, ExportFormat::Excel, file, QStringLiteral("Procedures per OR Room"));
         const QList<QStringList> rows = sheetRows(readWorkbook(file), 0);
@@ -178,23 +214,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("report");
         QTest::addColumn<QVariantList>("values");
-        QTest::newRow("stock monitoring") << "StockMonitoring.RPT" << QVariantList{QStringLiteral("OS")};
+        QTest::addColumn<bool>("datesPrinted");
+        QTest::newRow("stock monitoring") << "StockMonitoring.RPT" << QVariantList{QStringLiteral("OS")} << false;
         QTest::newRow("nurse log") << "NurseLogs.RPT"
                                    << QVariantList{QStringLiteral("Mercy Valley General Hospital"), QString(),
                                                    QStringLiteral("V"), QDate(2026, 3, 2), QDate(2026, 3, 6),
-                                                   QStringLiteral("1001"), QString()};
+                                                   QStringLiteral("1001"), QString()}
+                                   << true;
     }
     void theStationsReportsExportEveryColumnReadably()
     {
         QFETCH(QString, report);
         QFETCH(QVariantList, values);
+        QFETCH(bool, datesPrinted);
         TestDatabase db;
         QVERIFY(db.open());
         QVERIFY(db.loadDemo());
-        setContext({&db.conn(), {}, {}, nullptr});
-        LoadReport(programFolder + QStringLiteral("\\Reports\\") + report, values);
-        const std::shared_ptr<const PageDocument> pages = CurrentReport()->pages(db.conn());
-        resetEngine();
+        const std::shared_ptr<const PageDocument> pages = laidOut(db, report, values);
         const QString file = m_dir.filePath(report + QStringLiteral(".xls"));
         exportReport(*pages, ExportFormat::Excel, file, report);
         const QJsonArray book = readWorkbook(file);
@@ -206,6 +242,7 @@ private Q_SLOTS:
 
         int codes = 0;
         int numbers = 0;
+        int dates = 0;
         for (qsizetype r = 0; r < cells.lines.size(); ++r) {
             const QList<ReportCells::Cell> &line = cells.lines.at(r).cells;
             const QJsonArray row = sheet.at(r).toArray();
@@ -220,6 +257,19 @@ private Q_SLOTS:
                 const QString where = QStringLiteral("\"%1\" in row %2, column %3").arg(printed).arg(r).arg(column);
                 QVERIFY2(column < row.size() && column < widths.size() && widths.at(column) > 0, qPrintable(where));
                 const QJsonArray cell = row.at(column).toArray();
+                if (cell.at(0).toString() == u"date") {
+                    // A day or time of the data, shown as it was printed.
+                    ++dates;
+                    QVERIFY2(item.date.isValid(), qPrintable(where));
+                    const QJsonArray t = cell.at(1).toArray();
+                    // A time alone has no day; any day prints the same time.
+                    const QDate day(t.at(0).toInt(), t.at(1).toInt(), t.at(2).toInt());
+                    const QDateTime moment(day.isValid() ? day : QDate(2000, 1, 1),
+                                           QTime(t.at(3).toInt(), t.at(4).toInt(), t.at(5).toInt()));
+                    QCOMPARE(QLocale::c().toString(moment, item.datePattern), printed);
+                    QVERIFY2(widths.at(column) >= printed.size() + 1, qPrintable(where));
+                    continue;
+                }
                 const NumberText number = readNumber(printed);
                 if (number.isNumber && !item.textValue) {
                     ++numbers;
@@ -242,6 +292,7 @@ private Q_SLOTS:
         }
         QVERIFY(codes > 0);
         QVERIFY(numbers > 0);
+        QCOMPARE(dates > 0, datesPrinted);
     }
 
     // Long and wide texts continue the shared strings over several records, many of them fill several
@@ -290,7 +341,7 @@ private Q_SLOTS:
     {
         const QByteArray rtf = richText(chargeList());
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi"));
-        QCOMPARE(rtf.count("\\page"), 1);
+        QCOMPARE(rtf.count("\\pagebb"), 1);
         const QString plain = readRichText(write(m_dir, QStringLiteral("charges.rtf"), rtf));
         QStringList lines;
         for (const QString &line : plain.split(u'\n'))
@@ -302,6 +353,220 @@ private Q_SLOTS:
                                      QStringLiteral("CHARGES"), QStringLiteral("Code Item Amount"),
                                      QStringLiteral("50003 Suture, silk 2-0 – señora’s 42"), QStringLiteral("Total: 3 items"),
                                      QStringLiteral("Page 2 of 2")}));
+    }
+
+    // A text that wraps on paper belongs to its record: the sheet keeps it on the record's row, the
+    // Rich Text in the record's paragraph, the rest of it on the paragraph's next line at its own tab.
+    void aWrappedTextStaysWithItsRecord_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QStringList>("wrapped");
+        QTest::newRow("OR logbook") << "OR Logbook_Part1.rpt" << logbookValues() << "Tolentino, Arturo Garcia"
+                                    << QStringList{QStringLiteral("Coronary artery disease, three vessels"),
+                                                   QStringLiteral("OR 3 (CARDIO)")};
+        QTest::newRow("OR report") << "ORReport.rpt" << QVariantList{QDate(2026, 12, 1), QDate(2026, 12, 26)}
+                                   << "Santos, Carlos Garcia" << QStringList{QStringLiteral("Local anesthesia with sedation")};
+    }
+    void aWrappedTextStaysWithItsRecord()
+    {
+        QFETCH(QString, report);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, record);
+        QFETCH(QStringList, wrapped);
+        TestDatabase db;
+        QVERIFY(db.open());
+        QVERIFY(db.loadDemo());
+        const std::shared_ptr<const PageDocument> pages = laidOut(db, report, values);
+
+        const QString xls = m_dir.filePath(report + QStringLiteral(".xls"));
+        exportReport(*pages, ExportFormat::Excel, xls, report);
+        const QList<QStringList> rows = sheetRows(readWorkbook(xls), 0);
+        const auto rowOf = [&](const QString &t) {
+            return std::find_if(rows.begin(), rows.end(), [&](const QStringList &r) { return r.contains(t); }) - rows.begin();
+        };
+        const qsizetype row = rowOf(wrapped.first());
+        QVERIFY(row < rows.size());
+        QVERIFY2(rows.at(row).contains(record), qPrintable(rows.at(row).join(u'|')));
+        for (const QString &t : wrapped)
+            QCOMPARE(rowOf(t), row);
+
+        const QString rtf = m_dir.filePath(report + QStringLiteral(".rtf"));
+        exportReport(*pages, ExportFormat::RichText, rtf, report);
+        const QList<RichTextParagraph> paragraphs = readRichTextStructure(rtf).paragraphs;
+        const auto paragraph = std::find_if(paragraphs.begin(), paragraphs.end(), [&](const RichTextParagraph &p) {
+            return p.lines.first().contains(record) && p.lines.size() > 1;
+        });
+        QVERIFY(paragraph != paragraphs.end());
+        QCOMPARE(paragraph->lines.size(), 2);
+        const QStringList first = paragraph->lines.at(0).split(u'\t');
+        const QStringList second = paragraph->lines.at(1).split(u'\t');
+        for (const QString &t : wrapped) {
+            const qsizetype at = std::find_if(first.begin(), first.end(), [&](const QString &s) {
+                                     return !s.isEmpty() && t.startsWith(s + u' ');
+                                 }) - first.begin();
+            QVERIFY2(at < first.size() && at < second.size(), qPrintable(t));
+            QCOMPARE(first.at(at) + u' ' + second.at(at), t);
+        }
+    }
+
+    // A word processor breaks the pages where the report does: the tabs and the end of each
+    // paragraph are in its texts' size, and the lines of each page fit between its margins.
+    void richTextPagesBreakWhereTheReportsDo_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("full pages") << QString() << QVariantList();
+        QTest::newRow("OR logbook") << "OR Logbook_Part1.rpt" << logbookValues();
+        QTest::newRow("nurse log") << "NurseLogs.RPT"
+                                   << QVariantList{QStringLiteral("Mercy Valley General Hospital"), address,
+                                                   QStringLiteral("F"), QDate(2026, 3, 2), QDate(2026, 3, 6),
+                                                   QString(), QString()};
+    }
+    void richTextPagesBreakWhereTheReportsDo()
+    {
+        QFETCH(QString, report);
+        QFETCH(QVariantList, values);
+        TestDatabase db;
+        PageDocument doc = fullPages();
+        if (!report.isEmpty()) {
+            QVERIFY(db.open());
+            QVERIFY(db.loadDemo());
+            doc = *laidOut(db, report, values);
+        }
+        const RichTextFile rtf = readRichTextStructure(write(m_dir, QStringLiteral("pages.rtf"), richText(doc)));
+        QVERIFY(!rtf.paragraphs.isEmpty());
+        QCOMPARE(rtf.paragraphs.last().page + 1, doc.pageCount());
+        QList<int> used(doc.pageCount(), 0);
+        for (const RichTextParagraph &p : rtf.paragraphs) {
+            const QString where = QStringLiteral("\"%1\" on page %2").arg(p.lines.join(u'|')).arg(p.page + 1);
+            const int size = *std::max_element(p.textSizes.begin(), p.textSizes.end());
+            for (int mark : p.markSizes)
+                QVERIFY2(mark <= size, qPrintable(where));
+            // A line is exactly as tall as a negative spacing says, else at least its font's height.
+            const int natural = qRound(1.15 * size * 10);
+            const int line = p.lineSpacing < 0 ? -p.lineSpacing : std::max(p.lineSpacing, natural);
+            QVERIFY2(line >= size * 10, qPrintable(where));
+            used[p.page] += p.spaceBefore + line * int(p.lines.size());
+        }
+        for (int page = 0; page < used.size(); ++page)
+            QVERIFY2(used.at(page) <= rtf.paperHeight - rtf.marginTop - rtf.marginBottom,
+                     qPrintable(QStringLiteral("page %1: %2 twips").arg(page + 1).arg(used.at(page))));
+    }
+
+    // The days and times of the data are date cells shown as they were printed, so a sheet sorts and
+    // filters by them; a date heading across the page and the print date within a footer's words stay
+    // text.
+    void theReportsDatesAreDateCells_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("OR logbook") << "OR Logbook_Part1.rpt" << logbookValues() << "Tolentino, Arturo Garcia"
+                                    << "@2026-11-10" << "mm/dd/yyyy" << "November 2026";
+        QTest::newRow("time and motion") << "TimeNMotion.RPT" << QVariantList{QDate(2026, 11, 1), QDate(2026, 11, 30)}
+                                         << "Sarmiento, Nestor Aquino" << "@2026-11-03 09:00:00"
+                                         << "mm/dd/yyyy hh:mm AM/PM" << "11/01/2026 to 11/30/2026";
+    }
+    void theReportsDatesAreDateCells()
+    {
+        QFETCH(QString, report);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, record);
+        QFETCH(QString, date);
+        QFETCH(QString, format);
+        QFETCH(QString, heading);
+        TestDatabase db;
+        QVERIFY(db.open());
+        QVERIFY(db.loadDemo());
+        const QString file = m_dir.filePath(report + QStringLiteral(".xls"));
+        exportReport(*laidOut(db, report, values), ExportFormat::Excel, file, report);
+        const QJsonArray book = readWorkbook(file);
+        const QList<QStringList> rows = sheetRows(book, 0);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const QStringList &r) { return r.contains(record); });
+        QVERIFY(row != rows.end());
+        const int column = int(row->indexOf(date));
+        QVERIFY2(column >= 0, qPrintable(row->join(u'|')));
+        QCOMPARE(dateFormat(book, 0, int(row - rows.begin()), column), format);
+        QVERIFY(std::any_of(rows.begin(), rows.end(), [&](const QStringList &r) { return r.contains(heading); }));
+        const QStringList &footer = rows.at(rows.size() - 1);
+        QVERIFY(std::any_of(footer.begin(), footer.end(), [](const QString &c) { return c.startsWith(u"Printed "); }));
+    }
+
+    // Each date pattern of the templates in the format that shows the cell as printed; a day before
+    // the sheet's first one, or a pattern no sheet shows alike, stays the printed text.
+    void aDateIsShownAsItWasPrinted_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("format");
+        const QDateTime evening(QDate(2026, 12, 20), QTime(19, 5, 30));
+        QTest::newRow("day and time") << "MM/dd/yyyy hh:mm AP" << evening << "@2026-12-20 19:05:30" << "mm/dd/yyyy hh:mm AM/PM";
+        QTest::newRow("day") << "MM/dd/yyyy" << evening << "@2026-12-20" << "mm/dd/yyyy";
+        QTest::newRow("time of day") << "hh:mm AP" << evening << "@19:05:30" << "hh:mm AM/PM";
+        QTest::newRow("24-hour clock") << "HH:mm:ss" << evening << "@19:05:30" << "hh:mm:ss";
+        QTest::newRow("month name") << "MMMM d, yyyy" << evening << "@2026-12-20" << "mmmm d\\, yyyy";
+        QTest::newRow("weekday") << "dddd, MMMM d, yyyy" << evening << "@2026-12-20" << "dddd\\, mmmm d\\, yyyy";
+        QTest::newRow("sortable day") << "yyyy-MM-dd" << evening << "@2026-12-20" << "yyyy-mm-dd";
+        QTest::newRow("before the first day") << "MM/dd/yyyy" << QDateTime(QDate(1900, 2, 28), QTime(0, 0))
+                                              << "02/28/1900" << "";
+        QTest::newRow("milliseconds") << "hh:mm:ss.zzz" << evening << "19:05:30.000" << "";
+        QTest::newRow("minutes alone") << "mm" << evening << "05" << "";
+    }
+    void aDateIsShownAsItWasPrinted()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QDateTime, moment);
+        QFETCH(QString, cell);
+        QFETCH(QString, format);
+        PageDocument doc;
+        doc.pageSize = QSizeF(612, 792);
+        PageDocument::Item item = text(36, 36, 200, QLocale::c().toString(moment, pattern));
+        item.date = moment;
+        item.datePattern = pattern;
+        doc.pages.append(PageDocument::Page{{item}});
+        const QJsonArray book = readWorkbook(write(m_dir, QStringLiteral("date.xls"), excelWorkbook(doc, QString())));
+        QCOMPARE(sheetRows(book, 0), QList<QStringList>{{cell}});
+        QCOMPARE(dateFormat(book, 0, 0, 0), format);
+        QVERIFY(sheetWidths(book, 0).value(0) >= item.text.size() + 1);
+    }
+
+    // A PDF, written or printed, gives its words back to a search and a copy: "fi" and "fl" as the
+    // two letters, not as one ligature.
+    void aPdfGivesItsWordsBack_data()
+    {
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("written") << false;
+        QTest::newRow("printed to a PDF printer") << true;
+    }
+    void aPdfGivesItsWordsBack()
+    {
+        QFETCH(bool, printed);
+        const QStringList words{address, QStringLiteral("Butterfly flap, office fluid"), QStringLiteral("Suffix: ffi ffl")};
+        PageDocument doc;
+        doc.pageSize = QSizeF(612, 792);
+        PageDocument::Page page;
+        for (qsizetype i = 0; i < words.size(); ++i)
+            page.items.append(text(36, 36 + i * 14, 400, words.at(i)));
+        doc.pages.append(page);
+        const QString file = m_dir.filePath(printed ? QStringLiteral("printed.pdf") : QStringLiteral("written.pdf"));
+        if (printed) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printDocument(doc, printer);
+        } else {
+            writePdf(doc, file);
+        }
+        const QString pdfText = readPdfText(file);
+        for (const QString &w : words)
+            QVERIFY2(pdfText.contains(w), qPrintable(pdfText));
+        QVERIFY(!pdfText.contains(QRegularExpression(QStringLiteral("[\\x{FB00}-\\x{FB06}]"))));
     }
 
     void anExportThatCannotBeWrittenFails_data()
