@@ -62,6 +62,11 @@ void RequireRight(db::Connection &c, const SignedInRight &signedIn)
     RequireRight(c, signedIn.UserID, signedIn.Right);
 }
 
+void RequireSupervisor(db::Connection &c, const QString &supervisorId)
+{
+    hospital_db::requireSupervisor(c, supervisorId);
+}
+
 void RequireStationUser(db::Connection &c, const QString &userCode)
 {
     hospital_db::requireDepartmentUser(c, userCode, OperatingRoomDepartment, unauthorizedUserMessage());

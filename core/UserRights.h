@@ -31,6 +31,9 @@ struct SignedInRight
 // screen's refusal. A user who does not exist, or an empty code, holds none.
 void RequireRight(db::Connection &c, const QString &userCode, const ScreenRight &right);
 void RequireRight(db::Connection &c, const SignedInRight &signedIn);
+// Refuses a write that names an approving supervisor (none: no approval) who does not hold the
+// supervisory right "29", with the approval dialog's refusal. A save tests each supervisor once.
+void RequireSupervisor(db::Connection &c, const QString &supervisorId);
 // Refuses a write in the name of a user the transaction-user validation would not accept for the
 // operating room, whatever the access code, with the validation's own refusal.
 void RequireStationUser(db::Connection &c, const QString &userCode);

@@ -91,6 +91,7 @@ SentWardRequests SendWardRequests(db::Connection &connection, const WardRequestS
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
         core::RequireRight(connection, save.SignedInUserID, requestingRight(save.RevenueID));
         core::RequireStationUser(connection, save.ValidatedUserID);
+        core::RequireSupervisor(connection, save.SupervisorID);
         SentWardRequests sent;
         sent.RequestDate = connection.serverNow();
         const QString when = QLocale::c().toString(sent.RequestDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));

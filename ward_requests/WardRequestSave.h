@@ -70,7 +70,8 @@ QList<WardRequestLine> completeLines(const charges::ChargeEntryGrid &entry);
 
 // Sends every line as one request of the log book under one server time and, while an approval is held,
 // its by-pass note, all in one transaction: either every line stands or none does. The signed-in user's
-// right "1" (refused with the chart's words for the revenue) and the transaction user are tested first. A database failure
+// right "1" (refused with the chart's words for the revenue), the transaction user and an approving
+// supervisor's right "29" are tested first. A database failure
 // throws after the roll-back; a commit left unanswered is settled by looking for the first request.
 SentWardRequests SendWardRequests(db::Connection &connection, const WardRequestSave &save);
 

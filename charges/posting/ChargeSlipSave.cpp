@@ -121,6 +121,17 @@ void postLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip
                                       save.ValidatedUserID});
 }
 
+// Each supervisor who approved a line's price, once, as the approval dialog tested them.
+void requireApprovers(db::Connection &c, const QList<ChargeLine> &lines)
+{
+    QStringList approvers;
+    for (const ChargeLine &line : lines)
+        if (!line.IsPSIOxygen.trimmed().isEmpty() && !isOxygenLine(line) && !approvers.contains(line.IsPSIOxygen.trimmed()))
+            approvers.append(line.IsPSIOxygen.trimmed());
+    for (const QString &approver : std::as_const(approvers))
+        core::RequireSupervisor(c, approver);
+}
+
 bool hasPackageLines(const QList<ChargeLine> &lines)
 {
     for (const ChargeLine &line : lines)
@@ -151,6 +162,7 @@ std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const 
             core::RequireRight(connection, *save.SignedIn);
             core::RequireStationUser(connection, save.ValidatedUserID);
         }
+        requireApprovers(connection, save.Lines);
         const std::optional<QString> number = drawUnusedSlipNumber(connection, save.Shape, save.CashAssessments);
         if (!number)
             return std::nullopt;

@@ -40,7 +40,8 @@ struct ChargeSlipSave
     // The receivable update's: the account no longer waits for late charges once they are posted.
     bool ClearsLateCharges = false;
     // The receivable update's: the signed-in user's right "13", tested again with the transaction user
-    // the lines are written for before anything is written.
+    // the lines are written for before anything is written (a changed price's approver is tested for
+    // right "29" on every save).
     std::optional<core::SignedInRight> SignedIn;
     // The lines the row validation accepted, in grid order.
     QList<ChargeLine> Lines;

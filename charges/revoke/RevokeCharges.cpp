@@ -251,6 +251,7 @@ RevocationOutcome revokeChargeLine(db::Connection &c, const LineRevocation &r)
             core::RequireRight(c, *r.SignedIn);
         if (r.PackageRightNeeded && !r.PackageID.trimmed().isEmpty())
             core::RequireRight(c, rec.UserID, PackageRevocationRight);
+        core::RequireSupervisor(c, rec.SupervisorID);
         lockPostedLine(c, rec.IDNum, rec.ItemID, rec.ChargeSlip, rec.RevenueID);
         if (nothingLeft(postedLineBalance(c, rec.IDNum.trimmed(), rec.ItemID, rec.ChargeSlip, rec.RevenueID)))
             return RevocationOutcome::NothingLeft;

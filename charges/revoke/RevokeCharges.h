@@ -48,8 +48,8 @@ enum class RevocationOutcome { Revoked, NothingLeft };
 // Checks what is left of the line and writes its counter-entries in one transaction, so that two
 // workstations cannot both revoke it: NothingLeft (nothing written) once it is revoked in full. A
 // failure throws after the roll-back. The rights the screen tested are tested again first (right "22"
-// and a supervisor's "29" by the procedures that write them); a refusal throws db::DbError with the
-// screen's refusal, nothing written.
+// by the procedures that write the counter-entries), the approving supervisor's "29" with them; a
+// refusal throws db::DbError with the screen's refusal, nothing written.
 RevocationOutcome revokeChargeLine(db::Connection &c, const LineRevocation &r);
 
 // The screen a listed line is revoked from: the patient, the room its charge update names and the room

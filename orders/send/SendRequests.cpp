@@ -88,6 +88,7 @@ SentRequests Send_Requests(db::Connection &connection, const OrderSend &send)
     if (!send.Lines.isEmpty())
         core::RequireRight(connection, send.SignedInUserID, orderingRight(send.Lines.first().Dept));
     core::RequireStationUser(connection, userId);
+    core::RequireSupervisor(connection, send.SupervisorID);
     deleteSaveScratchRows(connection, send.ValidatedUserID);
     bool departments[4] = {};
     const QString departmentCodes[4] = {QStringLiteral("XR"), QStringLiteral("US"), QStringLiteral("CT"), QStringLiteral("HS")};

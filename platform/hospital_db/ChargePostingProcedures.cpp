@@ -70,10 +70,8 @@ db::ResultSet saveOxygenMonitoring(db::Connection &c, const db::Params &a)
     return {};
 }
 
-// A line's price as a supervisor with right "29" approved it.
 db::ResultSet saveSupervisorTransaction(db::Connection &c, const db::Params &a)
 {
-    requireSupervisor(c, text(a[3]));
     c.execute(QStringLiteral("INSERT INTO STATION..tbNurseSupervisorTransaction (IDNum, RevenueID, ItemID, SupervisorID, "
                              "RefNum, TransactionName, ORSection, NewPrice, UserID, TransDate) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -203,14 +201,12 @@ db::ResultSet verifyORCharges(db::Connection &c, const db::Params &a)
 const QString RevocationRight = QStringLiteral("22");
 const QString RevocationRefusal = QStringLiteral("Sorry, you don't have access right to revoke charges.");
 
-// The counter-entry of a posted line under its own slip, for a transaction user with right "22" (and an
-// approving supervisor, when one is named, with right "29"): the
+// The counter-entry of a posted line under its own slip, for a transaction user with right "22": the
 // listed amount and quantity negated, the line's description and station kept; the line and its
 // counter-entry both marked revoked.
 db::ResultSet updateCharging(db::Connection &c, const db::Params &a)
 {
     requireRight(c, text(a[7]), RevocationRight, RevocationRefusal);
-    requireSupervisor(c, text(a[13]));
     const QString idNum = text(a[1]).trimmed();
     const QString item = text(a[2]).trimmed();
     const QString revenue = text(a[6]).trimmed();
@@ -239,14 +235,12 @@ db::ResultSet updateCharging(db::Connection &c, const db::Params &a)
 }
 
 // The billing adjustment of a revoked stock line, for a transaction user (the last value) with right "22";
-// without a user, only a ward request's or an order's note of a supervisor's cash-basis by-pass. A
-// supervisor it names holds right "29".
+// without a user, only a ward request's or an order's note of a supervisor's cash-basis by-pass.
 db::ResultSet appendBillAdjustInfo(db::Connection &c, const db::Params &a)
 {
     static const QString byPassNote = QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
     if (!text(a[8]).trimmed().isEmpty() || !text(a[7]).endsWith(byPassNote) || text(a[4]).trimmed().isEmpty())
         requireRight(c, text(a[8]), RevocationRight, RevocationRefusal);
-    requireSupervisor(c, text(a[4]));
     c.execute(QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
                              "Quantity, RefNum, Remarks, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), numberOf(a[3], "amount", Money),

@@ -70,6 +70,7 @@ QString PostReturnedItems(db::Connection &c, const ReturnRun &run)
     db::Transaction tx(c);
     core::RequireRight(c, run.SignedIn);
     core::RequireStationUser(c, run.ValidatedUserID);
+    core::RequireSupervisor(c, run.SupervisorID);
     if (run.ErasesSlipLines)
         core::EraseCreditMemo(c, run.ValidatedUserID, idNum, run.CreditMemoNum.trimmed());
     const QString creditMemo = drawFreeCreditMemo(c);

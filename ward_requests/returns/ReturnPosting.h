@@ -61,8 +61,8 @@ public:
 // Posts the run in one transaction: the credit-memo number drawn from the counter (skipping numbers
 // the stock card holds), then per line its stock-card return, log-book mark, communication-file row,
 // bill adjustment and remarks, and the memo's print lines staged for the validated user. Gives the
-// number posted under. Throws ReturnRefused or the database's error (a refused right or user among
-// them, with the screen's refusal); either way nothing is written.
+// number posted under. Throws ReturnRefused or the database's error (a refused right, user or
+// supervisor among them, with the screen's refusal); either way nothing is written.
 QString PostReturnedItems(db::Connection &c, const ReturnRun &run);
 
 } // namespace ward_requests
