@@ -270,6 +270,8 @@ RevocationResult revokeAssessmentLine(db::Connection &c, const AssessmentRevocat
 {
     return db::retryOnConflict(c, [&]() -> RevocationResult {
         db::Transaction tx(c, db::Isolation::Default, db::Steps::AllOrNothing);
+        if (r.SignedIn)
+            core::RequireRight(c, *r.SignedIn);
         RevocationResult result;
         const QString status = assessmentLineStatus(c, r.IdNum, r.Reference);
         if (lineStatus(status) != LineStatus::Pending) {
@@ -329,6 +331,8 @@ void RevokeAssessmentListLine(const AssessmentListScreen &screen, const Assessme
                             : PackageItemOwner{context.headerText("txtPno"), context.headerText("txtId"),
                                                context.headerText("txtPatient")};
     r.ServerDate = s.ServerDate;
+    if (screen.openingRight)
+        r.SignedIn = core::SignedInRight{s.CurrentUser.EmployeeCode, *screen.openingRight};
     RevocationResult result;
     const bool done = ui::attempt(form, [&] { result = revokeAssessmentLine(core::connection(), r); });
     screen.controls.revoke->setEnabled(false);

@@ -42,6 +42,9 @@ std::optional<SavedCashAssessment> saveCashAssessment(db::Connection &connection
     const QString transDate = QLocale::c().toString(save.ServerDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     return db::retryOnConflict(connection, [&]() -> std::optional<SavedCashAssessment> {
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+        if (save.SignedIn)
+            core::RequireRight(connection, *save.SignedIn);
+        core::RequireStationUser(connection, save.ValidatedUserID);
         const std::optional<qint64> value = drawChargeSlipSeries(connection, save.Shape.series);
         if (!value)
             return std::nullopt;

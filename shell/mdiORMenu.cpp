@@ -19,6 +19,7 @@
 #include "SharedComponents.h"
 #include "SoundPlayer.h"
 #include "StationLog.h"
+#include "ScreenRights.h"
 #include "UserRights.h"
 #include "frmSplash.h"
 #include "frmTransaction_UserValidation.h"
@@ -509,9 +510,8 @@ void mdiORMenu::mnuChargeSlip_Click()
 void mdiORMenu::mnuAssessment_Click()
 {
     ui::attempt(this, [&] {
-        if (!core::HasRight(QStringLiteral("9"))) {
-            ui::showMessage(this, QStringLiteral("Sorry, you don't have access right for Assessment Entry."),
-                            Notification, ui::Icon::Information);
+        if (!core::HasRight(core::rights::WalkInAssessmentEntry)) {
+            ui::showMessage(this, core::rights::WalkInAssessmentEntry.Refusal, Notification, ui::Icon::Information);
             return;
         }
         const QString station = core::session().StationCode;
@@ -533,9 +533,8 @@ void mdiORMenu::mnuRecvbles_Click()
         wereEnabled.append(item->isEnabled());
     bool finished = false;
     ui::attempt(this, [&] {
-        if (!core::HasRight(QStringLiteral("13"))) {
-            ui::showMessage(this, QStringLiteral("Sorry, you don't have access right for Receivable Entry."),
-                            Notification, ui::Icon::Information);
+        if (!core::HasRight(core::rights::ReceivableEntry)) {
+            ui::showMessage(this, core::rights::ReceivableEntry.Refusal, Notification, ui::Icon::Information);
             finished = true; // refused before anything changed
             return;
         }

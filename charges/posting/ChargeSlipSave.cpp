@@ -123,6 +123,17 @@ void postLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip
                                       save.ValidatedUserID});
 }
 
+// Each supervisor who approved a line's price, once, as the approval dialog tested them.
+void requireApprovers(db::Connection &c, const QList<ChargeLine> &lines)
+{
+    QStringList approvers;
+    for (const ChargeLine &line : lines)
+        if (!line.IsPSIOxygen.trimmed().isEmpty() && !isOxygenLine(line) && !approvers.contains(line.IsPSIOxygen.trimmed()))
+            approvers.append(line.IsPSIOxygen.trimmed());
+    for (const QString &approver : std::as_const(approvers))
+        core::RequireSupervisor(c, approver);
+}
+
 bool hasPackageLines(const QList<ChargeLine> &lines)
 {
     for (const ChargeLine &line : lines)
@@ -152,6 +163,11 @@ std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const 
     return db::retryOnConflict(connection, [&]() -> std::optional<SavedChargeSlip> {
         // Nothing of a save is recovered: a failed step rolls all of it back, so its steps need no savepoints.
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+        if (save.SignedIn) {
+            core::RequireRight(connection, *save.SignedIn);
+            core::RequireStationUser(connection, save.ValidatedUserID);
+        }
+        requireApprovers(connection, save.Lines);
         const std::optional<QString> number = drawUnusedSlipNumber(connection, save.Shape, save.CashAssessments);
         if (!number)
             return std::nullopt;

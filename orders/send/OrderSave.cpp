@@ -104,6 +104,7 @@ OrderSend sendOf(const OrderSaveScreen &screen)
     send.IdNum = a.IdNum;
     send.InOut = a.InOut;
     send.StationCode = s.StationCode;
+    send.SignedInUserID = s.CurrentUser.EmployeeCode;
     send.ValidatedUserID = s.ValidatedUserID;
     send.RequestingDoctorCode = s.RequestingDoctorCode;
     send.RequestingDoctorName = s.RequestingDoctorName;

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "LineValues.h"
 #include "NumberReading.h"
+#include "OrderGate.h"
 #include "Transaction.h"
 #include "exam_request_queries.h"
 #include "send_queries.h"
@@ -88,6 +89,10 @@ SentRequests Send_Requests(db::Connection &connection, const OrderSend &send)
     const QString userId = send.ValidatedUserID.trimmed();
     // Nothing of a save is recovered: a failed step rolls all of it back.
     db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+    if (!send.Lines.isEmpty())
+        core::RequireRight(connection, send.SignedInUserID, orderingRight(send.Lines.first().Dept));
+    core::RequireStationUser(connection, userId);
+    core::RequireSupervisor(connection, send.SupervisorID);
     deleteSaveScratchRows(connection, send.ValidatedUserID);
     bool departments[4] = {};
     const QString departmentCodes[4] = {QStringLiteral("XR"), QStringLiteral("US"), QStringLiteral("CT"), QStringLiteral("HS")};

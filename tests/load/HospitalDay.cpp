@@ -1,5 +1,7 @@
 #include "HospitalDay.h"
 
+#include "ScreenRights.h"
+
 #include "CaseRateOrderSave.h"
 #include "CashAssessmentList.h"
 #include "CashAssessmentSave.h"
@@ -10,6 +12,7 @@
 #include "DischargeNotice.h"
 #include "ReturnPosting.h"
 #include "RevokeCharges.h"
+#include "ScreenRights.h"
 #include "SendRequests.h"
 #include "TranscriptionSave.h"
 #include "Transaction.h"
@@ -133,6 +136,7 @@ void HospitalDay::round(const TimedAction &timed)
         send.InOut = QStringLiteral("I");
         send.StationCode = QStringLiteral("OR");
         send.ValidatedUserID = m_user;
+        send.SignedInUserID = m_user;
         send.RequestingDoctorCode = QStringLiteral("D001");
         send.RequestingDoctorName = QStringLiteral("Castillo, Jose");
         send.TransplantID = QStringLiteral("0");
@@ -148,7 +152,7 @@ void HospitalDay::round(const TimedAction &timed)
     });
     if (!requests.isEmpty())
         timed("request revoke", [&] {
-            if (orders::revokeRequest(m_c, requests.last(), m_user, QStringLiteral("LOAD"), std::nullopt))
+            if (orders::revokeRequest(m_c, requests.last(), m_user, m_user, QStringLiteral("LOAD"), std::nullopt))
                 keep("revokedRequests", {{QStringLiteral("request"), requests.last()}});
         });
 
@@ -165,6 +169,8 @@ void HospitalDay::round(const TimedAction &timed)
         save.ServerDate = now;
         save.Shape = assessments::cashAssessmentShape(QString(), false, QString());
         save.WithRemarks = clinical;
+        if (!clinical)
+            save.SignedIn = core::SignedInRight{m_user, core::rights::CashAssessmentEntry};
         save.Lines = {chargeLine(QStringLiteral("LB"), QStringLiteral("LB009"), QStringLiteral("1"), QStringLiteral("250")),
                       chargeLine(QStringLiteral("XR"), QStringLiteral("XR005"), QStringLiteral("2"), QStringLiteral("1800"))};
         const std::optional<assessments::SavedCashAssessment> saved = assessments::saveCashAssessment(m_c, save);
@@ -206,6 +212,7 @@ void HospitalDay::round(const TimedAction &timed)
         save.RequestingDoctorCode = QStringLiteral("D001");
         save.RequestingDoctorName = QStringLiteral("Castillo, Jose");
         save.ValidatedUserID = m_user;
+        save.SignedInUserID = m_user;
         save.StationCode = QStringLiteral("OR");
         save.Lines = {requestLine(item, QStringLiteral("2"), QStringLiteral("6.50")),
                       requestLine(item, QStringLiteral("1"), QStringLiteral("3.25"))};
@@ -230,6 +237,8 @@ void HospitalDay::round(const TimedAction &timed)
         save.ServerDate = now;
         save.Shape = charges::chargeSlipShape(QString(), false, QString(), m_idNum);
         save.ClearsLateCharges = lateCharges;
+        if (lateCharges)
+            save.SignedIn = core::SignedInRight{m_user, core::rights::ReceivableEntry};
         save.Lines = {chargeLine(QStringLiteral("PH"), Medicine, QStringLiteral("2"), QStringLiteral("6.50"), QStringLiteral("20")),
                       chargeLine(QStringLiteral("LB"), QStringLiteral("LB010"), QStringLiteral("1"), QStringLiteral("400"))};
         const std::optional<charges::SavedChargeSlip> saved = charges::saveChargeSlip(m_c, save);
@@ -248,6 +257,7 @@ void HospitalDay::round(const TimedAction &timed)
             run.Doctor = QStringLiteral("D001");
             run.RoomID = Room;
             run.ValidatedUserID = m_user;
+            run.SignedIn = {m_user, ward_requests::requestingRight(QStringLiteral("PH"))};
             run.StationCode = QStringLiteral("OR");
             run.lines = {{slip, Medicine, QStringLiteral("Item ") + Medicine, QStringLiteral("2"), QStringLiteral("1"),
                           QStringLiteral("3.25")}};
@@ -300,6 +310,7 @@ void HospitalDay::round(const TimedAction &timed)
         discharge::DischargeOrder notice;
         notice.IdNum = m_idNum;
         notice.UserID = m_user;
+        notice.SignedInUserID = m_user;
         notice.ServerDate = now;
         notice.Ordered = now;
         notice.BillUpTo = now.date();
@@ -322,7 +333,7 @@ void HospitalDay::round(const TimedAction &timed)
     });
     if (sent)
         timed("notice revoke", [&] {
-            discharge::revokeDischargeNotice(m_c, m_idNum, m_user, QStringLiteral("LOAD"));
+            discharge::revokeDischargeNotice(m_c, m_idNum, m_user, m_user, QStringLiteral("LOAD"));
             keep("revokedNotices", {});
         });
     bool saved = false;
@@ -343,7 +354,7 @@ void HospitalDay::round(const TimedAction &timed)
     });
     if (saved)
         timed("case-rate revoke", [&] {
-            case_rate::revokeCaseRateOrder(m_c, {m_idNum, m_user, QStringLiteral("LOAD"), true, true});
+            case_rate::revokeCaseRateOrder(m_c, {m_idNum, m_user, m_user, QStringLiteral("LOAD"), true, true});
             keep("revokedNotices", {});
         });
 }

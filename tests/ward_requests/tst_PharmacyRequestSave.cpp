@@ -224,7 +224,8 @@ private Q_SLOTS:
                                {{QStringLiteral("10001"), QStringLiteral("ITEM 10001"), QStringLiteral("PRN"), QStringLiteral("2"),
                                  QStringLiteral("100"), QString(), QStringLiteral("0"), QStringLiteral("N")},
                                 {QStringLiteral("10003"), QStringLiteral("ITEM 10003"), QStringLiteral("PRN"), QStringLiteral("2"),
-                                 QStringLiteral("100"), QString(), QStringLiteral("0"), QStringLiteral("N")}}};
+                                 QStringLiteral("100"), QString(), QStringLiteral("0"), QStringLiteral("N")}},
+                               QStringLiteral("RN100")};
         const int before = f.db.conn().statementCount();
         SendWardRequests(f.db.conn(), dryRun);
         const int statements = f.db.conn().statementCount() - before;
@@ -317,6 +318,44 @@ private Q_SLOTS:
                  point == db::FaultPoint::AfterEngine ? 1 : 0);
     }
 
+    // Below the screens the save tests the signed-in user's right "1" (with the chart's words for the
+    // pharmacy or for central supply), sends in the name of an operating-room user only, and takes a
+    // by-pass approval from a supervisor only; a refusal stores nothing.
+    void theSaveTestsTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("revenue");
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("supervisor");
+        QTest::addColumn<QString>("refusal");
+        const QString medicines = QStringLiteral("Sorry, you don't have access right to request medicines.");
+        QTest::newRow("pharmacy, signed in without 1") << "PH" << "SUP1" << "RN100" << "" << medicines;
+        QTest::newRow("central supply, signed in without 1")
+            << "CS" << "SUP1" << "RN100" << "" << "Sorry, you don't have access right to Request Central Supplies.";
+        QTest::newRow("pharmacy, signed in as nobody known") << "PH" << "NOBODY" << "RN100" << "" << medicines;
+        QTest::newRow("pharmacy, in the name of nobody known") << "PH" << "RN100" << "NOBODY" << ""
+                                                               << "Unauthorized User for this department(OR-Operating Room)";
+        QTest::newRow("pharmacy, a by-pass approved by a nurse") << "PH" << "RN100" << "RN100" << "RN100"
+                                                                 << "Sorry, you don't have supervisory rights.";
+    }
+    void theSaveTestsTheRightWhoeverCalls()
+    {
+        QFETCH(QString, revenue);
+        QFETCH(QString, signedIn);
+        QFETCH(QString, user);
+        QFETCH(QString, supervisor);
+        QFETCH(QString, refusal);
+        WardRequestSave save{QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"), revenue, QStringLiteral("D100"),
+                             QStringLiteral("DOC"), user, QStringLiteral("OR"), supervisor, QStringLiteral("Allowed "),
+                             {{QStringLiteral("10001"), QStringLiteral("ITEM 10001"), QStringLiteral("PRN"), QStringLiteral("2"),
+                               QStringLiteral("100"), QString(), QStringLiteral("0"), QStringLiteral("N")}},
+                             signedIn};
+        const db::DbError e = errorOf([&] { SendWardRequests(f.db.conn(), save); });
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(stored(), 0);
+    }
+
     // While an approval is held every line gets its by-pass note, under its own request's number.
     void anApprovalHeldNotesEveryLine()
     {
@@ -372,7 +411,8 @@ private Q_SLOTS:
                                  QStringLiteral("SUP1"), QStringLiteral("Allowed "),
                                  {{QStringLiteral("10001"), QStringLiteral("ITEM 10001"), QStringLiteral("PRN"),
                                    QString::number(i + 1), QString::number(50 * (i + 1)), QString(), QStringLiteral("0"),
-                                   QStringLiteral("N")}}};
+                                   QStringLiteral("N")}},
+                                 QStringLiteral("RN100")};
             const SentWardRequests sent = SendWardRequests(c, save);
             QMutexLocker lock(&mutex);
             numbers << sent.RequestNums;
@@ -399,6 +439,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, revenue);
         QFETCH(bool, duplicate);
+        QVERIFY(validation::addUser(f.db, QStringLiteral("RN200"), QStringLiteral("secret"), QStringLiteral("|1|")));
         core::session().ValidatedUserID = QStringLiteral("RN100");
         core::session().ValidatedUserName = QStringLiteral("Cruz, Ana Reyes");
         const auto send = [&](const QString &user, const QString &item, const QString &stat) {
@@ -409,7 +450,8 @@ private Q_SLOTS:
                                                     QStringLiteral("150"), QStringLiteral("AFTER MEALS"), QStringLiteral("0"), stat},
                                                    {QStringLiteral("10007"), QStringLiteral("ITEM 10007"), QStringLiteral("PRN"),
                                                     QStringLiteral("1"), QStringLiteral("12.5"), QString(), QStringLiteral("0"),
-                                                    QStringLiteral("N")}}});
+                                                    QStringLiteral("N")}},
+                                                  user});
         };
         const SentWardRequests older = send(QStringLiteral("RN100"), QStringLiteral("10001"), QStringLiteral("Y"));
         f.db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(15, 30, 0)));

@@ -5,6 +5,7 @@
 #include "TranscriptionFixture.h"
 #include "TranscriptionSave.h"
 #include "Workstations.h"
+#include "transcription_queries.h"
 
 #include <QMutex>
 #include <QSet>
@@ -120,6 +121,40 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QCOMPARE(f.db.count(QStringLiteral("BILLING..tbAssessmentNum")), 0);
         QCOMPARE(f.db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseTranscription WHERE COALESCE(AssessNum, '') = ''")).toInt(), 1);
+    }
+
+    // Below the screens the save and the revoke test the signed-in user's right "1" that opened the
+    // pharmacy menu; a refusal stores nothing and leaves the counter and the pending line as they were.
+    void theSaveAndTheRevokeTestTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<bool>("revoke");
+        QTest::addColumn<QString>("signedIn");
+        for (const bool revoke : {false, true}) {
+            QTest::addRow("%s, signed in without 1", revoke ? "revoke" : "save") << revoke << "SUP1";
+            QTest::addRow("%s, signed in as nobody known", revoke ? "revoke" : "save") << revoke << "NOBODY";
+        }
+    }
+    void theSaveAndTheRevokeTestTheRightWhoeverCalls()
+    {
+        QFETCH(bool, revoke);
+        QFETCH(QString, signedIn);
+        QVERIFY(f.db.exec(QStringLiteral("INSERT INTO STATION..tbNurseTranscription (HospNum, IdNum, ItemID, Amount, Quantity, "
+                                         "TransDate, UserID, Description, AssessNum) "
+                                         "VALUES ('H1', 'A1', '10001', 50, 1, '2026-12-27 08:00:00', 'RN100', 'ITEM 10001', 'AS899')")));
+        const db::DbError e = errorOf([&] {
+            if (revoke)
+                revokeTranscriptionNote(f.db.conn(), signedIn, QStringLiteral("A1"), QStringLiteral("10001"), QStringLiteral("AS899"));
+            else
+                SaveTranscriptionNotes(f.db.conn(), {QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"), {}, signedIn,
+                                                     QStringLiteral("OR"), QStringLiteral("301"),
+                                                     {{QStringLiteral("10001"), QStringLiteral("X"), QStringLiteral("PRN"),
+                                                       QStringLiteral("1"), QStringLiteral("50"), {}, QStringLiteral("0"), {}}}});
+        });
+        QCOMPARE(e.message(), QStringLiteral("Sorry, you don't have access right to request medicines."));
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(stored(), 1);
+        QCOMPARE(counter(), 900);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT COALESCE(Status, '') FROM STATION..tbNurseTranscription")).toString(), QString());
     }
 
     // A failure at any statement of the save: the box after the roll-back, nothing stored, the counter

@@ -14,6 +14,7 @@
 #include "Session.h"
 #include "SharedComponents.h"
 #include "TransactionUserValidation.h"
+#include "WardRequestSave.h"
 #include "returns_queries.h"
 
 #include <QCloseEvent>
@@ -699,6 +700,7 @@ ReturnRun frmReturn::returnRun() const
     run.RoomID = lblPatInfo[4]->text().trimmed();
     run.CreditMemoNum = lblPatInfo[5]->text().trimmed();
     run.StationCode = core::session().StationCode;
+    run.SignedIn = {core::session().CurrentUser.EmployeeCode, requestingRight(isCSRMode() ? QStringLiteral("CS") : QStringLiteral("PH"))};
     return run;
 }
 

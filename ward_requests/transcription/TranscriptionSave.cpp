@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Counter.h"
 #include "LineValues.h"
+#include "ScreenRights.h"
 #include "Transaction.h"
 #include "transcription_queries.h"
 
@@ -49,6 +50,7 @@ SavedTranscription SaveTranscriptionNotes(db::Connection &connection, const Tran
         core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.Code));
     return db::retryOnConflict(connection, [&] {
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+        core::RequireRight(connection, save.EmployeeCode, core::rights::RequestMedicines);
         SavedTranscription saved;
         saved.When = connection.serverNow();
         const QString when = QLocale::c().toString(saved.When, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));

@@ -131,7 +131,8 @@ void frmTranscriptionStatus::revokeCurrentLine()
         != QMessageBox::Yes)
         return;
     ui::attempt(this, [&] {
-        revokeTranscriptionNote(core::connection(), m_idNum, grid.TextMatrix(row, CodeCol), grid.TextMatrix(row, AssessNumCol));
+        revokeTranscriptionNote(core::connection(), core::session().CurrentUser.EmployeeCode, m_idNum, grid.TextMatrix(row, CodeCol),
+                                grid.TextMatrix(row, AssessNumCol));
     });
     // Loaded again whatever the revoke did: the list shows what the database now holds.
     Form_Load();
