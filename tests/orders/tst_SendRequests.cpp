@@ -319,11 +319,11 @@ private Q_SLOTS:
         hostile.Qty = quantity;
         hostile.Amount = amount;
         const QString stored = everythingStored(c);
-        QCOMPARE(errorOf([&] { orders::Send_Requests(c, sendOf(QStringLiteral("A1"), QStringLiteral("RN100"), {line("LB", "L1"), hostile})); })
+        QCOMPARE(errorOf([&] { orders::Send_Requests(c, sendOf(QStringLiteral("A1"), QStringLiteral("RN1"), {line("LB", "L1"), hostile})); })
                      .message(),
                  refusal);
         QCOMPARE(everythingStored(c), stored);
-        QCOMPARE(orders::Send_Requests(c, sendOf(QStringLiteral("A1"), QStringLiteral("RN100"), {line("LB", "L1", "N", "0")})).RequestNums.size(),
+        QCOMPARE(orders::Send_Requests(c, sendOf(QStringLiteral("A1"), QStringLiteral("RN1"), {line("LB", "L1", "N", "0")})).RequestNums.size(),
                  1);
     }
 

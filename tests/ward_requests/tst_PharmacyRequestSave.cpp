@@ -391,7 +391,8 @@ private Q_SLOTS:
         WardRequestSave save{QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"), QStringLiteral("PH"), {}, {},
                              QStringLiteral("RN100"), QStringLiteral("OR"), {}, {},
                              {free, {QStringLiteral("10003"), QStringLiteral("ITEM 10003"), QStringLiteral("PRN"), quantity,
-                                     amount, QString(), QStringLiteral("0"), QStringLiteral("N")}}};
+                                     amount, QString(), QStringLiteral("0"), QStringLiteral("N")}},
+                             QStringLiteral("RN100")};
         QCOMPARE(errorOf([&] { SendWardRequests(f.db.conn(), save); }).message(), refusal);
         QCOMPARE(stored(), 0);
         save.Lines = {free};
