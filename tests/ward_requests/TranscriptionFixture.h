@@ -80,14 +80,13 @@ struct TranscriptionFixture : PharmacyRequestFixture
             out << line(form, row);
         return out;
     }
-    // A catalogue line typed in full: the code, the dosage picked from its list, the quantity, Enter on
-    // Remarks; the cursor then stands on the next line's code.
-    static void typeLine(MessageScript &script, ward_requests::frmTranscription &form, const QString &code,
+    // A catalogue line typed in full: the code, the dosage's own code, the quantity, Enter on Remarks;
+    // the cursor then stands on the next line's code.
+    static void typeLine(ward_requests::frmTranscription &form, const QString &code,
                          const QString &dosage = QStringLiteral("PRN"), const QString &quantity = QStringLiteral("2"),
                          const QString &remarks = QString())
     {
         enter(form, code);
-        pick(script, dosage);
         enter(form, dosage);
         enter(form, quantity);
         enter(form, remarks);

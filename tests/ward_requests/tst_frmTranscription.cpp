@@ -144,7 +144,7 @@ private Q_SLOTS:
         QTest::newRow("by-generic: a generic picked") << QStringList{"bygeneric"} << QStringList{"type:PARA", "pick:9001"}
                                                       << QStringList{generic} << 1 << dosage;
         QTest::newRow("a generic on two lines")
-            << QStringList{"bygeneric"} << QStringList{"type:9001", "type:Q8", "pick:Q8", "type:2", "type:", "type:9001"}
+            << QStringList{"bygeneric"} << QStringList{"type:9001", "type:Q8", "type:2", "type:", "type:9001"}
             << QStringList{cells("9001", "PARACETAMOL(ANALGESIC)", "Q8", "2", "0", "", "1", "0"), generic} << 2 << dosage;
         QTest::newRow("the generic flag back to 0")
             << QStringList{"bygeneric"} << QStringList{"type:9001", "key:Home", "type:10001"} << QStringList{withDefaults, Empty} << 1 << dosage;
@@ -153,18 +153,18 @@ private Q_SLOTS:
             << QStringList{withDefaults, Empty} << 2 << code;
         QTest::newRow("a code standing on the last line, typed on a middle one")
             << none
-            << QStringList{"type:10003", "type:PRN", "pick:PRN", "type:1", "type:", "type:10001", "key:Up", "key:Home", "type:10001", "box:same"}
+            << QStringList{"type:10003", "type:PRN", "type:1", "type:", "type:10001", "key:Up", "key:Home", "type:10001", "box:same"}
             << QStringList{complete10003, plain} << 1 << code;
         QTest::newRow("the dosage's frequency prices the line")
-            << none << QStringList{"type:10001", "type:Q8", "pick:Q8"} << QStringList{cells("10001", "ITEM 10001", "Q8", "3", "150", "", "0", "50"), Empty}
+            << none << QStringList{"type:10001", "type:Q8"} << QStringList{cells("10001", "ITEM 10001", "Q8", "3", "150", "", "0", "50"), Empty}
             << 1 << quantity;
         QTest::newRow("the quantity gives the amount")
-            << none << QStringList{"type:10001", "type:Q8", "pick:Q8", "type:2.5"}
+            << none << QStringList{"type:10001", "type:Q8", "type:2.5"}
             << QStringList{cells("10001", "ITEM 10001", "Q8", "2.5", "125", "", "0", "50"), Empty} << 1 << int(RemarksColumn);
         QTest::newRow("an unknown dosage") << none << QStringList{"type:10001", "type:Z", "pick:", "box:nodosage"} << QStringList{plain} << 1 << dosage;
-        QTest::newRow("quantity 0") << none << QStringList{"type:10001", "type:PRN", "pick:PRN", "type:0", "box:quantity"}
+        QTest::newRow("quantity 0") << none << QStringList{"type:10001", "type:PRN", "type:0", "box:quantity"}
                                     << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "", "0", "50"), Empty} << 1 << quantity;
-        QTest::newRow("a quantity that is no number") << none << QStringList{"type:10001", "type:PRN", "pick:PRN", "type:.", "box:quantity"}
+        QTest::newRow("a quantity that is no number") << none << QStringList{"type:10001", "type:PRN", "type:.", "box:quantity"}
                                                       << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "", "0", "50"), Empty} << 1 << quantity;
         QTest::newRow("Remarks on a complete line moves to the next line's Code")
             << QStringList{"bygeneric"} << QStringList{"type:10001", "key:End", "key:End", "type:AFTER MEALS"}
@@ -257,7 +257,7 @@ private Q_SLOTS:
             script.expectMessage(QStringLiteral("Row cannot be deleted because there are no entries yet."), Notification,
                                  ui::Icon::Information);
             remove.click();
-            Fixture::typeLine(script, form, QStringLiteral("10003"), QStringLiteral("PRN"), QStringLiteral("1"));
+            Fixture::typeLine(form, QStringLiteral("10003"), QStringLiteral("PRN"), QStringLiteral("1"));
             Fixture::enter(form, QStringLiteral("10001"));
             QCOMPARE(grid.Rows(), 3);
             QTest::keyClick(&Fixture::editor(form), Qt::Key_Up);
