@@ -42,6 +42,9 @@ AssessmentScreenControls createAssessmentControls(QWidget &screen, const QString
     c.lblMessage = new QLabel(c.fraMessage);
     c.lblMessage->setObjectName(QStringLiteral("lblMessage"));
     c.lblMessage->setWordWrap(true);
+    // The prompt wraps within the column of buttons; a long one would otherwise widen the column and
+    // narrow the entry grid beside it.
+    c.lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     c.fraList = new QGroupBox(listCaption, &screen);
     c.fraList->setObjectName(QStringLiteral("fraList"));

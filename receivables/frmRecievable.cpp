@@ -99,6 +99,9 @@ void frmRecievable::createControls()
     lblMessage = new QLabel(fraMessage);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
+    // The prompt wraps within the column of buttons; a long one would otherwise widen the column and
+    // narrow the entry grid beside it.
+    lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
     fraList->setObjectName(QStringLiteral("fraList"));
