@@ -315,7 +315,8 @@ void frmReturn::setCreditMemoText(const QString &text)
     if (lblPatInfo[5]->text() == text)
         return;
     lblPatInfo[5]->setText(text);
-    // A new number starts a new credit memo: its items are entered again.
+    // A new number starts a new credit memo: its items are entered again, and it has no total yet.
+    lblPatInfo[6]->clear();
     for (int row = 1; row < ReturnRowCount; ++row)
         for (int col = ReturnCodeColumn; col < ReturnColumnCount; ++col)
             flexMSEntry->setTextMatrix(row, col, QString());
