@@ -1,6 +1,9 @@
 #include "TestMain.h"
 #include "TranscriptionFixture.h"
 
+#include <QFontMetrics>
+#include <QScreen>
+
 using namespace ward_requests;
 using Fixture = TranscriptionFixture;
 
@@ -57,6 +60,30 @@ private Q_SLOTS:
     // The screen as it opens: caption, header by value, the Account # of the admission's patient, one
     // empty line numbered 1 with the editor over its Code, the load prompt, the widths from the grid's
     // width, Amount and the data columns hidden.
+    // On the workstation's screen the fixed window shows the values of its header whole, the longest
+    // that the chart hands over among them.
+    void theHeaderShowsItsValuesWhole()
+    {
+        MessageScript script;
+        f.openTranscription(script, [&](frmTranscription &form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+            for (const char *name : {"txtPatient", "txtDoctor1", "txtDoctor2", "txtId", "txtPno", "txtDateAdmitted", "txtAccount",
+                                     "txtRoom", "txtStatus", "txtSex", "txtAge"}) {
+                auto *box = form.findChild<QLineEdit *>(QLatin1String(name));
+                QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(box->text()) < box->width(), name);
+                QVERIFY2(form.rect().contains(box->geometry()), name);
+            }
+            Fixture::button(form, QStringLiteral("cmdMedOption1")).click();
+        }, QStringLiteral("A1"),
+           {{QStringLiteral("txtPatient"), QStringLiteral("Santos, Carlos Garcia")},
+            {QStringLiteral("txtDoctor1"), QStringLiteral("Salazar, Isabel Mercado")},
+            {QStringLiteral("txtDoctor2"), QStringLiteral("Flores, Carmela Santiago")},
+            {QStringLiteral("txtDateAdmitted"), QStringLiteral("12/07/2026 06:34:00 PM")},
+            {QStringLiteral("txtPno"), QStringLiteral("100003")}});
+        QVERIFY(script.done());
+    }
+
     void itOpensOnAnEmptyLine()
     {
         MessageScript script;
