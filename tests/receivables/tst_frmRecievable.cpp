@@ -389,6 +389,9 @@ private Q_SLOTS:
     // width whatever the prompt says.
     void aLongPromptKeepsTheGridsWidth()
     {
+        // The room the program's main window leaves its children on the workstation's screen, below its
+        // menu and toolbar and above its status bar.
+        m_r.main->resize(1366, 640);
         QVERIFY(m_r.openScreen());
         QVERIFY(chooseNow(QStringLiteral("A1001")));
         typeLines(1);
