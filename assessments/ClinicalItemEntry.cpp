@@ -234,7 +234,10 @@ EntryResult ClinicalItemEntry::service(int row, const QString &typed)
     const QString rateClass = RateClass(department);
     components::clsCodeSearch &search = codeSearch();
     search.setOtherSectionID(department);
-    if (!search.SearchListing(typed.trimmed(), components::OtherRevenues))
+    // A department's own catalogue follows when its other revenues hold nothing the text finds; their
+    // pick list would only come up empty in front of it.
+    if (!search.HasListing(typed.trimmed(), components::OtherRevenues)
+        || !search.SearchListing(typed.trimmed(), components::OtherRevenues))
         return catalogueItem(row, department, rateClass);
     const components::OtherRevenueItem record = search.OtherRevenueRecord();
     grid.editor()->setText(record.ResultCode);

@@ -12,6 +12,7 @@
 #include "frmPSIReading.h"
 
 #include <QMainWindow>
+#include <QPushButton>
 #include <QToolButton>
 
 using charges::ChargeLine;
@@ -232,6 +233,52 @@ private Q_SLOTS:
                 QCOMPARE(d.cell(1, 4), QStringLiteral("1"));
                 QCOMPARE(d.cell(1, 6), price.trimmed());
             }
+        }));
+    }
+
+    // A name typed in a laboratory line with the pick lists on, as the program runs: the department's
+    // other revenues come first when they hold what the name finds, and its exams when they do not or
+    // none was chosen there; no list comes up empty before the one that holds the exam.
+    void aNameSearchesTheServicesThenTheExams_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("lists"); // title: rows: the code chosen, or none
+        QTest::addColumn<QString>("description");
+        QTest::newRow("an exam's name") << "crea" << QStringList{"Laboratory Exams - H: 1: LB004"} << "Creatinine";
+        QTest::newRow("a service's name") << "comp" << QStringList{"Other Revenues - H: 1: CBC"} << "Complete blood count";
+        QTest::newRow("a service passed over")
+            << "comp" << QStringList{"Other Revenues - H: 1: ", "Laboratory Exams - H: 1: LB005"} << "Complete metabolic panel";
+    }
+    void aNameSearchesTheServicesThenTheExams()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, lists);
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, RateA, RateB) VALUES "
+                                         "('LB004', 'Creatinine', 180, 180), ('LB005', 'Complete metabolic panel', 900, 900)")));
+        core::sharedComponents().CodeSearch->setSearchMode(true);
+        core::sharedComponents().CodeSearch->setCompanyName(QStringLiteral("H"));
+        QVERIFY(drive([&] {
+            MessageScript script;
+            QStringList shown;
+            for (const QString &list : lists) {
+                const QString code = list.section(QStringLiteral(": "), 2);
+                script.expectDialog<components::frmPickList>([&shown, code](components::frmPickList &pick) {
+                    shown << QStringLiteral("%1: %2: %3").arg(pick.windowTitle()).arg(pick.rowCount()).arg(code);
+                    if (code.isEmpty()) {
+                        pick.reject();
+                        return;
+                    }
+                    QVERIFY(pick.selectCode(code));
+                    QTest::mouseClick(pick.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+                });
+            }
+            answerRemarks(script);
+            d.type(QStringLiteral("LB"));
+            d.type(typed);
+            QVERIFY(script.done());
+            QCOMPARE(shown, lists);
+            QTEST(d.cell(1, 3), "description");
+            QCOMPARE(d.grid().Col(), 4);
         }));
     }
 

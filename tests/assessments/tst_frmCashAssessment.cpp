@@ -573,9 +573,22 @@ private Q_SLOTS:
         QVERIFY(!list()->isEnabled());
         QVERIFY(!named("cmdOption0")->isEnabled());
         QVERIFY(!named("cmdOption1")->isEnabled());
+        // The titles of the shown columns stand over the empty list as over a filled one.
+        const auto titles = [this] {
+            QStringList shown;
+            for (int col = 1; col < list()->Cols(); ++col)
+                if (list()->ColWidth(col) > 0)
+                    shown << list()->TextMatrix(0, col);
+            return shown;
+        };
+        QTRY_COMPARE(list()->Cols(), 12);
+        const QStringList empty = titles();
         QVERIFY(addListedLines());
         QVERIFY(open());
         QTRY_VERIFY(list()->isEnabled());
+        QCOMPARE(empty, titles());
+        QCOMPARE(empty.first(), QStringLiteral("RefNo"));
+        QCOMPARE(empty.last(), QStringLiteral("Status"));
         QVERIFY(!screen()->findChild<QLineEdit *>(QStringLiteral("txtMessage"))->isVisible());
         QCOMPARE(list()->Rows(), 6);
         QCOMPARE(list()->Cols(), 12);

@@ -15,6 +15,7 @@
 #include "frmRequest.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -287,6 +288,29 @@ private Q_SLOTS:
         QCOMPARE(lines.at(0).Remarks, QStringLiteral("AFTER MEALS"));
         QCOMPARE(lines.at(0).Specimen, QStringLiteral("0"));
         QVERIFY(lines.at(0).SourceList.isEmpty() && lines.at(0).ItemIndex.isEmpty());
+    }
+
+    // Each prompt shows whole in the "Message" frame, which stays inside the fixed window beside the
+    // buttons, with the grid above it, on the workstation's screen.
+    void eachPromptShowsWholeInItsFrame()
+    {
+        MessageScript script;
+        openLab(script, [&] {
+            QVERIFY(m_form->screen()->availableGeometry().contains(m_form->frameGeometry()));
+            auto *label = m_form->findChild<QLabel *>(QStringLiteral("lblMessage"));
+            auto *frame = m_form->findChild<QWidget *>(QStringLiteral("fraMessage"));
+            auto *top = m_form->findChild<QWidget *>(QStringLiteral("fraReq"));
+            QVERIFY(m_form->rect().contains(frame->geometry()));
+            QVERIFY(top->geometry().bottom() < frame->geometry().top());
+            QVERIFY(!frame->geometry().intersects(m_form->findChild<QWidget *>(QStringLiteral("cmdOption2"))->geometry()));
+            QCOMPARE(prompt(), CodePrompt);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(prompt()));
+            QVERIFY(frame->contentsRect().contains(label->geometry()));
+            enterExam(script, QStringLiteral("LB001"));
+            QCOMPARE(prompt(), StatPrompt);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(prompt()));
+        });
+        QVERIFY(script.done());
     }
 
     // "&Accept" skips a row without a code between others and appends to a basket that has lines.

@@ -182,6 +182,23 @@ private Q_SLOTS:
         QCOMPARE(list(2).ColWidth(9), 2001);
     }
 
+    // A ward's request for a medicine by its generic code, or for a supply, shows the item's name that
+    // the request was sent with, as an exam shows its catalogue name.
+    void aWardRequestShowsTheNameItWasSentWith()
+    {
+        QVERIFY(addRequest(QStringLiteral("A1"), QStringLiteral("G002"), QStringLiteral("PH"), QStringLiteral("2026-12-20 07:00:00"),
+                           {{"Description", "CEFAZOLIN(ANTIBIOTIC)"}}));
+        QVERIFY(addRequest(QStringLiteral("A1"), QStringLiteral("50001"), QStringLiteral("CS"), QStringLiteral("2026-12-20 07:05:00"),
+                           {{"Description", "GAUZE PAD 4X4"}, {"RecordStatus", "X"}}));
+        QVERIFY(addRequest(QStringLiteral("A1"), QStringLiteral("L1"), QStringLiteral("LB"), QStringLiteral("2026-12-20 07:10:00"),
+                           {{"Description", "as typed"}}));
+        QVERIFY(openStatusTab());
+        QCOMPARE(list(1).TextMatrix(0, 1), QStringLiteral("ITEM DESCRIPTION"));
+        QCOMPARE((QStringList{list(1).TextMatrix(1, 1), list(1).TextMatrix(1, 5), list(1).TextMatrix(2, 1)}),
+                 (QStringList{"CEFAZOLIN(ANTIBIOTIC)", "G002", "Creatinine"}));
+        QCOMPARE(list(0).TextMatrix(1, 1), QStringLiteral("GAUZE PAD 4X4"));
+    }
+
     void reloadingThePendingListAloneLeavesTheOthers()
     {
         QVERIFY(openStatusTab());

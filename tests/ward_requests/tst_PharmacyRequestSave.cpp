@@ -41,13 +41,12 @@ class tst_PharmacyRequestSave : public QObject
 
     Fixture f;
 
-    // Types each line as the nurse does: the code, the dosage picked from its list, the quantity, the
-    // remarks as they stand and STAT; the cursor then stands on the next line's code.
+    // Types each line as the nurse does: the code, the dosage's own code, the quantity, the remarks as
+    // they stand and STAT; the cursor then stands on the next line's code.
     static void typeLines(MessageScript &script, frmPHEntry &form, const QList<Line> &lines)
     {
         for (const Line &line : lines) {
             Fixture::enter(form, line.code);
-            Fixture::pick(script, line.dosage);
             Fixture::enter(form, line.dosage);
             Fixture::enter(form, line.quantity);
             QTest::keyClick(&Fixture::editor(form), Qt::Key_Return);
@@ -130,7 +129,6 @@ private Q_SLOTS:
         MessageScript script;
         f.openScreen(script, QStringLiteral("A1"), [&](frmPHEntry &form) {
             Fixture::enter(form, QStringLiteral("10001"));
-            Fixture::pick(script, QStringLiteral("Q8"));
             Fixture::enter(form, QStringLiteral("Q8"));
             expectDoctor(script);
             validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));

@@ -300,10 +300,13 @@ private Q_SLOTS:
             pickAndReturn(script, form, 2, QStringLiteral("10003"), QStringLiteral("PH-2"), QStringLiteral("4"));
             validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("wrong dose"));
             expectSlip(script, slip);
+            QVERIFY(!label(form, 6).trimmed().isEmpty());
             button(form, "cmdPrintSave")->click();
             QVERIFY(script.done());
+            // The next credit memo starts empty, with no total of the one just posted.
             QCOMPARE(label(form, 5), QStringLiteral(" 58"));
             QCOMPARE(grid(form).TextMatrix(1, ReturnCodeColumn), QString());
+            QCOMPARE(label(form, 6), QString());
             QVERIFY(!button(form, "cmdPrintSave")->isEnabled());
             QVERIFY(core::session().SupervisorID.isEmpty());
             script.expectMessage(QStringLiteral("Are you sure to leave this window?"), Confirmation, ui::Icon::Question, QMessageBox::Yes);

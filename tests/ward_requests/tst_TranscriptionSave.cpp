@@ -55,9 +55,9 @@ class tst_TranscriptionSave : public QObject
     // Two catalogue lines and a generic one, and the empty line after them.
     static void typeThreeLines(MessageScript &script, frmTranscription &form)
     {
-        Fixture::typeLine(script, form, QStringLiteral("10001"), QStringLiteral("PRN"), QStringLiteral("2"), QStringLiteral("AFTER MEALS"));
-        Fixture::typeLine(script, form, QStringLiteral("10003"), QStringLiteral("Q8"), QStringLiteral("3"));
-        Fixture::typeLine(script, form, QStringLiteral("9001"), QStringLiteral("PRN"), QStringLiteral("1"));
+        Fixture::typeLine(form, QStringLiteral("10001"), QStringLiteral("PRN"), QStringLiteral("2"), QStringLiteral("AFTER MEALS"));
+        Fixture::typeLine(form, QStringLiteral("10003"), QStringLiteral("Q8"), QStringLiteral("3"));
+        Fixture::typeLine(form, QStringLiteral("9001"), QStringLiteral("PRN"), QStringLiteral("1"));
     }
 
 private Q_SLOTS:
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QVERIFY(f.db.exec(QStringLiteral("DELETE FROM BILLING..tbAssessmentNum")));
         MessageScript script;
         f.openTranscription(script, [&](frmTranscription &form) {
-            Fixture::typeLine(script, form, QStringLiteral("10001"));
+            Fixture::typeLine(form, QStringLiteral("10001"));
             script.expectMessage(Saved, Notification, ui::Icon::Information);
             clickSave(form);
         });
@@ -176,8 +176,8 @@ private Q_SLOTS:
 
         MessageScript script;
         f.openTranscription(script, [&](frmTranscription &form) {
-            Fixture::typeLine(script, form, QStringLiteral("10001"));
-            Fixture::typeLine(script, form, QStringLiteral("9001"));
+            Fixture::typeLine(form, QStringLiteral("10001"));
+            Fixture::typeLine(form, QStringLiteral("9001"));
             const QStringList lines = Fixture::lines(form);
             for (int k = 1; k <= statements; ++k) {
                 script.expectMessage(QStringLiteral("Error While Saving Pharmacy Requests  Injected fault at statement %1.")

@@ -116,7 +116,8 @@ EntryResult TranscriptionItemEntry::EnterDosage(int row, const QString &typed)
     // First letters of a dosage name are answered by the list, as the prompt says, whatever mode another
     // screen left the shared component in.
     search->setSearchMode(true);
-    if (!search->SearchListing(typed, components::Dosages)) {
+    // A dosage typed whole is taken as it stands; first letters open the list of dosages.
+    if (!search->TakeCodeOrSearchListing(typed, components::Dosages)) {
         inform(QStringLiteral("Dosage code does not exist."), ui::Icon::Information);
         return EntryResult::Stop;
     }
