@@ -198,7 +198,7 @@ private Q_SLOTS:
                                     << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "", "0", "50"), Empty} << 1 << quantity;
         QTest::newRow("a quantity that is no number") << none << QStringList{"type:10001", "type:PRN", "type:.", "box:quantity"}
                                                       << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "", "0", "50"), Empty} << 1 << quantity;
-        QTest::newRow("a quantity pasted as 1e3") << none << QStringList{"type:10001", "type:PRN", "pick:PRN", "paste:1e3", "box:notanumber"}
+        QTest::newRow("a quantity pasted as 1e3") << none << QStringList{"type:10001", "type:PRN", "paste:1e3", "box:notanumber"}
                                                     << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "", "0", "50"), Empty} << 1 << quantity;
         QTest::newRow("Remarks on a complete line moves to the next line's Code")
             << QStringList{"bygeneric"} << QStringList{"type:10001", "key:End", "key:End", "type:AFTER MEALS"}
