@@ -37,6 +37,8 @@ std::optional<SavedCashAssessment> saveCashAssessment(db::Connection &connection
         return std::nullopt;
     const QString transDate = QLocale::c().toString(save.ServerDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     return db::retryOnConflict(connection, [&]() -> std::optional<SavedCashAssessment> {
+        // The lines' items are named and the clock read once for the whole save.
+        db::OneAction action(connection);
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
         const std::optional<qint64> value = drawChargeSlipSeries(connection, save.Shape.series);
         if (!value)

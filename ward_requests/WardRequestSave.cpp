@@ -82,6 +82,8 @@ QList<WardRequestLine> completeLines(const charges::ChargeEntryGrid &entry)
 SentWardRequests SendWardRequests(db::Connection &connection, const WardRequestSave &save)
 {
     return db::retryOnConflict(connection, [&] {
+        // One time stamps every line, in the log book too.
+        db::OneAction action(connection);
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
         SentWardRequests sent;
         sent.RequestDate = connection.serverNow();

@@ -79,6 +79,7 @@ QVariantList logBookArguments(const OrderSend &send, const OrderLine &line, cons
 SentRequests Send_Requests(db::Connection &connection, const OrderSend &send)
 {
     SentRequests sent;
+    db::OneAction action(connection);
     sent.ServerDate = connection.serverNow();
     const QString idNum = send.IdNum.trimmed();
     const QString userId = send.ValidatedUserID.trimmed();

@@ -135,19 +135,33 @@ db::ResultSet requestNumReferenceNum(db::Connection &c, const db::Params &a)
     return c.query(sql + QStringLiteral(" ORDER BY RequestNum"), values);
 }
 
+// "?, ?, ..." for `n` values.
+QString markers(qsizetype n)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
 // Charges the department's requests picked by `where` (over tbNurse_DepartmentCharging d) under one
-// reference of its series; nothing is drawn when there is none to charge. Gives the requests charged.
+// reference of its series, each table of them in one statement; nothing is drawn when there is none to
+// charge. Gives the requests charged.
 QList<qint64> chargeDirectly(db::Connection &c, const QString &revenueId, const QString &where, const db::Params &values)
 {
     db::ResultSet rows = c.query(QStringLiteral("SELECT d.ChargingID, d.RequestNum FROM STATION..tbNurse_DepartmentCharging d "
                                                 "WHERE d.RevenueID = ? AND d.RefNum IS NULL AND ")
                                      + where + QStringLiteral(" ORDER BY d.RequestNum"),
                                  db::Params{revenueId} + values);
-    QList<std::pair<qint64, qint64>> toCharge; // charging row, request
-    while (rows.next())
-        toCharge.append({rows.integer64(QStringLiteral("ChargingID")), rows.integer64(QStringLiteral("RequestNum"))});
+    db::Params chargings;
+    db::Params requests;
     QList<qint64> charged;
-    if (toCharge.isEmpty())
+    while (rows.next()) {
+        chargings << rows.integer64(QStringLiteral("ChargingID"));
+        requests << rows.integer64(QStringLiteral("RequestNum"));
+        charged << rows.integer64(QStringLiteral("RequestNum"));
+    }
+    if (charged.isEmpty())
         return charged;
     const std::optional<qint64> drawn = db::drawCounter(c, QStringLiteral("STATION..tbNurseDirectChargeCounter"),
                                                         QStringLiteral("NextRefNum"), QStringLiteral("RevenueID = ?"), {revenueId});
@@ -155,15 +169,15 @@ QList<qint64> chargeDirectly(db::Connection &c, const QString &revenueId, const 
         throw db::DbError(QStringLiteral("No charge reference series is set for department %1.").arg(revenueId),
                           QStringLiteral("23503"));
     const QString reference = revenueId + QStringLiteral("%1").arg(*drawn, 8, 10, QLatin1Char('0'));
-    for (const auto &[chargingId, requestNum] : toCharge) {
-        c.execute(QStringLiteral("UPDATE STATION..tbNurse_DepartmentCharging SET RefNum = ? WHERE ChargingID = ?"),
-                  {reference, chargingId});
-        c.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET ChargeRefNum = ? WHERE RequestNum = ?"),
-                  {reference, requestNum});
-        c.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET Refnum = ?, TransCode = 'X' WHERE RequestNum = ?"),
-                  {reference, requestNum});
-        charged.append(requestNum);
-    }
+    c.execute(QStringLiteral("UPDATE STATION..tbNurse_DepartmentCharging SET RefNum = ? WHERE ChargingID IN (%1)")
+                  .arg(markers(chargings.size())),
+              db::Params{reference} + chargings);
+    c.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET ChargeRefNum = ? WHERE RequestNum IN (%1)")
+                  .arg(markers(requests.size())),
+              db::Params{reference} + requests);
+    c.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET Refnum = ?, TransCode = 'X' WHERE RequestNum IN (%1)")
+                  .arg(markers(requests.size())),
+              db::Params{reference} + requests);
     return charged;
 }
 
@@ -177,11 +191,16 @@ db::ResultSet labNurseCharging(db::Connection &c, const db::Params &a)
         QStringLiteral("d.IdNum = ? AND d.Workstation = ? AND EXISTS (SELECT 1 FROM STATION..tbNurse_StatRequest s "
                        "WHERE s.RequestNum = d.RequestNum AND s.UserID = d.UserID AND s.Workstation = d.Workstation)"),
         {idNum, c.workstationName()});
+    if (charged.isEmpty())
+        return {};
+    db::Params requests;
     for (qint64 requestNum : charged)
-        c.execute(QStringLiteral("INSERT INTO LABORATORY..TBLABLOGBOOK (RequestNum, IdNum, LabExamID, LabSectionID, Reference) "
-                                 "SELECT CAST(RequestNum AS TEXT), IdNum, ItemID, SectionID, ChargeRefNum "
-                                 "FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?"),
-                  {requestNum});
+        requests << requestNum;
+    c.execute(QStringLiteral("INSERT INTO LABORATORY..TBLABLOGBOOK (RequestNum, IdNum, LabExamID, LabSectionID, Reference) "
+                             "SELECT CAST(RequestNum AS TEXT), IdNum, ItemID, SectionID, ChargeRefNum "
+                             "FROM STATION..tbNurseCommunicationFile WHERE RequestNum IN (%1) ORDER BY RequestNum")
+                  .arg(markers(requests.size())),
+              requests);
     return {};
 }
 

@@ -31,8 +31,10 @@ bool holdsRight(db::Connection &c, const QString &employeeId, const QString &rig
     const QString user = employeeId.trimmed();
     if (user.isEmpty())
         return false;
-    const QString rights = db::value::text(
-        c.scalar(QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {user}));
+    // Once per action of the caller, however many of its writes check it.
+    db::ResultSet rs =
+        c.standingRead(QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {user});
+    const QString rights = rs.next() ? rs.text(0) : QString();
     // The piece before the first "|" never counts.
     QStringList codes = rights.split(u'|');
     codes.removeFirst();

@@ -571,7 +571,8 @@ private Q_SLOTS:
             QVERIFY(script.done());
             statements = m_db.conn().statementCount() - start;
         }));
-        QVERIFY2(statements > 70, qPrintable(QString::number(statements)));
+        // The record, its columns in one statement, its counts and the commit at least.
+        QVERIFY2(statements >= 5, qPrintable(QString::number(statements)));
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbORMasterFile")));
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbStationLogs")));
 
