@@ -1,6 +1,7 @@
 #include "Connection.h"
 #include "LabRequestForm.h"
 #include "SendRequests.h"
+#include "StatementLog.h"
 #include "TestDatabase.h"
 #include "Transaction.h"
 #include "TestMain.h"
@@ -177,6 +178,23 @@ private Q_SLOTS:
                                          "Remarks = 'Allowed Note: By pass Cash Basis Condition For STAT Request.'"))
                      .toInt(),
                  9);
+    }
+
+    // The direct charging writes its reference into each of its tables once per department, however
+    // many of the department's lines the save sends, and the laboratory takes its lines up at once.
+    void eachDepartmentIsChargedInOneWritePerTable()
+    {
+        StatementLog log(m_db.conn());
+        const SentRequests saved = orders::Send_Requests(m_db.conn(), sendOf(QStringLiteral("A1"), QStringLiteral("RN1"), everyKind()));
+        log.stop();
+        QCOMPARE(saved.Commit.outcome, db::CommitOutcome::Committed);
+        // The laboratory, X-ray, ultrasound, CT and heart station, each under its one reference.
+        QCOMPARE(log.count(QStringLiteral("UPDATE"), QStringLiteral("tbNurse_DepartmentCharging")), 5);
+        QCOMPARE(log.count(QStringLiteral("UPDATE"), QStringLiteral("tbNurseCommunicationFile")), 5);
+        QCOMPARE(log.count(QStringLiteral("UPDATE"), QStringLiteral("tbNurseLogBook")), 5);
+        QCOMPARE(log.count(QStringLiteral("INSERT"), QStringLiteral("TBLABLOGBOOK")), 1);
+        QCOMPARE(joined(m_db.conn(), QStringLiteral("SELECT LabExamID, Reference FROM LABORATORY..TBLABLOGBOOK ORDER BY LogBookID")),
+                 QStringLiteral("L1|LB00000001;L2|LB00000001"));
     }
 
     void whatTheSettingsLeaveUncharged_data()
