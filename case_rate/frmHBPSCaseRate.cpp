@@ -492,6 +492,10 @@ void frmHBPSCaseRate::keyPressEvent(QKeyEvent *event)
 
 void frmHBPSCaseRate::Form_Load()
 {
+    // The opening reads each record once, whichever of its pieces asks for it.
+    std::optional<db::RepeatedReads> reads;
+    if (db::Connection *c = core::session().connection)
+        reads.emplace(*c);
     m_loading = true;
     const core::clsSettings &settings = core::session().SystemSettings;
     StatusBar1[3]->clear();

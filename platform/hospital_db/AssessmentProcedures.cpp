@@ -22,13 +22,14 @@ QList<db::ProcedureParam> params(std::initializer_list<const char *> names)
 // the doctor of a fee.
 QString itemDescription(db::Connection &c, const QString &revenueId, const QString &itemId)
 {
-    db::ResultSet service = c.query(QStringLiteral("SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue "
+    // The catalogues stand for the save: an item on several lines is looked up once.
+    db::ResultSet service = c.standingRead(QStringLiteral("SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue "
                                                    "WHERE OtherSectionID = ? AND OtherRevenueID = ?"),
                                     {revenueId, itemId});
     if (service.next())
         return service.text(QStringLiteral("OtherRevenue"));
     if (revenueId == u"MD") {
-        db::ResultSet doctor = c.query(QStringLiteral("SELECT LastName, FirstName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"),
+        db::ResultSet doctor = c.standingRead(QStringLiteral("SELECT LastName, FirstName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"),
                                        {itemId});
         if (doctor.next())
             return doctor.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ")
@@ -44,14 +45,14 @@ QString itemDescription(db::Connection &c, const QString &revenueId, const QStri
     };
     for (const auto &exam : exams)
         if (revenueId == QLatin1StringView(exam.department)) {
-            db::ResultSet rs = c.query(QStringLiteral("SELECT %1 AS Name FROM %2 WHERE %3 = ?")
+            db::ResultSet rs = c.standingRead(QStringLiteral("SELECT %1 AS Name FROM %2 WHERE %3 = ?")
                                            .arg(QLatin1StringView(exam.name), QLatin1StringView(exam.table),
                                                 QLatin1StringView(exam.key)),
                                        {itemId});
             if (rs.next())
                 return rs.text(QStringLiteral("Name"));
         }
-    db::ResultSet stock = c.query(QStringLiteral("SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?"), {itemId});
+    db::ResultSet stock = c.standingRead(QStringLiteral("SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?"), {itemId});
     return stock.next() ? stock.text(QStringLiteral("ItemName")) : QString();
 }
 

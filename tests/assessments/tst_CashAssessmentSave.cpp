@@ -6,6 +6,7 @@
 #include "ErrorOf.h"
 #include "HostileLineValues.h"
 #include "ScreenRights.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 #include "Workstations.h"
 #include "assessment_queries.h"
@@ -102,6 +103,28 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(QStringLiteral("SELECT IDNum, RefNum, ItemID, InitialR, LastR, Quantity, Amount, TankNum, UserID, StationID "
                                        "FROM STATION..tbNurseOxygenMonitoring")),
                  QStringLiteral("2612001|OR800|OX01|2000|1850|150|60|T-7|RN100|OR"));
+    }
+
+    // The save reads the server's clock once and names an item once, however many of its lines
+    // carry them.
+    void theClockAndEachItemAreReadOnce()
+    {
+        StatementLog log(m_db.conn());
+        const auto saved = saveCashAssessment(
+            m_db.conn(), assessmentSave({oxygenLine(), oxygenLine(), oxygenLine(),
+                                         assessmentLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                        QStringLiteral("15000"), QStringLiteral("15000")),
+                                         assessmentLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                        QStringLiteral("15000"), QStringLiteral("15000"))}));
+        log.stop();
+        QVERIFY(saved);
+        QVERIFY2(log.clockReads() <= 1, qPrintable(QString::number(log.clockReads())));
+        QCOMPARE(log.count(QStringLiteral("SELECT"), QStringLiteral("tbCoOtherRevenue")), 2);
+        QVERIFY2(log.repeatedReads().isEmpty(), qPrintable(log.repeatedReads().join(u'\n')));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ItemID, Description FROM BILLING..tbCashAssessment ORDER BY AssessmentID")),
+                 QStringLiteral("OX01|Oxygen per 100 PSI\nOX01|Oxygen per 100 PSI\nOX01|Oxygen per 100 PSI\n"
+                                "P100|Appendectomy\nP100|Appendectomy"));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(DISTINCT TransDate) FROM STATION..tbNurseOxygenMonitoring")).toInt(), 1);
     }
 
     void anOxygenLineWithoutAReadingWritesNoReading_data()
