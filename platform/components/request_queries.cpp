@@ -66,7 +66,7 @@ db::ResultSet admissionRequests(db::Connection &c, const QString &idNum, Request
                        "(SELECT ne.NeuroExam FROM BUILD_FILE..tbCoNeuroExam ne WHERE f.RevenueID = 'NE' AND ne.NeuroExamID = f.ItemID), "
                        "(SELECT ot.OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue ot "
                        "WHERE ot.OtherSectionID = f.RevenueID AND ot.OtherRevenueID = f.ItemID), "
-                       "f.ItemID) AS Item, "
+                       "NULLIF(TRIM(f.Description), ''), f.ItemID) AS Item, "
                        "f.Quantity, f.RevenueID, f.RequestDate, f.ItemID, "
                        "COALESCE((SELECT TRIM(ru.LastName || ', ' || COALESCE(ru.FirstName, '')) FROM PASSWORD..tbpasswordmain ru "
                        "WHERE ru.EmployeeID = f.UserID), f.UserID) AS RequestedBy, "

@@ -70,6 +70,9 @@ QString PostReturnedItems(db::Connection &c, const ReturnRun &run)
     // One reading of the clock and of the user's rights serves every line of the run.
     db::OneAction action(c);
     db::Transaction tx(c);
+    core::RequireRight(c, run.SignedIn);
+    core::RequireStationUser(c, run.ValidatedUserID);
+    core::RequireSupervisor(c, run.SupervisorID);
     if (run.ErasesSlipLines)
         core::EraseCreditMemo(c, run.ValidatedUserID, idNum, run.CreditMemoNum.trimmed());
     const QString creditMemo = drawFreeCreditMemo(c);
