@@ -136,7 +136,7 @@ void frmHBPSCaseRate::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && tmrServerDateTime->isActive())
-        tmrServerDateTime_Timer();
+        showServerClock(false);
 }
 
 void frmHBPSCaseRate::keyPressEvent(QKeyEvent *event)
@@ -257,6 +257,7 @@ void frmHBPSCaseRate::startNewOrder()
     optWithOperation[1]->setChecked(true);
     discharge::refreshAdmissionRecord(m_inOut);
     core::GetServerDate();
+    m_clockRead.start();
     const QDateTime now = core::session().ServerDate;
     for (QDateEdit *d : {dtpOrder, dtpBill, dtpOperation})
         d->setMinimumDate(now.date());
@@ -399,8 +400,16 @@ void frmHBPSCaseRate::optWithOperation_Click(int index)
 
 void frmHBPSCaseRate::tmrServerDateTime_Timer()
 {
+    showServerClock(true);
+}
+
+void frmHBPSCaseRate::showServerClock(bool fresh)
+{
     guarded([&] {
-        core::GetServerDate();
+        if (fresh || !m_clockRead.isValid() || m_clockRead.elapsed() >= 1000) {
+            core::GetServerDate();
+            m_clockRead.start();
+        }
         lblServerDateTime->setText(QStringLiteral(" SERVER DATE/TIME: ") + discharge::panelDate(core::session().ServerDate));
     });
 }

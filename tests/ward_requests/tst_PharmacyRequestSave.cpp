@@ -135,7 +135,8 @@ private Q_SLOTS:
         const SentWardRequests sent = SendWardRequests(f.db.conn(), {QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"),
                                                                      QStringLiteral("PH"), {}, {}, QStringLiteral("RN100"),
                                                                      QStringLiteral("OR"), QStringLiteral("SUP1"), QStringLiteral("Allowed "),
-                                                                     {line("10001"), line("10003"), line("10007")}});
+                                                                     {line("10001"), line("10003"), line("10007")},
+                                                                     QStringLiteral("RN100")});
         log.stop();
         QCOMPARE(sent.RequestNums.size(), 3);
         QCOMPARE(log.clockReads(), 1);
