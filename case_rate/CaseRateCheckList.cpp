@@ -1,25 +1,12 @@
 // The billing checklist of the order: its items read with their marks, and a mark changed by a click.
 #include "frmHBPSCaseRate.h"
 
-#include "AdmissionRecord.h"
 #include "BillingCheckList.h"
 #include "CaseRateForm.h"
-#include "CaseRateLookups.h"
-#include "CaseRateOrderActions.h"
 #include "FinalDiagnosisGrid.h"
-#include "ProfessionalFeeGrids.h"
-#include "ClientCodes.h"
 #include "Connection.h"
-#include "DischargeNotice.h"
-#include "FlexGrid.h"
-#include "KeyFilter.h"
-#include "OrderFields.h"
 #include "MessageBox.h"
-#include "ReportEngine.h"
-#include "ScreenRegistry.h"
 #include "Session.h"
-#include "StationLog.h"
-#include "TransactionUserValidation.h"
 #include "modGlobals.h"
 
 #include <QGroupBox>

@@ -1,24 +1,13 @@
 // The case-rate order's controls, by the names its layout and tests use, and where they stand.
 #include "frmHBPSCaseRate.h"
 
-#include "AdmissionRecord.h"
-#include "BillingCheckList.h"
 #include "CaseRateForm.h"
 #include "CaseRateLookups.h"
-#include "CaseRateOrderActions.h"
 #include "FinalDiagnosisGrid.h"
-#include "ProfessionalFeeGrids.h"
 #include "Connection.h"
-#include "DischargeNotice.h"
 #include "FlexGrid.h"
-#include "KeyFilter.h"
 #include "OrderFields.h"
 #include "MessageBox.h"
-#include "ReportEngine.h"
-#include "ScreenRegistry.h"
-#include "StationLog.h"
-#include "TransactionUserValidation.h"
-#include "modGlobals.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,18 +1,12 @@
 #include "FinalDiagnosisGrid.h"
 
 #include "CaseRateLookups.h"
-#include "ClientCodes.h"
 #include "FinalDiagnosisColumns.h"
 #include "Connection.h"
-#include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
 #include "NumberText.h"
-#include "ProcessState.h"
 #include "Session.h"
-#include "frmPHICRVS.h"
-#include "frmSpecificDiagnosis.h"
-#include "frmSpecificProcedure.h"
 
 #include <QEvent>
 #include <QKeyEvent>

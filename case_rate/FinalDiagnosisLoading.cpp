@@ -7,12 +7,7 @@
 #include "Connection.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
-#include "MessageBox.h"
-#include "NumberText.h"
 #include "Session.h"
-#include "frmPHICRVS.h"
-#include "frmSpecificDiagnosis.h"
-#include "frmSpecificProcedure.h"
 #include "modHBPSCaseRate.h"
 
 #include <QLabel>

@@ -1,7 +1,6 @@
 #include "frmHBPSCaseRate.h"
 
 #include "AdmissionRecord.h"
-#include "BillingCheckList.h"
 #include "CaseRateForm.h"
 #include "CaseRateLookups.h"
 #include "CaseRateOrderActions.h"
@@ -15,7 +14,6 @@
 #include "OrderFields.h"
 #include "MessageBox.h"
 #include "ReportEngine.h"
-#include "ScreenRegistry.h"
 #include "Session.h"
 #include "StationLog.h"
 #include "TransactionUserValidation.h"

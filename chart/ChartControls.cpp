@@ -1,26 +1,12 @@
 // The chart's header, side buttons, tabs and meter, and where they stand.
-#include "ProcessState.h"
 #include "frmFinal.h"
 
 #include "ChartDesign.h"
 #include "Connection.h"
 #include "ComponentFactory.h"
 #include "ErrorBox.h"
-#include "FlexGrid.h"
-#include "clsSOA.h"
 #include "KeyFilter.h"
-#include "MessageBox.h"
-#include "ScreenRegistry.h"
-#include "ReportEngine.h"
-#include "ClinicalSummaryTab.h"
-#include "PatientProfileTab.h"
-#include "StationReportsList.h"
-#include "frmSearch.h"
 #include "modGlobals.h"
-#include "modMouseWheel.h"
-#include "NurseNotesTab.h"
-#include "VitalSignsTab.h"
-#include "ward_buttons.h"
 
 #include <QFrame>
 #include <QGridLayout>

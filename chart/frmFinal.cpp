@@ -10,8 +10,6 @@
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "ICDCodeSearch.h"
-#include "clsOpenConnection.h"
-#include "clsSOA.h"
 #include "KeyFilter.h"
 #include "MessageBox.h"
 #include "ScreenRegistry.h"
@@ -20,14 +18,11 @@
 #include "Session.h"
 #include "SharedComponents.h"
 #include "UserRights.h"
-#include "ClinicalSummaryTab.h"
 #include "PatientProfileTab.h"
 #include "StationReportsList.h"
 #include "frmSearch.h"
 #include "modGlobals.h"
 #include "modMouseWheel.h"
-#include "NurseNotesTab.h"
-#include "VitalSignsTab.h"
 #include "ward_buttons.h"
 
 #include <QApplication>

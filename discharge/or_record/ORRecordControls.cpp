@@ -3,18 +3,10 @@
 
 #include "Connection.h"
 #include "ErrorBox.h"
-#include "FlexGrid.h"
 #include "KeyFilter.h"
 #include "MessageBox.h"
 #include "ORRecordForm.h"
-#include "ORRecordLayout.h"
-#include "ORRecordSave.h"
-#include "ScreenRegistry.h"
-#include "TransactionUserValidation.h"
-#include "frmPastConsultaion.h"
-#include "frmSearch.h"
 #include "modGlobals.h"
-#include "or_record_queries.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

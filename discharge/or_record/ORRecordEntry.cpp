@@ -3,24 +3,18 @@
 
 #include "ClientCodes.h"
 #include "Connection.h"
-#include "DbError.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
-#include "KeyFilter.h"
 #include "MessageBox.h"
 #include "ORRecordForm.h"
-#include "ORRecordLayout.h"
 #include "ORRecordSave.h"
 #include "ProcessState.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
 #include "SharedComponents.h"
 #include "TransactionUserValidation.h"
-#include "frmPastConsultaion.h"
 #include "frmSearch.h"
-#include "PatientLookups.h"
 #include "modGlobals.h"
-#include "or_record_queries.h"
 
 #include <QApplication>
 #include <QCheckBox>
