@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 namespace controls {
 
@@ -238,6 +239,13 @@ FlexGrid::FlexGrid(QWidget *parent)
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FlexGrid::placeEditor);
     connect(m_model, &QAbstractItemModel::columnsInserted, this, &FlexGrid::placeEditor);
     connect(m_model, &QAbstractItemModel::columnsRemoved, this, &FlexGrid::placeEditor);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first) { rowsMovedFrom(first); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first) { rowsMovedFrom(first); });
+    const auto layOutAll = [this] { m_layOutAll = true; };
+    connect(m_model, &QAbstractItemModel::modelReset, this, layOutAll);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, layOutAll);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, layOutAll);
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, layOutAll);
 }
 
 int FlexGrid::Rows() const
@@ -577,12 +585,75 @@ void FlexGrid::setPagedRows(int rows)
 
 void FlexGrid::doItemsLayout()
 {
+    const int movedFrom = std::exchange(m_movedFrom, -1);
+    const QList<std::pair<int, int>> changed = std::exchange(m_changedRows, {});
+    const bool all = std::exchange(m_layOutAll, false);
     if (m_rowsAddedOutOfView) {
         m_rowsAddedOutOfView = false;
         updateGeometries();
         return;
     }
-    QTableView::doItemsLayout();
+    if (all || movedFrom < 0 || !isVisible()) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    const int top = verticalScrollBar()->value();
+    updateGeometries();
+    // A scroll that the new length forced has repainted what it moved; the rest is not known here.
+    if (verticalScrollBar()->value() != top) {
+        viewport()->update();
+        return;
+    }
+    repaintRows(movedFrom, -1);
+    for (const auto &[first, last] : changed)
+        repaintRows(first, last);
+}
+
+void FlexGrid::rowsMovedFrom(int row)
+{
+    m_movedFrom = m_movedFrom < 0 ? row : qMin(m_movedFrom, row);
+}
+
+void FlexGrid::repaintRows(int first, int last)
+{
+    // Data rows first to last, or to the bottom of the grid with last -1.
+    const int rows = m_model->rowCount();
+    const int height = viewport()->height();
+    const auto topOf = [&](int row) {
+        if (row < rows)
+            return rowViewportPosition(row);
+        return rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1) : 0;
+    };
+    int y = first < rows ? topOf(first) : topOf(rows);
+    if (first < rows && y < 0 && first <= verticalScrollBar()->value())
+        y = 0;
+    if (y < 0 || y >= height)
+        return;
+    const int bottom = last < 0 || last >= rows - 1 ? height : qMin(height, topOf(last) + rowHeight(last));
+    if (bottom > y)
+        viewport()->update(QRect(0, y, viewport()->width(), bottom - y));
+}
+
+void FlexGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // While rows wait for their layout the view leaves the changed cells to it.
+    if (m_movedFrom >= 0 && topLeft.isValid() && bottomRight.isValid())
+        m_changedRows.append({topLeft.row(), bottomRight.row()});
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+}
+
+bool FlexGrid::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        m_layOutAll = true;
+        break;
+    default:
+        break;
+    }
+    return QTableView::event(event);
 }
 
 void FlexGrid::setUniformRows(bool uniform)
@@ -590,6 +661,7 @@ void FlexGrid::setUniformRows(bool uniform)
     if (uniform == m_uniformRows)
         return;
     m_uniformRows = uniform;
+    m_layOutAll = true;
     verticalHeader()->setSectionResizeMode(uniform ? QHeaderView::Fixed : QHeaderView::Interactive);
     // The row delegate draws the grid's lines itself.
     m_showGrid = uniform ? showGrid() : m_showGrid;
@@ -725,9 +797,11 @@ void FlexGrid::applyColWidth(int col)
 {
     const int pixels = twipsToPixels(m_colTwips.at(col));
     QScopedValueRollback setting(m_settingWidth, true);
-    // A width below one pixel (the one-twip columns that carry data) hides the column as 0 does.
-    setColumnHidden(col, pixels == 0);
-    if (pixels > 0)
+    // A width below one pixel (the one-twip columns that carry data) hides the column as 0 does. A
+    // width that stands is not set again: the heading row would measure its texts anew.
+    if (isColumnHidden(col) != (pixels == 0))
+        setColumnHidden(col, pixels == 0);
+    if (pixels > 0 && columnWidth(col) != pixels)
         setColumnWidth(col, pixels);
     if (col < m_fixedCols)
         placeFixedColumns();

@@ -166,6 +166,8 @@ Q_SIGNALS:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles = {}) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -180,6 +182,10 @@ private:
     void onSectionResized(int col, int oldSize, int newSize);
     void layoutNow() const;
     void placeFixedColumns();
+    // Rows inserted or removed lay the grid out again; that layout repaints only the rows from the
+    // first one that moved, and the rows whose cells changed meanwhile, not the whole grid.
+    void rowsMovedFrom(int row);
+    void repaintRows(int first, int last);
 
     FlexGridModel *m_model;
     QLineEdit *m_editor;
@@ -195,6 +201,9 @@ private:
     QAbstractItemDelegate *m_plainDelegate = nullptr; // the view's own, while the rows are uniform
     bool m_showGrid = true;
     bool m_rowsAddedOutOfView = false; // the next layout only lengthens the scroll bar
+    int m_movedFrom = -1;               // the first data row that moved since the last layout; -1 none
+    QList<std::pair<int, int>> m_changedRows; // data rows changed while a layout was pending
+    bool m_layOutAll = false;           // something else asked for the layout: it repaints everything
     QTableView *m_frozen = nullptr;
     int m_fixedCols = 0;
 };
