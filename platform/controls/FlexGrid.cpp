@@ -185,14 +185,45 @@ private:
 class HeadingRow : public QHeaderView
 {
 public:
-    using QHeaderView::QHeaderView;
+    HeadingRow(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent)
+    {
+        connect(this, &QHeaderView::sectionCountChanged, this, [this] { m_hint = QSize(); });
+        connect(this, &QHeaderView::sectionResized, this, [this] { m_hint = QSize(); });
+    }
+
+    // Measured once for its texts and font: the grid asks for it at every layout, and the header's own
+    // measure lays every heading's text out anew.
+    QSize sizeHint() const override
+    {
+        if (!m_hint.isValid())
+            m_hint = QHeaderView::sizeHint();
+        return m_hint;
+    }
+
+    void setModel(QAbstractItemModel *model) override
+    {
+        QHeaderView::setModel(model);
+        if (model)
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { m_hint = QSize(); });
+        m_hint = QSize();
+    }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_hint = QSize();
+        return QHeaderView::event(event);
+    }
+
     void currentChanged(const QModelIndex &current, const QModelIndex &old) override
     {
         if (highlightSections())
             QHeaderView::currentChanged(current, old);
     }
+
+private:
+    mutable QSize m_hint;
 };
 
 EditorReply defaultReply(const EditorKey &key)
