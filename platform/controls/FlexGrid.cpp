@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -253,6 +254,9 @@ FlexGrid::FlexGrid(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
+
+    // The grid fills its own background (paintEvent).
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
 
     m_editor->setFrame(false);
     m_editor->hide();
@@ -638,6 +642,23 @@ void FlexGrid::doItemsLayout()
     repaintRows(movedFrom, -1);
     for (const auto &[first, last] : changed)
         repaintRows(first, last);
+}
+
+void FlexGrid::paintEvent(QPaintEvent *event)
+{
+    // The background in bands a little more than a row high, as the widget would fill it at once: the
+    // painter hands a fill of a large area to threads, and waiting for them costs more than the fill.
+    {
+        QPainter painter(viewport());
+        const QBrush background = viewport()->palette().brush(viewport()->backgroundRole());
+        constexpr int bandPixels = 60000;
+        for (const QRect &r : event->region()) {
+            const int band = qMax(1, bandPixels / qMax(1, r.width()));
+            for (int y = r.top(); y <= r.bottom(); y += band)
+                painter.fillRect(QRect(r.left(), y, r.width(), qMin(band, r.bottom() + 1 - y)), background);
+        }
+    }
+    QTableView::paintEvent(event);
 }
 
 void FlexGrid::rowsMovedFrom(int row)
