@@ -527,6 +527,11 @@ void FlexGrid::setCellBackColor(int row, int col, const QColor &color)
         m_model->setBackColor(row, col, color);
 }
 
+void FlexGrid::setCellBackColor(int row1, int col1, int row2, int col2, const QColor &color)
+{
+    m_model->setBackColor(row1, col1, row2, col2, color);
+}
+
 QColor FlexGrid::CellForeColor(int row, int col) const
 {
     return row >= 1 ? m_model->foreColor(row, col) : QColor();
@@ -593,6 +598,11 @@ void FlexGrid::fill(db::ResultSet &rows, int firstCol, Headings headings)
         const QSignalBlocker blocker(this);
         setCurrentCell(1, qMin(col, Cols() - 1));
     }
+}
+
+void FlexGrid::setDataRows(const QList<QStringList> &rows, int firstCol)
+{
+    m_model->replaceDataRows(rows, firstCol);
 }
 
 void FlexGrid::fill(std::unique_ptr<RowSource> source, int firstCol, std::function<void(int, int)> onPage)

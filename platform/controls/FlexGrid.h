@@ -120,6 +120,8 @@ public:
 
     QColor CellBackColor(int row, int col) const;
     void setCellBackColor(int row, int col, const QColor &color);
+    // The same for every cell from (row1, col1) to (row2, col2), repainted at once.
+    void setCellBackColor(int row1, int col1, int row2, int col2, const QColor &color);
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor &color);
     bool CellFontBold(int row, int col) const;
@@ -135,6 +137,10 @@ public:
     // Takes all rows and columns of `rows`: its columns go from `firstCol` on, in their order, Cols
     // becomes firstCol plus their number, one data row per record. Widths of existing columns stay.
     void fill(db::ResultSet &rows, int firstCol = 0, Headings headings = Headings::FromColumns);
+    // Puts `rows` in place of the data rows, each row's texts from column `firstCol` on; Cols and the
+    // headings stay, and so does the current cell where its row stays. Rows that stay as they were are
+    // not painted again.
+    void setDataRows(const QList<QStringList> &rows, int firstCol = 0);
     // Takes its data rows from `source` a page at a time, as they are shown or read; Rows() counts
     // them all at once. Headings and Cols stay. See FlexGridModel::setSource for `onPage`.
     void fill(std::unique_ptr<RowSource> source, int firstCol = 0,

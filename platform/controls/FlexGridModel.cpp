@@ -143,6 +143,29 @@ QColor FlexGridModel::backColor(int row, int col) const
     return c ? c->back : QColor();
 }
 
+void FlexGridModel::setBackColor(int row1, int col1, int row2, int col2, const QColor &color)
+{
+    row1 = qMax(1, row1);
+    col1 = qMax(0, col1);
+    row2 = qMin(row2, gridRows() - 1);
+    col2 = qMin(col2, m_cols - 1);
+    if (row1 > row2 || col1 > col2)
+        return;
+    int first = -1;
+    int last = -1;
+    for (int row = row1; row <= row2; ++row)
+        for (int col = col1; col <= col2; ++col) {
+            Cell *c = cellForWrite(row, col);
+            if (!c || c->back == color)
+                continue;
+            c->back = color;
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    if (first >= 0 && !m_quiet)
+        Q_EMIT dataChanged(index(first - 1, col1), index(last - 1, col2), {Qt::BackgroundRole});
+}
+
 QColor FlexGridModel::foreColor(int row, int col) const
 {
     const Cell *c = cell(row, col);
@@ -231,7 +254,7 @@ void FlexGridModel::clearCells()
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
 }
 
-void FlexGridModel::replaceDataRows(const QList<QStringList> &rows)
+void FlexGridModel::replaceDataRows(const QList<QStringList> &rows, int firstCol)
 {
     // The rows that stay are written over, not taken out and put back: the views repaint only the
     // rows whose cells changed, and a reset would also lay the header's columns out anew.
@@ -243,7 +266,7 @@ void FlexGridModel::replaceDataRows(const QList<QStringList> &rows)
         m_cells.resize(1);
         m_cells.reserve(after + 1);
         for (const QStringList &texts : rows)
-            m_cells.append(makeRow(texts));
+            m_cells.append(makeRow(texts, qMax(0, firstCol)));
     });
     changedSince(held, qMin(before, after));
 }

@@ -62,8 +62,10 @@ public:
     void removeGridRow(int row);
     // Empties every cell, headings included, and drops the colours; rows and columns stay.
     void clearCells();
-    // Puts `rows` in place of every row below the heading.
-    void replaceDataRows(const QList<QStringList> &rows);
+    // Puts `rows` in place of every row below the heading, a row's texts from column `firstCol` on.
+    void replaceDataRows(const QList<QStringList> &rows, int firstCol = 0);
+    // The back colour of every cell from (row1, col1) to (row2, col2), told to the views at once.
+    void setBackColor(int row1, int col1, int row2, int col2, const QColor &color);
     // Takes every row below the heading from `source`, a page at a time. A row's texts go from column
     // `firstCol` on. `onPage` is called with the first and last grid row of each page as it arrives
     // (colours, say); what it writes is kept with the page. Only a few pages are held: a page read
