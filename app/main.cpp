@@ -1,6 +1,7 @@
 #include "AllScreens.h"
 #include "ConnectionSettings.h"
 #include "DbError.h"
+#include "DesktopColormap.h"
 #include "HospitalDatabase.h"
 #include "ResultSet.h"
 #include "StatementWatch.h"
@@ -113,6 +114,7 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    ui::DesktopColormap::install();
     nameTheApplication();
     showWaitsForTheDatabase();
 

@@ -42,6 +42,10 @@ AssessmentScreenControls createAssessmentControls(QWidget &screen, const QString
     c.lblMessage = new QLabel(c.fraMessage);
     c.lblMessage->setObjectName(QStringLiteral("lblMessage"));
     c.lblMessage->setWordWrap(true);
+    // The prompt wraps within a column of its own width, two inches, that holds the longest prompt in a
+    // few lines; a long one would otherwise widen the column and narrow the entry grid beside it.
+    c.lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    c.fraMessage->setMinimumWidth(c.fraMessage->logicalDpiX() * 2);
 
     c.fraList = new QGroupBox(listCaption, &screen);
     c.fraList->setObjectName(QStringLiteral("fraList"));

@@ -186,12 +186,13 @@ void LoadAssessmentList(const AssessmentListScreen &screen)
             list.setUpdatesEnabled(true);
             throw;
         }
+        // The bound result's headings stand over an empty list as well.
+        for (int col = 0; col < int(std::size(statusHeadings)); ++col)
+            list.setTextMatrix(0, ReferenceCol + col, QString::fromLatin1(statusHeadings[col]));
         if (none) {
             c.message->show();
             list.setEnabled(false);
         } else {
-            for (int col = 0; col < int(std::size(statusHeadings)); ++col)
-                list.setTextMatrix(0, ReferenceCol + col, QString::fromLatin1(statusHeadings[col]));
             AssessmentListPages *pages = source.get();
             list.fill(std::move(source), 0);
             if (pages->hasMore())
@@ -212,6 +213,9 @@ void LoadAssessmentList(const AssessmentListScreen &screen)
         throw;
     }
     if (rows.rowCount() == 0) {
+        const QStringList names = rows.columnNames();
+        for (int i = 0; i < names.size() && ReferenceCol + i < list.Cols(); ++i)
+            list.setTextMatrix(0, ReferenceCol + i, names.at(i));
         c.message->show();
         list.setEnabled(false);
     } else {
@@ -270,6 +274,8 @@ RevocationResult revokeAssessmentLine(db::Connection &c, const AssessmentRevocat
 {
     return db::retryOnConflict(c, [&]() -> RevocationResult {
         db::Transaction tx(c, db::Isolation::Default, db::Steps::AllOrNothing);
+        if (r.SignedIn)
+            core::RequireRight(c, *r.SignedIn);
         RevocationResult result;
         const QString status = assessmentLineStatus(c, r.IdNum, r.Reference);
         if (lineStatus(status) != LineStatus::Pending) {
@@ -329,6 +335,8 @@ void RevokeAssessmentListLine(const AssessmentListScreen &screen, const Assessme
                             : PackageItemOwner{context.headerText("txtPno"), context.headerText("txtId"),
                                                context.headerText("txtPatient")};
     r.ServerDate = s.ServerDate;
+    if (screen.openingRight)
+        r.SignedIn = core::SignedInRight{s.CurrentUser.EmployeeCode, *screen.openingRight};
     RevocationResult result;
     const bool done = ui::attempt(form, [&] { result = revokeAssessmentLine(core::connection(), r); });
     screen.controls.revoke->setEnabled(false);

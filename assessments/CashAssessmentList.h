@@ -3,6 +3,7 @@
 #include "AssessmentPackageItems.h"
 #include "CommitOutcome.h"
 #include "MessageBox.h"
+#include "UserRights.h"
 
 #include <QDateTime>
 #include <QList>
@@ -77,6 +78,9 @@ struct AssessmentListScreen
     bool paged = false;
     // The screen's own reprint of the line's slip, in place of the assessment slip's.
     std::function<void(const AssessmentListRow &)> reprint;
+    // The right of the signed-in user that opened the screen, which its revocation tests again; none for
+    // a screen opened without one.
+    std::optional<core::ScreenRight> openingRight;
 };
 
 // One line of the list of assessments entered, read before an action's first dialog so that a reload
@@ -131,6 +135,8 @@ struct AssessmentRevocation
     QString AssessmentNumber;
     PackageItemOwner Owner;
     QDateTime ServerDate;
+    // As the list screen's opening right, for the signed-in user.
+    std::optional<core::SignedInRight> SignedIn;
 };
 struct RevocationResult
 {
@@ -139,7 +145,9 @@ struct RevocationResult
     db::CommitResult Commit;
 };
 // Revokes the line and writes its package's recorded items negated, in one transaction that finds the
-// line still pending; a failure throws after the roll-back.
+// line still pending; a failure throws after the roll-back. The signed-in user's right is tested first
+// (the transaction user's right "22" by the revocation's procedure): a refusal throws db::DbError with
+// the screen's refusal, nothing written.
 RevocationResult revokeAssessmentLine(db::Connection &c, const AssessmentRevocation &r);
 
 } // namespace assessments

@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "NumberedSave.h"
 #include "ReportEngine.h"
+#include "ScreenRights.h"
 #include "Session.h"
 #include "TransactionUserValidation.h"
 #include "assessment_queries.h"
@@ -167,6 +168,7 @@ void SaveCashAssessment(frmCashAssessment &form)
     const ChargeEntryGrid &entry = form.entryGrid();
     save.Lines = completeLines(entry);
     save.PackageItems = entry.PackageItems;
+    save.SignedIn = core::SignedInRight{s.CurrentUser.EmployeeCode, core::rights::CashAssessmentEntry};
     if (save.Lines.isEmpty()) {
         form.setSaveEnabled(true);
         return;

@@ -2,6 +2,7 @@
 
 #include "AssessmentPackageItems.h"
 #include "Connection.h"
+#include "LineValues.h"
 #include "Transaction.h"
 #include "assessment_queries.h"
 #include "posting_queries.h"
@@ -35,9 +36,15 @@ std::optional<SavedCashAssessment> saveCashAssessment(db::Connection &connection
 {
     if (save.Lines.isEmpty())
         return std::nullopt;
+    // A line the screen should have refused stops the save before anything is written.
+    for (const ChargeLine &line : save.Lines)
+        core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.ItemCode));
     const QString transDate = QLocale::c().toString(save.ServerDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     return db::retryOnConflict(connection, [&]() -> std::optional<SavedCashAssessment> {
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+        if (save.SignedIn)
+            core::RequireRight(connection, *save.SignedIn);
+        core::RequireStationUser(connection, save.ValidatedUserID);
         const std::optional<qint64> value = drawChargeSlipSeries(connection, save.Shape.series);
         if (!value)
             return std::nullopt;

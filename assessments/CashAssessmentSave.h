@@ -3,6 +3,7 @@
 #include "ChargeLine.h"
 #include "ChargeSlipCounter.h"
 #include "CommitOutcome.h"
+#include "UserRights.h"
 
 #include <QDateTime>
 #include <QList>
@@ -33,6 +34,8 @@ struct CashAssessmentSave
     QList<charges::PackageItemLine> PackageItems;
     // Each line also passes its remarks (column 16) and specimen (column 15): the clinical screen's.
     bool WithRemarks = false;
+    // The cash and walk-in screens': the signed-in user's right "9" that opened them, tested again.
+    std::optional<core::SignedInRight> SignedIn;
 };
 
 struct SavedCashAssessment
@@ -53,7 +56,8 @@ charges::SlipNumberShape walkInAssessmentShape();
 // Draws the number and writes every line, every oxygen reading and every package item in one transaction: either all of it
 // stands or nothing does, the drawn number included. nullopt (nothing written) without a counter row or
 // without a line; a database failure throws after the roll-back. A commit left unanswered is settled by
-// looking for the assessment's lines, and `Commit` tells what was found.
+// looking for the assessment's lines, and `Commit` tells what was found. The screen's right and the
+// transaction user are tested first: a refusal throws db::DbError with the screen's refusal.
 std::optional<SavedCashAssessment> saveCashAssessment(db::Connection &connection, const CashAssessmentSave &save);
 
 // A line whose department is "OX" and whose PSI flag is a number above 0 carries a tank reading.

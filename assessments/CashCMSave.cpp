@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Counter.h"
 #include "DbError.h"
+#include "ScreenRights.h"
 #include "Transaction.h"
 #include "assessment_queries.h"
 
@@ -21,6 +22,8 @@ SavedCashCM saveCashCM(db::Connection &c, const CashCMSave &save)
 {
     return db::retryOnConflict(c, [&]() -> SavedCashCM {
         db::Transaction tx(c, db::Isolation::Default, db::Steps::AllOrNothing);
+        core::RequireRight(c, save.SignedInUserID, core::rights::CashAssessmentEntry);
+        core::RequireStationUser(c, save.UserID);
         SavedCashCM saved;
         for (const CashCMItem &item : save.Items)
             if (!itemFreeForCM(c, save.ORNumber.trimmed(), item.RevenueID.trimmed(), item.ItemID.trimmed())) {

@@ -28,6 +28,8 @@ struct CashCMSave
     QString PatientName;
     QString UserID;
     QList<CashCMItem> Items;
+    // Whoever is signed in: the chart opened the cash assessment, and its memo, for this user's right "9".
+    QString SignedInUserID;
 };
 
 enum class CashCMOutcome { Saved, NoCounter, AlreadyProcessed };
@@ -45,7 +47,8 @@ int itemWithoutQuantity(const QList<CashCMItem> &items);
 
 // Draws the advice number from BILLING..tbAssessmentNum and writes one advice line per item, each
 // priced at its amount over its quantity, in one transaction that finds every item on no memo yet:
-// else nothing is written, the number included. A failure throws after the roll-back.
+// else nothing is written, the number included. A failure throws after the roll-back; so does a refusal
+// of the signed-in user's right or of the transaction user (db::DbError, the cash screen's refusal).
 SavedCashCM saveCashCM(db::Connection &c, const CashCMSave &save);
 
 } // namespace assessments

@@ -272,6 +272,8 @@ EntryResult CashItemEntry::quantity(int row, const QString &typed)
             return refuseQuantity(row, QuantityNotAboveZero, false);
         if (!core::IsValidQuantity(typed))
             return refuseQuantity(row, QStringLiteral("You are only allowed to enter whole number for quantity."), false);
+        if (!strictNumber(typed))
+            return refuseQuantity(row, QuantityNotANumber, false);
         if (core::FindRevenueLocation(department) && s.HospitalInfo.AllowZeroOnHand) {
             // The stock of the line's own item, whichever item the drug component found last.
             const double onHand = StockOnHand(grid.TextMatrix(row, ItemCodeColumn));
@@ -290,6 +292,9 @@ EntryResult CashItemEntry::quantity(int row, const QString &typed)
             const double price = cellNumber(grid.TextMatrix(row, UnitPriceColumn));
             grid.setTextMatrix(row, AmountColumn, core::PlainNumber(ReadOxygenTank(&m_screen, grid, row, price)));
         } else {
+            // Charged by its quantity, which must then be one.
+            if (typedNumber <= 0 || !strictNumber(typed))
+                return refuseQuantity(row, typedNumber <= 0 ? QuantityNotAboveZero : QuantityNotANumber, false);
             grid.setTextMatrix(row, IsPSIOxygenColumn, QStringLiteral("0"));
             for (int col : {InitialReadingColumn, LastReadingColumn, TankColumn})
                 grid.setTextMatrix(row, col, QString());
@@ -319,6 +324,8 @@ EntryResult CashItemEntry::unitPrice(int row, const QString &typed)
         && core::IsORProcedureItem(grid.TextMatrix(row, ItemCodeColumn).trimmed())) {
         if (quantity == 0)
             throw LineRefused(QuantityNotAboveZero);
+        if (typedNumber < 0)
+            throw LineRefused(UnitPriceBelowZero);
         grid.setTextMatrix(row, AmountColumn, core::PlainNumber(typedNumber));
         grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(typedNumber / quantity));
         return EntryResult::Accept;

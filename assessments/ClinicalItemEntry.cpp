@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "PatientContext.h"
+#include "PriceAdjustments.h"
 #include "ProcessState.h"
 #include "RateClass.h"
 #include "ServiceEntry.h"
@@ -233,7 +234,10 @@ EntryResult ClinicalItemEntry::service(int row, const QString &typed)
     const QString rateClass = RateClass(department);
     components::clsCodeSearch &search = codeSearch();
     search.setOtherSectionID(department);
-    if (!search.SearchListing(typed.trimmed(), components::OtherRevenues))
+    // A department's own catalogue follows when its other revenues hold nothing the text finds; their
+    // pick list would only come up empty in front of it.
+    if (!search.HasListing(typed.trimmed(), components::OtherRevenues)
+        || !search.SearchListing(typed.trimmed(), components::OtherRevenues))
         return catalogueItem(row, department, rateClass);
     const components::OtherRevenueItem record = search.OtherRevenueRecord();
     grid.editor()->setText(record.ResultCode);
@@ -389,6 +393,9 @@ EntryResult ClinicalItemEntry::quantity(int row, const QString &typed)
             grid.setTextMatrix(row, AmountColumn, core::PlainNumber(consumed < 100 ? p : p * consumed / 100));
             pricedByReading = true;
         } else {
+            // Charged by its quantity, which must then be one.
+            if (t <= 0 || !strictNumber(typed))
+                return refuseQuantity(t <= 0 ? QStringLiteral("Quantity should be greater than Zero(0).") : QuantityNotANumber);
             line.clearReadings(QStringLiteral("0"));
             line.toRow(grid, row);
             grid.setTextMatrix(row, AmountColumn, core::PlainNumber(t * p));
@@ -400,6 +407,8 @@ EntryResult ClinicalItemEntry::quantity(int row, const QString &typed)
             return refuseQuantity(QStringLiteral("Quantity should be > 0 and <= ") + core::PlainNumber(most) + QStringLiteral("."));
         if (!core::IsValidQuantity(typed))
             return refuseQuantity(WholeNumbers);
+        if (!strictNumber(typed))
+            return refuseQuantity(QuantityNotANumber);
         if (core::FindRevenueLocation(department) && s.HospitalInfo.AllowZeroOnHand) {
             // The stock of the line's own item, whichever item the drug component found last.
             const double onHand = StockOnHand(grid.TextMatrix(row, ItemCodeColumn));
@@ -423,6 +432,8 @@ EntryResult ClinicalItemEntry::quantity(int row, const QString &typed)
             return refuseQuantity(QStringLiteral("Quantity should be greater than Zero(0)."));
         if (!core::IsValidQuantity(typed))
             return refuseQuantity(WholeNumbers);
+        if (!strictNumber(typed))
+            return refuseQuantity(QuantityNotANumber);
         grid.setTextMatrix(row, AmountColumn, core::PlainNumber(t * p));
         grid.setTextMatrix(row, QuantityColumn, typed);
     }

@@ -5,6 +5,7 @@
 #include "FlexGrid.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "PriceAdjustments.h"
 #include "ServiceEntry.h"
 #include "Session.h"
 #include "SharedComponents.h"
@@ -188,6 +189,11 @@ EntryResult WalkInItemEntry::EnterQuantity(int row, const QString &typed)
     }
     if (!core::IsValidQuantity(typed)) {
         plain(QStringLiteral("You are only allowed to enter whole number for quantity."));
+        grid.closeEditor();
+        return EntryResult::Stop;
+    }
+    if (!strictNumber(typed)) {
+        plain(QuantityNotANumber);
         grid.closeEditor();
         return EntryResult::Stop;
     }

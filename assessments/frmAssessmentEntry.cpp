@@ -13,6 +13,7 @@
 #include "MessageBox.h"
 #include "ReportEngine.h"
 #include "ResultSet.h"
+#include "ScreenRights.h"
 #include "Session.h"
 #include "TransactionUserValidation.h"
 #include "WalkInAssessmentGridPolicy.h"
@@ -155,6 +156,7 @@ AssessmentListScreen frmAssessmentEntry::listScreen() const
     screen.walkIn = true;
     screen.paged = true;
     screen.reprint = [this](const AssessmentListRow &row) { const_cast<frmAssessmentEntry *>(this)->Reprint(row); };
+    screen.openingRight = core::rights::WalkInAssessmentEntry;
     return screen;
 }
 
@@ -238,6 +240,7 @@ void frmAssessmentEntry::cmdSave_Click()
     save.Shape = walkInAssessmentShape();
     save.Lines = completeLines(*m_entry);
     save.PackageItems = m_entry->PackageItems;
+    save.SignedIn = core::SignedInRight{s.CurrentUser.EmployeeCode, core::rights::WalkInAssessmentEntry};
     if (save.Lines.isEmpty())
         return;
     setSaveEnabled(false);

@@ -14,6 +14,7 @@
 #include "KeyFilter.h"
 #include "MessageBox.h"
 #include "ScreenRegistry.h"
+#include "ScreenRights.h"
 #include "assessment_queries.h"
 #include "ResultSet.h"
 #include "Session.h"
@@ -206,6 +207,7 @@ AssessmentListScreen frmCashAssessment::listScreen() const
                     QStringLiteral("Selected Assessment(s) will not be cancelled! ") + QStringLiteral("\r\n")
                         + QStringLiteral("Are you sure you want to revoke this assessment?"),
                     QStringLiteral("Sorry, you don't have access right to revoke assessments."), ui::Icon::Question};
+    screen.openingRight = core::rights::CashAssessmentEntry;
     return screen;
 }
 

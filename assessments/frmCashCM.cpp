@@ -351,6 +351,7 @@ void frmCashCM::savePrint()
                                   QStringLiteral("Confirmation"), ui::Icon::Information))
         return;
     save.UserID = core::session().ValidatedUserID;
+    save.SignedInUserID = core::session().CurrentUser.EmployeeCode;
     const SavedCashCM saved = saveCashCM(core::connection(), save);
     switch (saved.Outcome) {
     case CashCMOutcome::NoCounter:

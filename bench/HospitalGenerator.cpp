@@ -430,6 +430,18 @@ HospitalSize HospitalSize::ofPatients(int patients)
     return size;
 }
 
+void addStationUser(db::Connection &c, const QString &userCode, const QString &rights)
+{
+    db::Transaction tx(c);
+    c.execute(QStringLiteral("DELETE FROM PASSWORD..tbpasswordmain WHERE EmployeeID = ?"), {userCode});
+    c.execute(QStringLiteral("DELETE FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {userCode});
+    c.execute(QStringLiteral("INSERT INTO PASSWORD..tbpasswordmain (EmployeeID, LastName, FirstName, originaldepartment) "
+                             "VALUES (?, 'BENCH', 'NURSE', '29')"),
+              {userCode});
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)"), {userCode, rights});
+    tx.commit();
+}
+
 const QStringList &stationCodes()
 {
     static const QStringList codes = {QStringLiteral("OR"), QStringLiteral("DR"), QStringLiteral("2F"), QStringLiteral("3F"),

@@ -32,6 +32,10 @@ struct HospitalSize
 // Fills a database that holds the schema and no hospital rows; prints the time of each part.
 void generateHospital(db::Connection &c, const HospitalSize &size);
 
+// A nurse of the operating room with these rights (a rights text, "|1|6"), as the benchmark signs in
+// and validates; written again when the user stands already.
+void addStationUser(db::Connection &c, const QString &userCode, const QString &rights);
+
 // The stations the generated requests, results and ward requests come from; the operating room first.
 const QStringList &stationCodes();
 

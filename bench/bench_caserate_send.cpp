@@ -26,6 +26,7 @@ case_rate::CaseRateOrder sentOrder(const QString &idNum, const QDateTime &now)
     discharge::DischargeOrder &n = o.notice;
     n.IdNum = idNum;
     n.UserID = QStringLiteral("RN100");
+    n.SignedInUserID = QStringLiteral("RN100");
     n.ServerDate = now;
     n.Ordered = now;
     n.BillUpTo = now.date();
@@ -70,6 +71,7 @@ int main(int argc, char **argv)
     if (!database.reused())
         bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
     db::Connection &c = *connection;
+    bench::addStationUser(c, QStringLiteral("RN100"), QStringLiteral("|6|"));
     const QString idNum = bench::idNum(7);
     const case_rate::CaseRateOrder order = sentOrder(idNum, c.serverNow());
     // The first send creates the rows; the timed ones rewrite them, as a send after a save does.

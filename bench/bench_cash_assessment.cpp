@@ -10,6 +10,7 @@
 #include "ChargeEntryGrid.h"
 #include "Component.h"
 #include "ComponentFactory.h"
+#include "HospitalGenerator.h"
 #include "CashAssessmentSave.h"
 #include "Connection.h"
 #include "EngineTiming.h"
@@ -103,6 +104,7 @@ int main(int argc, char **argv)
     BenchDatabase database;
     std::unique_ptr<db::Connection> c = hospital_db::open(database.settings(), hospital_db::Demo::Never);
     generate(*c);
+    bench::addStationUser(*c, QStringLiteral("RN100"), QStringLiteral("|9|"));
     core::session().connection = c.get();
     components::setSignedInConnection(c.get());
 

@@ -74,7 +74,8 @@ void generate(db::Connection &c)
         "INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('RN100', '|1|');"
         "INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, ADMDiagnosis) VALUES ('2612001', 'ACUTE APPENDICITIS');"
         "INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'Santos', 'Maria');"
-        "INSERT INTO PASSWORD..tbpasswordmain (EmployeeID, LastName, FirstName) VALUES ('RN100', 'NURSE', 'BENCH');"));
+        "INSERT INTO PASSWORD..tbpasswordmain (EmployeeID, LastName, FirstName, originaldepartment) "
+        "VALUES ('RN100', 'NURSE', 'BENCH', '29');"));
     for (int i = 0; i < laboratoryExams; ++i)
         c.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Status, Common) "
                                  "VALUES (?, ?, 'CHM', 'A', ?)"),
@@ -149,6 +150,7 @@ orders::OrderSend thirtyLines()
     send.IdNum = QStringLiteral("2612001");
     send.InOut = QStringLiteral("I");
     send.StationCode = QStringLiteral("OR");
+    send.SignedInUserID = QStringLiteral("RN100");
     send.ValidatedUserID = QStringLiteral("RN100");
     send.RequestingDoctorCode = QStringLiteral("D1");
     send.RequestingDoctorName = QStringLiteral("Santos, Maria");

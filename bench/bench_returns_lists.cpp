@@ -17,6 +17,7 @@
 #include "clsDrug.h"
 #include "frmPickList.h"
 #include "ReturnPosting.h"
+#include "WardRequestSave.h"
 #include "issued_queries.h"
 
 #include <QApplication>
@@ -141,7 +142,8 @@ int main(int argc, char **argv)
     connection->execute(QStringLiteral("INSERT INTO INVENTORY..tbInvent (ItemID, LocationID, OnHand) SELECT ItemID, '20', 0 "
                                        "FROM INVENTORY..tbInvMaster WHERE ItemID LIKE 'RB%'"));
     run.ValidatedUserID = QStringLiteral("RBUSER");
-    connection->execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('RBUSER', '|22|')"));
+    run.SignedIn = {QStringLiteral("RBUSER"), ward_requests::requestingRight(QStringLiteral("PH"))};
+    bench::addStationUser(*connection, QStringLiteral("RBUSER"), QStringLiteral("|1|22|"));
     // Each run returns a quarter of each line's four issued, and so does each of the engine's replays of
     // it: four runs (with the recorded one and the replays, fourteen returns) leave the last one enough.
     QString failure;

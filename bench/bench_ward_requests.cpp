@@ -100,7 +100,7 @@ ward_requests::WardRequestSave thirtyLines(const QString &idNum, const QString &
 {
     ward_requests::WardRequestSave save{hospNum, idNum, QStringLiteral("I"), QStringLiteral("PH"), QStringLiteral("D100"),
                                         QStringLiteral("DELA CRUZ, JOSE"), QStringLiteral("RN100"), QStringLiteral("OR"),
-                                        QStringLiteral("SUP1"), QStringLiteral("Allowed "), {}};
+                                        QStringLiteral("SUP1"), QStringLiteral("Allowed "), {}, QStringLiteral("RN100")};
     for (int i = 1; i <= lines; ++i)
         save.Lines.append({item(i), QStringLiteral("Medicine %1").arg(i), QStringLiteral("PRN"), QStringLiteral("2"),
                            QStringLiteral("25"), QStringLiteral("PRN/REPLACEMENT"), QStringLiteral("0"), QStringLiteral("N")});
@@ -123,6 +123,9 @@ int main(int argc, char **argv)
     core::session().connection = connection.get();
     components::setSignedInConnection(connection.get());
     bench::generateHospital(c, bench::HospitalSize::ofPatients(patients));
+    bench::addStationUser(c, QStringLiteral("RN100"), QStringLiteral("|1|"));
+    bench::addStationUser(c, QStringLiteral("SUP1"), QStringLiteral("|29|"));
+    core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
     const QString idNum = bench::idNum(1);
     const QString hospNum = bench::hospNum(1);
     generate(c, idNum);

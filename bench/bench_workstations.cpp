@@ -1,7 +1,8 @@
 // Many workstations on one database: the generated hospital (with the demo's users), then
 // `workstations` simulated workstations for `seconds`, each a process with its own connection, on the
-// embedded engine or (SURGIVANT_BENCH_PG) on PostgreSQL. Prints the harness's report: throughput, the
-// p50/p95/p99 of each kind of work, and every duplicate, lost row, deadlock or lock wait it saw. These
+// embedded engine or (SURGIVANT_BENCH_PG) on PostgreSQL, each doing a hospital's day of work through the
+// program's own saves (tests/load/HospitalDay). Prints the harness's report: throughput, the p50/p95/p99
+// of each kind of work, and every duplicate number, lost or partial record, deadlock or lock wait it saw. These
 // figures are counts and latencies of writes under contention between processes: nothing of the engine
 // alone compares with them (the engine's figures for a poll and a search are bench_polls' and
 // bench_patient_list's); what they must meet is no duplicate, loss or lock left to a workstation.

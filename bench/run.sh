@@ -7,7 +7,8 @@
 # The patient list generates the hospital once per engine (bench/HospitalGenerator) and keeps it for the
 # polls and the day board; the chart, the charges, the report and the workstations make their own. The
 # polls' benchmark ends with 100 workstations polling for a minute on PostgreSQL, and the last ones are
-# 20 simulated workstations for a minute on each engine.
+# simulated workstations doing a hospital's day of work for a minute: 20 on the embedded engine, 100 on
+# PostgreSQL.
 # Run: bench/run.sh [patients]   (1,000,000 by default)
 set -uo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
@@ -90,7 +91,7 @@ if SURGIVANT_PG_OPTIONS="-c shared_buffers=512MB -c maintenance_work_mem=512MB -
   run postgresql "$bin/bench_department_lists" "$patients"
   run postgresql "$bin/bench_or_record" "$patients"
   run postgresql "$bin/bench_returns_lists"
-  run postgresql "$bin/bench_workstations" 20 60 "$patients"
+  run postgresql "$bin/bench_workstations" 100 60 "$patients"
 else
   printf 'every benchmark\tpostgresql\tno cluster\t-\t-\t-\t-\t-\tover\n' >>"$figures"
   printf 'every benchmark\tpostgresql\tthe PostgreSQL test cluster did not start\n' >>"$reasons"

@@ -66,6 +66,7 @@ CaseRateOrder CaseRateOrderActions::orderValues(const QString &status) const
     discharge::DischargeOrder &n = order.notice;
     n.IdNum = m_form.m_idNum;
     n.UserID = s.ValidatedUserID;
+    n.SignedInUserID = s.CurrentUser.EmployeeCode;
     n.ServerDate = s.ServerDate;
     n.Ordered = QDateTime(m_form.dtpOrder->date(), m_form.dtpOrderTime->time());
     n.BillUpTo = m_form.dtpBill->date();
@@ -335,7 +336,7 @@ void CaseRateOrderActions::revokeOrder()
                                  Notification, ui::Icon::Information))
         return;
     const bool retain = s.SystemSettings.RetainDataRevokeDischarge();
-    const Revocation revocation{m_form.m_idNum, s.ValidatedUserID, s.ValidationRemarks, !retain && s.SystemSettings.UseFeeGrids(),
+    const Revocation revocation{m_form.m_idNum, s.CurrentUser.EmployeeCode, s.ValidatedUserID, s.ValidationRemarks, !retain && s.SystemSettings.UseFeeGrids(),
                                 !retain && s.SystemSettings.UseICDGrid()};
     if (!ui::attempt(&m_form, [&] { revokeCaseRateOrder(*s.connection, revocation); }))
         return;

@@ -2,6 +2,7 @@
 
 #include "CommitOutcome.h"
 #include "Connection.h"
+#include "ScreenRights.h"
 #include "StationLog.h"
 #include "Transaction.h"
 #include "fee_queries.h"
@@ -214,7 +215,7 @@ void revokeCaseRateOrder(db::Connection &c, const Revocation &r)
             c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?"), {idNum});
             c.execute(QStringLiteral("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"), {idNum});
         }
-        discharge::revokeDischargeNotice(c, idNum, r.userId, r.reason);
+        discharge::revokeDischargeNotice(c, idNum, r.signedInUser, r.userId, r.reason);
         commitLookingUp(tx, c, [&](db::Connection &fresh) {
             return db::value::integer(fresh.scalar(
                        QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillHBPSRevocation WHERE IDNUM = ?"), {idNum}))
@@ -227,6 +228,7 @@ void resetSavedFees(db::Connection &c, const QString &idNum, const QString &user
 {
     db::retryOnConflict(c, [&] {
         db::Transaction tx(c, db::Isolation::Serializable, db::Steps::AllOrNothing);
+        core::RequireRight(c, userCode, core::rights::SendDischargeOrder);
         deleteSavedFees(c, idNum);
         core::WriteStationLog(c, idNum, QStringLiteral("Reset doctors"), userCode, station);
         tx.commit();

@@ -74,6 +74,7 @@ void saveCaseRateOrder(db::Connection &c, const CaseRateOrder &order);
 struct Revocation
 {
     QString idNum;
+    QString signedInUser;
     QString userId;
     QString reason;
     bool deleteFees = false;
@@ -82,7 +83,8 @@ struct Revocation
 // The deletes and billing's revoke stand or fall together.
 void revokeCaseRateOrder(db::Connection &c, const Revocation &revocation);
 
-// The Reset of the doctors' list: every saved fee of the admission goes, with its station-log row.
+// The Reset of the doctors' list: every saved fee of the admission goes, with its station-log row, for a
+// signed-in user (`userCode`) who holds the right "6" that opened the order.
 void resetSavedFees(db::Connection &c, const QString &idNum, const QString &userCode, const QString &station);
 
 } // namespace case_rate

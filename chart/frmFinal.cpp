@@ -717,12 +717,12 @@ bool frmFinal::Form_KeyDown(int key)
             Timer1->start();
             return true;
         case Qt::Key_F6:
-            if (!refusedWithoutRight(QStringLiteral("1"),
+            if (patientInPlace() && !refusedWithoutRight(QStringLiteral("1"),
                                      QStringLiteral("Sorry, you don't have access right to request medicines.")))
                 WardButtons(*this).Open_PharmacyEntry();
             return true;
         case Qt::Key_F7:
-            if (!refusedWithoutRight(QStringLiteral("1"),
+            if (patientInPlace() && !refusedWithoutRight(QStringLiteral("1"),
                                      QStringLiteral("Sorry, you don't have access right to request from Central Supplies.")))
                 WardButtons(*this).CSR();
             return true;
@@ -742,7 +742,7 @@ bool frmFinal::Form_KeyDown(int key)
             return true;
         }
         case Qt::Key_F11:
-            if (refusedWithoutRight(QStringLiteral("19"),
+            if (!patientInPlace() || refusedWithoutRight(QStringLiteral("19"),
                                     QStringLiteral("Sorry, you don't have access right to View Statement Of Account.")))
                 return true;
             if (core::ClientCodes::IsClient(core::ClientCodes::ZOVA))
@@ -855,7 +855,15 @@ void frmFinal::cmdPrecautions_Click()
 
 void frmFinal::cmdNextPatient_Click(int index)
 {
-    WardButtons(*this).cmdNextPatient_Click(index);
+    if (patientInPlace())
+        WardButtons(*this).cmdNextPatient_Click(index);
+}
+
+bool frmFinal::patientInPlace()
+{
+    if (Timer1->isActive() || !m_loaded.found)
+        Timer1_Timer();
+    return m_loaded.found;
 }
 
 void frmFinal::cmdExit_Click()

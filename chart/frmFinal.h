@@ -102,6 +102,9 @@ private:
     std::unique_ptr<components::Component> CreateChartComponent(const QString &progId);
     bool refusedWithoutRight(const QString &right, const QString &refusal);
     void afterLoad();
+    // Loads the patient now when the load is still to come (or found nobody): a command chosen meanwhile
+    // acts on the chart's patient, never on an empty header. True when the patient is in place.
+    bool patientInPlace();
     core::ChartPage *page(int tab) const;
     // Builds the tab's page on its first showing and brings it up to the chart's state.
     void ensurePage(int tab);

@@ -11,6 +11,7 @@
 #include "ProcessState.h"
 #include "Session.h"
 #include "SharedComponents.h"
+#include "ScreenRights.h"
 #include "UserRights.h"
 #include "chart_queries.h"
 #include "frmFinal.h"
@@ -125,9 +126,14 @@ bool WardButtons::pharmacyRefused()
 
 bool WardButtons::refused(const QString &right, const QString &refusal)
 {
+    return refused(core::ScreenRight{{right}, refusal});
+}
+
+bool WardButtons::refused(const core::ScreenRight &right)
+{
     if (core::HasRight(right))
         return false;
-    inform(refusal);
+    inform(right.Refusal);
     return true;
 }
 
@@ -227,8 +233,7 @@ void WardButtons::run(int index)
         return;
     }
     case 1:
-        if (refused(QStringLiteral("1"), QStringLiteral("Sorry, you don't have access right to request medicines."))
-            || pharmacyRefused())
+        if (refused(core::rights::RequestMedicines) || pharmacyRefused())
             return;
         if (core::IsOnPatientsMedicine(header("txtId")))
             inform(QStringLiteral("Records indicate that this Patient is under patients medicine."));
@@ -236,7 +241,7 @@ void WardButtons::run(int index)
         reloadRequests();
         return;
     case 2:
-        if (refused(QStringLiteral("1"), QStringLiteral("Sorry, you don't have access right to Request Central Supplies.")))
+        if (refused(core::rights::RequestCentralSupplies))
             return;
         open(QStringLiteral("frmPharmacyRequest"), requestMenu(QStringLiteral("CS")));
         reloadRequests();
@@ -252,10 +257,8 @@ void WardButtons::run(int index)
         return;
     }
     case 4:
-        if (!core::HasRight(QStringLiteral("5")) && !core::HasRight(QStringLiteral("4"))) {
-            inform(QStringLiteral("Sorry, you don't have access right to Discharge and Transfer Room of Patient."));
+        if (refused(core::rights::DischargeAndTransfer))
             return;
-        }
         open(QStringLiteral("frmDischargeMenu"), [&] {
             core::ScreenProperties p = admission();
             p.insert(QStringLiteral("Room"), header("txtRoom"));
@@ -268,7 +271,7 @@ void WardButtons::run(int index)
             Open_PostCharges();
         return;
     case 6:
-        if (refused(QStringLiteral("6"), QStringLiteral("Sorry, you don't have access right to Send Clearance/Discharge Order.")))
+        if (refused(core::rights::SendDischargeOrder))
             return;
         reloadRequests();
         if (core::ChartPage *requests = m_chart.chartPage(1); requests && requests->hasPendingRequests()) {
@@ -289,7 +292,7 @@ void WardButtons::run(int index)
         loadChartRecord();
         return;
     case 7:
-        if (!refused(QStringLiteral("9"), QStringLiteral("Sorry you don't have access right for Assessment Entry.")))
+        if (!refused(core::rights::CashAssessmentEntry))
             Open_CashAssessment();
         return;
     case 8:

@@ -2,6 +2,7 @@
 
 #include "ProcessState.h"
 #include "ScreenRegistry.h"
+#include "UserRights.h"
 
 #include <QString>
 
@@ -44,6 +45,7 @@ private:
     // The closed-account, pharmacy-clearance and final-notice tests of a medicine request.
     bool pharmacyRefused();
     bool refused(const QString &right, const QString &refusal);
+    bool refused(const core::ScreenRight &right);
     void inform(const QString &text, const QString &title = QStringLiteral("Notification"));
     void warn(const QString &text, const QString &title = QStringLiteral("Notification"));
     core::ScreenProperties admission() const;

@@ -1,7 +1,9 @@
 #include "UserRights.h"
 
 #include "Session.h"
+#include "UserChecks.h"
 #include "user_queries.h"
+#include "user_validation.h"
 
 namespace core {
 
@@ -22,11 +24,6 @@ QStringList rightCodes(const QString &rightsString)
     return pieces;
 }
 
-bool rightsStringHolds(const QString &rightsString, const QString &rightCode)
-{
-    return rightCodes(rightsString).contains(rightCode.trimmed());
-}
-
 QString rightsString(const QStringList &codes)
 {
     QString text;
@@ -37,13 +34,42 @@ QString rightsString(const QStringList &codes)
 
 bool HasRight(const QString &rightCode, const QString &userCode)
 {
+    return HasRight(ScreenRight{{rightCode}, {}}, userCode);
+}
+
+bool HasRight(const ScreenRight &right, const QString &userCode)
+{
     QString user = userCode.trimmed();
-    if (user.isEmpty() && rightCode.trimmed() != ChargeSlipSettingRight)
+    if (user.isEmpty() && !right.Rights.contains(ChargeSlipSettingRight))
         user = session().CurrentUser.EmployeeCode.trimmed();
     // Nobody validated (or nobody signed in): no row may stand for an empty code.
     if (user.isEmpty())
         return false;
-    return rightsStringHolds(userRightsString(connection(), user), rightCode);
+    const QStringList held = rightCodes(userRightsString(connection(), user));
+    for (const QString &code : right.Rights)
+        if (held.contains(code.trimmed()))
+            return true;
+    return false;
+}
+
+void RequireRight(db::Connection &c, const QString &userCode, const ScreenRight &right)
+{
+    hospital_db::requireRight(c, userCode, right.Rights, right.Refusal);
+}
+
+void RequireRight(db::Connection &c, const SignedInRight &signedIn)
+{
+    RequireRight(c, signedIn.UserID, signedIn.Right);
+}
+
+void RequireSupervisor(db::Connection &c, const QString &supervisorId)
+{
+    hospital_db::requireSupervisor(c, supervisorId);
+}
+
+void RequireStationUser(db::Connection &c, const QString &userCode)
+{
+    hospital_db::requireDepartmentUser(c, userCode, OperatingRoomDepartment, unauthorizedUserMessage());
 }
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "Session.h"
+#include "ScreenRights.h"
 #include "UserRights.h"
 #include "dialog_frame.h"
 #include "modGlobals.h"
@@ -19,7 +20,6 @@
 namespace core {
 
 namespace {
-const QString SupervisoryRight = QStringLiteral("29");
 const QString ApprovalRemarks = QStringLiteral("Allowed ");
 enum { OptionOK = 0, OptionClose = 1 };
 
@@ -126,7 +126,7 @@ void frmSupervisorAccessCode::approve()
     try {
         name = CheckUserAccess(userCode, txtAccessCode->text());
         // The right is the signer's own, whoever is signed in at the workstation.
-        supervisor = name && HasRight(SupervisoryRight, userCode);
+        supervisor = name && HasRight(rights::SupervisorApproval, userCode);
     } catch (const std::exception &e) {
         ShowErrorMessage(e, this);
         name.reset();
@@ -136,7 +136,7 @@ void frmSupervisorAccessCode::approve()
         return;
     }
     if (!supervisor) {
-        refuse(QStringLiteral("Sorry, you don't have supervisory rights."));
+        refuse(rights::SupervisorApproval.Refusal);
         return;
     }
     session().SupervisorID = userCode;

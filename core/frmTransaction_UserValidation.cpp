@@ -84,10 +84,12 @@ void frmTransaction_UserValidation::buildLayout()
     inner->addLayout(fields);
     inner->addLayout(okRow);
     inner->addWidget(fraReason);
+    // A reason is typed before OK is reached, so Tab from the access code never presses OK over it;
+    // in posting mode the hidden reason is skipped and Tab goes straight to OK.
     setTabOrder(txtUserID, txtAccessCode);
-    setTabOrder(txtAccessCode, cmdOK);
-    setTabOrder(cmdOK, txtRemarks);
-    setTabOrder(txtRemarks, Command1);
+    setTabOrder(txtAccessCode, txtRemarks);
+    setTabOrder(txtRemarks, cmdOK);
+    setTabOrder(cmdOK, Command1);
 }
 
 void frmTransaction_UserValidation::connectSignals()

@@ -1,6 +1,7 @@
 #include "DischargeNotice.h"
 
 #include "Connection.h"
+#include "ScreenRights.h"
 
 #include <QLocale>
 
@@ -35,6 +36,8 @@ std::optional<DischargeNotice> loadDischargeNotice(db::Connection &c, const QStr
 
 void sendDischargeNotice(db::Connection &c, const DischargeOrder &o)
 {
+    core::RequireRight(c, o.SignedInUserID, core::rights::SendDischargeOrder);
+    core::RequireStationUser(c, o.UserID);
     db::Params args = {o.IdNum,
                        o.UserID,
                        orderDateTimeText(o.ServerDate),
@@ -53,8 +56,11 @@ void sendDischargeNotice(db::Connection &c, const DischargeOrder &o)
     c.call(QStringLiteral("STATION..Nurse_SendDcrNotice"), args);
 }
 
-void revokeDischargeNotice(db::Connection &c, const QString &idNum, const QString &userId, const QString &reason)
+void revokeDischargeNotice(db::Connection &c, const QString &idNum, const QString &signedInUser, const QString &userId,
+                           const QString &reason)
 {
+    core::RequireRight(c, signedInUser, core::rights::SendDischargeOrder);
+    core::RequireStationUser(c, userId);
     c.call(QStringLiteral("BILLING..sp_Billing_RevokeHBPS"), {idNum.trimmed(), userId, reason});
 }
 

@@ -52,6 +52,8 @@ struct DischargeOrder
     QString InOut;          // 13, "I" or "O"
     // 15: 1 when the order time was taken automatically; left out by the plain order.
     std::optional<bool> AutoOrderTime;
+    // Not sent: whoever is signed in, for whose right "6" the chart opened the order.
+    QString SignedInUserID;
 };
 
 // A date and time as the discharge procedures read them: "MM/dd/yyyy hh:mm:ss AM/PM".
@@ -59,10 +61,12 @@ QString orderDateTimeText(const QDateTime &when);
 
 // No value when the admission has no order.
 std::optional<DischargeNotice> loadDischargeNotice(db::Connection &c, const QString &idNum);
-// One call of the procedure; the caller holds the transaction around it.
+// One call of the procedure; the caller holds the transaction around it. The signed-in user's right "6"
+// and the transaction user are tested first: a refusal throws db::DbError with the chart's refusal.
 void sendDischargeNotice(db::Connection &c, const DischargeOrder &order);
 // Keeps the order with the user, reason and time among billing's revocations and turns the notice
-// "R"; throws when the admission has no order.
-void revokeDischargeNotice(db::Connection &c, const QString &idNum, const QString &userId, const QString &reason);
+// "R", tested as the send is; throws when the admission has no order.
+void revokeDischargeNotice(db::Connection &c, const QString &idNum, const QString &signedInUser, const QString &userId,
+                           const QString &reason);
 
 } // namespace discharge

@@ -330,8 +330,8 @@ void frmDischargeMenu::discharge()
     if (!search)
         throw std::runtime_error("The patient-search component is not available.");
     QString result = attempt.ResultCode, disposition = attempt.DispositionCode, doctor = m_attendingDoctorCode;
-    if (search->Admission().DischargePatient(m_idNum, when, result, disposition, core::session().CurrentUser.EmployeeCode, m_room,
-                                             doctor))
+    if (dischargePatient(c, search->Admission(), m_idNum, when, result, disposition, core::session().CurrentUser.EmployeeCode,
+                         m_room, doctor))
         ui::showMessage(this, QStringLiteral("Patient Successfully Discharged ."), ProgramTitle, ui::Icon::NoIcon);
     accept();
 }
@@ -382,7 +382,8 @@ void frmDischargeMenu::cmdTransfer_Click(int index)
     const bool moved = ui::attempt(this, [&] {
         core::GetServerDate();
         transferRoom(core::connection(),
-                     {m_idNum, room, QDateTime(core::session().ServerDate.date(), dtpTimeTransfer->time()), userId, m_transferRoomRate});
+                     {m_idNum, room, QDateTime(core::session().ServerDate.date(), dtpTimeTransfer->time()), userId, m_transferRoomRate,
+                      core::session().CurrentUser.EmployeeCode});
     });
     if (!moved)
         return;

@@ -302,6 +302,7 @@ void frmHBPS::Command1_Click(int index)
     if (userId.isEmpty())
         return;
     o.UserID = userId;
+    o.SignedInUserID = core::session().CurrentUser.EmployeeCode;
     o.ServerDate = core::session().ServerDate;
     // The box comes once the transaction has rolled back, as it leaves the lambda.
     const bool sent = ui::attempt(this, [&] {
@@ -328,7 +329,8 @@ void frmHBPS::cmdRevoke_Click()
         const QString userId = core::validateCancellingUser(this);
         if (!userId.isEmpty()) {
             const bool revoked = ui::attempt(this, [&] {
-                revokeDischargeNotice(*core::session().connection, m_idNum, userId, core::session().ValidationRemarks);
+                revokeDischargeNotice(*core::session().connection, m_idNum, core::session().CurrentUser.EmployeeCode, userId,
+                                      core::session().ValidationRemarks);
             });
             if (!revoked)
                 return;

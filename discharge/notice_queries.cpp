@@ -1,6 +1,7 @@
 #include "notice_queries.h"
 
 #include "Connection.h"
+#include "UserRights.h"
 
 #include <QLocale>
 
@@ -43,6 +44,7 @@ std::optional<NoticePatient> dischargeNoticePatient(db::Connection &c, const QSt
 
 void clearPatientForDischarge(db::Connection &c, const QString &idNum, const QString &employeeCode, const QString &remarks)
 {
+    core::RequireStationUser(c, employeeCode);
     QString stored = remarks;
     stored.replace(u'\'', u'`');
     c.call(QStringLiteral("STATION..spOR_ClearPatientForDischarge"), {idNum, employeeCode, stored});

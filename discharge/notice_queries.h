@@ -50,7 +50,9 @@ struct NoticePatient
 QList<NoticeListRow> dischargeNotices(db::Connection &c);
 std::optional<NoticePatient> dischargeNoticePatient(db::Connection &c, const QString &idNum);
 // Clears the patient once, as the signed-in user; apostrophes of the remarks are stored as backticks.
-// Throws for an admission without a notice or one already cleared.
+// Throws for an admission without a notice or one already cleared, and refuses (db::DbError with the
+// validation's refusal) a code that is not one of the operating room's users: no right opens the
+// clearing, but it is never written in the name of nobody.
 void clearPatientForDischarge(db::Connection &c, const QString &idNum, const QString &employeeCode, const QString &remarks);
 
 // A date and time as the workstation writes it in general: its short date and its long time; empty for

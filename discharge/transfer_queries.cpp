@@ -2,7 +2,9 @@
 
 #include "CommitOutcome.h"
 #include "Connection.h"
+#include "ScreenRights.h"
 #include "Transaction.h"
+#include "clsAdmission.h"
 
 #include <QLocale>
 
@@ -55,6 +57,8 @@ QString transferDateText(const QDateTime &when)
 void transferRoom(db::Connection &c, const RoomTransfer &t)
 {
     db::Transaction tx(c);
+    core::RequireRight(c, t.SignedInUserID, core::rights::DischargeAndTransfer);
+    core::RequireStationUser(c, t.UserID);
     c.call(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
            {t.IdNum, t.RoomID, transferDateText(t.When), t.UserID, t.RoomRate, QStringLiteral("0")});
     const db::CommitResult commit = db::commitOrLookUp(tx, c, [&](db::Connection &fresh) { return transferStands(fresh, t); });
@@ -68,6 +72,15 @@ void transferRoom(db::Connection &c, const RoomTransfer &t)
                                          "the database answers again.")
                               .arg(t.RoomID.trimmed()),
                           QStringLiteral("08006"), {}, db::ErrorKind::LostConnection);
+}
+
+bool dischargePatient(db::Connection &c, components::clsAdmission &admission, const QString &idNum, QString &dischargeDate,
+                      QString &resultCode, QString &dispositionCode, const QString &employeeCode, const QString &room,
+                      QString &attendingDoctorCode)
+{
+    core::RequireRight(c, employeeCode, core::rights::DischargeAndTransfer);
+    return admission.DischargePatient(idNum, dischargeDate, resultCode, dispositionCode, employeeCode, room,
+                                      attendingDoctorCode);
 }
 
 } // namespace discharge

@@ -8,6 +8,10 @@ namespace db {
 class Connection;
 }
 
+namespace components {
+class clsAdmission;
+}
+
 namespace discharge {
 
 // What a discharge from the room-transfer window is checked with, before anyone signs it.
@@ -37,13 +41,23 @@ struct RoomTransfer
     QDateTime When; // the server's date with the time picked
     QString UserID; // the transaction user
     double RoomRate = 0;
+    // Whoever is signed in: the chart opened the window for this user's right "4" or "5".
+    QString SignedInUserID;
 };
 
 // "MM/dd/yyyy hh:mm:ss AM/PM", as the transfer travels.
 QString transferDateText(const QDateTime &when);
 
-// Moves the admission in one transaction. A commit left unanswered is looked up on a fresh session:
+// Moves the admission in one transaction, the signed-in user's right and the transaction user tested
+// first (a refusal throws db::DbError with the chart's refusal, nothing moved). A commit left unanswered is looked up on a fresh session:
 // found, the move stands; otherwise a db::DbError tells the user whether to move the patient again.
 void transferRoom(db::Connection &c, const RoomTransfer &transfer);
+
+// The discharge through the patient-search component, as the signed-in user `employeeCode`, who is
+// written as the one who discharged and must hold right "4" or "5" as the chart tested; true when the
+// component discharged the patient. A refusal throws db::DbError with the chart's refusal.
+bool dischargePatient(db::Connection &c, components::clsAdmission &admission, const QString &idNum, QString &dischargeDate,
+                      QString &resultCode, QString &dispositionCode, const QString &employeeCode, const QString &room,
+                      QString &attendingDoctorCode);
 
 } // namespace discharge

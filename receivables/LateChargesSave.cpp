@@ -15,6 +15,7 @@
 #include "ReportEngine.h"
 #include "ServiceEntry.h"
 #include "Session.h"
+#include "ScreenRights.h"
 #include "TransactionUserValidation.h"
 #include "frmRecievable.h"
 #include "modGlobals.h"
@@ -147,6 +148,7 @@ void SaveLateCharges(frmRecievable &screen)
     save.Shape = chargeSlipShape(settings.NewCSlipFormat(), settings.FifteenCSlipFormat(), settings.BirCSlipFormat(), idNum);
     save.CashAssessments = settings.FifteenCSlipFormat();
     save.ClearsLateCharges = true;
+    save.SignedIn = core::SignedInRight{s.CurrentUser.EmployeeCode, core::rights::ReceivableEntry};
     const ChargeEntryGrid &entry = screen.entryGrid();
     for (int row = 1; row < entry.grid().Rows(); ++row)
         if (entry.IsLineComplete(row))

@@ -5,6 +5,7 @@
 #include "FlexGrid.h"
 #include "MessageBox.h"
 #include "RevokeCharges.h"
+#include "ScreenRights.h"
 #include "Session.h"
 #include "UserRights.h"
 #include "frmRecievable.h"
@@ -48,6 +49,7 @@ LineRevocation revocationOf(frmRecievable &screen, const controls::FlexGrid &lis
     // The admission's own room, as the screen shows it; a visit's single revocation names none.
     from.Room = single && from.PatientType != u"I" ? QStringLiteral("OPD/ER") : from.StockRoom;
     from.ARGroup = single ? QStringLiteral("OR") : list.TextMatrix(row, DeptCol);
+    from.SignedIn = core::SignedInRight{core::session().CurrentUser.EmployeeCode, core::rights::ReceivableEntry};
     LineRevocation revocation = revocationOfListedLine(list, row, from);
     if (!revocation.Record.SupervisorID.isEmpty())
         revocation.Record.Remarks = core::session().SupervisorRemarks.trimmed();

@@ -146,6 +146,10 @@ EntryResult ReceivableMoneyColumns::EnterUnitPrice(int row, const QString &typed
     if (grid.TextMatrix(row, DeptCodeColumn).trimmed() != u"OX") {
         const double typedNumber = cellNumber(typed);
         if (takesAnyAmount(row)) {
+            if (typedNumber < 0) {
+                tell(&m_screen, UnitPriceBelowZero);
+                return EntryResult::Refuse;
+            }
             const double unit = perUnit(row, typedNumber);
             setAmount(row, typedNumber);
             grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(unit));
@@ -172,6 +176,10 @@ EntryResult ReceivableMoneyColumns::EnterAmount(int row, const QString &typed)
         return EntryResult::Accept;
     const double typedNumber = cellNumber(typed);
     if (takesAnyAmount(row)) {
+        if (typedNumber < 0) {
+            tell(&m_screen, AmountBelowZero);
+            return EntryResult::Refuse;
+        }
         const double unit = perUnit(row, typedNumber);
         setAmount(row, typedNumber);
         grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(unit));

@@ -99,6 +99,10 @@ void frmRecievable::createControls()
     lblMessage = new QLabel(fraMessage);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
+    // The prompt wraps within a column of its own width, two inches, that holds the longest prompt in a
+    // few lines; a long one would otherwise widen the column and narrow the entry grid beside it.
+    lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    fraMessage->setMinimumWidth(fraMessage->logicalDpiX() * 2);
 
     fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
     fraList->setObjectName(QStringLiteral("fraList"));

@@ -8,10 +8,12 @@ SURGIVANT_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
-  libsqlite3-dev libpq-dev libssl-dev libgl-dev fonts-dejavu-core
+  libsqlite3-dev libpq-dev libssl-dev libgl-dev libxcb1-dev fonts-dejavu-core
   postgresql
   python3-xlrd unrtf poppler-utils  # independent readers the export tests check .xls, .rtf and .pdf files with
+  sqlite3  # the stock client, with which the tests check, compact and restore the embedded file as IT does
   xvfb xauth
+  openbox x11-apps  # the window manager and the capture (xwd) of the tests on a display of their own
 )
 
 missing_packages() {

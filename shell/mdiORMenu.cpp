@@ -19,6 +19,7 @@
 #include "SharedComponents.h"
 #include "SoundPlayer.h"
 #include "StationLog.h"
+#include "ScreenRights.h"
 #include "UserRights.h"
 #include "frmSplash.h"
 #include "frmTransaction_UserValidation.h"
@@ -170,6 +171,9 @@ void mdiORMenu::createControls()
 {
     m_mdiArea = new PictureArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // A window closed gives the front back to the one the user was in before it (the chart a viewer was
+    // opened from), not to the first one opened (the patient list).
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     createMenus();
     createToolbar();
     createStatusBar();
@@ -506,9 +510,8 @@ void mdiORMenu::mnuChargeSlip_Click()
 void mdiORMenu::mnuAssessment_Click()
 {
     ui::attempt(this, [&] {
-        if (!core::HasRight(QStringLiteral("9"))) {
-            ui::showMessage(this, QStringLiteral("Sorry, you don't have access right for Assessment Entry."),
-                            Notification, ui::Icon::Information);
+        if (!core::HasRight(core::rights::WalkInAssessmentEntry)) {
+            ui::showMessage(this, core::rights::WalkInAssessmentEntry.Refusal, Notification, ui::Icon::Information);
             return;
         }
         const QString station = core::session().StationCode;
@@ -530,9 +533,8 @@ void mdiORMenu::mnuRecvbles_Click()
         wereEnabled.append(item->isEnabled());
     bool finished = false;
     ui::attempt(this, [&] {
-        if (!core::HasRight(QStringLiteral("13"))) {
-            ui::showMessage(this, QStringLiteral("Sorry, you don't have access right for Receivable Entry."),
-                            Notification, ui::Icon::Information);
+        if (!core::HasRight(core::rights::ReceivableEntry)) {
+            ui::showMessage(this, core::rights::ReceivableEntry.Refusal, Notification, ui::Icon::Information);
             finished = true; // refused before anything changed
             return;
         }
@@ -564,6 +566,9 @@ void mdiORMenu::createToolbar()
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Small pictures beside the captions: the six buttons, every alert and the next charge-slip number
+    // share one row on a 1280-pixel window.
+    Toolbar1->setIconSize(QSize(16, 16));
 
     struct Button
     {
@@ -1399,6 +1404,10 @@ void mdiORMenu::Form_Unload()
     core::SetNextChargeSlipDisplay({});
     db::setServerAnswerObserver(nullptr);
     // The other forms close first: they may still use the components and the connection released below.
+    // A child window that comes to the front as the others close tells its form nothing: the form would
+    // read again through a connection that is about to go.
+    for (QMdiSubWindow *window : m_mdiArea->subWindowList())
+        window->blockSignals(true);
     core::UnloadAllForms(*this);
 
     components::SharedComponents &c = core::sharedComponents();

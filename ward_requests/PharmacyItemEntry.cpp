@@ -301,7 +301,8 @@ EntryResult PharmacyItemEntry::EnterDosage(int row, const QString &typed)
     if (!search)
         throw std::runtime_error("The code-search component is not started.");
     search->setSearchMode(true);
-    if (!search->SearchListing(typed, components::Dosages)) {
+    // A dosage typed whole is taken as it stands; first letters open the list of dosages.
+    if (!search->TakeCodeOrSearchListing(typed, components::Dosages)) {
         inform(QStringLiteral("Dosage code does not exist."));
         return EntryResult::Stop;
     }

@@ -5,6 +5,7 @@
 #include "HospitalConfiguration.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "PriceAdjustments.h"
 #include "modGlobals.h"
 
 #include <QLineEdit>
@@ -109,7 +110,7 @@ charges::EntryResult EnterRequestQuantity(QWidget *parent, charges::ChargeEntryG
         refusal = QStringLiteral("You are only allowed to enter whole number for quantity.");
     } else if (!charges::strictNumber(typed)) {
         // Decimals allowed, but "1/2" or "1..2" is still no quantity.
-        refusal = QStringLiteral("Quantity is not a valid number.");
+        refusal = charges::QuantityNotANumber;
     } else if (const std::optional<double> onHand = stock(); onHand && quantity > *onHand) {
         refusal = QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + core::PlainNumber(*onHand);
         grid.setTextMatrix(row, RequestQuantityColumn, QString());

@@ -4,9 +4,11 @@
 #include "ChargeLine.h"
 #include "Connection.h"
 #include "EntryGridPolicy.h"
+#include "LineValues.h"
 #include "FlexGrid.h"
 #include "RequestEntryGridPolicy.h"
 #include "MessageBox.h"
+#include "ScreenRights.h"
 #include "Transaction.h"
 
 #include <QWidget>
@@ -79,10 +81,21 @@ QList<WardRequestLine> completeLines(const charges::ChargeEntryGrid &entry)
     return lines;
 }
 
+const core::ScreenRight &requestingRight(const QString &revenue)
+{
+    return revenue.trimmed() == u"PH" ? core::rights::RequestMedicines : core::rights::RequestCentralSupplies;
+}
+
 SentWardRequests SendWardRequests(db::Connection &connection, const WardRequestSave &save)
 {
+    // A line the screen should have refused stops the save before anything is written.
+    for (const WardRequestLine &line : save.Lines)
+        core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.Code));
     return db::retryOnConflict(connection, [&] {
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+        core::RequireRight(connection, save.SignedInUserID, requestingRight(save.RevenueID));
+        core::RequireStationUser(connection, save.ValidatedUserID);
+        core::RequireSupervisor(connection, save.SupervisorID);
         SentWardRequests sent;
         sent.RequestDate = connection.serverNow();
         const QString when = QLocale::c().toString(sent.RequestDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));

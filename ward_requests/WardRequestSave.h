@@ -11,6 +11,10 @@ namespace db {
 class Connection;
 }
 
+namespace core {
+struct ScreenRight;
+}
+
 namespace charges {
 class ChargeEntryGrid;
 }
@@ -48,6 +52,8 @@ struct WardRequestSave
     QString SupervisorID;
     QString ValidationRemarks;
     QList<WardRequestLine> Lines;
+    // Whoever is signed in: the chart opened the request entry for this user's right "1".
+    QString SignedInUserID;
 };
 
 struct SentWardRequests
@@ -63,9 +69,15 @@ struct SentWardRequests
 QList<WardRequestLine> completeLines(const charges::ChargeEntryGrid &entry);
 
 // Sends every line as one request of the log book under one server time and, while an approval is held,
-// its by-pass note, all in one transaction: either every line stands or none does. A database failure
+// its by-pass note, all in one transaction: either every line stands or none does. The signed-in user's
+// right "1" (refused with the chart's words for the revenue), the transaction user and an approving
+// supervisor's right "29" are tested first. A database failure
 // throws after the roll-back; a commit left unanswered is settled by looking for the first request.
 SentWardRequests SendWardRequests(db::Connection &connection, const WardRequestSave &save);
+
+// The right the chart tested before it opened the requests of the revenue ("PH" pharmacy, else central
+// supplies), with its refusal.
+const core::ScreenRight &requestingRight(const QString &revenue);
 
 // Tells the user how a save's commit ended when it was not plainly committed; true when the requests
 // stand. An unknown outcome disables `saveButton`, since a second Save could send the lines twice.

@@ -157,7 +157,7 @@ bool frmCSREntry::cmdSave_Click()
         return false;
     const WardRequestSave save{m_context.hospNum(), m_context.idNum(), m_context.InOut, CentralSupply,
                                s.RequestingDoctorCode, s.RequestingDoctorName, s.ValidatedUserID, s.StationCode,
-                               s.SupervisorID, s.ValidationRemarks, completeLines(*m_entry)};
+                               s.SupervisorID, s.ValidationRemarks, completeLines(*m_entry), s.CurrentUser.EmployeeCode};
     const SentWardRequests sent = SendWardRequests(core::connection(), save);
     s.ServerDate = sent.RequestDate;
     return ReportCommitOutcome(this, sent.Commit, *cmdMedOption[SaveButton]);

@@ -151,7 +151,7 @@ void frmPHEntry::cmdSave_Click()
             return;
         save = {m_context.hospNum(), m_context.idNum(), m_context.InOut, QStringLiteral("PH"), s.RequestingDoctorCode,
                 s.RequestingDoctorName, s.ValidatedUserID, s.StationCode, s.SupervisorID, s.ValidationRemarks,
-                completeLines(*m_entry)};
+                completeLines(*m_entry), s.CurrentUser.EmployeeCode};
         const SentWardRequests sent = SendWardRequests(core::connection(), save);
         s.ServerDate = sent.RequestDate;
         if (!ReportCommitOutcome(this, sent.Commit, *cmdMedOption[SaveButton]))

@@ -117,6 +117,9 @@ EntryResult MoneyColumns::quantity(int row, const QString &typed)
             refusal = QuantityNotAboveZero;
         else if (!core::IsValidQuantity(typed))
             refusal = QStringLiteral("You are only allowed to enter whole number for quantity.");
+        else if (!strictNumber(typed))
+            // Decimals allowed, "1e308" or "2 boxes" is still no quantity, and never read as its first digits.
+            refusal = QuantityNotANumber;
         if (!refusal.isEmpty()) {
             ui::showMessage(&m_screen, refusal, Notification, ui::Icon::Information);
             grid.closeEditor();
@@ -138,6 +141,9 @@ EntryResult MoneyColumns::quantity(int row, const QString &typed)
         if (tank == QMessageBox::Yes) {
             setAmount(tankReading(row, price));
         } else {
+            // Charged by its quantity, which must then be one.
+            if (!strictNumber(typed) || typedNumber <= 0)
+                throw LineRefused(typedNumber <= 0 ? QuantityNotAboveZero : QuantityNotANumber);
             PSIReadingLine none = PSIReadingLine::fromRow(grid, row);
             none.clearReadings(QStringLiteral("0"));
             none.toRow(grid, row);
@@ -247,6 +253,8 @@ EntryResult MoneyColumns::unitPrice(int row, const QString &typed)
         };
         if (s.HospitalInfo.IsAllowZeroAmountForORProcedures
             && core::IsORProcedureItem(grid.TextMatrix(row, ItemCodeColumn).trimmed())) {
+            if (typedNumber < 0)
+                throw LineRefused(UnitPriceBelowZero);
             price(typedNumber);
         } else if (s.HospitalInfo.isAllowLowerUnitPrice) {
             const QString baseText = grid.TextMatrix(row, BasePriceColumn);
@@ -323,6 +331,8 @@ EntryResult MoneyColumns::amount(int row, const QString &typed)
 
     if (session().HospitalInfo.IsAllowZeroAmountForORProcedures
         && core::IsORProcedureItem(grid.TextMatrix(row, ItemCodeColumn).trimmed())) {
+        if (typedNumber < 0)
+            throw LineRefused(AmountBelowZero);
         const double unit = perUnit(typedNumber);
         grid.setTextMatrix(row, AmountColumn, core::PlainNumber(typedNumber));
         grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(unit));

@@ -16,6 +16,8 @@ namespace charges {
 
 const QString UnitPriceNotANumber = QStringLiteral("Unit price is not a valid number.");
 const QString QuantityNotANumber = QStringLiteral("Quantity is not a valid number.");
+const QString AmountBelowZero = QStringLiteral("Amount should not be less than zero(0).");
+const QString UnitPriceBelowZero = QStringLiteral("Unit price should not be less than zero(0).");
 
 namespace {
 

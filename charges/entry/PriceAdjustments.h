@@ -67,5 +67,8 @@ double requireNumber(const QString &text, const QString &refusal);
 
 extern const QString UnitPriceNotANumber;
 extern const QString QuantityNotANumber;
+// The refusals of a typed amount or unit price below zero, where a zero is allowed.
+extern const QString AmountBelowZero;
+extern const QString UnitPriceBelowZero;
 
 } // namespace charges

@@ -1,6 +1,7 @@
 #include "ChargeSlipSave.h"
 
 #include "Connection.h"
+#include "LineValues.h"
 #include "NumberText.h"
 #include "StationLog.h"
 #include "Transaction.h"
@@ -50,8 +51,9 @@ void postStockLine(db::Connection &c, const ChargeSlipSave &save, const QString 
     p.ItemID = line.ItemCode;
     p.TransDate = revenues.transDate;
     p.RefNum = slip;
-    p.Quantity = cellNumber(line.Quantity);
-    p.Amount = cellNumber(line.Amount);
+    const core::LineValues values = core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.ItemCode));
+    p.Quantity = values.quantity;
+    p.Amount = values.amount;
     p.UserID = save.ValidatedUserID;
     p.DosageID = line.DosageID;
     p.LocationID = line.LocationID;
@@ -121,6 +123,17 @@ void postLine(db::Connection &c, const ChargeSlipSave &save, const QString &slip
                                       save.ValidatedUserID});
 }
 
+// Each supervisor who approved a line's price, once, as the approval dialog tested them.
+void requireApprovers(db::Connection &c, const QList<ChargeLine> &lines)
+{
+    QStringList approvers;
+    for (const ChargeLine &line : lines)
+        if (!line.IsPSIOxygen.trimmed().isEmpty() && !isOxygenLine(line) && !approvers.contains(line.IsPSIOxygen.trimmed()))
+            approvers.append(line.IsPSIOxygen.trimmed());
+    for (const QString &approver : std::as_const(approvers))
+        core::RequireSupervisor(c, approver);
+}
+
 bool hasPackageLines(const QList<ChargeLine> &lines)
 {
     for (const ChargeLine &line : lines)
@@ -144,9 +157,17 @@ QString doctorMealRemark(const QString &slip, const DoctorMeal &meal)
 
 std::optional<SavedChargeSlip> saveChargeSlip(db::Connection &connection, const ChargeSlipSave &save)
 {
+    // A line the screen should have refused stops the save before anything is written.
+    for (const ChargeLine &line : save.Lines)
+        core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.ItemCode));
     return db::retryOnConflict(connection, [&]() -> std::optional<SavedChargeSlip> {
         // Nothing of a save is recovered: a failed step rolls all of it back, so its steps need no savepoints.
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+        if (save.SignedIn) {
+            core::RequireRight(connection, *save.SignedIn);
+            core::RequireStationUser(connection, save.ValidatedUserID);
+        }
+        requireApprovers(connection, save.Lines);
         const std::optional<QString> number = drawUnusedSlipNumber(connection, save.Shape, save.CashAssessments);
         if (!number)
             return std::nullopt;

@@ -3,6 +3,7 @@
 #include "ChargeLine.h"
 #include "ChargeSlipCounter.h"
 #include "CommitOutcome.h"
+#include "UserRights.h"
 
 #include <QDateTime>
 #include <QList>
@@ -38,6 +39,10 @@ struct ChargeSlipSave
     bool PackagesApart = false;
     // The receivable update's: the account no longer waits for late charges once they are posted.
     bool ClearsLateCharges = false;
+    // The receivable update's: the signed-in user's right "13", tested again with the transaction user
+    // the lines are written for before anything is written (a changed price's approver is tested for
+    // right "29" on every save).
+    std::optional<core::SignedInRight> SignedIn;
     // The lines the row validation accepted, in grid order.
     QList<ChargeLine> Lines;
     QList<PackageItemLine> PackageItems;
@@ -55,7 +60,7 @@ struct SavedChargeSlip
     QString SlipNumber;
     // Whether the slip stands: only a commit left unanswered can end other than Committed.
     db::CommitResult Commit;
-    // The meal log rows, written once the slip stands.
+    // The doctors' meals the slip charges, each logged in the slip's own transaction.
     QList<DoctorMeal> Meals;
 };
 

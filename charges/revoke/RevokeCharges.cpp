@@ -35,7 +35,8 @@ const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
 const QString AreYouSure = QStringLiteral("Are you sure you want to revoke this charge?");
 const QString NoRight = QStringLiteral("Sorry, you don't have access right to revoke charges.");
-const QString NoPackageRight = QStringLiteral("Sorry, you are not allowed to revoke packages.");
+const core::ScreenRight PackageRevocationRight{{QStringLiteral("38")},
+                                               QStringLiteral("Sorry, you are not allowed to revoke packages.")};
 
 void inform(QWidget *parent, const QString &text)
 {
@@ -103,6 +104,7 @@ LineRevocation revocationOf(frmCharge &form, int row, Form kind)
     screen.Room = kind == Form::Single && context.InOut != u"I" ? QStringLiteral("OPD/ER") : screen.StockRoom;
     const QString department = form.chargesEnteredControls().list->TextMatrix(row, DeptCol);
     screen.ARGroup = kind == Form::Single ? QStringLiteral("OR") : department;
+    screen.PackageRightNeeded = kavin();
     return revocationOfListedLine(*form.chargesEnteredControls().list, row, screen);
 }
 
@@ -232,6 +234,8 @@ LineRevocation revocationOfListedLine(const controls::FlexGrid &list, int row, c
     r.StockRoom = screen.StockRoom;
     AddPackageItems(department, c.ItemID, r.PackageItems);
     r.PackageItemsUser = s.CurrentUser.EmployeeCode;
+    r.SignedIn = screen.SignedIn;
+    r.PackageRightNeeded = screen.PackageRightNeeded;
     return r;
 }
 
@@ -243,6 +247,11 @@ RevocationOutcome revokeChargeLine(db::Connection &c, const LineRevocation &r)
     return db::retryOnConflict(c, [&] {
         db::Transaction tx(c);
         const ChargeRevocation &rec = r.Record;
+        if (r.SignedIn)
+            core::RequireRight(c, *r.SignedIn);
+        if (r.PackageRightNeeded && !r.PackageID.trimmed().isEmpty())
+            core::RequireRight(c, rec.UserID, PackageRevocationRight);
+        core::RequireSupervisor(c, rec.SupervisorID);
         lockPostedLine(c, rec.IDNum, rec.ItemID, rec.ChargeSlip, rec.RevenueID);
         if (nothingLeft(postedLineBalance(c, rec.IDNum.trimmed(), rec.ItemID, rec.ChargeSlip, rec.RevenueID)))
             return RevocationOutcome::NothingLeft;
@@ -290,8 +299,8 @@ void RevokeSelectedCharge(frmCharge &form)
         inform(&form, NoRight);
         return;
     }
-    if (kavin() && isPackageLine(list, row) && !core::HasRight(QStringLiteral("38"), s.ValidatedUserID)) {
-        inform(&form, NoPackageRight);
+    if (kavin() && isPackageLine(list, row) && !core::HasRight(PackageRevocationRight, s.ValidatedUserID)) {
+        inform(&form, PackageRevocationRight.Refusal);
         return;
     }
     if (!approveBySupervisor(&form, supervisorNeededForLine(department),
@@ -338,8 +347,8 @@ void RevokeMarkedCharges(frmCharge &form)
         inform(&form, NoRight);
         return;
     }
-    if (kavin() && packageMarked && !core::HasRight(QStringLiteral("38"), s.ValidatedUserID)) {
-        inform(&form, NoPackageRight);
+    if (kavin() && packageMarked && !core::HasRight(PackageRevocationRight, s.ValidatedUserID)) {
+        inform(&form, PackageRevocationRight.Refusal);
         return;
     }
     if (!approveBySupervisor(&form, supervisorNeeded, QStringLiteral("Selected charge(s) were not revoked! ") + u'\n' + AreYouSure,

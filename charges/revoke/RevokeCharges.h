@@ -4,6 +4,7 @@
 #include "revoke_queries.h"
 
 #include "MessageBox.h"
+#include "UserRights.h"
 
 #include <QList>
 #include <QString>
@@ -36,13 +37,19 @@ struct LineRevocation
     // The stock items of a revoked package line, returned to stock under the line's slip.
     QList<PackageItemLine> PackageItems;
     QString PackageItemsUser;
+    // The signed-in user's right that opened the screen revoking it, where the revocation tests it again.
+    std::optional<core::SignedInRight> SignedIn;
+    // A package line needs the transaction user's right "38" too (Post Charges, for client KAVIN).
+    bool PackageRightNeeded = false;
 };
 
 enum class RevocationOutcome { Revoked, NothingLeft };
 
 // Checks what is left of the line and writes its counter-entries in one transaction, so that two
 // workstations cannot both revoke it: NothingLeft (nothing written) once it is revoked in full. A
-// failure throws after the roll-back.
+// failure throws after the roll-back. The rights the screen tested are tested again first (right "22"
+// by the procedures that write the counter-entries), the approving supervisor's "29" with them; a
+// refusal throws db::DbError with the screen's refusal, nothing written.
 RevocationOutcome revokeChargeLine(db::Connection &c, const LineRevocation &r);
 
 // The screen a listed line is revoked from: the patient, the room its charge update names and the room
@@ -55,6 +62,9 @@ struct RevokingScreen
     QString Room;
     QString StockRoom;
     QString ARGroup;
+    // As LineRevocation's.
+    std::optional<core::SignedInRight> SignedIn;
+    bool PackageRightNeeded = false;
 };
 
 // The counter-entries of the list's row as the transaction user and supervisor signed them, at the

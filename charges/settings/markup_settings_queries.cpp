@@ -30,7 +30,7 @@ QList<MarkUpSetting> markUpSettings(db::Connection &c)
 
 QList<MarkUpSetting> markUpSettingsStartingWith(db::Connection &c, const QString &text)
 {
-    const db::Condition prefix = c.dialect().startsWith(QStringLiteral("Description"), text);
+    const db::Condition prefix = c.dialect().startsWithFolded(QStringLiteral("FoldedDescription"), text);
     return settingsOf(c.query(QStringLiteral("SELECT MarkupID, Markup, Description FROM STATION..tbORMarkUp WHERE ")
                                   + prefix.sql + QStringLiteral(" ORDER BY MarkupID"),
                               prefix.params));

@@ -1,6 +1,7 @@
 #include "ORRecordSave.h"
 
 #include "Connection.h"
+#include "ScreenRights.h"
 #include "Transaction.h"
 
 #include <QLocale>
@@ -44,6 +45,8 @@ ORRecordSaved saveORRecord(db::Connection &c, const ORRecordEntry &e)
 {
     ORRecordSaved saved;
     db::Transaction tx(c);
+    core::RequireRight(c, e.SignedInUserID, core::rights::SendDischargeOrder);
+    core::RequireStationUser(c, e.UserID);
     db::Params history{e.HospNum, e.IdNum, e.Status};
     for (const auto *group : {&e.Services, &e.Doctors, &e.IcdCodes})
         for (const QString &code : *group)

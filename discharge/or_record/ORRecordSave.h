@@ -77,6 +77,8 @@ struct ORRecordEntry
     // Written only where the screen shows the ER procedures: the ticked boxes' indexes, the rest blank.
     bool WriteERProcedures = false;
     std::array<QString, 5> ERClassIDs;
+    // Not written: whoever is signed in, for whose right "6" the chart opened the record.
+    QString SignedInUserID;
 };
 
 struct ORRecordSaved
@@ -88,7 +90,8 @@ struct ORRecordSaved
 
 // Writes the record in one transaction: the visit's history, its emergency record and out-patient
 // history, and, unless the patient is for admission, the withdrawal of an open admitting request. Any
-// failure rolls all of it back and throws; a commit left unanswered is looked up.
+// failure rolls all of it back and throws; a commit left unanswered is looked up. The signed-in user's
+// right "6" and the transaction user are tested first, refused with the chart's refusal.
 ORRecordSaved saveORRecord(db::Connection &c, const ORRecordEntry &e);
 
 } // namespace discharge

@@ -1043,6 +1043,7 @@ void frmUpdateORRecord::cmdSave_Click()
                                   QStringLiteral("Confirmation"), ui::Icon::Question))
         return;
     record.UserID = s.ValidatedUserID;
+    record.SignedInUserID = s.CurrentUser.EmployeeCode;
     bool pending = false;
     if (!s.SystemSettings.ERNoDcrDateForAdm() && !ui::attempt(this, [&] { pending = hasPendingRequests(); }))
         return;

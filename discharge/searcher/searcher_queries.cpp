@@ -31,11 +31,11 @@ QList<CodeEntry> admissionTypes(db::Connection &c, const QString &typed)
 
 namespace {
 
-// The entries of a catalogue whose name begins with the text typed, at most two.
+// The entries of a catalogue whose name (with its folded copy) begins with the text typed, at most two.
 QList<CodeEntry> namedBeginning(db::Connection &c, const QString &table, const QString &code, const QString &name,
-                                const QString &beginning)
+                                const QString &foldedName, const QString &beginning)
 {
-    const db::Condition begins = c.dialect().startsWith(name, beginning);
+    const db::Condition begins = c.dialect().startsWithFolded(foldedName, beginning);
     return entries(c.query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE ").arg(code, name, table) + begins.sql
                                + QStringLiteral(" ORDER BY %1").arg(name) + c.dialect().limit(2),
                            begins.params),
@@ -46,13 +46,14 @@ QList<CodeEntry> namedBeginning(db::Connection &c, const QString &table, const Q
 
 QList<CodeEntry> vesselsNamed(db::Connection &c, const QString &beginning)
 {
-    return namedBeginning(c, QStringLiteral("BUILD_FILE..tbCoVessel"), QStringLiteral("vesselcode"), QStringLiteral("vesselname"), beginning);
+    return namedBeginning(c, QStringLiteral("BUILD_FILE..tbCoVessel"), QStringLiteral("vesselcode"), QStringLiteral("vesselname"),
+                          QStringLiteral("FoldedVesselName"), beginning);
 }
 
 QList<CodeEntry> hospitalsNamed(db::Connection &c, const QString &beginning)
 {
     return namedBeginning(c, QStringLiteral("BUILD_FILE..tbcoHospital"), QStringLiteral("HospitalID"), QStringLiteral("HospitalName"),
-                          beginning);
+                          QStringLiteral("FoldedHospitalName"), beginning);
 }
 
 QList<CodeEntry> activeMembership(db::Connection &c, const QString &code)
@@ -75,7 +76,7 @@ QList<QStringList> vesselRows(db::Connection &c)
 
 QList<QStringList> hospitalRows(db::Connection &c, const QString &beginning)
 {
-    const db::Condition name = c.dialect().startsWith(QStringLiteral("HospitalName"), beginning);
+    const db::Condition name = c.dialect().startsWithFolded(QStringLiteral("FoldedHospitalName"), beginning);
     return rows(c.query(QStringLiteral("SELECT HospitalName, HospitalID FROM BUILD_FILE..tbcoHospital WHERE ") + name.sql
                             + QStringLiteral(" ORDER BY HospitalName"),
                         name.params));

@@ -31,6 +31,7 @@ const ListColumn listColumns[] = {{"", 0},           {"Code", 800},    {"Descrip
                                   {"Requested By", 2000}, {"Section", 2000}, {"Type", 800}, {"Specimen", 1000},
                                   {"", 0},           {"", 0},          {"", 0},               {"Remarks", 2000}};
 constexpr int CodeColumn = 1;
+constexpr int TypeColumn = 6;
 constexpr int PrintGroupColumn = 9;
 constexpr int ChargeSlipColumn = 10;
 
@@ -82,6 +83,8 @@ void frmReprintLabForm::loadList()
             g.setRows(g.Rows() + 1);
             g.setRow(++row);
         }
+        // "ROUTINE" shows whole in the narrow type column, whatever the workstation's font.
+        g.widenColToContents(TypeColumn);
         g.setRow(1);
         setWindowTitle(DesignCaption + QStringLiteral(" - ") + m_pxName);
     } catch (const std::exception &e) {

@@ -9,6 +9,7 @@
 #include "LabProfiles.h"
 #include "MessageBox.h"
 #include "OrderBasket.h"
+#include "PriceAdjustments.h"
 #include "Session.h"
 #include "NumberText.h"
 #include "ProcessState.h"
@@ -322,6 +323,9 @@ EntryResult ExamRequestLookups::enterQuantity(int row, const QString &typed)
         // No quantity rule: QTY keeps the "1" of its code.
         return EntryResult::Accept;
     }
+    // Within the rule, "1e308" or "2 boxes" is still no quantity, and never read as its first digits.
+    if (refusal.isEmpty() && !charges::strictNumber(typed))
+        refusal = charges::QuantityNotANumber;
     if (!refusal.isEmpty()) {
         ui::showMessage(&m_form, refusal, Notification, ui::Icon::Information);
         m_form.Form_Activate();

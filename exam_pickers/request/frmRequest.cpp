@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace exam_pickers {
 
 namespace {
@@ -112,6 +114,7 @@ void frmRequest::createControls()
     departments->hide();
     m_entry = new charges::ChargeEntryGrid(*mshflexEntry, *lblMessage, *departments,
                                            std::make_unique<ExamRequestGridPolicy>(), this);
+    fitMessageFrame();
     setTabOrder(txtEntry, cmdOption[DeleteOption]);
     // Scrolling by hand leaves no box over a row that has moved away; column 0 is skipped, so the box stays
     // hidden until a cell is chosen.
@@ -120,6 +123,25 @@ void frmRequest::createControls()
             mshflexEntry->closeEditor();
             mshflexEntry->setCol(RowNumberColumn);
         });
+}
+
+// Every prompt shows whole in the message frame, whatever the workstation's font: the frame takes from
+// the request frame above it what its place at the bottom of the fixed window lacks.
+void frmRequest::fitMessageFrame()
+{
+    const ExamRequestGridPolicy policy;
+    int needed = fraMessage->height();
+    for (int col : {int(ExamCodeColumn), int(StatColumn), int(RemarksColumn)}) {
+        lblMessage->setText(policy.prompt(col));
+        needed = std::max(needed, fraMessage->heightForWidth(fraMessage->width()));
+    }
+    lblMessage->clear();
+    const int more = needed - fraMessage->height();
+    if (more <= 0)
+        return;
+    fraMessage->setGeometry(fraMessage->x(), fraMessage->y() - more, fraMessage->width(), needed);
+    fraReq->resize(fraReq->width(), fraReq->height() - more);
+    mshflexEntry->resize(mshflexEntry->width(), mshflexEntry->height() - more);
 }
 
 void frmRequest::Form_Load()

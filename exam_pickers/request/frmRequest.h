@@ -72,6 +72,7 @@ protected:
 
 private:
     void createControls();
+    void fitMessageFrame();
     void Form_Load();
     void cmdOption_Click(int index);
     void cmdAccept_Click();

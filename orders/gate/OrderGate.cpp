@@ -15,6 +15,7 @@ namespace orders {
 namespace {
 
 const QString Notification = QStringLiteral("Notification");
+const QString OrderingRight = QStringLiteral("1");
 
 const QString DiagnosisFirstRequests =
     QStringLiteral("Please provide patient's admitting diagnosis first before sending any requests.");
@@ -125,6 +126,16 @@ GateProfile othersGateProfile(const QString &itemText)
     return p;
 }
 
+core::ScreenRight orderingRight(const QString &department)
+{
+    const QString dept = department.trimmed();
+    const QString refusal = dept == u"LB"   ? gateProfile(GateHandler::LaboratoryList).rightMessage
+                            : dept == u"XR" ? gateProfile(GateHandler::XrayList).rightMessage
+                            : dept == u"US" ? gateProfile(GateHandler::UltraList).rightMessage
+                                            : othersGateProfile(dept).rightMessage;
+    return {{OrderingRight}, refusal};
+}
+
 GateResult RunOrderGate(const GateProfile &profile, const core::ChartContext &admission,
                         components::clsPatientSearch &search, const GateClick &click, QWidget *parent)
 {
@@ -142,7 +153,7 @@ GateResult RunOrderGate(const GateProfile &profile, const core::ChartContext &ad
         return refuse(QStringLiteral("Sorry, you are not allowed to send Laboratory requests for outpatients.\r\n\r\n"
                                      "For queries, you may call IT department."),
                       ui::Icon::Information, true);
-    if (!core::HasRight(QStringLiteral("1")))
+    if (!core::HasRight(OrderingRight))
         return refuse(profile.rightMessage, ui::Icon::Information, true);
 
     const bool inpatient = admission.InOut == u"I";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartContents.h"
+#include "UserRights.h"
 
 #include <QString>
 #include <functional>
@@ -46,6 +47,10 @@ enum class GateHandler { LaboratoryList, XrayList, UltraList, LaboratoryButton, 
 const GateProfile &gateProfile(GateHandler handler);
 // The profile of an item of the other-departments list, by the department code its text ends in.
 GateProfile othersGateProfile(const QString &itemText);
+
+// Right "1", which the gate tests of the signed-in user before a line of the department goes into the
+// basket, with the refusal of the department's list; the order save tests it again.
+core::ScreenRight orderingRight(const QString &department);
 
 // The click being checked: whether it left its list item ticked (a button's always counts as ticking),
 // and how a refusal takes the tick back (nothing for a button).

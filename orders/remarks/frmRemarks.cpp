@@ -522,9 +522,11 @@ void frmRemarks::cmdEnter_Click()
 void frmRemarks::Update_OtherInfo()
 {
     // Written at once on its own, whether or not the exam is ever sent.
-    const core::PatientContext &patient = core::session().CurrentPatient;
+    const core::Session &s = core::session();
+    const core::PatientContext &patient = s.CurrentPatient;
     ui::attempt(this, [&] {
-        updatePatientOtherInfo(core::connection(), m_request.IdNum, patient.TransplantID, patient.DialysisID);
+        updatePatientOtherInfo(core::connection(), s.CurrentUser.EmployeeCode, m_request.DeptID, m_request.IdNum,
+                               patient.TransplantID, patient.DialysisID);
     });
 }
 

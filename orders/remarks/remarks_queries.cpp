@@ -1,6 +1,7 @@
 #include "remarks_queries.h"
 
 #include "Connection.h"
+#include "OrderGate.h"
 #include "ResultSet.h"
 
 namespace orders {
@@ -14,9 +15,10 @@ QList<Specimen> labExamSpecimenList(db::Connection &c, const QString &examId)
     return specimens;
 }
 
-void updatePatientOtherInfo(db::Connection &c, const QString &idNum, const QString &transplantId,
-                            const QString &dialysisId)
+void updatePatientOtherInfo(db::Connection &c, const QString &signedInUser, const QString &department, const QString &idNum,
+                            const QString &transplantId, const QString &dialysisId)
 {
+    core::RequireRight(c, signedInUser, orderingRight(department));
     c.call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"), {idNum, transplantId, dialysisId, QStringLiteral("I")});
 }
 

@@ -8,6 +8,7 @@
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "LabRequestForm.h"
+#include "LineValues.h"
 #include "MessageBox.h"
 #include "OrderLine.h"
 #include "OrderMessages.h"
@@ -78,6 +79,19 @@ bool passesChecks(OrderSaveScreen &screen)
         say(screen.parent, QStringLiteral("No data to save."), ui::Icon::Information);
         return false;
     }
+    // An exam without a price, or priced below zero, would be sent as free or as a credit.
+    for (int row = 1; row < screen.basket.Rows(); ++row) {
+        const OrderLine line = OrderLine::readFrom(screen.basket, row);
+        if (line.Dept.trimmed().isEmpty())
+            continue;
+        try {
+            core::CheckedLineValues(line.Qty, line.Amount, core::LineName(line.Description, line.Code));
+        } catch (const db::DbError &refused) {
+            say(screen.parent, refused.message() + QStringLiteral(" Please remove it from the orders list."),
+                ui::Icon::Information);
+            return false;
+        }
+    }
     return core::CreditLimitAllowsSave(a.IdNum, screen.basket, 2);
 }
 
@@ -90,6 +104,7 @@ OrderSend sendOf(const OrderSaveScreen &screen)
     send.IdNum = a.IdNum;
     send.InOut = a.InOut;
     send.StationCode = s.StationCode;
+    send.SignedInUserID = s.CurrentUser.EmployeeCode;
     send.ValidatedUserID = s.ValidatedUserID;
     send.RequestingDoctorCode = s.RequestingDoctorCode;
     send.RequestingDoctorName = s.RequestingDoctorName;

@@ -1,7 +1,9 @@
 #include "SendRequests.h"
 
 #include "Connection.h"
+#include "LineValues.h"
 #include "NumberReading.h"
+#include "OrderGate.h"
 #include "Transaction.h"
 #include "exam_request_queries.h"
 #include "send_queries.h"
@@ -78,12 +80,19 @@ QVariantList logBookArguments(const OrderSend &send, const OrderLine &line, cons
 
 SentRequests Send_Requests(db::Connection &connection, const OrderSend &send)
 {
+    // A line the basket should have refused stops the save before anything is written.
+    for (const OrderLine &line : send.Lines)
+        core::CheckedLineValues(line.Qty, line.Amount, core::LineName(line.Description, line.Code));
     SentRequests sent;
     sent.ServerDate = connection.serverNow();
     const QString idNum = send.IdNum.trimmed();
     const QString userId = send.ValidatedUserID.trimmed();
     // Nothing of a save is recovered: a failed step rolls all of it back.
     db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+    if (!send.Lines.isEmpty())
+        core::RequireRight(connection, send.SignedInUserID, orderingRight(send.Lines.first().Dept));
+    core::RequireStationUser(connection, userId);
+    core::RequireSupervisor(connection, send.SupervisorID);
     deleteSaveScratchRows(connection, send.ValidatedUserID);
     bool departments[4] = {};
     const QString departmentCodes[4] = {QStringLiteral("XR"), QStringLiteral("US"), QStringLiteral("CT"), QStringLiteral("HS")};

@@ -33,6 +33,8 @@ struct OrderSend
     QString IdNum;
     QString InOut;
     QString StationCode;
+    // Whoever is signed in: the basket took its lines for this user's right "1".
+    QString SignedInUserID;
     QString ValidatedUserID;
     QString RequestingDoctorCode;
     QString RequestingDoctorName;
@@ -68,7 +70,8 @@ QString stationDateText(const QDateTime &t);
 // The log-book call's arguments of one line: 27, or 31 for client ZOVA.
 QVariantList logBookArguments(const OrderSend &send, const OrderLine &line, const QDateTime &serverDate);
 
-// Sends every line in one transaction: the user's scratch rows emptied, each line's request, its
+// Sends every line in one transaction: the signed-in user's right "1", the transaction user and an
+// approving supervisor's right "29" tested again (a refusal throws before anything is written), the user's scratch rows emptied, each line's request, its
 // laboratory record unless held back, the by-pass notes and the direct charging. Nothing stands when a
 // step fails (it throws after the roll-back). A commit left unanswered is settled by looking for the
 // first request, and `Commit` tells what was found.

@@ -459,9 +459,8 @@ RequestStatusPage::Revocation RequestStatusPage::revokeCurrentRequest()
                             notification, ui::Icon::Information);
             return Revocation::Refused;
         }
-        if (!core::HasRight(QStringLiteral("2"))) {
-            ui::showMessage(this, QStringLiteral("Sorry, you don't have access right to revoke requests."), notification,
-                            ui::Icon::Information);
+        if (!core::HasRight(revokingRight())) {
+            ui::showMessage(this, revokingRight().Refusal, notification, ui::Icon::Information);
             return Revocation::Refused;
         }
         if (core::IsRequestLocked(requestNum))
@@ -482,7 +481,7 @@ RequestStatusPage::Revocation RequestStatusPage::revokeCurrentRequest()
         bool revoked = false;
         {
             db::Transaction tx(c);
-            revoked = revokeRequest(c, requestNum, s.ValidatedUserID, s.ValidationRemarks, station);
+            revoked = revokeRequest(c, requestNum, s.CurrentUser.EmployeeCode, s.ValidatedUserID, s.ValidationRemarks, station);
             tx.commit();
         }
         // Another workstation or the department came first: the request's state now says why.

@@ -9,9 +9,16 @@ db::ResultSet clinicalAssessments(db::Connection &c, const QString &idNum)
     return c.call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {idNum.trimmed()});
 }
 
-bool revokeRequest(db::Connection &c, const QString &requestNum, const QString &userId, const QString &reason,
-                   const std::optional<QString> &station)
+core::ScreenRight revokingRight()
 {
+    return {{QStringLiteral("2")}, QStringLiteral("Sorry, you don't have access right to revoke requests.")};
+}
+
+bool revokeRequest(db::Connection &c, const QString &requestNum, const QString &signedInUser, const QString &userId,
+                   const QString &reason, const std::optional<QString> &station)
+{
+    core::RequireRight(c, signedInUser, revokingRight());
+    core::RequireStationUser(c, userId);
     QVariantList args = {requestNum.trimmed(), userId, reason};
     if (station)
         args.append(*station);

@@ -74,6 +74,28 @@ bool clsCodeSearch::SearchListing(const QString &criteria, int kind)
     return true;
 }
 
+bool clsCodeSearch::HasListing(const QString &criteria, int kind)
+{
+    if (!isCatalogueKind(kind))
+        return false;
+    const CatalogueFilter filter{kind, m_otherSectionId, m_affiliatedOnly};
+    if (!m_searchMode)
+        return catalogueEntry(connection(), filter, criteria.trimmed()).next();
+    return !catalogueRows(connection(), filter, criteria.trimmed()).isEmpty();
+}
+
+bool clsCodeSearch::TakeCodeOrSearchListing(const QString &criteria, int kind)
+{
+    if (!isCatalogueKind(kind))
+        return false;
+    db::ResultSet entry = catalogueEntry(connection(), {kind, m_otherSectionId, m_affiliatedOnly}, criteria.trimmed());
+    if (entry.next()) {
+        fillRecord(kind, entry);
+        return true;
+    }
+    return SearchListing(criteria, kind);
+}
+
 void clsCodeSearch::fillRecord(int kind, const db::ResultSet &rs)
 {
     const QString code = rs.text(QStringLiteral("ResultCode"));

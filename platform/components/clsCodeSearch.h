@@ -23,6 +23,12 @@ public:
     // True when an entry was picked or found; it then stands in the kind's record. An unknown kind finds
     // nothing. A database failure throws db::DbError.
     bool SearchListing(const QString &criteria, int kind);
+    // True when the kind's catalogue holds an entry that the criteria find: in search mode, when the
+    // pick list would not come up empty. Nothing is shown and no record changes.
+    bool HasListing(const QString &criteria, int kind);
+    // As SearchListing, except that criteria that are exactly one entry's code take that entry at once,
+    // without the pick list.
+    bool TakeCodeOrSearchListing(const QString &criteria, int kind);
 
     bool SearchMode() const { return m_searchMode; }
     void setSearchMode(bool on) { m_searchMode = on; }

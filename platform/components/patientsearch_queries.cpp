@@ -93,14 +93,14 @@ QList<QStringList> patientsMatching(db::Connection &c, const QString &text)
     const QString first = parts.value(1).trimmed();
     const QString middle = parts.value(2).trimmed();
     const db::Dialect &dialect = c.dialect();
-    const db::Condition byNumber = dialect.startsWith(QStringLiteral("HospNum"), last);
-    const db::Condition byName = dialect.startsWith(QStringLiteral("LastName"), last);
+    const db::Condition byNumber = dialect.startsWithFolded(QStringLiteral("FoldedHospNum"), last);
+    const db::Condition byName = dialect.startsWithFolded(QStringLiteral("FoldedLastName"), last);
     const db::Condition byFirst = dialect.startsWith(QStringLiteral("COALESCE(FirstName, '')"), first);
     const db::Condition byMiddle = dialect.startsWith(QStringLiteral("COALESCE(MiddleName, '')"), middle);
     db::ResultSet rs = c.query(
         QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Sex, BirthDate FROM PATIENT_DATA..tbMaster "
-                       "WHERE (%1 OR %2) AND %3 AND %4 ORDER BY %5, FirstName, MiddleName, HospNum")
-                .arg(byNumber.sql, byName.sql, byFirst.sql, byMiddle.sql, dialect.folded(QStringLiteral("LastName")))
+                       "WHERE (%1 OR %2) AND %3 AND %4 ORDER BY FoldedLastName, FirstName, MiddleName, HospNum")
+                .arg(byNumber.sql, byName.sql, byFirst.sql, byMiddle.sql)
             + dialect.limit(PickListRows),
         byNumber.params + byName.params + byFirst.params + byMiddle.params);
     QList<QStringList> rows;

@@ -52,7 +52,7 @@ db::ResultSet admissionRequests(db::Connection &c, const QString &idNum, Request
                                                               : QStringLiteral("f.RecordStatus = 'X' AND f.ResultDate IS NOT NULL");
     db::ResultSet rs = c.query(
         QStringLiteral("SELECT COALESCE(lb.LabExam, xr.XrayExam, us.UltraExam, ct.CTExam, hs.HSExam, nu.NuclearExam, "
-                       "pt.PTExam, rt.RTSExam, au.AudioExam, ne.NeuroExam, ot.OtherRevenue, f.ItemID) AS Item, "
+                       "pt.PTExam, rt.RTSExam, au.AudioExam, ne.NeuroExam, ot.OtherRevenue, NULLIF(TRIM(f.Description), ''), f.ItemID) AS Item, "
                        "f.Quantity, f.RevenueID, f.RequestDate, f.ItemID, "
                        "COALESCE(TRIM(ru.LastName || ', ' || COALESCE(ru.FirstName, '')), f.UserID) AS RequestedBy, "
                        "f.ProcessDate, COALESCE(TRIM(pu.LastName || ', ' || COALESCE(pu.FirstName, '')), f.ProcessBy) AS ProcessedBy, "

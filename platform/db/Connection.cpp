@@ -21,9 +21,12 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <libpq-fe.h>
+#include <poll.h>
 #include <sqlite3.h>
 
 namespace db {
@@ -63,6 +66,33 @@ bool boundNull(const QVariant &v)
     default:
         return false;
     }
+}
+
+// The words a user reads of a database that went away; the driver's own text stays behind them for the
+// log. A lost session is opened again by the next action, so that is what the user is told.
+DbError lostSession(const DbError &e, const ConnectionSettings &settings)
+{
+    const QString text = settings.engine == Engine::SQLite
+                             ? QStringLiteral("The database file %1 cannot be opened.").arg(settings.sqlitePath)
+                             : QStringLiteral("The connection to the database server was lost. The next action connects "
+                                              "again.");
+    return DbError(text, e.code(), e.statement(), ErrorKind::LostConnection, e.detail().isEmpty() ? e.message() : e.detail());
+}
+
+// A write's wait for another workstation's lock on the embedded file, up to the busy time-out. The
+// engine's own wait sleeps ever longer, a tenth of a second at a time after a few tries, so a workstation
+// that found the file locked a few times slept through the moments it was free while newer arrivals took
+// it: at twenty workstations a booking waited seconds, and some waits ran out. Looking again every half
+// millisecond hands the lock on within that time of its release.
+int waitForLock(void *since, int attempt)
+{
+    auto *waited = static_cast<QElapsedTimer *>(since);
+    if (attempt == 0)
+        waited->start();
+    if (waited->elapsed() >= Connection::BusyTimeoutSeconds * 1000)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    return 1;
 }
 
 // A registered function evaluated inside SQLite: its body runs on the same connection.
@@ -305,9 +335,12 @@ struct Connection::Impl
     // Set when the engine reports the link gone (or a hung statement was given up): the next
     // statement outside a transaction opens a new session first.
     bool lost = false;
+    std::function<void(Connection &)> sessionSetupOfCaller;
     int commandTimeoutMs = Connection::DefaultCommandTimeoutSeconds * 1000;
     StatementWatch watch;
     StatementWatch::Outcome lastOutcome = StatementWatch::Outcome::InTime;
+    // Since when a write of this session waits for another workstation's lock on the embedded file.
+    QElapsedTimer lockWait;
 
     // True when the fault seam fails statement `n`; a statement named by its text fixes the count there.
     bool faultStrikes(int n, const QString &statement)
@@ -379,11 +412,13 @@ struct Connection::Impl
                            e.code(), e.statement(), ErrorKind::Timeout);
         if (lastOutcome == StatementWatch::Outcome::Cancelled)
             return DbError(QStringLiteral("The database did not answer within %1 seconds; the statement was "
-                                          "cancelled. (%2)")
-                               .arg(seconds, e.message()),
-                           e.code(), e.statement(), ErrorKind::Timeout);
-        if (e.kind() == ErrorKind::LostConnection)
+                                          "cancelled.")
+                               .arg(seconds),
+                           e.code(), e.statement(), ErrorKind::Timeout, e.message());
+        if (e.kind() == ErrorKind::LostConnection) {
             lost = true;
+            return lostSession(e, settings);
+        }
         if (e.kind() == ErrorKind::Busy)
             return DbError(QStringLiteral("The database is busy: another workstation is changing it. Please try "
                                           "again in a moment. (%1)")
@@ -604,7 +639,6 @@ bool Connection::Impl::openEngine(QSqlError *error)
     if (settings.engine == Engine::SQLite) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(settings.sqlitePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Connection::BusyTimeoutSeconds * 1000));
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         sessionName = QStringLiteral("surgivant-") + QUuid::createUuid().toString(QUuid::Id128);
@@ -631,6 +665,7 @@ bool Connection::Impl::openEngine(QSqlError *error)
             closeEngine();
             return false;
         }
+        sqlite3_busy_handler(sqliteHandle(db), &waitForLock, &lockWait);
     }
     const QVariant handle = db.driver()->handle();
     void *engineHandle = handle.isValid() ? *static_cast<void *const *>(handle.constData()) : nullptr;
@@ -718,16 +753,47 @@ void OpenStream::release()
 
 namespace {
 
-DbError connectError(const Dialect &dialect, const QSqlError &error, const ConnectionSettings &settings)
-{
-    DbError e = dialect.error(error, settings.toString());
-    return DbError(e.message(), e.code(), e.statement(),
-                   e.kind() == ErrorKind::Other ? ErrorKind::LostConnection : e.kind());
-}
-
 // A connect that failed only after this long waited on a server that does not answer; one refused at
 // once costs nothing to try again.
 constexpr qint64 SlowConnectMs = 1000;
+
+// A failed connect: a refusal of the user or the database in the server's words; a server that cannot be
+// reached, or that let the connect wait (`waitedMs`), in the program's.
+DbError connectError(const Dialect &dialect, const QSqlError &error, const ConnectionSettings &settings, qint64 waitedMs)
+{
+    const DbError e = dialect.error(error, settings.toString());
+    if (e.kind() != ErrorKind::Other && e.kind() != ErrorKind::LostConnection)
+        return e;
+    if (settings.engine == Engine::SQLite)
+        return lostSession(e, settings);
+    const QString text = waitedMs >= SlowConnectMs
+                             ? QStringLiteral("The database server is not answering. The next action tries again.")
+                             : QStringLiteral("The database server cannot be reached. The next action tries again.");
+    return DbError(text, e.code(), e.statement(), ErrorKind::LostConnection, e.message());
+}
+
+// True when the server answers a connect within `ms`, with a session or with a refusal: then the real
+// connect is worth its wait. Talks to the server with the engine's client alone.
+bool answersConnect(const ConnectionSettings &settings, int ms)
+{
+    if (settings.engine != Engine::PostgreSQL)
+        return true;
+    PGconn *pg = PQconnectStart((settings.conninfo() + QStringLiteral(" application_name=surgivant-probe")).toUtf8().constData());
+    if (!pg)
+        return false;
+    const QDeadlineTimer deadline(ms);
+    PostgresPollingStatusType status = PGRES_POLLING_WRITING;
+    while (PQstatus(pg) != CONNECTION_BAD && status != PGRES_POLLING_OK && status != PGRES_POLLING_FAILED) {
+        pollfd wait{PQsocket(pg), short(status == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int left = int(deadline.remainingTime());
+        if (wait.fd < 0 || left <= 0 || ::poll(&wait, 1, left) <= 0)
+            break;
+        status = PQconnectPoll(pg);
+    }
+    const bool answered = PQstatus(pg) == CONNECTION_BAD || status == PGRES_POLLING_OK || status == PGRES_POLLING_FAILED;
+    PQfinish(pg);
+    return answered;
+}
 
 struct ConnectFailure
 {
@@ -791,12 +857,17 @@ void setServerAnswerObserver(std::function<void(bool answering)> observer)
 void Connection::openSession()
 {
     const QString server = d->settings.toString();
+    std::optional<DbError> held;
     {
         QMutexLocker lock(&serversMutex);
         const auto it = failedServers.find(server);
         if (it != failedServers.end() && !it->second.retry.hasExpired())
-            throw it->second.error;
+            held = it->second.error;
     }
+    // A server held back is only asked briefly, so that an action fails at once while it is away and the
+    // first action after it is back goes through.
+    if (held && !answersConnect(d->settings, UnansweredProbeMs))
+        throw *held;
     QElapsedTimer waited;
     waited.start();
     QSqlError error;
@@ -811,7 +882,7 @@ void Connection::openSession()
         d->closeEngine();
     }
     if (!opened) {
-        const DbError e = connectError(d->dialect, error, d->settings);
+        const DbError e = connectError(d->dialect, error, d->settings, waited.elapsed());
         const qint64 hold = waited.elapsed() >= SlowConnectMs ? UnansweredRetrySeconds * 1000LL : 0;
         {
             QMutexLocker lock(&serversMutex);
@@ -848,12 +919,21 @@ void Connection::reconnect()
         if (!q.exec(statement)) {
             const DbError e = d->dialect.error(q.lastError(), statement);
             d->closeEngine();
-            throw DbError(e.message(), e.code(), statement, ErrorKind::LostConnection);
+            throw lostSession(e, d->settings);
         }
     }
     if (engine() == Engine::SQLite)
         installSqliteFunctions();
     d->lost = false;
+    if (d->sessionSetupOfCaller)
+        d->sessionSetupOfCaller(*this);
+}
+
+void Connection::setSessionSetup(std::function<void(Connection &)> setup)
+{
+    d->sessionSetupOfCaller = std::move(setup);
+    if (d->sessionSetupOfCaller)
+        d->sessionSetupOfCaller(*this);
 }
 
 void Connection::abandonSession()

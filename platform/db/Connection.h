@@ -51,16 +51,19 @@ struct CommitResult;
 // statement; a failure throws DbError with the driver's message, its code, the statement and its kind.
 // A session the engine reports lost is opened again by the next statement outside a transaction; no
 // statement waits longer than the command time-out, nor a write on SQLite longer than the busy time-out
-// for another workstation's lock. A server that let a connect wait and fail is not asked again for
-// UnansweredRetrySeconds: connects to it fail at once with the same error meanwhile. A server that takes
-// no writes (a standby) is refused when a session opens, with ErrorKind::Permission, and nothing is done
-// on it.
+// for another workstation's lock. A server that let a connect wait and fail is only given a short connect
+// for UnansweredRetrySeconds: while it leaves that unanswered too, connects fail with the same error; the
+// first one it answers goes through. A lost or silent server is told in the program's words, never the
+// driver's (DbError::detail keeps those). A server that takes no writes (a standby) is refused when a
+// session opens, with ErrorKind::Permission, and nothing is done on it.
 class Connection
 {
 public:
     static constexpr int DefaultCommandTimeoutSeconds = 30;
     static constexpr int BusyTimeoutSeconds = 5;
     static constexpr int UnansweredRetrySeconds = 5;
+    // How long a held-back server is given to answer a connect: one that is there answers in milliseconds.
+    static constexpr int UnansweredProbeMs = 500;
 
     explicit Connection(const ConnectionSettings &settings);
     ~Connection();
@@ -131,6 +134,10 @@ public:
     // and need no installing. installFunctions() does it for every function of the registry.
     void installFunction(const DatabaseFunction &function);
     void installFunctions();
+
+    // Runs `setup` on this connection now, and again on each session opened after a lost one: what
+    // lives with the session rather than in the database (SQLite's temporary triggers).
+    void setSessionSetup(std::function<void(Connection &)> setup);
 
     // True when `database`..`table` exists. A read of the catalogue only.
     bool tableExists(const QString &database, const QString &table);

@@ -19,14 +19,17 @@ enum class ErrorKind {
     Other,
 };
 
-// A failed database operation: the driver's own message, its native code, the statement that failed
-// and the kind of failure.
+// A failed database operation: the message the user reads (the driver's own, or the program's words for a
+// server that is lost or does not answer), its native code, the statement that failed and the kind of
+// failure. `detail` keeps the driver's text behind the program's words, for the log (what()) only.
 class DbError : public std::exception
 {
 public:
-    DbError(QString message, QString code, QString statement = {}, ErrorKind kind = ErrorKind::Other);
+    DbError(QString message, QString code, QString statement = {}, ErrorKind kind = ErrorKind::Other,
+            QString detail = {});
 
     const QString &message() const { return m_message; }
+    const QString &detail() const { return m_detail; }
     const QString &code() const { return m_code; }
     const QString &statement() const { return m_statement; }
     ErrorKind kind() const { return m_kind; }
@@ -42,6 +45,7 @@ private:
     QString m_code;
     QString m_statement;
     ErrorKind m_kind;
+    QString m_detail;
     QByteArray m_what;
 };
 

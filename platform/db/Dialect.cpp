@@ -77,7 +77,7 @@ QString Dialect::objectName(const QString &database, const QString &object) cons
 QString Dialect::mapStatement(const QString &sql, const QDateTime &fixedNow) const
 {
     const QString clock = fixedNow.isValid() ? timestampLiteral(fixedNow) : now();
-    return sqltext::rewriteCode(sqltext::withoutComments(sql), [&](const QString &code) {
+    return sqltext::rewriteCode(expandFolded(sqltext::withoutComments(sql)), [&](const QString &code) {
         QString mapped = replaceAll(code, qualifiedNamePattern(), [&](const QRegularExpressionMatch &m) {
             return objectName(m.captured(1), m.captured(2));
         });
@@ -112,11 +112,7 @@ QString Dialect::mapSchema(const QString &script) const
             return m.captured(1);
         });
     });
-    static const QRegularExpression foldedCall(QStringLiteral("\\bFOLDED\\s*\\(([^()]*)\\)"));
-    const QString expanded = sqltext::rewriteCode(typed, [&](const QString &code) {
-        return replaceAll(code, foldedCall, [&](const QRegularExpressionMatch &m) { return folded(m.captured(1).trimmed()); });
-    });
-    return mapStatement(expanded);
+    return mapStatement(expandFolded(typed));
 }
 
 QString Dialect::folded(const QString &expr) const
@@ -133,11 +129,20 @@ QString Dialect::asText(const QString &expr) const
     return QStringLiteral("CAST(%1 AS %2)").arg(expr, m_engine == Engine::PostgreSQL ? QStringLiteral("CITEXT") : QStringLiteral("TEXT"));
 }
 
+QString Dialect::expandFolded(const QString &sql) const
+{
+    return sqltext::rewriteCalls(sql, QStringLiteral("FOLDED"), [this](const QString &expr) { return folded(expr); });
+}
+
 Condition Dialect::startsWith(const QString &column, const QString &text) const
+{
+    return startsWithFolded(folded(column), text);
+}
+
+Condition Dialect::startsWithFolded(const QString &f, const QString &text) const
 {
     // Every folded text that begins with the prefix lies between the prefix and the prefix followed by
     // the last code point; no name holds that one.
-    const QString f = folded(column);
     const QString prefix = text.isNull() ? QStringLiteral("") : text; // a null text would bind as Null
     return {QStringLiteral("(%1 >= %2 AND %1 < %3)").arg(f, folded(QStringLiteral("?")), folded(QStringLiteral("?"))),
             {prefix, prefix + QString::fromUcs4(U"\U0010FFFF", 1)}};

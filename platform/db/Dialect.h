@@ -40,8 +40,8 @@ public:
     // The engine's name of a whole database (PostgreSQL schema, SQLite prefix without the separator).
     QString schemaName(const QString &database) const;
 
-    // Rewrites a statement written with hospital names for this engine: qualified names, and
-    // GETDATE() as the server clock (or the fixed time, when one is set).
+    // Rewrites a statement written with hospital names for this engine: qualified names, GETDATE() as
+    // the server clock (or the fixed time, when one is set), and FOLDED(expr) as folded(expr).
     QString mapStatement(const QString &sql, const QDateTime &fixedNow = {}) const;
 
     // Rewrites a schema script: the column types named below become the engine's, then the names are
@@ -78,15 +78,20 @@ public:
     // SQLite by a function of this program's, on PostgreSQL by ICU), so "muñoz" finds "MUÑOZ" and "ß"
     // stays one letter. Folded texts compare by code point.
     //
-    // The folded form of a text expression. Schema steps write FOLDED(column) for it, so that an
-    // index is built on exactly the expression that searches compare.
+    // The folded form of a text expression; statements and schema steps write FOLDED(expr) for it, and
+    // ordering by it sorts text alike on both engines, without regard to case. No SQLite index or
+    // trigger may be built on it: any other SQLite program opening the file lacks the function, so a
+    // column that keeps the folded copy of a text is indexed instead.
     QString folded(const QString &expr) const;
     // `expr` as the schemas' TEXT type (case-blind on both engines), so that comparing it with a TEXT
     // column keeps the column's own type and the column's index serves the comparison.
     QString asText(const QString &expr) const;
     // `column` begins with `text`; what the user typed is taken literally (no wildcards) and compared
-    // case-blind, as a range that an index on FOLDED(column) serves.
+    // case-blind, as a range of the folded text.
     Condition startsWith(const QString &column, const QString &text) const;
+    // The same for a column that holds the folded form of a text itself: a folded copy that the schema
+    // keeps beside the text and indexes plainly, so that an index serves the range on both engines.
+    Condition startsWithFolded(const QString &foldedColumn, const QString &text) const;
     // `column` holds `text` anywhere, case-blind; the user's % and _ are taken literally.
     Condition contains(const QString &column, const QString &text) const;
     // `text` with the LIKE wildcards and the escape character escaped by the escape character, \.
@@ -104,6 +109,9 @@ public:
     static QString dateTimeText(const QDateTime &t);
 
 private:
+    // Every FOLDED(expr) of the text as folded(expr).
+    QString expandFolded(const QString &sql) const;
+
     Engine m_engine;
 };
 

@@ -1,5 +1,7 @@
 #include "SqlText.h"
 
+#include <QRegularExpression>
+
 namespace db::sqltext {
 
 namespace {
@@ -105,6 +107,52 @@ QString withoutComments(const QString &sql)
     return out;
 }
 
+QString rewriteCalls(const QString &sql, const QString &function,
+                     const std::function<QString(const QString &argument)> &rewrite)
+{
+    if (!sql.contains(function, Qt::CaseInsensitive))
+        return sql;
+    const QRegularExpression call(QStringLiteral("\\b%1\\s*\\(").arg(QRegularExpression::escape(function)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    QString argument; // of the call being read, with its literals
+    QString opening;  // the call's text up to its argument, put back when the call never closes
+    int depth = 0;    // open parentheses of the call being read; 0 outside a call
+    for (const Piece &p : split(sql)) {
+        if (p.kind == Kind::Literal) {
+            (depth > 0 ? argument : out) += p.text;
+            continue;
+        }
+        qsizetype i = 0;
+        while (i < p.text.size()) {
+            if (depth == 0) {
+                const QRegularExpressionMatch m = call.match(p.text, i);
+                if (!m.hasMatch()) {
+                    out += QStringView(p.text).mid(i);
+                    break;
+                }
+                out += QStringView(p.text).mid(i, m.capturedStart() - i);
+                opening = m.captured(0);
+                argument.clear();
+                depth = 1;
+                i = m.capturedEnd();
+                continue;
+            }
+            const QChar c = p.text.at(i++);
+            if (c == u'(')
+                ++depth;
+            else if (c == u')' && --depth == 0) {
+                out += rewrite(rewriteCalls(argument, function, rewrite).trimmed());
+                continue;
+            }
+            argument += c;
+        }
+    }
+    if (depth > 0)
+        out += opening + argument;
+    return out;
+}
+
 int placeholderCount(const QString &sql)
 {
     int count = 0;
@@ -136,6 +184,11 @@ bool hasSecondStatement(const QString &sql)
 
 QStringList splitScript(const QString &script)
 {
+    // An SQLite trigger's body ends each of its statements with a `;` too: the trigger ends at its END.
+    static const QRegularExpression triggerBody(QStringLiteral("^CREATE\\s+(?:TEMP\\s+|TEMPORARY\\s+)?TRIGGER\\b.*\\bBEGIN\\b"),
+                                                QRegularExpression::CaseInsensitiveOption
+                                                    | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression bodyEnd(QStringLiteral("\\bEND$"), QRegularExpression::CaseInsensitiveOption);
     QStringList statements;
     QString current;
     for (const Piece &p : split(script)) {
@@ -146,8 +199,13 @@ QStringList splitScript(const QString &script)
         }
         for (const QChar c : p.text) {
             if (c == u';') {
-                if (!current.trimmed().isEmpty())
-                    statements.append(current.trimmed());
+                const QString statement = current.trimmed();
+                if (triggerBody.match(statement).hasMatch() && !bodyEnd.match(statement).hasMatch()) {
+                    current.append(c);
+                    continue;
+                }
+                if (!statement.isEmpty())
+                    statements.append(statement);
                 current.clear();
             } else {
                 current.append(c);

@@ -108,11 +108,12 @@ db::ResultSet assessmentStatus(db::Connection &c, const db::Params &a)
     db::Params values = {text(a[0]).trimmed()};
     if (page)
         values << qMax(0LL, text(a[2]).trimmed().toLongLong()) << qMax(0LL, text(a.value(1)).trimmed().toLongLong());
-    return c.query(QStringLiteral("SELECT AssessmentID AS RefNo, PatientName AS Patient, RevenueID AS \"Dept.\", ItemID AS \"Item #\", "
-                                  "Description, Refnum AS \"Assessment #\", Quantity AS Qty, RequestDocName AS \"Requested By\", "
-                                  "TransDate AS \"Date\", Amount, "
+    // The names quoted, so that both engines give the list the same headings.
+    return c.query(QStringLiteral("SELECT AssessmentID AS \"RefNo\", PatientName AS \"Patient\", RevenueID AS \"Dept.\", "
+                                  "ItemID AS \"Item #\", Description, Refnum AS \"Assessment #\", Quantity AS \"Qty\", "
+                                  "RequestDocName AS \"Requested By\", TransDate AS \"Date\", Amount, "
                                   "CASE WHEN RevokeDate IS NOT NULL THEN 'REVOKED' "
-                                  "WHEN ORNumber IS NOT NULL AND ORNumber <> '' THEN ORNumber ELSE 'PENDING' END AS Status "
+                                  "WHEN ORNumber IS NOT NULL AND ORNumber <> '' THEN ORNumber ELSE 'PENDING' END AS \"Status\" "
                                   "FROM BILLING..tbCashAssessment WHERE IDNum = ? ORDER BY AssessmentID")
                        + (page ? QStringLiteral(" LIMIT ? OFFSET ?") : QString()),
                    values);

@@ -60,7 +60,7 @@ db::ResultSet searchCases(db::Connection &c, const db::Params &args)
         where = QStringLiteral("WHERE c.IDNum = ?");
         params << key;
     } else if (kind == u"C") {
-        const db::Condition byName = c.dialect().startsWith(QStringLiteral("m.LastName"), key);
+        const db::Condition byName = c.dialect().startsWithFolded(QStringLiteral("m.FoldedLastName"), key);
         where = QStringLiteral("WHERE ") + byName.sql;
         params = byName.params;
     } else {

@@ -2,6 +2,8 @@
 #include "AccessCodes.h"
 #include "DemoSchedule.h"
 #include "DbError.h"
+#include "FoldedCopies.h"
+#include "SqlText.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
 #include "Transaction.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 #include <sqlite3.h>
@@ -88,13 +91,67 @@ private:
 
 db::DbError behindError(db::Connection &c, const SchemaStatus &status, const QString &reason)
 {
-    return db::DbError(QStringLiteral("The hospital database %1 needs %2 schema step(s) of this version of Surgivant "
-                                      "(%3), and %4.\n\nAsk the database administrator to run\n    %5\nwith a "
-                                      "database user that may change the schema, then start Surgivant again.")
-                           .arg(c.settings().toString())
-                           .arg(status.missing.size())
-                           .arg(stepList(status.missing), reason, upgradeCommand()),
+    QStringList lacks;
+    if (!status.missing.isEmpty())
+        lacks.append(QStringLiteral("needs %1 schema step(s) of this version of Surgivant (%2)")
+                         .arg(status.missing.size())
+                         .arg(stepList(status.missing)));
+    if (!status.missingIndexes.isEmpty())
+        lacks.append(QStringLiteral("lacks %1 index(es) of its schema (%2)")
+                         .arg(status.missingIndexes.size())
+                         .arg(status.missingIndexes.join(QStringLiteral(", "))));
+    return db::DbError(QStringLiteral("The hospital database %1 %2, and %3.\n\nAsk the database administrator to run\n"
+                                      "    %4\nwith a database user that may change the schema, then start Surgivant again.")
+                           .arg(c.settings().toString(), lacks.join(QStringLiteral(" and ")), reason, upgradeCommand()),
                        QStringLiteral("SCHEMA"), {}, db::ErrorKind::Permission);
+}
+
+// What the shipped steps leave standing, read from their statements in step order: the indexes they
+// create, less those dropped again or gone with their table, on the table's latest name.
+QList<SchemaIndex> readSchemaIndexes(db::Engine engine)
+{
+    const auto pattern = [](const char *re) {
+        return QRegularExpression(QString::fromLatin1(re), QRegularExpression::CaseInsensitiveOption
+                                                               | QRegularExpression::DotMatchesEverythingOption);
+    };
+    static const QRegularExpression createIndex =
+        pattern("^CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([\\w.]+)\\s+ON\\s+([\\w.]+)");
+    static const QRegularExpression dropIndex = pattern("^DROP\\s+INDEX\\s+(?:IF\\s+EXISTS\\s+)?([\\w.]+)");
+    static const QRegularExpression dropTable = pattern("^DROP\\s+TABLE\\s+(?:IF\\s+EXISTS\\s+)?([\\w.]+)");
+    static const QRegularExpression renameTable = pattern("^ALTER\\s+TABLE\\s+([\\w.]+)\\s+RENAME\\s+TO\\s+([\\w.]+)");
+    const auto unqualified = [](const QString &name) { return name.section(u'.', -1); };
+    QList<SchemaIndex> indexes;
+    const auto find = [&](const QString &name) {
+        return std::find_if(indexes.begin(), indexes.end(),
+                            [&](const SchemaIndex &i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; });
+    };
+    for (const SchemaStep &step : schemaSteps()) {
+        const QString resource = step.resource(engine);
+        if (resource.isEmpty())
+            continue;
+        for (const QString &statement : db::sqltext::splitScript(readResource(resource))) {
+            if (const auto m = createIndex.match(statement); m.hasMatch()) {
+                const QString name = unqualified(m.captured(1));
+                if (const auto it = find(name); it != indexes.end())
+                    indexes.erase(it);
+                indexes.append({name, m.captured(2).toLower(), statement});
+            } else if (const auto d = dropIndex.match(statement); d.hasMatch()) {
+                if (const auto it = find(unqualified(d.captured(1))); it != indexes.end())
+                    indexes.erase(it);
+            } else if (const auto t = dropTable.match(statement); t.hasMatch()) {
+                indexes.removeIf([&](const SchemaIndex &i) { return i.table == t.captured(1).toLower(); });
+            } else if (const auto r = renameTable.match(statement); r.hasMatch()) {
+                const QRegularExpression on(QStringLiteral("(\\bON\\s+)%1\\b").arg(QRegularExpression::escape(r.captured(1))),
+                                            QRegularExpression::CaseInsensitiveOption);
+                for (SchemaIndex &i : indexes)
+                    if (i.table == r.captured(1).toLower()) {
+                        i.table = r.captured(2).toLower();
+                        i.statement.replace(on, QStringLiteral("\\1") + r.captured(2));
+                    }
+            }
+        }
+    }
+    return indexes;
 }
 
 } // namespace
@@ -173,6 +230,32 @@ QList<int> appliedSteps(db::Connection &connection)
     return applied;
 }
 
+const QList<SchemaIndex> &schemaIndexes(db::Engine engine)
+{
+    static const QList<SchemaIndex> sqlite = readSchemaIndexes(db::Engine::SQLite);
+    static const QList<SchemaIndex> postgresql = readSchemaIndexes(db::Engine::PostgreSQL);
+    return engine == db::Engine::PostgreSQL ? postgresql : sqlite;
+}
+
+QStringList missingIndexes(db::Connection &connection)
+{
+    QStringList schemas;
+    for (const QString &database : db::Dialect::databases())
+        schemas.append(u'\'' + connection.dialect().schemaName(database) + u'\'');
+    QSet<QString> present;
+    db::ResultSet rs = connection.engine() == db::Engine::PostgreSQL
+                           ? connection.query(QStringLiteral("SELECT lower(indexname) FROM pg_indexes WHERE schemaname IN (%1)")
+                                                  .arg(schemas.join(QStringLiteral(", "))))
+                           : connection.query(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'index'"));
+    while (rs.next())
+        present.insert(rs.text(0));
+    QStringList missing;
+    for (const SchemaIndex &index : schemaIndexes(connection.engine()))
+        if (!present.contains(index.name.toLower()))
+            missing.append(index.name);
+    return missing;
+}
+
 SchemaStatus schemaStatus(db::Connection &connection)
 {
     SchemaStatus status;
@@ -187,6 +270,9 @@ SchemaStatus schemaStatus(db::Connection &connection)
     for (int n : applied)
         if (!shipped.contains(n))
             status.unknown.append(n);
+    // An index is only looked for once the steps that build it have all run.
+    if (!status.isNew && status.missing.isEmpty() && status.unknown.isEmpty())
+        status.missingIndexes = missingIndexes(connection);
     return status;
 }
 
@@ -216,6 +302,14 @@ int upgrade(db::Connection &connection, Demo demo)
         tx.commit();
         ++count;
     }
+    if (const QStringList missing = missingIndexes(connection); !missing.isEmpty()) {
+        db::Transaction tx(connection);
+        for (const SchemaIndex &index : schemaIndexes(connection.engine()))
+            if (missing.contains(index.name))
+                connection.executeScript(index.statement, true);
+        tx.commit();
+    }
+    keepFoldedCopies(connection);
     if (created && demo == Demo::CreateWhenNew)
         loadDemoData(connection);
     lock.commit();
@@ -370,18 +464,20 @@ std::unique_ptr<db::Connection> open(const db::ConnectionSettings &settings, Dem
                                          "Install the newer version on this workstation.")
                               .arg(settings.toString(), stepList(status.unknown)),
                           QStringLiteral("SCHEMA"));
-    if (status.missing.isEmpty())
-        return connection;
-    if (upgradeMode == Upgrade::Never)
-        throw behindError(*connection, status, QStringLiteral("this workstation does not change the schema"));
-    try {
-        upgrade(*connection);
-    } catch (const db::DbError &e) {
-        if (e.kind() == db::ErrorKind::Permission)
-            throw behindError(*connection, status,
-                              QStringLiteral("the database user may not change the schema (%1)").arg(e.message()));
-        throw;
+    if (!status.missing.isEmpty() || !status.missingIndexes.isEmpty()) {
+        if (upgradeMode == Upgrade::Never)
+            throw behindError(*connection, status, QStringLiteral("this workstation does not change the schema"));
+        try {
+            upgrade(*connection);
+        } catch (const db::DbError &e) {
+            if (e.kind() == db::ErrorKind::Permission)
+                throw behindError(*connection, status,
+                                  QStringLiteral("the database user may not change the schema (%1)").arg(e.message()));
+            throw;
+        }
     }
+    connection->setSessionSetup(keepFoldedCopies);
+    refoldEmptiedCopies(*connection);
     return connection;
 }
 

@@ -37,12 +37,25 @@ QList<SchemaStep> schemaSteps();
 // The steps already applied to this database (none on a new one). Reads only.
 QList<int> appliedSteps(db::Connection &connection);
 
+// An index that the shipped steps leave standing, with the statement that builds it as it stands now.
+struct SchemaIndex
+{
+    QString name;      // as the steps write it
+    QString table;     // lower case, as the steps name it
+    QString statement; // the step's CREATE INDEX, on the table's latest name
+};
+// The indexes the shipped steps build on this engine and do not drop again.
+const QList<SchemaIndex> &schemaIndexes(db::Engine engine);
+// Those of them the database lacks (a copy restored without them, an index dropped by hand). Reads only.
+QStringList missingIndexes(db::Connection &connection);
+
 // How the database's schema stands against this program's.
 struct SchemaStatus
 {
-    QList<int> missing; // shipped steps not applied yet
-    QList<int> unknown; // applied steps this program does not ship: a newer program applied them
-    bool isNew = false; // nothing applied yet
+    QList<int> missing;         // shipped steps not applied yet
+    QList<int> unknown;         // applied steps this program does not ship: a newer program applied them
+    QStringList missingIndexes; // indexes of the applied steps that the database lacks
+    bool isNew = false;         // nothing applied yet
 };
 SchemaStatus schemaStatus(db::Connection &connection);
 
@@ -68,8 +81,9 @@ private:
 
 // Applies every step not yet applied, under a database lock (PostgreSQL advisory lock, SQLite write
 // transaction) and re-reading the applied steps inside it, so that several workstations may start at
-// once. Each step, with the database functions it installs, is one transaction. With CreateWhenNew the
-// demo hospital is loaded when this call created the schema. Gives the number of steps it applied.
+// once. Each step, with the database functions it installs, is one transaction. Then builds again the
+// indexes the database lacks. With CreateWhenNew the demo hospital is loaded when this call created the
+// schema. Gives the number of steps it applied.
 int upgrade(db::Connection &connection, Demo demo = Demo::Never);
 
 // All stored procedures and functions of the hospital database.
@@ -93,10 +107,11 @@ QString loadDemoCommand();
 enum class Upgrade { WhenBehind, Never };
 
 // Opens the hospital database and attaches the procedures. An up-to-date schema is only read; one that
-// is behind is upgraded (unless told Never: then, as when the user may not change the schema, the error
-// names the command that upgrades it); one that a newer program changed is refused. A new embedded file
-// is built whole under a temporary name, with the demo hospital when asked, and then put in place; an
-// empty file is refused, never replaced.
+// is behind or lacks indexes is upgraded (unless told Never: then, as when the user may not change the
+// schema, the error names the command that upgrades it); one that a newer program changed is refused. A
+// new embedded file is built whole under a temporary name, with the demo hospital when asked, and then
+// put in place; an empty file is refused, never replaced. On SQLite the connection keeps the folded
+// copies of the texts it writes, and the copies another program emptied are folded again.
 std::unique_ptr<db::Connection> open(const db::ConnectionSettings &settings, Demo demo = Demo::CreateWhenNew,
                                      Upgrade upgrade = Upgrade::WhenBehind);
 

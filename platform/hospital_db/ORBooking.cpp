@@ -12,12 +12,16 @@ db::ResultSet roomClashes(db::Connection &c, const QVariant &roomId, const QVari
     const db::Dialect &d = c.dialect();
     const QString s = QStringLiteral("b.StartTime");
     const QString length = QStringLiteral("COALESCE(b.Length, 0)");
+    // A clashing booking starts no later than the new one ends, nor earlier than the room's longest
+    // confirmed booking before its start: bounds the index on the room and start time can seek.
+    const QString longest = QStringLiteral("-(SELECT COALESCE(MAX(m.Length), 0) FROM SCHEDULE..tbORScheduleDetails m "
+                                           "WHERE m.RoomID = ? AND m.RecordStatus = 'C')");
     QString sql = QStringLiteral("SELECT b.TransNum, b.StartTime, %1 AS EndTime FROM SCHEDULE..tbORScheduleDetails b "
-                                 "WHERE b.RoomID = ? AND b.RecordStatus = 'C' AND %2 > 0 "
+                                 "WHERE b.RoomID = ? AND b.RecordStatus = 'C' AND %2 > 0 AND b.StartTime <= ? AND b.StartTime >= %6 "
                                  "AND ((? >= %3 AND ? <= %4) OR (? >= %5 AND ? <= %1) OR (? <= %3 AND ? >= %1))")
                       .arg(d.addMinutes(s, length), length, s, d.addMinutes(s, length + QStringLiteral(" - 1")),
-                           d.addMinutes(s, QStringLiteral("1")));
-    db::Params params = {roomId, start, start, end, end, start, end};
+                           d.addMinutes(s, QStringLiteral("1")), d.addMinutes(QStringLiteral("?"), longest));
+    db::Params params = {roomId, end, start, roomId, start, start, end, end, start, end};
     if (!except.isNull()) {
         sql += QStringLiteral(" AND b.TransNum <> ?");
         params.append(except);

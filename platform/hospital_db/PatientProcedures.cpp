@@ -108,7 +108,7 @@ void addPatientCriteria(const db::Dialect &dialect, const QString &lastName, con
                         QString &where, db::Params &params)
 {
     if (!lastName.isEmpty()) {
-        const db::Condition byName = dialect.startsWith(QStringLiteral("m.LastName"), lastName);
+        const db::Condition byName = dialect.startsWithFolded(QStringLiteral("m.FoldedLastName"), lastName);
         where += QStringLiteral(" AND ") + byName.sql;
         params += byName.params;
     }
@@ -149,8 +149,7 @@ PatientListStatement patientListStatement(const db::Dialect &dialect, const QStr
     if (params.isEmpty())
         where += QStringLiteral(" AND a.DcrDate IS NULL");
     // In the order of the folded-name index, so that the first rows come without sorting every row.
-    const QString order = QStringLiteral(" ORDER BY %1, m.FirstName, m.MiddleName, a.AdmDate DESC, a.IDNum")
-                              .arg(dialect.folded(QStringLiteral("m.LastName")));
+    const QString order = QStringLiteral(" ORDER BY m.FoldedLastName, m.FirstName, m.MiddleName, a.AdmDate DESC, a.IDNum");
     PatientListStatement statement;
     statement.sql = QStringLiteral("SELECT ") + columns + (inPatients ? flags : QString()) + from + flagsJoin + where + order;
     statement.countSql = QStringLiteral("SELECT COUNT(*)") + from + where;

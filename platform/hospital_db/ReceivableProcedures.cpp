@@ -28,8 +28,7 @@ db::ResultSet receivablePatients(db::Connection &c, const db::Params &args)
                        "FROM %1 a INNER JOIN PATIENT_DATA..tbMaster m ON m.HospNum = a.HospNum")
             .arg(inPatients ? QStringLiteral("PATIENT_DATA..tbPatient") : QStringLiteral("PATIENT_DATA..tbOutPatient"))
         + where
-        + QStringLiteral(" ORDER BY %1, m.FirstName, m.MiddleName, a.AdmDate DESC, a.IDNum")
-              .arg(c.dialect().folded(QStringLiteral("m.LastName")));
+        + QStringLiteral(" ORDER BY m.FoldedLastName, m.FirstName, m.MiddleName, a.AdmDate DESC, a.IDNum");
     db::ResultSet rs = c.query(sql, params);
     QList<QVariantList> rows;
     while (rs.next()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -35,7 +36,18 @@ std::optional<DepartmentUser> departmentUser(db::Connection &c, const QString &e
 bool holdsRight(db::Connection &c, const QString &employeeId, const QString &right);
 
 // Refuses the call, a db::DbError of kind Permission whose message is `refusal`, unless the user holds
-// the right.
+// the right. A user who does not exist holds none.
 void requireRight(db::Connection &c, const QString &employeeId, const QString &right, const QString &refusal);
+// The same where any one of the rights will do.
+void requireRight(db::Connection &c, const QString &employeeId, const QStringList &rights, const QString &refusal);
+
+// Refuses a write that names an approving supervisor unless the supervisor holds the supervisory right
+// "29" the approval dialog tests; an empty supervisor (no approval) passes.
+void requireSupervisor(db::Connection &c, const QString &supervisorId);
+
+// Refuses the call as requireRight does unless the user (trimmed) is one the access check would accept
+// for the department, whatever the access code: a write in the name of a user who does not exist.
+void requireDepartmentUser(db::Connection &c, const QString &employeeId, const QString &department,
+                           const QString &refusal);
 
 } // namespace hospital_db

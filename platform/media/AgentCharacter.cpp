@@ -1,5 +1,6 @@
 #include "AgentCharacter.h"
 
+#include <QBitmap>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -97,7 +98,9 @@ std::optional<CharacterFile> CharacterFile::read(const QString &path, QString *e
 AgentCharacter::AgentCharacter(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // An opaque window cut to the figure, not a translucent one: without a compositing manager the X
+    // server draws a translucent window's clear pixels black, and a window of a second visual makes
+    // window captures (xwd) read the windows under it as black.
     setObjectName(QStringLiteral("Agent1"));
     m_frameTimer = new QTimer(this);
     m_frameTimer->setInterval(FrameMs);
@@ -121,6 +124,7 @@ bool AgentCharacter::Load(const QString &characterName, const QString &path)
     m_file = std::move(file);
     m_name = characterName;
     setFixedSize(m_file->width, m_file->height);
+    applyShape();
     return true;
 }
 
@@ -165,6 +169,7 @@ void AgentCharacter::nextFrame()
     } else {
         m_offset = frames.at(m_frame);
     }
+    applyShape();
     update();
 }
 
@@ -219,6 +224,7 @@ void AgentCharacter::Stop()
     if (m_voice && m_voice->state() == QTextToSpeech::Speaking)
         m_voice->stop();
     endSpeech();
+    applyShape();
     update();
 }
 
@@ -252,45 +258,61 @@ void AgentCharacter::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void AgentCharacter::paintEvent(QPaintEvent *)
+void AgentCharacter::applyShape()
 {
     if (!m_file)
         return;
-    const CharacterFile &c = *m_file;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    // The animation lifts the whole figure; the window keeps its place.
+    QBitmap shape(size());
+    shape.fill(Qt::color0);
+    QPainter p(&shape);
+    drawFigure(p, {Qt::color1, Qt::color1, Qt::color1, Qt::color1, Qt::color1});
+    p.end();
+    setMask(shape);
+}
+
+void AgentCharacter::drawFigure(QPainter &p, const FigureColours &colours) const
+{
+    // No antialiasing: the window's shape has no half-covered pixels, so the figure ends where it does.
     p.translate(0, m_offset);
     const qreal w = width(), h = height();
+    p.setPen(Qt::NoPen);
 
     QPainterPath robe;
     robe.moveTo(w * 0.5, h * 0.38);
     robe.lineTo(w * 0.85, h);
     robe.lineTo(w * 0.15, h);
     robe.closeSubpath();
-    p.fillPath(robe, c.robe);
+    p.fillPath(robe, colours.robe);
 
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.skin);
+    p.setBrush(colours.skin);
     p.drawEllipse(QRectF(w * 0.36, h * 0.26, w * 0.28, h * 0.2));
 
     QPainterPath beard;
     beard.moveTo(w * 0.38, h * 0.38);
     beard.quadTo(w * 0.5, h * 0.75, w * 0.62, h * 0.38);
     beard.closeSubpath();
-    p.fillPath(beard, c.beard);
+    p.fillPath(beard, colours.beard);
 
     QPainterPath hat;
     hat.moveTo(w * 0.5, 0);
     hat.lineTo(w * 0.7, h * 0.3);
     hat.lineTo(w * 0.3, h * 0.3);
     hat.closeSubpath();
-    p.fillPath(hat, c.hat);
+    p.fillPath(hat, colours.hat);
 
-    p.setBrush(c.stars);
+    p.setBrush(colours.stars);
     for (const QPointF &star : {QPointF(w * 0.47, h * 0.16), QPointF(w * 0.56, h * 0.24), QPointF(w * 0.4, h * 0.7),
                                 QPointF(w * 0.62, h * 0.84)})
         p.drawEllipse(star, w * 0.025, w * 0.025);
+}
+
+void AgentCharacter::paintEvent(QPaintEvent *)
+{
+    if (!m_file)
+        return;
+    const CharacterFile &c = *m_file;
+    QPainter p(this);
+    drawFigure(p, {c.robe, c.hat, c.beard, c.skin, c.stars});
 }
 
 } // namespace media

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLabel;
+class QPainter;
 class QTextToSpeech;
 class QTimer;
 
@@ -29,10 +30,10 @@ struct CharacterFile
     static std::optional<CharacterFile> read(const QString &path, QString *error = nullptr);
 };
 
-// The desktop-assistant character: a small frameless window of its own, drawn from its character file,
-// hidden until it is asked to show itself. It plays its animations, says a text in a speech balloon and
-// aloud, and reports a click on itself. Where the machine has no speech engine or audio device it only
-// shows the balloon; nothing it does reports an error.
+// The desktop-assistant character: a small frameless window of its own, cut to the figure drawn from
+// its character file, hidden until it is asked to show itself. It plays its animations, says a text in
+// a speech balloon and aloud, and reports a click on itself. Where the machine has no speech engine or
+// audio device it only shows the balloon; nothing it does reports an error.
 class AgentCharacter : public QWidget
 {
     Q_OBJECT
@@ -77,6 +78,13 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    struct FigureColours
+    {
+        QColor robe, hat, beard, skin, stars;
+    };
+    // Cuts the window to the figure as it stands in the current frame.
+    void applyShape();
+    void drawFigure(QPainter &p, const FigureColours &colours) const;
     void nextFrame();
     void endSpeech();
     void placeBalloon();

@@ -93,7 +93,10 @@ void ShowReport(GroupTree groupTree, const QString &caption, Output output, Prin
         ReleaseCurrentReport();
         return;
     case Output::MedicationSheet: {
-        frmReportMedicationsheet viewer(QApplication::activeWindow());
+        // Over the dialog that waits for it, even when another window (the assistant's, say) holds the
+        // activation, so that it never comes up behind the dialog.
+        QWidget *owner = QApplication::activeModalWidget();
+        frmReportMedicationsheet viewer(owner ? owner : QApplication::activeWindow());
         viewer.setWindowTitle(caption);
         viewer.setShowGroupTree(groupTree == GroupTree::Shown);
         viewer.setReport(pages);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLayout>
 #include <QMainWindow>
 
 namespace ui {
@@ -86,8 +87,19 @@ int titleWidth(const QString &title)
 int execModal(QDialog &dialog)
 {
     const int needed = titleWidth(dialog.windowTitle());
-    if (dialog.minimumWidth() < needed && dialog.maximumWidth() >= needed)
+    QLayout *layout = dialog.layout();
+    const bool titled = !dialog.windowFlags().testFlag(Qt::FramelessWindowHint);
+    if (titled && layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+        // Such a layout fixes the dialog to its contents at every showing, which would cut the title;
+        // the dialog keeps a fixed size that holds both.
+        const QSize contents = layout->totalSizeHint();
+        if (contents.width() < needed) {
+            layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+            dialog.setFixedSize(needed, contents.height());
+        }
+    } else if (dialog.minimumWidth() < needed && dialog.maximumWidth() >= needed) {
         dialog.setMinimumWidth(needed);
+    }
     if (currentSeam)
         return currentSeam->modal(dialog);
     return dialog.exec();

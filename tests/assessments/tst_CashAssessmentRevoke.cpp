@@ -4,6 +4,8 @@
 #include "CashAssessmentSave.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "ErrorOf.h"
+#include "ScreenRights.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "Workstations.h"
@@ -119,6 +121,33 @@ private Q_SLOTS:
         QVERIFY(refused);
         QCOMPARE(revokedLines(), 0);
         QCOMPARE(cancelledItems(), 0);
+    }
+
+    // The cash and walk-in screens' revocations test again the signed-in user's right "9" that opened
+    // them, each with its screen's refusal, before anything is written.
+    void theSignedInUsersRightIsTestedWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("refusal"); // empty: revoked
+        QTest::newRow("cash, signed in with 9") << "cash" << "RN900" << "";
+        QTest::newRow("cash, signed in without 9") << "cash" << "RN300" << "Sorry you don't have access right for Assessment Entry.";
+        QTest::newRow("walk-in, signed in as nobody known") << "walk-in" << "NOBODY"
+                                                            << "Sorry, you don't have access right for Assessment Entry.";
+    }
+    void theSignedInUsersRightIsTestedWhoeverCalls()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, signedIn);
+        QFETCH(QString, refusal);
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN900"), QStringLiteral("secret"), QStringLiteral("|9|")));
+        AssessmentRevocation r = revocation(QStringLiteral("PK"), QStringLiteral("PKG1"));
+        r.SignedIn = core::SignedInRight{signedIn, screen == u"cash" ? core::rights::CashAssessmentEntry
+                                                                     : core::rights::WalkInAssessmentEntry};
+        const db::DbError e = errorOf([&] { QVERIFY(revokeAssessmentLine(m_db.conn(), r).RefusedStatus.isEmpty()); });
+        QCOMPARE(e.message(), refusal.isEmpty() ? QStringLiteral("no error was thrown") : refusal);
+        QCOMPARE(revokedLines(), refusal.isEmpty() ? 1 : 0);
+        QCOMPARE(cancelledItems(), refusal.isEmpty() ? 3 : 0);
     }
 
     // A failure at any statement of a package revoke leaves the line pending and no item cancelled.

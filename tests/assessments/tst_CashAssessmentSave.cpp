@@ -3,6 +3,9 @@
 #include "ChargeSlipSave.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "ErrorOf.h"
+#include "HostileLineValues.h"
+#include "ScreenRights.h"
 #include "TestMain.h"
 #include "Workstations.h"
 #include "assessment_queries.h"
@@ -117,6 +120,71 @@ private Q_SLOTS:
         QVERIFY(saveCashAssessment(m_db.conn(), assessmentSave({line})));
         QCOMPARE(m_db.count(QStringLiteral("BILLING..tbCashAssessment")), 1);
         QTEST(m_db.count(QStringLiteral("STATION..tbNurseOxygenMonitoring")), "readings");
+    }
+
+    // A line value the screen should have refused stops the whole assessment before anything is written;
+    // a line of no charge (a free item, a package's member) is stored as ever.
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten_data() { hostileLineValues(QStringLiteral("Item OX01")); }
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        charges::ChargeLine hostile = oxygenLine();
+        hostile.Quantity = quantity;
+        hostile.Amount = amount;
+        const charges::ChargeLine procedure = assessmentLine(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
+                                                             QStringLiteral("0"), QStringLiteral("0"));
+        QCOMPARE(errorOf([&] { saveCashAssessment(m_db.conn(), assessmentSave({procedure, hostile})); }).message(), refusal);
+        QVERIFY(nothingStored());
+        QVERIFY(saveCashAssessment(m_db.conn(), assessmentSave({procedure})));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ItemID, Quantity, Amount FROM BILLING..tbCashAssessment")), QStringLiteral("P100|1|0"));
+    }
+
+    // Below the screens the save tests the signed-in user's right "9" of the cash and walk-in screens,
+    // with each screen's refusal (the clinical screen tests none), and writes in the name of an
+    // operating-room user only; a refusal stores nothing, the number included.
+    void theSaveTestsTheScreensRightWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("refusal"); // empty: saved
+        const QString nobody = QStringLiteral("Unauthorized User for this department(OR-Operating Room)");
+        QTest::newRow("cash, signed in without 9") << "cash" << "RN300" << "RN100"
+                                                   << "Sorry you don't have access right for Assessment Entry.";
+        QTest::newRow("walk-in, signed in without 9") << "walk-in" << "RN300" << "RN100"
+                                                      << "Sorry, you don't have access right for Assessment Entry.";
+        QTest::newRow("cash, signed in as nobody known") << "cash" << "NOBODY" << "RN100"
+                                                         << "Sorry you don't have access right for Assessment Entry.";
+        QTest::newRow("cash, in the name of nobody known") << "cash" << "RN300" << "NOBODY"
+                                                           << "Sorry you don't have access right for Assessment Entry.";
+        QTest::newRow("cash, signed in with 9, in the name of nobody known") << "cash" << "RN900" << "NOBODY" << nobody;
+        QTest::newRow("clinical, signed in without 9") << "clinical" << "RN300" << "RN100" << "";
+        QTest::newRow("clinical, in the name of nobody known") << "clinical" << "RN300" << "NOBODY" << nobody;
+    }
+    void theSaveTestsTheScreensRightWhoeverCalls()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, signedIn);
+        QFETCH(QString, user);
+        QFETCH(QString, refusal);
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES "
+                                         "('RN300', '|3|22'), ('RN900', '|9')")));
+        CashAssessmentSave save = assessmentSave({oxygenLine()});
+        save.ValidatedUserID = user;
+        if (screen != u"clinical")
+            save.SignedIn = core::SignedInRight{signedIn, screen == u"cash" ? core::rights::CashAssessmentEntry
+                                                                            : core::rights::WalkInAssessmentEntry};
+        const db::DbError e = errorOf([&] { QVERIFY(saveCashAssessment(m_db.conn(), save)); });
+        if (refusal.isEmpty()) {
+            QCOMPARE(e.code(), QStringLiteral("none"));
+            QCOMPARE(m_db.count(QStringLiteral("BILLING..tbCashAssessment")), 1);
+            return;
+        }
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QVERIFY(nothingStored());
     }
 
     // Nothing to number, or nothing to number from: nothing is drawn or written.

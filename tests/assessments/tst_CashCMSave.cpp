@@ -2,7 +2,9 @@
 #include "CashCMSave.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "ErrorOf.h"
 #include "TestMain.h"
+#include "UserValidationScript.h"
 #include "Workstations.h"
 
 #include <QMutex>
@@ -27,6 +29,7 @@ class tst_CashCMSave : public QObject
         save.ORNumber = QStringLiteral(" OR-558812 ");
         save.PatientName = QStringLiteral("DELA CRUZ, JUAN");
         save.UserID = QStringLiteral("RN100");
+        save.SignedInUserID = QStringLiteral("RN100");
         for (const QString &item : items)
             save.Items.append({item, QStringLiteral("LB"), item, item == u"CBC" ? QStringLiteral("2") : QStringLiteral("1"),
                                item == u"CBC" ? QStringLiteral("150") : QStringLiteral("80")});
@@ -38,8 +41,38 @@ private Q_SLOTS:
     {
         QVERIFY(m_db.open());
         QVERIFY(addReceipt(m_db));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|9|")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN300"), QStringLiteral("secret"), QStringLiteral("|3|22|")));
     }
     void cleanup() { m_db.close(); }
+
+    // Below the cash screen the memo tests the signed-in user's right "9" that opened it, and is written
+    // in the name of an operating-room user only; a refusal writes nothing, the counter included.
+    void theSaveTestsTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("refusal");
+        const QString noRight = QStringLiteral("Sorry you don't have access right for Assessment Entry.");
+        QTest::newRow("signed in without 9") << "RN300" << "RN100" << noRight;
+        QTest::newRow("signed in as nobody known") << "NOBODY" << "RN100" << noRight;
+        QTest::newRow("in the name of nobody known") << "RN100" << "NOBODY"
+                                                     << "Unauthorized User for this department(OR-Operating Room)";
+    }
+    void theSaveTestsTheRightWhoeverCalls()
+    {
+        QFETCH(QString, signedIn);
+        QFETCH(QString, user);
+        QFETCH(QString, refusal);
+        CashCMSave save = memo();
+        save.SignedInUserID = signedIn;
+        save.UserID = user;
+        const db::DbError e = errorOf([&] { saveCashCM(m_db.conn(), save); });
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(advices(), 2);
+        QCOMPARE(counter(), 50);
+    }
 
     // One advice number for the save's lines, each priced at its amount over its quantity; the counter
     // moves by one.
@@ -108,7 +141,7 @@ private Q_SLOTS:
                 break;
             QVERIFY2(advices() == 2 && counter() == 50, qPrintable(QStringLiteral("after a fault at statement %1").arg(k)));
         }
-        // Two item checks, the draw and two lines.
+        // The two users, two item checks, the draw and two lines.
         QVERIFY2(k > 5, qPrintable(QString::number(k)));
         QCOMPARE(advices(), 4);
         QCOMPARE(counter(), 51);

@@ -4,6 +4,7 @@
 #include "EntryLines.h"
 #include "FlexGrid.h"
 #include "MessageScript.h"
+#include "PasteKeys.h"
 #include "ScreenRegistry.h"
 #include "Session.h"
 #include "SessionDatabase.h"
@@ -464,12 +465,21 @@ private Q_SLOTS:
         QTest::newRow("decimal") << "1.5" << "You are only allowed to enter whole number for quantity." << "1" << "50";
         QTest::newRow("above the line's stock")
             << "6" << "Stock is not enough for the quantity entered. Remaining stock is: 5" << "" << "50";
+        // Pasted past the key filter, decimals allowed: no number is read by its first digits.
+        const QString notANumber = QStringLiteral("Quantity is not a valid number.");
+        QTest::newRow("1e308 pasted") << "paste:1e308" << notANumber << "1" << "50";
+        QTest::newRow("2 boxes pasted") << "paste:2 boxes" << notANumber << "1" << "50";
+        QTest::newRow("-5 pasted") << "paste:-5" << "Quantity should be greater than Zero(0)." << "1" << "50";
+        QTest::newRow("2.5 pasted") << "paste:2.5" << "" << "2.5" << "125";
     }
     void aQuantityIsTestedBeforeItIsTaken()
     {
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QVERIFY(hospital(QStringLiteral("AllowZeroOnHand = 1"), {}));
+        const bool pasted = typed.startsWith(u"paste:");
+        if (pasted)
+            QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES ('ORDecimalQty', '1')")));
         QVERIFY(open());
         type(QStringLiteral("CX"));
         type(QStringLiteral("10023"));
@@ -481,7 +491,12 @@ private Q_SLOTS:
         MessageScript script;
         if (!message.isEmpty())
             script.expectMessage(message, Notification, ui::Icon::Information);
-        type(typed);
+        if (pasted) {
+            QVERIFY(grid().isEditorOpen());
+            pasteAndEnter(editor(), typed.mid(6));
+        }
+        else
+            type(typed);
         QVERIFY(script.done());
         QTEST(cell(1, 4), "quantity");
         QTEST(cell(1, 6), "amount");
@@ -501,7 +516,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("flag");
-        QTest::newRow("no: any quantity") << "0" << 0 << false << "0" << "0" << "0";
+        QTest::newRow("no: by its quantity") << "0" << 0 << false << "3" << "120" << "0";
         QTest::newRow("150 consumed") << "2000-1850" << 0 << false << "150" << "60" << "1";
         QTest::newRow("50 consumed") << "2000-1950" << 0 << false << "50" << "40" << "1";
         QTest::newRow("closed") << "close" << 0 << false << "1" << "40" << "0";
@@ -525,7 +540,7 @@ private Q_SLOTS:
             script.expectDialog<charges::frmPSIReading>([answer](charges::frmPSIReading &d) { answerTankDialog(d, answer); });
         if (stat)
             script.expectMessage(QStringLiteral("Is it Stat/Holiday?"), Confirmation, ui::Icon::Question, QMessageBox::Yes);
-        this->type(reading ? QStringLiteral("1") : QStringLiteral("0"));
+        this->type(reading ? QStringLiteral("1") : QStringLiteral("3"));
         QVERIFY(script.done());
         QTEST(cell(1, 4), "quantity");
         QTEST(cell(1, 6), "amount");

@@ -4,6 +4,7 @@
 #include "ComponentFactory.h"
 #include "EntryLines.h"
 #include "HospitalConfiguration.h"
+#include "PasteKeys.h"
 #include "SessionDatabase.h"
 #include "SharedComponents.h"
 #include "StockItems.h"
@@ -11,6 +12,7 @@
 #include "frmPSIReading.h"
 
 #include <QMainWindow>
+#include <QPushButton>
 #include <QToolButton>
 
 using charges::ChargeLine;
@@ -234,6 +236,52 @@ private Q_SLOTS:
         }));
     }
 
+    // A name typed in a laboratory line with the pick lists on, as the program runs: the department's
+    // other revenues come first when they hold what the name finds, and its exams when they do not or
+    // none was chosen there; no list comes up empty before the one that holds the exam.
+    void aNameSearchesTheServicesThenTheExams_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("lists"); // title: rows: the code chosen, or none
+        QTest::addColumn<QString>("description");
+        QTest::newRow("an exam's name") << "crea" << QStringList{"Laboratory Exams - H: 1: LB004"} << "Creatinine";
+        QTest::newRow("a service's name") << "comp" << QStringList{"Other Revenues - H: 1: CBC"} << "Complete blood count";
+        QTest::newRow("a service passed over")
+            << "comp" << QStringList{"Other Revenues - H: 1: ", "Laboratory Exams - H: 1: LB005"} << "Complete metabolic panel";
+    }
+    void aNameSearchesTheServicesThenTheExams()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, lists);
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, RateA, RateB) VALUES "
+                                         "('LB004', 'Creatinine', 180, 180), ('LB005', 'Complete metabolic panel', 900, 900)")));
+        core::sharedComponents().CodeSearch->setSearchMode(true);
+        core::sharedComponents().CodeSearch->setCompanyName(QStringLiteral("H"));
+        QVERIFY(drive([&] {
+            MessageScript script;
+            QStringList shown;
+            for (const QString &list : lists) {
+                const QString code = list.section(QStringLiteral(": "), 2);
+                script.expectDialog<components::frmPickList>([&shown, code](components::frmPickList &pick) {
+                    shown << QStringLiteral("%1: %2: %3").arg(pick.windowTitle()).arg(pick.rowCount()).arg(code);
+                    if (code.isEmpty()) {
+                        pick.reject();
+                        return;
+                    }
+                    QVERIFY(pick.selectCode(code));
+                    QTest::mouseClick(pick.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+                });
+            }
+            answerRemarks(script);
+            d.type(QStringLiteral("LB"));
+            d.type(typed);
+            QVERIFY(script.done());
+            QCOMPARE(shown, lists);
+            QTEST(d.cell(1, 3), "description");
+            QCOMPARE(d.grid().Col(), 4);
+        }));
+    }
+
     // The client rules on an exam's price: TELIQ's rate B for its in-patients' LB, XR and US, and
     // the portable machine's 100 on an X-ray.
     void clientAndPortableRulesPriceTheExam_data()
@@ -446,12 +494,18 @@ private Q_SLOTS:
         QTest::newRow("XR 0") << "XR" << "0" << "Quantity should be greater than Zero(0).";
         QTest::newRow("XR a fraction") << "XR" << "2.5" << "You are only allowed to enter whole number for quantity.";
         QTest::newRow("XR 7") << "XR" << "7" << "";
+        // Pasted past the key filter, decimals allowed: no number is read by its first digits.
+        QTest::newRow("LB 1e308 pasted") << "LB" << "paste:1e308" << "Quantity is not a valid number.";
+        QTest::newRow("XR 2 boxes pasted") << "XR" << "paste:2 boxes" << "Quantity is not a valid number.";
     }
     void theQuantityIsChecked()
     {
         QFETCH(QString, dept);
         QFETCH(QString, typed);
         QFETCH(QString, message);
+        const bool pasted = typed.startsWith(u"paste:");
+        if (pasted)
+            QVERIFY(setting(QStringLiteral("ORDecimalQty"), QStringLiteral("1")));
         QVERIFY(drive([&] {
             const QString code = dept == u"LB" ? QStringLiteral("LB001") : QStringLiteral("XR001");
             fillEntryLines(d.entry(), {priced(dept, code, QStringLiteral("1"), QStringLiteral("20"))});
@@ -459,7 +513,10 @@ private Q_SLOTS:
             MessageScript script;
             if (!message.isEmpty())
                 script.expectMessage(message, Notification, ui::Icon::Information);
-            d.type(typed);
+            if (pasted)
+                pasteAndEnter(d.editor(), typed.mid(6));
+            else
+                d.type(typed);
             QVERIFY(script.done());
             if (message.isEmpty()) {
                 QCOMPARE(d.cell(1, 4), typed);

@@ -26,6 +26,9 @@ namespace {
 
 const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
+// The titles of the list's shown columns, those of the station's assessment status.
+const QStringList ListTitles{"AssessmentID", "ItemID", "RevenueID", "Quantity", "Amount", "AssessNum",
+                             "Doctor", "Description", "TransDate", "UserID", "Status", "Remarks"};
 const QString InvalidUser = QStringLiteral("You have entered invalid user information. Entered charges were not saved! ")
                             + QStringLiteral("\r\n") + QStringLiteral("Are you sure you want to save these charges?");
 
@@ -82,6 +85,14 @@ class tst_frmAssessmentClinical : public QObject
             if (list()->TextMatrix(row, 6) == number && list()->TextMatrix(row, 2) == item)
                 return row;
         return -1;
+    }
+    QStringList shownTitles() const
+    {
+        QStringList shown;
+        for (int col = 1; col < list()->Cols(); ++col)
+            if (list()->ColWidth(col) > 0)
+                shown << list()->TextMatrix(0, col);
+        return shown;
     }
     void chooseRow(int row)
     {
@@ -153,6 +164,8 @@ private Q_SLOTS:
             command(3)->click();
             QVERIFY(d.screen->findChild<QLineEdit *>(QStringLiteral("txtMessage"))->isVisible());
             QVERIFY(!list()->isEnabled());
+            // The titles of the shown columns stand over the empty list as over a filled one.
+            QCOMPARE(shownTitles(), ListTitles);
         }));
     }
 
@@ -167,6 +180,7 @@ private Q_SLOTS:
             QCOMPARE(list()->Rows(), 5);
             QCOMPARE(list()->Row(), 1);
             QVERIFY(!d.screen->findChild<QLineEdit *>(QStringLiteral("txtMessage"))->isVisible());
+            QCOMPARE(shownTitles(), ListTitles);
             const int row = listRow(QStringLiteral("OR700"), QStringLiteral("LB001"));
             QVERIFY(row > 0);
             QCOMPARE(list()->TextMatrix(row, 3), QStringLiteral("LB"));

@@ -5,6 +5,7 @@
 #include "EntryLines.h"
 #include "FlexGrid.h"
 #include "MessageScript.h"
+#include "PasteKeys.h"
 #include "PageDocument.h"
 #include "ReferenceDump.h"
 #include "Report.h"
@@ -101,8 +102,10 @@ private Q_SLOTS:
         QVERIFY(addChargingStation(m_db));
         QVERIFY(setAssessmentCounters(m_db));
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM PASSWORD..tbpasswordmain")));
-        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|22|")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|9|22|")));
         QVERIFY(validation::addOperatingRoomStation(m_db));
+        // Signed in with the right "9" that opened the screen.
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, clientname, IsShowAmount, IsPrintChargeSlip) "
                                          "VALUES ('H', 'H', 1, 1)")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNursing_Settings (AssessmentMaxItems) VALUES (0)")));
@@ -222,6 +225,10 @@ private Q_SLOTS:
         QTest::newRow("quantity a fraction") << false << 4 << "1.5" << "You are only allowed to enter whole number for quantity."
                                              << "350" << "350";
         QTest::newRow("quantity 2") << false << 4 << "2" << "" << "350" << "700";
+        // Pasted past the key filter, decimals allowed: no number is read by its first digits.
+        QTest::newRow("quantity 1e308 pasted") << false << 4 << "paste:1e308" << "Quantity is not a valid number." << "350" << "350";
+        QTest::newRow("quantity 2 boxes pasted") << false << 4 << "paste:2 boxes" << "Quantity is not a valid number." << "350" << "350";
+        QTest::newRow("quantity 2.5 pasted") << false << 4 << "paste:2.5" << "" << "350" << "875";
         QTest::newRow("amount 0") << true << 6 << "0" << "Amount should be greater than Zero." << "350" << "350";
         QTest::newRow("amount below the price") << true << 6 << "300"
                                                 << "Total Amount should be greater than or equal to QTY * Unit Price." << "350" << "350";
@@ -235,6 +242,9 @@ private Q_SLOTS:
         QFETCH(QString, message);
         if (editAmount)
             QVERIFY(hospital(QStringLiteral("IsAllowEditAmount = 1")));
+        const bool pasted = typed.startsWith(u"paste:");
+        if (pasted)
+            QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value) VALUES ('ORDecimalQty', '1')")));
         QVERIFY(open());
         type(QStringLiteral("LB"));
         type(QStringLiteral("CBC"));
@@ -242,7 +252,10 @@ private Q_SLOTS:
         MessageScript script;
         if (!message.isEmpty())
             script.expectMessage(message, Program, ui::Icon::NoIcon);
-        type(typed);
+        if (pasted)
+            pasteAndEnter(editor(), typed.mid(6));
+        else
+            type(typed);
         QVERIFY(script.done());
         QTEST(cell(1, 5), "price");
         QTEST(cell(1, 6), "amount");

@@ -184,8 +184,10 @@ private Q_SLOTS:
         QVERIFY(addChargingStation(m_db));
         QVERIFY(setAssessmentCounters(m_db));
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM PASSWORD..tbpasswordmain")));
-        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|3|")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|3|9|")));
         QVERIFY(validation::addOperatingRoomStation(m_db));
+        // Signed in with the right "9" that opened the screen.
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, clientname, IsShowAmount, IsPrintChargeSlip) "
                                          "VALUES ('H', 'H', 1, 1)")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID) "
@@ -571,9 +573,22 @@ private Q_SLOTS:
         QVERIFY(!list()->isEnabled());
         QVERIFY(!named("cmdOption0")->isEnabled());
         QVERIFY(!named("cmdOption1")->isEnabled());
+        // The titles of the shown columns stand over the empty list as over a filled one.
+        const auto titles = [this] {
+            QStringList shown;
+            for (int col = 1; col < list()->Cols(); ++col)
+                if (list()->ColWidth(col) > 0)
+                    shown << list()->TextMatrix(0, col);
+            return shown;
+        };
+        QTRY_COMPARE(list()->Cols(), 12);
+        const QStringList empty = titles();
         QVERIFY(addListedLines());
         QVERIFY(open());
         QTRY_VERIFY(list()->isEnabled());
+        QCOMPARE(empty, titles());
+        QCOMPARE(empty.first(), QStringLiteral("RefNo"));
+        QCOMPARE(empty.last(), QStringLiteral("Status"));
         QVERIFY(!screen()->findChild<QLineEdit *>(QStringLiteral("txtMessage"))->isVisible());
         QCOMPARE(list()->Rows(), 6);
         QCOMPARE(list()->Cols(), 12);

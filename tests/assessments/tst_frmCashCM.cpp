@@ -83,8 +83,10 @@ private Q_SLOTS:
         QVERIFY(addChargingStation(m_db));
         QVERIFY(addReceipt(m_db));
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM PASSWORD..tbpasswordmain")));
-        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|3|")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|3|9|")));
         QVERIFY(validation::addOperatingRoomStation(m_db));
+        // Signed in with the right "9" that opened the screen.
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, clientname, IsShowAmount, IsPrintChargeSlip) "
                                          "VALUES ('H', 'H', 1, 1)")));
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(10, 15)));

@@ -1,8 +1,10 @@
 #include "CaseRateOrderSave.h"
 #include "Connection.h"
+#include "ErrorOf.h"
 #include "Session.h"
 #include "SessionDatabase.h"
 #include "TestMain.h"
+#include "UserValidationScript.h"
 #include "Workstations.h"
 
 using namespace case_rate;
@@ -44,6 +46,7 @@ CaseRateOrder order(const QString &status)
     discharge::DischargeOrder &n = o.notice;
     n.IdNum = Admission;
     n.UserID = User;
+    n.SignedInUserID = User;
     n.ServerDate = Now;
     n.Ordered = QDateTime(QDate(2026, 12, 27), QTime(8, 0));
     n.BillUpTo = QDate(2026, 12, 27);
@@ -137,8 +140,55 @@ private Q_SLOTS:
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate) VALUES ('A1', 'H1', '2026-12-01')")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbPHICDxRole (RoleID, Role, RoleColor, Status) VALUES "
                                          "('R1', 'SURGEON', '255', 'Y'), ('R2', 'ANESTHESIOLOGIST', '65280', 'Y')")));
+        // The nurse who sends discharge orders (right "6"), and one who may not.
+        QVERIFY(validation::addUser(m_db, User, QStringLiteral("code"), QStringLiteral("|1|6")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("1003"), QStringLiteral("code"), QStringLiteral("|1|4")));
     }
     void cleanup() { m_db.close(); }
+
+    // Below the screen the save, the send, the revoke and the Reset of the doctors test the signed-in
+    // user's right "6" themselves, and write in the name of an operating-room user only; a refusal stores
+    // nothing.
+    void everyWriteTestsTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("refusal");
+        const QString noRight = QStringLiteral("Sorry, you don't have access right to Send Clearance/Discharge Order.");
+        const QString nobody = QStringLiteral("Unauthorized User for this department(OR-Operating Room)");
+        for (const char *action : {"save", "send", "revoke", "reset"}) {
+            QTest::addRow("%s, signed in without 6", action) << action << "1003" << User << noRight;
+            QTest::addRow("%s, signed in as nobody known", action) << action << "NOBODY" << User << noRight;
+        }
+        for (const char *action : {"save", "send", "revoke"})
+            QTest::addRow("%s, in the name of nobody known", action) << action << User << "NOBODY" << nobody;
+    }
+    void everyWriteTestsTheRightWhoeverCalls()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, signedIn);
+        QFETCH(QString, user);
+        QFETCH(QString, refusal);
+        QVERIFY(earlierOrder());
+        db::Connection &c = m_db.conn();
+        const QStringList before = stored();
+        const db::DbError e = errorOf([&] {
+            if (action == u"save" || action == u"send") {
+                CaseRateOrder o = order(action == u"save" ? QStringLiteral("S") : QStringLiteral("F"));
+                o.notice.SignedInUserID = signedIn;
+                o.notice.UserID = user;
+                saveCaseRateOrder(c, o);
+            } else if (action == u"revoke") {
+                revokeCaseRateOrder(c, {Admission, signedIn, user, QStringLiteral("WRONG PATIENT"), true, true});
+            } else {
+                resetSavedFees(c, Admission, signedIn, QStringLiteral("OR"));
+            }
+        });
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(stored(), before);
+    }
 
     // The save: fees by grid row (a gap where a row had no doctor), amounts without separators, an empty
     // amount as none; diagnoses numbered over the rows with a code, the first primary, an RVS-only row
@@ -230,7 +280,7 @@ private Q_SLOTS:
             if (action == u"save" || action == u"send")
                 saveCaseRateOrder(c, order(action == u"save" ? QStringLiteral("S") : QStringLiteral("F")));
             else if (action == u"revoke")
-                revokeCaseRateOrder(c, {Admission, User, QStringLiteral("WRONG PATIENT"), true, true});
+                revokeCaseRateOrder(c, {Admission, User, User, QStringLiteral("WRONG PATIENT"), true, true});
             else
                 resetSavedFees(c, Admission, User, QStringLiteral("OR"));
         };
@@ -296,7 +346,7 @@ private Q_SLOTS:
         QFETCH(bool, deleteFees);
         QFETCH(bool, deleteDiagnoses);
         QVERIFY(earlierOrder());
-        revokeCaseRateOrder(m_db.conn(), {QStringLiteral(" A1 "), User, QStringLiteral("WRONG PATIENT"), deleteFees, deleteDiagnoses});
+        revokeCaseRateOrder(m_db.conn(), {QStringLiteral(" A1 "), User, User, QStringLiteral("WRONG PATIENT"), deleteFees, deleteDiagnoses});
         QCOMPARE(fees().isEmpty(), deleteFees);
         QCOMPARE(diagnosisRows().isEmpty(), deleteDiagnoses);
         QCOMPARE(revocations(), QStringList{QStringLiteral("1001|WRONG PATIENT")});

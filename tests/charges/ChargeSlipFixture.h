@@ -8,8 +8,8 @@
 #include <QDateTime>
 
 // A small operating room that posts charges: its charging departments (procedures, laboratory, doctors,
-// oxygen, pharmacy and supplies with their stock locations, packages), two stock items, a user and the
-// slip counter standing on 100.
+// oxygen, pharmacy and supplies with their stock locations, packages), two stock items, a user, a
+// supervisor (right "29") and the slip counter standing on 100.
 inline bool addChargingStation(TestDatabase &db)
 {
     struct Revenue
@@ -42,8 +42,9 @@ inline bool addChargingStation(TestDatabase &db)
                                      "('D001', 'Cefazolin 1 g vial'), ('S001', 'Gauze pad 4x4')"))
            && db.exec(QStringLiteral("INSERT INTO INVENTORY..tbInvent (ItemID, LocationID, OnHand) VALUES "
                                      "('D001', 'PHOR', 100), ('S001', 'CSOR', 500)"))
-           && db.exec(QStringLiteral("INSERT INTO PASSWORD..tbpasswordmain (EmployeeID, LastName, FirstName) "
-                                     "VALUES ('RN100', 'Cruz', 'Ana')"))
+           && db.exec(QStringLiteral("INSERT INTO PASSWORD..tbpasswordmain (EmployeeID, LastName, FirstName, originaldepartment) "
+                                     "VALUES ('RN100', 'Cruz', 'Ana', '29'), ('SUP01', 'Santos', 'Rosa', '29')"))
+           && db.exec(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('SUP01', '|29|')"))
            && db.exec(QStringLiteral("INSERT INTO STATION..tbORChargeSlip (ChargeSlip) VALUES (100)"));
 }
 

@@ -2,6 +2,9 @@
 #include "ChargeSlipSave.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "ErrorOf.h"
+#include "HostileLineValues.h"
+#include "ScreenRights.h"
 #include "TestMain.h"
 #include "Workstations.h"
 
@@ -162,6 +165,68 @@ private Q_SLOTS:
         QVERIFY(!saveChargeSlip(m_db.conn(), slipSave(everyLineKind())));
         for (const QString &table : writtenTables)
             QCOMPARE(m_db.count(table), 0);
+    }
+
+    // A line value the screen should have refused stops the whole save before anything is written: the
+    // medicine's stock line among the others, "1e308" never posted as its first digit.
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten_data() { hostileLineValues(QStringLiteral("Stock D001")); }
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        QList<charges::ChargeLine> lines = everyLineKind();
+        QCOMPARE(lines[3].ItemCode, QStringLiteral("D001"));
+        lines[3].Quantity = quantity;
+        lines[3].Amount = amount;
+        QCOMPARE(errorOf([&] { saveChargeSlip(m_db.conn(), slipSave(lines)); }).message(), refusal);
+        QVERIFY(nothingStored());
+    }
+
+    // What the save tests whoever calls it: Receivable Update's signed-in user with right "13" and a
+    // transaction user of the operating room; a changed price's approver with the supervisory right
+    // "29" (Post Charges' and Receivable Update's alike). A refusal stores nothing, the number included.
+    void theSaveTestsTheScreensRightsWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("signedIn"); // empty: the screen tests no right of the signed-in user
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("approver");
+        QTest::addColumn<QString>("refusal");
+        const QString noEntry = QStringLiteral("Sorry, you don't have access right for Receivable Entry.");
+        QTest::newRow("receivable, signed in without 13") << "RN200" << "RN100" << "SUP01" << noEntry;
+        QTest::newRow("receivable, signed in as nobody known") << "NOBODY" << "RN100" << "SUP01" << noEntry;
+        QTest::newRow("receivable, in the name of nobody known") << "RN100" << "NOBODY" << "SUP01"
+                                                                  << "Unauthorized User for this department(OR-Operating Room)";
+        QTest::newRow("a price approved by a nurse") << "" << "RN100" << "RN200" << "Sorry, you don't have supervisory rights.";
+        QTest::newRow("receivable, a price approved by nobody known") << "RN100" << "RN100" << "NOBODY"
+                                                                       << "Sorry, you don't have supervisory rights.";
+    }
+    void theSaveTestsTheScreensRightsWhoeverCalls()
+    {
+        QFETCH(QString, signedIn);
+        QFETCH(QString, user);
+        QFETCH(QString, approver);
+        QFETCH(QString, refusal);
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES "
+                                         "('RN100', '|3|13'), ('RN200', '|3|22')")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PASSWORD..tbpasswordmain (EmployeeID, LastName, FirstName, originaldepartment) "
+                                         "VALUES ('RN200', 'Lim', 'Rey', '29')")));
+        QList<charges::ChargeLine> lines = everyLineKind();
+        lines[1].IsPSIOxygen = approver;
+        ChargeSlipSave save = slipSave(lines);
+        save.ValidatedUserID = user;
+        if (!signedIn.isEmpty())
+            save.SignedIn = core::SignedInRight{signedIn, core::rights::ReceivableEntry};
+        const db::DbError e = errorOf([&] { saveChargeSlip(m_db.conn(), save); });
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QVERIFY(nothingStored());
+        // Signed in and approved as the screens would have it, the same save stands.
+        save.ValidatedUserID = QStringLiteral("RN100");
+        save.SignedIn = core::SignedInRight{QStringLiteral("RN100"), core::rights::ReceivableEntry};
+        save.Lines[1].IsPSIOxygen = QStringLiteral("SUP01");
+        QVERIFY(saveChargeSlip(m_db.conn(), save));
+        QCOMPARE(counter(), 101);
     }
 
     // A failure at any statement of the save leaves the database as it was, the counter included.

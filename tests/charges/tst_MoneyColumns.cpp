@@ -145,7 +145,14 @@ private Q_SLOTS:
         QTest::newRow("quantity 1.5, whole numbers") << "LB" << "L1" << "2" << "100" << "100" << q << "1.5" << none << QStringList{whole} << refuse << "2" << "100" << "200" << "";
         QTest::newRow("quantity 1.5, decimals") << "LB" << "L1" << "1" << "100" << "100" << q << "1.5" << QStringList{"decimals"} << none << accept << "1.5" << "100" << "150" << "";
         QTest::newRow("quantity 1,000, decimals") << "PH" << "D1" << "1" << "50" << "50" << q << "1,000" << QStringList{"decimals"} << none << accept << "1,000" << "50" << "50000" << "";
-        QTest::newRow("12/5 reads 12") << "LB" << "L1" << "1" << "100" << "100" << q << "12/5" << QStringList{"decimals"} << none << accept << "12/5" << "100" << "1200" << "";
+        // A quantity that is no number is never read by its first digits, whatever decimals allow.
+        const QString notANumber = QStringLiteral("info:Quantity is not a valid number.");
+        const QStringList decimals{"decimals"};
+        QTest::newRow("12/5, decimals") << "LB" << "L1" << "1" << "100" << "100" << q << "12/5" << decimals << QStringList{notANumber} << refuse << "1" << "100" << "100" << "";
+        QTest::newRow("stock line 1e308, decimals") << "PH" << "D1" << "1" << "50" << "50" << q << "1e308" << decimals << QStringList{notANumber} << refuse << "1" << "50" << "50" << "";
+        QTest::newRow("stock line 1e308, whole numbers") << "PH" << "D1" << "1" << "50" << "50" << q << "1e308" << none << QStringList{whole} << refuse << "1" << "50" << "50" << "";
+        QTest::newRow("stock line 2 boxes, decimals") << "PH" << "D1" << "1" << "50" << "50" << q << "2 boxes" << decimals << QStringList{notANumber} << refuse << "1" << "50" << "50" << "";
+        QTest::newRow("quantity -5") << "LB" << "L1" << "1" << "100" << "100" << q << "-5" << decimals << QStringList{zero} << refuse << "1" << "100" << "100" << "";
         QTest::newRow("unit price no number") << "LB" << "L1" << "1" << "abc" << "100" << q << "2" << none
                                               << QStringList{"info:Unit price is not a valid number."} << refuse << "1" << "abc" << "" << "";
         QTest::newRow("stock 5, quantity 5") << "PH" << "D1" << "1" << "50" << "50" << q << "5" << QStringList{"stock"} << none << accept << "5" << "50" << "250" << "";
@@ -158,7 +165,10 @@ private Q_SLOTS:
         QTest::newRow("tank 60, one unit") << "OX" << "O1" << "" << "200" << "200" << q << "7" << none << QStringList{"psi:Yes", "tank:1000-940"} << accept << "60" << "200" << "200" << "1";
         QTest::newRow("tank 0.4 rounds to none") << "OX" << "O1" << "" << "200" << "200" << q << "7" << none << QStringList{"psi:Yes", "tank:100-99.6"} << accept << "1" << "200" << "200" << "0";
         QTest::newRow("tank dialog closed") << "OX" << "O1" << "" << "200" << "200" << q << "7" << none << QStringList{"psi:Yes", "tank:close"} << accept << "1" << "200" << "200" << "0";
-        QTest::newRow("OX answered No, 0") << "OX" << "O1" << "" << "200" << "200" << q << "0" << none << QStringList{"psi:No"} << accept << "0" << "200" << "0" << "0";
+        // Not a tank reading, the line is charged by its quantity, which must be one.
+        QTest::newRow("OX answered No, 0") << "OX" << "O1" << "" << "200" << "200" << q << "0" << none << QStringList{"psi:No", zero} << refuse << "" << "200" << "" << "";
+        QTest::newRow("OX answered No, 1e308") << "OX" << "O1" << "" << "200" << "200" << q << "1e308" << none << QStringList{"psi:No", notANumber} << refuse << "" << "200" << "" << "";
+        QTest::newRow("OX answered No, 3") << "OX" << "O1" << "" << "200" << "200" << q << "3" << none << QStringList{"psi:No"} << accept << "3" << "200" << "600" << "0";
         QTest::newRow("Stat Yes") << "LB" << "L1" << "1" << "100" << "100" << q << "3" << QStringList{"stat"} << QStringList{"stat:Yes"} << accept << "3" << "100" << "325" << "";
         QTest::newRow("Stat No") << "LB" << "L1" << "1" << "100" << "100" << q << "3" << QStringList{"stat"} << QStringList{"stat:No"} << accept << "3" << "100" << "300" << "";
         QTest::newRow("Stat No keeps the tank's 300") << "OX" << "O1" << "" << "200" << "200" << q << "7" << QStringList{"stat"}
@@ -179,6 +189,10 @@ private Q_SLOTS:
         QTest::newRow("floor of a base price that is no number") << "MD" << "M1" << "2" << "150" << "x" << p << "100" << QStringList{"lower"}
                                                                  << QStringList{"info:Unit price is not a valid number."} << refuse << "2" << "150" << "300" << "";
         QTest::newRow("zero price of an OR procedure") << "OR" << "P1" << "1" << "500" << "500" << p << "0" << QStringList{"zeroOR"} << none << accept << "1" << "0" << "0" << "";
+        QTest::newRow("price -5 of an OR procedure") << "OR" << "P1" << "1" << "500" << "500" << p << "-5" << QStringList{"zeroOR"}
+                                                     << QStringList{"info:Unit price should not be less than zero(0)."} << refuse << "1" << "500" << "500" << "";
+        QTest::newRow("amount -5 of an OR procedure") << "OR" << "P1" << "1" << "500" << "500" << a << "-5" << QStringList{"zeroOR"}
+                                                      << QStringList{"info:Amount should not be less than zero(0)."} << refuse << "1" << "500" << "500" << "";
         QTest::newRow("amount 99.99 under 2 x 50") << "LB" << "L1" << "2" << "50" << "50" << a << "99.99" << none << QStringList{floor} << refuse << "2" << "50" << "100" << "";
         QTest::newRow("amount 99.996 rounds to 100") << "LB" << "L1" << "2" << "50" << "50" << a << "99.996" << none << none << accept << "2" << "50" << "99.996" << "";
         QTest::newRow("amount 250 without a price") << "LB" << "L1" << "2" << "0" << "0" << a << "250" << none << none << accept << "2" << "125" << "250" << "";

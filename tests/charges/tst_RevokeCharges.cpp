@@ -1,7 +1,9 @@
 #include "ChargeSlipFixture.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "ErrorOf.h"
 #include "RevokeCharges.h"
+#include "ScreenRights.h"
 #include "TestMain.h"
 #include "revoke_queries.h"
 #include "Workstations.h"
@@ -45,7 +47,20 @@ LineRevocation packageRevocation()
     LineRevocation r = revocation(QStringLiteral("PK"), QStringLiteral("PKG1"), QStringLiteral("1"), QStringLiteral("3000"));
     r.PackageItems = {{QStringLiteral("CS"), QStringLiteral("CS"), QStringLiteral("S001"), QStringLiteral("4"),
                        QStringLiteral("0"), QStringLiteral("CSOR"), QStringLiteral("PKG1")}};
+    r.PackageID = QStringLiteral("PKG1");
     return r;
+}
+
+// One posted line of the fixture's slip by its kind: "stock" (a medicine), "package" (with its supply),
+// any other a service.
+LineRevocation revocationOfKind(const QString &kind)
+{
+    if (kind == u"stock")
+        return revocation(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("2"), QStringLiteral("700"),
+                          QStringLiteral("PHOR"));
+    if (kind == u"package")
+        return packageRevocation();
+    return revocation(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"), QStringLiteral("15000"));
 }
 
 } // namespace
@@ -71,7 +86,8 @@ private Q_SLOTS:
         QVERIFY(m_db.open());
         QVERIFY(addChargingStation(m_db));
         QVERIFY(saveChargeSlip(m_db.conn(), slipSave(everyLineKind())));
-        for (const auto &[user, rights] : {std::pair{"RN100", "|3|22"}, std::pair{"RN220", "|220|3"}, std::pair{"RN400", "|3"}})
+        for (const auto &[user, rights] : {std::pair{"RN100", "|3|13|22"}, std::pair{"RN220", "|220|3"}, std::pair{"RN400", "|3"},
+                                           std::pair{"RN380", "|22|38"}})
             QVERIFY(m_db.insert(QStringLiteral("STATION..tbNurseUserRights"),
                                 {{QStringLiteral("EmployeeID"), QLatin1String(user)}, {QStringLiteral("EmployeeRights"), QLatin1String(rights)}}));
     }
@@ -100,11 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QString, user);
         QFETCH(QString, refusal);
-        LineRevocation r = line == u"stock" ? revocation(QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral("2"),
-                                                         QStringLiteral("700"), QStringLiteral("PHOR"))
-                           : line == u"package" ? packageRevocation()
-                                                : revocation(QStringLiteral("OR"), QStringLiteral("P100"), QStringLiteral("1"),
-                                                             QStringLiteral("15000"));
+        LineRevocation r = revocationOfKind(line);
         r.Record.UserID = user;
         const QString before = snapshot();
         QString message;
@@ -120,6 +132,57 @@ private Q_SLOTS:
         }
         QCOMPARE(message, refusal);
         QCOMPARE(snapshot() == before, !refusal.isEmpty());
+    }
+
+    // What else the revocation tests whoever calls it: the signed-in user's right of the screen revoking
+    // (Receivable Update's "13"), the transaction user's "38" for a package line where the screen asks
+    // for it (Post Charges, client KAVIN), and the approving supervisor's "29". A refusal writes nothing.
+    void aRevocationTestsTheScreensRightsWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("signedIn"); // empty: the screen tests no right of the signed-in user
+        QTest::addColumn<bool>("packageRight");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("supervisor");
+        QTest::addColumn<QString>("refusal"); // empty: revoked
+        const QString noEntry = QStringLiteral("Sorry, you don't have access right for Receivable Entry.");
+        const QString noPackage = QStringLiteral("Sorry, you are not allowed to revoke packages.");
+        const QString noSupervisor = QStringLiteral("Sorry, you don't have supervisory rights.");
+        QTest::newRow("receivable, signed in with 13") << "service" << "RN100" << false << "RN100" << "" << "";
+        QTest::newRow("receivable, signed in without 13") << "service" << "RN400" << false << "RN100" << "" << noEntry;
+        QTest::newRow("receivable, signed in as nobody known") << "stock" << "NOBODY" << false << "RN100" << "" << noEntry;
+        QTest::newRow("package, user with 38") << "package" << "" << true << "RN380" << "" << "";
+        QTest::newRow("package, user without 38") << "package" << "" << true << "RN100" << "" << noPackage;
+        QTest::newRow("package, the screen asks no 38") << "package" << "" << false << "RN100" << "" << "";
+        QTest::newRow("service, approved by a supervisor") << "service" << "" << false << "RN100" << "SUP01" << "";
+        QTest::newRow("service, approved by a nurse") << "service" << "" << false << "RN100" << "RN380" << noSupervisor;
+        QTest::newRow("stock, approved by a nurse") << "stock" << "" << false << "RN100" << "RN380" << noSupervisor;
+        QTest::newRow("stock, approved by nobody known") << "stock" << "" << false << "RN100" << "NOBODY" << noSupervisor;
+    }
+    void aRevocationTestsTheScreensRightsWhoeverCalls()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, signedIn);
+        QFETCH(bool, packageRight);
+        QFETCH(QString, user);
+        QFETCH(QString, supervisor);
+        QFETCH(QString, refusal);
+        LineRevocation r = revocationOfKind(line);
+        if (!signedIn.isEmpty())
+            r.SignedIn = core::SignedInRight{signedIn, core::rights::ReceivableEntry};
+        r.PackageRightNeeded = packageRight;
+        r.Record.UserID = user;
+        r.Record.SupervisorID = supervisor;
+        const QString before = snapshot();
+        const db::DbError e = errorOf([&] { QCOMPARE(revokeChargeLine(m_db.conn(), r), RevocationOutcome::Revoked); });
+        if (refusal.isEmpty()) {
+            QCOMPARE(e.code(), QStringLiteral("none"));
+            QVERIFY(snapshot() != before);
+            return;
+        }
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(snapshot(), before);
     }
 
     // A fault at any statement leaves nothing of the revocation; the first run that gets through

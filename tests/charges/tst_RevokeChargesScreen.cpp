@@ -89,6 +89,7 @@ private Q_SLOTS:
         QVERIFY(m_db.open());
         QVERIFY(addChargingStation(m_db));
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM PASSWORD..tbpasswordmain")));
+        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbNurseUserRights")));
         QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|22|38|")));
         QVERIFY(validation::addUser(m_db, QStringLiteral("RN300"), QStringLiteral("other"), QStringLiteral("|22|")));
         QVERIFY(validation::addUser(m_db, QStringLiteral("RN400"), QStringLiteral("none"), QStringLiteral("|3|")));

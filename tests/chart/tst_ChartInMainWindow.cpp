@@ -1,35 +1,23 @@
-#include "AllScreens.h"
 #include "ChartContents.h"
-#include "ComponentFactory.h"
-#include "FlexGrid.h"
-#include "MessageScript.h"
-#include "ProcessState.h"
 #include "ReferenceDump.h"
 #include "Report.h"
-#include "ReportEngine.h"
 #include "Session.h"
-#include "StationLog.h"
-#include "TestDatabase.h"
+#include "SignedInProgram.h"
 #include "TestMain.h"
-#include "frmFinal.h"
-#include "frmLogin.h"
-#include "frmSearch.h"
+#include "frmCharge.h"
 #include "frmReportViewer.h"
-#include "frmSplash.h"
-#include "mdiORMenu.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <memory>
@@ -39,45 +27,16 @@ class tst_ChartInMainWindow : public QObject
 {
     Q_OBJECT
 
-    TestDatabase m_db;
-    QTemporaryDir m_folder;
-    std::unique_ptr<MessageScript> m_script;
-    std::unique_ptr<shell::mdiORMenu> m_window;
+    SignedInProgram m_program;
+    std::unique_ptr<shell::mdiORMenu> &m_window = m_program.window;
 
-    shell::StartupEnvironment environment()
-    {
-        shell::StartupEnvironment env;
-        // Beside the program, where its pictures, character and Reports/ lie.
-        env.programFolder = QCoreApplication::applicationDirPath();
-        env.instanceLockPath = m_folder.filePath(QStringLiteral("surgivant.lock"));
-        env.version = QVersionNumber(8, 0, 160);
-        env.factory = &components::ComponentFactory::installed();
-        env.endProgram = [] { QFAIL("The program ended."); };
-        return env;
-    }
-
-    // Signs in as the demo head nurse; the splash comes and the patient list opens in the work area.
-    bool startProgram()
-    {
-        m_script->expectDialog<components::frmLogin>([](components::frmLogin &login) {
-            QTest::keyClicks(login.findChild<QLineEdit *>(QStringLiteral("txtUserID")), QStringLiteral("1001"));
-            QTest::keyClicks(login.findChild<QLineEdit *>(QStringLiteral("txtAccessCode")), QStringLiteral("demo"));
-            QTest::mouseClick(login.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        });
-        m_window = std::make_unique<shell::mdiORMenu>(environment());
-        if (m_window->Form_Load() != shell::mdiORMenu::LoadResult::Started)
-            return false;
-        m_window->show();
-        m_script->expectDialog<shell::frmSplash>([](shell::frmSplash &splash) { splash.accept(); });
-        m_window->Timer1_Timer();
-        return m_script->done() && list();
-    }
-    shell::frmSearch *list() const { return m_window->findChild<shell::frmSearch *>(); }
-    chart::frmFinal *chart() const { return m_window->findChild<chart::frmFinal *>(); }
+    bool startProgram() { return m_program.start(); }
+    bool openFromList(const QString &hospNum, int link) { return m_program.openFromList(hospNum, link); }
+    chart::frmFinal *chart() const { return m_program.chart(); }
     template<class W>
     W *inChart(const QString &name) const
     {
-        return chart()->findChild<W *>(name);
+        return m_program.inChart<W>(name);
     }
 
     // True when the whole widget lies inside the screen and inside every widget that holds it, and no
@@ -96,46 +55,9 @@ class tst_ChartInMainWindow : public QObject
         return true;
     }
 
-    // Finds the admission by hospital number, clicks its row and follows the link (0 orders, 2 clinical
-    // summary), then waits for the chart's load.
-    bool openFromList(const QString &hospNum, int link)
-    {
-        shell::frmSearch *patients = list();
-        patients->findChild<QLineEdit *>(QStringLiteral("txtSearch1"))->setText(hospNum);
-        patients->Command1_Click();
-        controls::FlexGrid &grid = patients->grid();
-        if (grid.TextMatrix(1, 1) != hospNum)
-            return false;
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 3)).center());
-        QTest::mouseClick(patients->findChild<QLabel *>(QStringLiteral("lblProcedures%1").arg(link)), Qt::LeftButton);
-        return chart() && QTest::qWaitFor([this] { return chart()->isReady(); });
-    }
-
 private Q_SLOTS:
-    void init()
-    {
-        core::resetProcessState();
-        app::registerAllScreens();
-        QVERIFY(m_folder.isValid());
-        QVERIFY(m_db.open());
-        QVERIFY(m_db.loadDemo());
-        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM BUILD_FILE..tbHolidays")));
-        qputenv("SURGIVANT_DATABASE", m_db.settings().toString().toUtf8());
-        qputenv("XDG_DATA_HOME", m_folder.filePath(QStringLiteral("data")).toUtf8());
-        QFile::remove(core::StationLogQueueFile());
-        m_script = std::make_unique<MessageScript>();
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        QVERIFY(m_script->done());
-        m_script.reset();
-        reports::ReleaseCurrentReport();
-        qunsetenv("SURGIVANT_DATABASE");
-        qunsetenv("XDG_DATA_HOME");
-        core::resetProcessState();
-        m_db.close();
-    }
+    void init() { QVERIFY(m_program.open()); }
+    void cleanup() { QVERIFY(m_program.close()); }
 
     // "Clinical Summary" of the list opens the chart on its tab with the patient picked; the next
     // patient taken to the same chart that way replaces the first in the tab and in what it prints.
@@ -174,7 +96,7 @@ private Q_SLOTS:
     void statementOfAccountShowsTheLedgerOfTheChartAdmission()
     {
         // Two fees beside what billing already holds of 2612001; another admission's fee stays out.
-        QVERIFY(m_db.exec(QStringLiteral(
+        QVERIFY(m_program.db.exec(QStringLiteral(
             "INSERT INTO BILLING..tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, Refnum, Quantity, Amount) VALUES "
             "('2612001', '2026-12-03 11:00:00', 'SU', 'D002', 'OR-0000101', 1, 35000), "
             "('2612001', '2026-12-04 09:00:00', 'MD', 'D001', 'MD-0000044', 1, 1500), "
@@ -229,6 +151,74 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
+    }
+
+    // A window opened from the chart and closed the user's way gives the front back to the chart, not
+    // to the patient list opened before it.
+    void closingAWindowOpenedFromTheChartBringsTheChartBack_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("statement of account (F11)") << 0 << "F11";
+        QTest::newRow("vital signs printed") << 3 << "cmdPrintVitalSigns";
+        QTest::newRow("Post Charges") << 0 << "cmdNextPatient5";
+    }
+    void closingAWindowOpenedFromTheChartBringsTheChartBack()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, command);
+        QVERIFY(startProgram());
+        QVERIFY(openFromList(QStringLiteral("100003"), 0));
+        QMdiArea &area = *m_window->mdiArea();
+        QMdiSubWindow *chartWindow = area.activeSubWindow();
+        QCOMPARE(chartWindow->widget(), chart());
+        auto *tabs = inChart<QTabWidget>(QStringLiteral("tabSSTab1"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+        if (command == u"F11")
+            QTest::keyClick(tabs, Qt::Key_F11);
+        else
+            QTest::mouseClick(chart()->findChild<QPushButton *>(command), Qt::LeftButton);
+        QVERIFY(m_program.script->done());
+        QMdiSubWindow *opened = area.activeSubWindow();
+        QVERIFY(opened && opened != chartWindow);
+
+        if (auto *charge = qobject_cast<charges::frmCharge *>(opened->widget())) {
+            m_program.script->expectMessage(QStringLiteral("Are you sure to leave Post Charges?"), QStringLiteral("Confirmation"),
+                                            ui::Icon::Question, QMessageBox::Yes);
+            QTest::mouseClick(charge->findChild<QPushButton *>(QStringLiteral("Command12")), Qt::LeftButton);
+        } else {
+            opened->close();
+        }
+        QTRY_VERIFY(!area.subWindowList().contains(opened));
+        QCOMPARE(area.activeSubWindow(), chartWindow);
+        QCOMPARE(area.subWindowList(QMdiArea::StackingOrder).last(), chartWindow);
+        QVERIFY(chart()->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // "Post Charges" chosen while the chart still loads the patient picked in the list opens on that
+    // patient: at the chart's first opening, and when the chart, open on one patient, is taken to the next.
+    void postChargesChosenWhileTheChartLoadsOpensOnItsPatient()
+    {
+        QVERIFY(startProgram());
+        for (const auto &[hospNum, idNum] : {std::pair{"100003", "2612003"}, std::pair{"100001", "2612001"}}) {
+            QVERIFY(m_program.chooseFromList(QString::fromLatin1(hospNum), 0));
+            QVERIFY(!chart()->isReady());
+            QTest::mouseClick(inChart<QPushButton>(QStringLiteral("cmdNextPatient5")), Qt::LeftButton);
+            QVERIFY(m_program.script->done());
+            auto *charge = m_window->findChild<charges::frmCharge *>();
+            QVERIFY(charge);
+            const auto header = [charge](const char *box) { return charge->findChild<QLineEdit *>(QString::fromLatin1(box))->text(); };
+            QCOMPARE(header("txtId"), QString::fromLatin1(idNum));
+            QVERIFY(!header("txtPatient").trimmed().isEmpty());
+            QCOMPARE(header("txtPatient"), inChart<QLineEdit>(QStringLiteral("txtPatient"))->text());
+            QCOMPARE(header("txtRoom"), inChart<QLineEdit>(QStringLiteral("txtRoom"))->text());
+
+            m_program.script->expectMessage(QStringLiteral("Are you sure to leave Post Charges?"), QStringLiteral("Confirmation"),
+                                            ui::Icon::Question, QMessageBox::Yes);
+            QTest::mouseClick(charge->findChild<QPushButton *>(QStringLiteral("Command12")), Qt::LeftButton);
+            QVERIFY(m_program.script->done());
+            QTRY_VERIFY(!m_window->findChild<charges::frmCharge *>());
+        }
     }
 };
 

@@ -110,6 +110,30 @@ private Q_SLOTS:
         QVERIFY(script.done());
     }
 
+    // A clash is looked for as far back as the room's longest confirmed booking: one of three days from two
+    // days before still meets a new booking of today; a longer one revoked does not count.
+    void aLongBookingFromTheDayBeforeStillClashes_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::newRow("confirmed") << "C";
+        QTest::newRow("revoked") << "R";
+    }
+    void aLongBookingFromTheDayBeforeStillClashes()
+    {
+        QFETCH(QString, status);
+        QVERIFY(addBooking(1, at("13:00:00"), 60));
+        QVERIFY(addBooking(1, at("07:00:00", 19), 4320, status));
+        QVERIFY(addBooking(1, at("06:00:00", 18), 9000, QStringLiteral("R")));
+        MessageScript script;
+        if (status == u"C")
+            script.expectMessage(QStringLiteral("An operation is already scheduled in this room on 12/19/2026 from 07:00:00 AM-07:00:00 AM. "
+                                                "Would you like to continue for an ER case?"),
+                                 QStringLiteral("Confirmation"), ui::Icon::Information, QMessageBox::No,
+                                 QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(core::IsORRoomFree(QStringLiteral("1"), at("06:00:00"), at("06:30:00"), QString()), status != u"C");
+        QVERIFY(script.done());
+    }
+
     void changedBookingStillMeetsTheOthers()
     {
         QVERIFY(addBooking(1, at("08:00:00"), 60));

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QToolButton>
 
 using namespace core;
@@ -218,6 +219,43 @@ private Q_SLOTS:
         QCOMPARE(showValidation(1), int(QDialog::Rejected));
         QVERIFY(script.done());
         QCOMPARE(session().ValidatedUserID, QString());
+    }
+
+    void tabLeadsThroughTheReasonBeforeOK_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("a revocation types its reason before OK")
+            << 1 << QStringList{"txtUserID", "txtAccessCode", "txtRemarks", "cmdOK"};
+        QTest::newRow("posting skips the hidden reason") << 0 << QStringList{"txtUserID", "txtAccessCode", "cmdOK"};
+    }
+    void tabLeadsThroughTheReasonBeforeOK()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, order);
+        session().HospitalInfo.IsAllowEntryOfReasonForCancellation = true;
+        MessageScript script;
+        script.expectDialog<frmTransaction_UserValidation>([order](frmTransaction_UserValidation &form) {
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+            const QMap<QString, QString> typed{{"txtUserID", "RN100"},
+                                               {"txtAccessCode", "Secret7"},
+                                               {"txtRemarks", "WRONG PATIENT"}};
+            for (const QString &name : order) {
+                QCOMPARE(form.focusWidget()->objectName(), name);
+                if (name == QLatin1String("cmdOK"))
+                    break;
+                QTest::keyClicks(form.focusWidget(), typed.value(name));
+                QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+            }
+            QVERIFY(form.isVisible());
+            QTest::keyClick(form.focusWidget(), Qt::Key_Space);
+        });
+        QCOMPARE(showValidation(mode), int(QDialog::Accepted));
+        QVERIFY(script.done());
+        QCOMPARE(session().ValidatedUserID, QStringLiteral("RN100"));
+        if (mode == 1)
+            QCOMPARE(session().ValidationRemarks, QStringLiteral("WRONG PATIENT"));
     }
 
     void pickedRemarksJoinTheReason()

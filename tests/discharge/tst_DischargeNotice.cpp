@@ -1,9 +1,11 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "DischargeNotice.h"
+#include "ErrorOf.h"
 #include "HospitalDatabase.h"
 #include "TestMain.h"
 #include "Transaction.h"
+#include "UserValidationScript.h"
 #include "Workstations.h"
 
 using discharge::DischargeOrder;
@@ -20,6 +22,7 @@ DischargeOrder order(const QString &status = QStringLiteral("F"))
     DischargeOrder o;
     o.IdNum = QStringLiteral("2612001 ");
     o.UserID = QStringLiteral("RN100");
+    o.SignedInUserID = QStringLiteral("RN100");
     o.ServerDate = ServerNow;
     o.Ordered = QDateTime(QDate(2026, 12, 27), QTime(8, 45, 0));
     o.BillUpTo = QDate(2026, 12, 28);
@@ -69,8 +72,53 @@ private Q_SLOTS:
         QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbPatient"),
                             {{QStringLiteral("IDNum"), QStringLiteral("2612001")}, {QStringLiteral("HospNum"), QStringLiteral("100001")},
                              {QStringLiteral("AdmDate"), QDateTime(QDate(2026, 12, 1), QTime(8, 0))}}));
+        // Nurses who send discharge orders (right "6"), and one who may not.
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("code"), QStringLiteral("|1|6")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN200"), QStringLiteral("code"), QStringLiteral("|6")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN300"), QStringLiteral("code"), QStringLiteral("|1|4|5")));
     }
     void cleanup() { m_db.close(); }
+
+    // Below the chart the send and the revocation test the signed-in user's right "6" themselves, and
+    // write in the name of an operating-room user only; a refusal leaves the order as it was.
+    void theSendAndTheRevocationTestTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<bool>("revoke");
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("refusal");
+        const QString noRight = QStringLiteral("Sorry, you don't have access right to Send Clearance/Discharge Order.");
+        const QString nobody = QStringLiteral("Unauthorized User for this department(OR-Operating Room)");
+        for (const bool revoke : {false, true}) {
+            const char *action = revoke ? "revoke" : "send";
+            QTest::addRow("%s, signed in without 6", action) << revoke << "RN300" << "RN200" << noRight;
+            QTest::addRow("%s, signed in as nobody known", action) << revoke << "NOBODY" << "RN200" << noRight;
+            QTest::addRow("%s, in the name of nobody known", action) << revoke << "RN200" << "NOBODY" << nobody;
+        }
+    }
+    void theSendAndTheRevocationTestTheRightWhoeverCalls()
+    {
+        QFETCH(bool, revoke);
+        QFETCH(QString, signedIn);
+        QFETCH(QString, user);
+        QFETCH(QString, refusal);
+        sendDischargeNotice(m_db.conn(), order(QStringLiteral("S")));
+        const QString before = snapshot();
+        DischargeOrder o = order();
+        o.SignedInUserID = signedIn;
+        o.UserID = user;
+        const db::DbError e = errorOf([&] {
+            db::Transaction t(m_db.conn());
+            if (revoke)
+                revokeDischargeNotice(m_db.conn(), QStringLiteral("2612001"), signedIn, user, QStringLiteral("WHY"));
+            else
+                sendDischargeNotice(m_db.conn(), o);
+            t.commit();
+        });
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(snapshot(), before);
+    }
 
     // What is sent reads back field by field, under the trimmed admission number, with the patient's
     // hospital number; sending again replaces the one row. An order whose procedure is empty or "NONE"
@@ -155,11 +203,12 @@ private Q_SLOTS:
     void theRevocationKeepsTheOrder()
     {
         QVERIFY_THROWS_EXCEPTION(db::DbError, revokeDischargeNotice(m_db.conn(), QStringLiteral("2612001"), QStringLiteral("RN200"),
-                                                                    QStringLiteral("WRONG PATIENT")));
+                                                                    QStringLiteral("RN200"), QStringLiteral("WRONG PATIENT")));
         QCOMPARE(m_db.count(QStringLiteral("BILLING..tbBillHBPSRevocation")), 0);
 
         sendDischargeNotice(m_db.conn(), order());
-        revokeDischargeNotice(m_db.conn(), QStringLiteral(" 2612001 "), QStringLiteral("RN200"), QStringLiteral("WRONG PATIENT"));
+        revokeDischargeNotice(m_db.conn(), QStringLiteral(" 2612001 "), QStringLiteral("RN200"), QStringLiteral("RN200"),
+                              QStringLiteral("WRONG PATIENT"));
         QCOMPARE(loadDischargeNotice(m_db.conn(), QStringLiteral("2612001"))->RecordStatus, QStringLiteral("R"));
         db::ResultSet kept = m_db.conn().query(QStringLiteral("SELECT * FROM BILLING..tbBillHBPSRevocation"));
         QVERIFY(kept.next());
@@ -241,7 +290,8 @@ private Q_SLOTS:
             try {
                 db::Transaction t(m_db.conn());
                 if (revoke)
-                    revokeDischargeNotice(m_db.conn(), QStringLiteral("2612001"), QStringLiteral("RN200"), QStringLiteral("WHY"));
+                    revokeDischargeNotice(m_db.conn(), QStringLiteral("2612001"), QStringLiteral("RN200"), QStringLiteral("RN200"),
+                                          QStringLiteral("WHY"));
                 else
                     sendDischargeNotice(m_db.conn(), order());
                 t.commit();

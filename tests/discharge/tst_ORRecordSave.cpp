@@ -1,7 +1,9 @@
 #include "Connection.h"
+#include "ErrorOf.h"
 #include "ORRecordSave.h"
 #include "SessionDatabase.h"
 #include "TestMain.h"
+#include "UserValidationScript.h"
 #include "Workstations.h"
 
 using namespace discharge;
@@ -27,6 +29,7 @@ ORRecordEntry record(const QString &status = QStringLiteral("E"))
     e.Admission = Admitted;
     e.Discharge = Admitted.addSecs(3 * 3600);
     e.UserID = QStringLiteral("1001");
+    e.SignedInUserID = QStringLiteral("1001");
     e.Remarks = QStringLiteral("HOME WELL");
     e.ChiefComplaintIDs = {QStringLiteral("AA001"), {}, {}};
     e.BriefHistory = QStringLiteral("PAIN SINCE MORNING");
@@ -76,8 +79,38 @@ private Q_SLOTS:
         // An open request of the visit, one already taken by the admitting department, another visit's.
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HospNum, OPDIDnum, RecordStatus) "
                                          "VALUES ('H1', 'V1B', NULL), ('H1', 'V1B', 'A'), ('H2', 'V2B', NULL)")));
+        // The chart opens the record for the right "6"; a nurse without it.
+        QVERIFY(validation::addUser(m_db, QStringLiteral("1001"), QStringLiteral("demo"), QStringLiteral("|6")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("1003"), QStringLiteral("sched3"), QStringLiteral("|1|4|5")));
     }
     void cleanup() { m_db.close(); }
+
+    // Below the screen the save tests the signed-in user's right "6" itself and is written in the name of
+    // an operating-room user only; a refusal leaves the visit as it was.
+    void theSaveTestsTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("refusal");
+        const QString noRight = QStringLiteral("Sorry, you don't have access right to Send Clearance/Discharge Order.");
+        QTest::newRow("signed in without 6") << "1003" << "1001" << noRight;
+        QTest::newRow("signed in as nobody known") << "NOBODY" << "1001" << noRight;
+        QTest::newRow("in the name of nobody known") << "1001" << "NOBODY" << "Unauthorized User for this department(OR-Operating Room)";
+    }
+    void theSaveTestsTheRightWhoeverCalls()
+    {
+        QFETCH(QString, signedIn);
+        QFETCH(QString, user);
+        QFETCH(QString, refusal);
+        const QString before = stored();
+        ORRecordEntry e = record();
+        e.SignedInUserID = signedIn;
+        e.UserID = user;
+        const db::DbError error = errorOf([&] { saveORRecord(m_db.conn(), e); });
+        QCOMPARE(error.message(), refusal);
+        QCOMPARE(error.kind(), db::ErrorKind::Permission);
+        QCOMPARE(stored(), before);
+    }
 
     void theSaveWritesTheRecordAndWithdrawsTheOpenRequest()
     {

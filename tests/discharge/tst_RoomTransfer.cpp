@@ -1,8 +1,11 @@
 #include "Connection.h"
 #include "DbError.h"
+#include "ErrorOf.h"
 #include "TestMain.h"
 #include "Transaction.h"
+#include "UserValidationScript.h"
 #include "Workstations.h"
+#include "clsPatientSearch.h"
 #include "transfer_queries.h"
 
 using discharge::DischargeAttempt;
@@ -15,7 +18,8 @@ const QDateTime Admitted(QDate(2026, 12, 1), QTime(8, 0, 0));
 
 RoomTransfer move(const QString &room, const QString &user = QStringLiteral("1001"))
 {
-    return {QStringLiteral("A1"), room, QDateTime(Now.date(), QTime(0, 0)), user, room == u"302" ? 4200.0 : 2500.0};
+    return {QStringLiteral("A1"), room, QDateTime(Now.date(), QTime(0, 0)), user, room == u"302" ? 4200.0 : 2500.0,
+            QStringLiteral("1001")};
 }
 
 } // namespace
@@ -62,8 +66,56 @@ private Q_SLOTS:
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID) VALUES "
                                          "('A1', 'H1', '2026-12-01 08:00:00', NULL, '201'), ('A2', 'H2', '2026-12-01 08:00:00', "
                                          "'2026-12-05 08:00:00', '201')")));
+        // Either of the rights "4" and "5" opens the window; a nurse with neither.
+        QVERIFY(validation::addUser(m_db, QStringLiteral("1001"), QStringLiteral("demo"), QStringLiteral("|5")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("1002"), QStringLiteral("nurse2"), QStringLiteral("|4")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("1003"), QStringLiteral("sched3"), QStringLiteral("|1|6")));
     }
     void cleanup() { m_db.close(); }
+
+    // Below the window the transfer and the discharge test the signed-in user's right "4" or "5"
+    // themselves, and the transfer is made in the name of an operating-room user only; a refusal moves
+    // and discharges nothing.
+    void theWritesTestTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<bool>("discharge");
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("refusal"); // empty: the right passes
+        const QString noRight = QStringLiteral("Sorry, you don't have access right to Discharge and Transfer Room of Patient.");
+        QTest::newRow("transfer, signed in with 5") << false << "1001" << "1002" << "";
+        QTest::newRow("transfer, signed in with 4") << false << "1002" << "1001" << "";
+        QTest::newRow("transfer, signed in with neither") << false << "1003" << "1001" << noRight;
+        QTest::newRow("transfer, signed in as nobody known") << false << "NOBODY" << "1001" << noRight;
+        QTest::newRow("transfer, in the name of nobody known") << false << "1001" << "NOBODY"
+                                                               << "Unauthorized User for this department(OR-Operating Room)";
+        QTest::newRow("discharge, signed in with neither") << true << "1003" << "" << noRight;
+        QTest::newRow("discharge, signed in as nobody known") << true << "NOBODY" << "" << noRight;
+    }
+    void theWritesTestTheRightWhoeverCalls()
+    {
+        QFETCH(bool, discharge);
+        QFETCH(QString, signedIn);
+        QFETCH(QString, user);
+        QFETCH(QString, refusal);
+        components::clsPatientSearch search;
+        QVERIFY(search.InitConnection(m_db.conn(), QString()));
+        const db::DbError e = errorOf([&] {
+            if (discharge) {
+                QString when = QStringLiteral("12/27/2026 09:00:00 AM"), result = QStringLiteral("1"), disposition = QStringLiteral("1"),
+                        doctor;
+                discharge::dischargePatient(m_db.conn(), search.Admission(), QStringLiteral("A1"), when, result, disposition, signedIn,
+                                            QStringLiteral("201"), doctor);
+            } else {
+                RoomTransfer t = move(QStringLiteral("302"), user);
+                t.SignedInUserID = signedIn;
+                discharge::transferRoom(m_db.conn(), t);
+            }
+        });
+        QCOMPARE(e.message(), refusal.isEmpty() ? QStringLiteral("no error was thrown") : refusal);
+        QCOMPARE(admission(), refusal.isEmpty() ? QStringLiteral("302|4200") : QStringLiteral("201|0"));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient WHERE IDNum = 'A1' AND DcrDate IS NULL")).toInt(), 1);
+    }
 
     // Each check in its order: the first that fails gives its refusal; the dates' ends are inclusive to
     // the second; processed and revoked requests do not hold the discharge up.
@@ -122,12 +174,13 @@ private Q_SLOTS:
     void aTransferMovesTheAdmission()
     {
         discharge::transferRoom(m_db.conn(), {QStringLiteral(" A1"), QStringLiteral("302"), QDateTime(Now.date(), QTime(14, 5, 9)),
-                                              QStringLiteral("1001"), 4200});
+                                              QStringLiteral("1001"), 4200, QStringLiteral("1001")});
         QCOMPARE(admission(), QStringLiteral("302|4200"));
         QCOMPARE(transfers(), QStringList{QStringLiteral("A1|2026-12-27T14:05:09|201|302|1001")});
         QVERIFY_THROWS_EXCEPTION(db::DbError, discharge::transferRoom(m_db.conn(), move(QStringLiteral("999"))));
         QVERIFY_THROWS_EXCEPTION(db::DbError,
-                                 discharge::transferRoom(m_db.conn(), {QStringLiteral("A2"), QStringLiteral("207"), Now, QStringLiteral("1001"), 0}));
+                                 discharge::transferRoom(m_db.conn(), {QStringLiteral("A2"), QStringLiteral("207"), Now, QStringLiteral("1001"), 0,
+                                                                       QStringLiteral("1001")}));
         QCOMPARE(admission(), QStringLiteral("302|4200"));
         QCOMPARE(transfers().size(), 1);
     }

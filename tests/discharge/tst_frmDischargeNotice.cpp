@@ -1,9 +1,11 @@
 #include "AllScreens.h"
 #include "Connection.h"
+#include "ErrorOf.h"
 #include "MessageScript.h"
 #include "ScreenRegistry.h"
 #include "SessionDatabase.h"
 #include "TestMain.h"
+#include "UserValidationScript.h"
 #include "frmClearPatient.h"
 #include "frmDischargeNotice.h"
 #include "notice_queries.h"
@@ -79,6 +81,8 @@ private Q_SLOTS:
         core::Session &s = core::session();
         s.CurrentUser.EmployeeCode = User;
         s.CurrentUser.EmployeeName = QStringLiteral("CRUZ, ANA");
+        // No right opens the clearing; the user signed in is one of the operating room's.
+        QVERIFY(validation::addUser(m_db, User, QStringLiteral("demo"), QStringLiteral("|1|")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) VALUES "
                                          "('H1', 'Cruz', 'Ana', 'Reyes', 'F'), ('H2', 'Diaz', 'Ben', 'Lim', 'M')")));
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'Reyes', 'Jose')")));
@@ -176,6 +180,22 @@ private Q_SLOTS:
         });
         openClearing(QStringLiteral("A2"));
         QVERIFY(script.done());
+    }
+
+    // Below the window the clearing is never written in the name of a user the validation would not
+    // accept; nothing is cleared.
+    void theClearingIsNotWrittenInTheNameOfNobody()
+    {
+        for (const QString &user : {QStringLiteral("NOBODY"), QString()}) {
+            const db::DbError e = errorOf([&] {
+                discharge::clearPatientForDischarge(m_db.conn(), QStringLiteral("A1"), user, QStringLiteral("OK"));
+            });
+            QCOMPARE(e.message(), QStringLiteral("Unauthorized User for this department(OR-Operating Room)"));
+            QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        }
+        QCOMPARE(clearances(), QStringList{QStringLiteral("A2|1002|DONE")});
+        discharge::clearPatientForDischarge(m_db.conn(), QStringLiteral("A1"), User, QStringLiteral("OK"));
+        QCOMPARE(clearances().size(), 2);
     }
 
     // A notice not found leaves every box empty and nothing to save; a failing clearing shows the common

@@ -21,8 +21,11 @@
 #include "frmReprintLabFormZOVA.h"
 #include "reprint_queries.h"
 
+#include <QFontMetrics>
 #include <QMutex>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 using exam_pickers::frmReprintLabForm;
@@ -155,6 +158,11 @@ private Q_SLOTS:
             for (int row = 1; row < g.Rows(); ++row)
                 codesAndTypes << g.TextMatrix(row, 1) + u'/' + g.TextMatrix(row, 6);
             QCOMPARE(codesAndTypes, (QStringList{"L1/STAT", "L2/ROUTINE", "L3/ROUTINE", "L2/ROUTINE", "L3/ROUTINE", "/"}));
+            // "ROUTINE" shows whole in the type column, as the list's cells draw it between their margins.
+            const int margins = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
+            QVERIFY(QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("ROUTINE")) + margins <= g.columnWidth(6));
+            QVERIFY(g.columnViewportPosition(11) + g.columnWidth(11) <= g.viewport()->width());
+            QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
             QCOMPARE(g.TextMatrix(0, 2), QStringLiteral("Description"));
             QCOMPARE(g.TextMatrix(1, 2), QStringLiteral("Creatinine"));
             QCOMPARE(g.TextMatrix(1, 9), GroupA);

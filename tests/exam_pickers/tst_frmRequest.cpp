@@ -4,6 +4,7 @@
 #include "ExamPickersScreens.h"
 #include "ExamRequestGridPolicy.h"
 #include "MessageScript.h"
+#include "PasteKeys.h"
 #include "OrderTabFixture.h"
 #include "ProcessState.h"
 #include "SharedComponents.h"
@@ -14,6 +15,7 @@
 #include "frmRequest.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -288,6 +290,29 @@ private Q_SLOTS:
         QVERIFY(lines.at(0).SourceList.isEmpty() && lines.at(0).ItemIndex.isEmpty());
     }
 
+    // Each prompt shows whole in the "Message" frame, which stays inside the fixed window beside the
+    // buttons, with the grid above it, on the workstation's screen.
+    void eachPromptShowsWholeInItsFrame()
+    {
+        MessageScript script;
+        openLab(script, [&] {
+            QVERIFY(m_form->screen()->availableGeometry().contains(m_form->frameGeometry()));
+            auto *label = m_form->findChild<QLabel *>(QStringLiteral("lblMessage"));
+            auto *frame = m_form->findChild<QWidget *>(QStringLiteral("fraMessage"));
+            auto *top = m_form->findChild<QWidget *>(QStringLiteral("fraReq"));
+            QVERIFY(m_form->rect().contains(frame->geometry()));
+            QVERIFY(top->geometry().bottom() < frame->geometry().top());
+            QVERIFY(!frame->geometry().intersects(m_form->findChild<QWidget *>(QStringLiteral("cmdOption2"))->geometry()));
+            QCOMPARE(prompt(), CodePrompt);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(prompt()));
+            QVERIFY(frame->contentsRect().contains(label->geometry()));
+            enterExam(script, QStringLiteral("LB001"));
+            QCOMPARE(prompt(), StatPrompt);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(prompt()));
+        });
+        QVERIFY(script.done());
+    }
+
     // "&Accept" skips a row without a code between others and appends to a basket that has lines.
     void acceptSkipsRowsWithoutCodeAndAppends()
     {
@@ -330,6 +355,11 @@ private Q_SLOTS:
                 QCOMPARE(box()->text(), QStringLiteral("1"));
                 QCOMPARE(at(), QStringLiteral("1,3,open"));
             }
+            // Pasted past the key filter, "1e" is no quantity and is never read as its first digit.
+            script.expectMessage(QStringLiteral("Quantity is not a valid number."), Notification, ui::Icon::Information);
+            pasteAndEnter(box(), QStringLiteral("1e"));
+            QCOMPARE(cell(1, QtyColumn), QStringLiteral("1"));
+            QCOMPARE(at(), QStringLiteral("1,3,open"));
             // Letters, blanks, "-" and "," never reach QTY.
             box()->clear();
             QTest::keyClicks(box(), QStringLiteral("a -,3"));

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "HospitalDatabase.h"
+#include "HospitalDay.h"
 #include "RoomBooking.h"
 #include "Session.h"
 #include "StationLog.h"
@@ -47,6 +48,14 @@ constexpr int MessagesKept = 5;
 
 const char *const Kinds[] = {"sign-in", "poll", "patient list", "booking", "credit memo number", "station log"};
 const char *const ChargeSlipKind = "charge slip";
+
+QStringList allKinds()
+{
+    QStringList kinds;
+    for (const char *kind : Kinds)
+        kinds.append(QLatin1String(kind));
+    return kinds + DayKinds;
+}
 
 QString kindOf(const db::DbError &e)
 {
@@ -196,6 +205,8 @@ int runWorkstation(int argc, char **argv)
         return 2;
     }
     db::Connection &c = *connection;
+    // Each simulated workstation is a machine of its own to the database, scratch rows and all.
+    c.setWorkstationName(QStringLiteral("WS%1").arg(ws.number, 3, 10, QLatin1Char('0')));
     core::session().connection = &c;
     int waiting = 0;
     core::setStationLogQueueObserver([&ws, &waiting](int pending) {
@@ -209,6 +220,8 @@ int runWorkstation(int argc, char **argv)
     });
     components::setSignedInConnection(&c);
     components::clsDrug drugs;
+    HospitalDay day(c, ws.number, user);
+    const TimedAction timed = [&ws](const char *kind, const std::function<void()> &work) { ws.timed(kind, work); };
 
     QElapsedTimer running;
     running.start();
@@ -261,6 +274,7 @@ int runWorkstation(int argc, char **argv)
                 // Never fails: a row the database cannot take waits in this workstation's queue.
                 core::WriteStationLog(c, subject(ws.number, ++ws.logRows), QStringLiteral("LOAD"), user, QStringLiteral("OR"));
             });
+        day.round(timed);
     }
     // The rows still waiting are written once the database answers again.
     QElapsedTimer draining;
@@ -297,6 +311,7 @@ int runWorkstation(int argc, char **argv)
     out.insert(QStringLiteral("errors"), errors);
     out.insert(QStringLiteral("errorCounts"), counts);
     out.insert(QStringLiteral("perSecond"), perSecond);
+    out.insert(QStringLiteral("day"), day.told());
     QFile file(args.value(QStringLiteral("--out")));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(out).toJson(QJsonDocument::Compact)) <= 0)
         return 2;
@@ -325,6 +340,13 @@ SimulationReport simulate(const SimulationOptions &options)
     }
     if (rooms.isEmpty())
         return fail(QStringLiteral("The database has no operating room."));
+    try {
+        auto c = hospital_db::open(options.database, hospital_db::Demo::Never);
+        addWorkstationAdmissions(*c, options.workstations);
+        stockTheDay(*c);
+    } catch (const db::DbError &e) {
+        return fail(QStringLiteral("preparing the day: ") + QString::fromUtf8(e.what()));
+    }
 
     QTemporaryDir dir;
     std::vector<std::unique_ptr<QProcess>> processes;
@@ -358,6 +380,7 @@ SimulationReport simulate(const SimulationOptions &options)
     QHash<qint64, int> drawn;
     QList<QJsonArray> booked;
     QHash<QString, int> expectedRows;
+    QList<QJsonObject> days;
     QHash<QString, QString> slipsSaved, slipsNotSaved; // tag: slip number
     for (int i = 0; i < options.workstations; ++i) {
         QFile file(dir.filePath(QStringLiteral("ws%1.json").arg(i)));
@@ -366,6 +389,10 @@ SimulationReport simulate(const SimulationOptions &options)
             continue;
         }
         const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+        days.append(o.value(QLatin1String("day")).toObject());
+        // A return's credit memo comes from the counter the drawn numbers come from.
+        for (const QJsonValue &v : days.last().value(QLatin1String("memos")).toArray())
+            ++drawn[v.toObject().value(QLatin1String("memo")).toString().toLongLong()];
         const QJsonObject l = o.value(QLatin1String("latencies")).toObject();
         for (auto it = l.begin(); it != l.end(); ++it)
             for (const QJsonValue &v : it.value().toArray())
@@ -405,14 +432,14 @@ SimulationReport simulate(const SimulationOptions &options)
         }
     }
     report.slipsSaved = int(slipsSaved.size());
-    QList<const char *> kinds(std::begin(Kinds), std::end(Kinds));
+    QStringList kinds = allKinds();
     if (options.chargeSlips)
-        kinds.append(ChargeSlipKind);
-    for (const char *kind : kinds) {
-        QList<double> &values = latencies[QLatin1String(kind)];
+        kinds.append(QLatin1String(ChargeSlipKind));
+    for (const QString &kind : std::as_const(kinds)) {
+        QList<double> &values = latencies[kind];
         std::sort(values.begin(), values.end());
         report.operations += values.size();
-        report.kinds.append({QLatin1String(kind), int(values.size()), percentile(values, 0.50), percentile(values, 0.95),
+        report.kinds.append({kind, int(values.size()), percentile(values, 0.50), percentile(values, 0.95),
                              percentile(values, 0.99)});
     }
 
@@ -461,6 +488,9 @@ SimulationReport simulate(const SimulationOptions &options)
                 report.duplicates.append(QStringLiteral("station-log row %1 written %2 times").arg(id).arg(n));
             expectedRows.remove(id);
         }
+        // Missing reports are told above; the rest are checked in workstation order.
+        if (days.size() == options.workstations)
+            checkHospitalDay(*c, days, report.duplicates, report.lost);
         if (options.chargeSlips)
             checkSlips(*c, slipsSaved, slipsNotSaved, report);
     } catch (const db::DbError &e) {

@@ -9,9 +9,10 @@
 
 // Many workstations on one hospital database: each a process of its own (load_workstation) with its own
 // connection and its own station-log queue, signing in and then polling, searching the patient list,
-// booking operating rooms, drawing credit-memo numbers, writing station-log rows and (when asked) saving
-// charge slips as fast as the database lets it. Afterwards the database is checked against what every workstation was told: a number
-// drawn twice, two bookings of one room at once, or a row a workstation was told is written and is not.
+// booking operating rooms, drawing credit-memo numbers, writing station-log rows, (when asked) saving
+// charge slips and doing the rest of a day's work (HospitalDay) as fast as the database lets it.
+// Afterwards the database is checked against what every workstation was told: a number drawn twice, two
+// bookings of one room at once, or a row or a save's line a workstation was told is written and is not.
 namespace load {
 
 struct SimulationOptions

@@ -1,4 +1,5 @@
 #include "HospitalDatabase.h"
+#include "HospitalDay.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "ThrowawayServer.h"
@@ -11,8 +12,8 @@ class tst_Workstations : public QObject
     Q_OBJECT
 
 private slots:
-    // A few seconds of several workstations at once on the run's engine: what each was told is stored,
-    // once.
+    // A few seconds of several workstations at once on the run's engine, each doing a day's every kind of
+    // work: what each was told is stored, once and whole.
     void workstationsAtOnceLoseAndDuplicateNothing()
     {
         TestDatabase database;
@@ -25,7 +26,10 @@ private slots:
         const load::SimulationReport report = load::simulate(options);
         qInfo("%s", qPrintable(report.text()));
         QVERIFY2(report.sound(), qPrintable(report.text()));
-        QVERIFY(report.kinds.size() == 6 && report.kinds.at(3).count > 0);
+        // Every kind of the day went through at least once.
+        QCOMPARE(report.kinds.size(), 6 + load::DayKinds.size());
+        for (const load::KindFigures &k : report.kinds)
+            QVERIFY2(k.count > 0, qPrintable(k.kind));
     }
 
     // The server restarted under the workstations: they say so, carry on when it is back, and what they

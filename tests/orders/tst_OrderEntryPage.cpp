@@ -87,7 +87,9 @@ private Q_SLOTS:
     void leavingWithUnsentLinesOffersToSendThem()
     {
         QVERIFY(m_tab.openChart());
-        m_tab.page()->basket().AppendOrderLine(pickedLine(*m_tab.list(QStringLiteral("lstListLaboratory")), 0));
+        orders::OrderLine line = pickedLine(*m_tab.list(QStringLiteral("lstListLaboratory")), 0);
+        line.Amount = QStringLiteral(" 150");
+        m_tab.page()->basket().AppendOrderLine(line);
         MessageScript script;
         script.expectDialog<chart::frmMessage>([](chart::frmMessage &message) {
             QTest::mouseClick(message.findChild<QPushButton *>(QStringLiteral("cmdOption0")), Qt::LeftButton);

@@ -129,6 +129,16 @@ private Q_SLOTS:
         QTest::newRow("out-patient without a diagnosis") << "outpatient" << QString() << 0 << QString() << true << false;
         QTest::newRow("empty first row, a line below") << "empty first row" << QStringLiteral("No data to save.") << info
                                                        << Notification << false << true;
+        // An exam without a price, or priced below zero, is sent neither as free nor as a credit.
+        QTest::newRow("an exam without a price") << "no price"
+                                                 << QStringLiteral("The line \"Chest pa\" has no amount. Please remove it from the "
+                                                                   "orders list.")
+                                                 << info << Notification << false << true;
+        QTest::newRow("an exam priced below zero") << "negative price"
+                                                   << QStringLiteral("The amount \"-5\" of the line \"Chest pa\" cannot be negative. "
+                                                                     "Please remove it from the orders list.")
+                                                   << info << Notification << false << true;
+        QTest::newRow("an exam of no charge") << "free" << QString() << 0 << QString() << true << false;
         QTest::newRow("credit exceeded") << "credit over"
                                          << QStringLiteral("Credit amount not enough. Remaining credit balance is 100.")
                                          << info << Notification << false << true;
@@ -168,6 +178,11 @@ private Q_SLOTS:
             QVERIFY(exec("UPDATE PATIENT_DATA..tbPatient SET RoomID = '302' WHERE IDNum = 'A1'"));
         if (check == u"empty first row")
             m_tab.grid("mshflexOrders")->setTextMatrix(1, orders::DeptColumn, QString());
+        const QHash<QString, QString> xrayAmounts{{QStringLiteral("no price"), QString()},
+                                                 {QStringLiteral("negative price"), QStringLiteral("-5")},
+                                                 {QStringLiteral("free"), QStringLiteral(" 0")}};
+        if (xrayAmounts.contains(check))
+            m_tab.grid("mshflexOrders")->setTextMatrix(1, orders::AmountColumn, xrayAmounts.value(check));
         const int before = stored();
 
         MessageScript script;

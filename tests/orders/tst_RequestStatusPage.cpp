@@ -4,6 +4,7 @@
 #include "Report.h"
 #include "ReportEngine.h"
 #include "frmReportViewer.h"
+#include "ErrorOf.h"
 #include "MessageScript.h"
 #include "OrderTabFixture.h"
 #include "RequestStatusPage.h"
@@ -179,6 +180,23 @@ private Q_SLOTS:
         QCOMPARE(list(0).ColWidth(6), 1191);
         QCOMPARE(list(0).ColWidth(9), 0);
         QCOMPARE(list(2).ColWidth(9), 2001);
+    }
+
+    // A ward's request for a medicine by its generic code, or for a supply, shows the item's name that
+    // the request was sent with, as an exam shows its catalogue name.
+    void aWardRequestShowsTheNameItWasSentWith()
+    {
+        QVERIFY(addRequest(QStringLiteral("A1"), QStringLiteral("G002"), QStringLiteral("PH"), QStringLiteral("2026-12-20 07:00:00"),
+                           {{"Description", "CEFAZOLIN(ANTIBIOTIC)"}}));
+        QVERIFY(addRequest(QStringLiteral("A1"), QStringLiteral("50001"), QStringLiteral("CS"), QStringLiteral("2026-12-20 07:05:00"),
+                           {{"Description", "GAUZE PAD 4X4"}, {"RecordStatus", "X"}}));
+        QVERIFY(addRequest(QStringLiteral("A1"), QStringLiteral("L1"), QStringLiteral("LB"), QStringLiteral("2026-12-20 07:10:00"),
+                           {{"Description", "as typed"}}));
+        QVERIFY(openStatusTab());
+        QCOMPARE(list(1).TextMatrix(0, 1), QStringLiteral("ITEM DESCRIPTION"));
+        QCOMPARE((QStringList{list(1).TextMatrix(1, 1), list(1).TextMatrix(1, 5), list(1).TextMatrix(2, 1)}),
+                 (QStringList{"CEFAZOLIN(ANTIBIOTIC)", "G002", "Creatinine"}));
+        QCOMPARE(list(0).TextMatrix(1, 1), QStringLiteral("GAUZE PAD 4X4"));
     }
 
     void reloadingThePendingListAloneLeavesTheOthers()
@@ -425,10 +443,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("statement");
         QTest::addColumn<bool>("committed");
-        // Begin, the procedure's savepoint, its update, the savepoint's release, commit; then the reload.
-        for (int k = 1; k <= 5; ++k)
+        // Begin, the signed-in user's rights, the revoking user, the procedure's savepoint, its update, the
+        // savepoint's release, commit; then the reload.
+        for (int k = 1; k <= 7; ++k)
             QTest::addRow("statement %d", k) << k << false;
-        QTest::newRow("the reload") << 6 << true;
+        QTest::newRow("the reload") << 8 << true;
     }
     void aFaultAtEachStatementStoresNothing()
     {
@@ -455,14 +474,58 @@ private Q_SLOTS:
         QCOMPARE(list(1).TextMatrix(1, 1), committed ? QString() : QStringLiteral("Creatinine"));
     }
 
+    // Below the tab the revocation tests the signed-in user's right "2" itself, and revokes in the name of
+    // an operating-room user only; a refusal revokes nothing.
+    void theRevocationTestsTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("revoker");
+        QTest::addColumn<QString>("refusal"); // empty: revoked
+        const QString noRight = QStringLiteral("Sorry, you don't have access right to revoke requests.");
+        QTest::newRow("holds 2") << "1001" << "RN7" << "";
+        QTest::newRow("signed in without 2") << "RN7" << "1001" << noRight;
+        QTest::newRow("signed in as nobody known") << "NOBODY" << "1001" << noRight;
+        QTest::newRow("nobody signed in") << "" << "1001" << noRight;
+        QTest::newRow("in the name of nobody known") << "1001" << "NOBODY"
+                                                      << "Unauthorized User for this department(OR-Operating Room)";
+    }
+    void theRevocationTestsTheRightWhoeverCalls()
+    {
+        QFETCH(QString, signedIn);
+        QFETCH(QString, revoker);
+        QFETCH(QString, refusal);
+        QVERIFY(addRequest(QStringLiteral("A1"), QStringLiteral("L1"), QStringLiteral("LB"), QStringLiteral("2026-12-20 07:00:00")));
+        const QString number = m_tab.db.scalar(QStringLiteral("SELECT RequestNum FROM STATION..tbNurseCommunicationFile")).toString();
+        db::Connection &c = m_tab.db.conn();
+        if (refusal.isEmpty()) {
+            db::Transaction tx(c);
+            QVERIFY(orders::revokeRequest(c, number, signedIn, revoker, QStringLiteral("wrong exam"), QStringLiteral("OR")));
+            tx.commit();
+            QCOMPARE(stateOf(QStringLiteral("L1")), QStringLiteral("R|") + revoker + QStringLiteral("|wrong exam"));
+            return;
+        }
+        const db::DbError e = errorOf([&] {
+            db::Transaction tx(c);
+            orders::revokeRequest(c, number, signedIn, revoker, QStringLiteral("wrong exam"), QStringLiteral("OR"));
+            tx.commit();
+        });
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(stateOf(QStringLiteral("L1")), QStringLiteral("||"));
+    }
+
     void twoWorkstationsRevokingOneRequestRevokeItOnce()
     {
         QVERIFY(addRequest(QStringLiteral("A1"), QStringLiteral("L1"), QStringLiteral("LB"), QStringLiteral("2026-12-20 07:00:00")));
         const QString number = m_tab.db.scalar(QStringLiteral("SELECT RequestNum FROM STATION..tbNurseCommunicationFile")).toString();
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(validation::addUser(m_tab.db, QStringLiteral("RN%1").arg(i), QStringLiteral("code"), QStringLiteral("|1|2")));
         std::atomic<int> revoked = 0;
+        // Each workstation's nurse, signed in, revokes as herself.
         const QStringList errors = runWorkstations(m_tab.db, 2, [&](db::Connection &c, int i) {
             db::Transaction tx(c);
-            if (orders::revokeRequest(c, number, QStringLiteral("RN%1").arg(i), {}, QStringLiteral("OR")))
+            const QString nurse = QStringLiteral("RN%1").arg(i);
+            if (orders::revokeRequest(c, number, nurse, nurse, {}, QStringLiteral("OR")))
                 ++revoked;
             tx.commit();
         });

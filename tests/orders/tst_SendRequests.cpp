@@ -1,9 +1,12 @@
 #include "Connection.h"
+#include "ErrorOf.h"
+#include "HostileLineValues.h"
 #include "LabRequestForm.h"
 #include "SendRequests.h"
 #include "TestDatabase.h"
 #include "Transaction.h"
 #include "TestMain.h"
+#include "UserValidationScript.h"
 #include "Workstations.h"
 #include "send_queries.h"
 
@@ -39,6 +42,8 @@ OrderSend sendOf(const QString &idNum, const QString &user, QList<OrderLine> lin
     s.IdNum = idNum;
     s.InOut = QStringLiteral("I");
     s.StationCode = QStringLiteral("OR");
+    // The nurse signed in sends in her own name.
+    s.SignedInUserID = user;
     s.ValidatedUserID = user;
     s.RequestingDoctorCode = QStringLiteral("D1");
     s.RequestingDoctorName = QStringLiteral("Santos, Maria");
@@ -101,8 +106,60 @@ private Q_SLOTS:
                             {{"IdNum", "A1"}, {"ItemID", "L1"}, {"RevenueID", "LB"}, {"Quantity", 1},
                              {"RequestDate", "2026-12-01 08:00:00"}, {"StationID", "3F"}, {"UserID", "RN9"}, {"RecordStatus", ""}}));
         m_db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(14, 5, 9)));
+        // The nurses who order (right "1"), one who may not, and a supervisor who approves by-passes.
+        for (int i = 1; i < 20; ++i)
+            QVERIFY(validation::addUser(m_db, QStringLiteral("RN%1").arg(i), QStringLiteral("code"), QStringLiteral("|1|2")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN20"), QStringLiteral("code"), QStringLiteral("|2|3")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("SUP1"), QStringLiteral("code"), QStringLiteral("|29")));
     }
     void cleanup() { m_db.close(); }
+
+    // Below the order tab the save tests the signed-in user's right "1" itself, with the refusal of the
+    // first line's department list, and sends in the name of an operating-room user only; a refused save
+    // leaves everything as it was.
+    void theSaveTestsTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("firstDept");
+        QTest::addColumn<QString>("supervisor");
+        QTest::addColumn<QString>("refusal");
+        const QString lab = QStringLiteral("Sorry, you don't have access right to Request Laboratory Exams.");
+        QTest::newRow("without 1, laboratory") << "RN20" << "RN1" << "LB" << "" << lab;
+        QTest::newRow("without 1, x-ray") << "RN20" << "RN1" << "XR" << ""
+                                          << "Sorry, you don't have access right to Request Xray Exams.";
+        QTest::newRow("without 1, ultrasound") << "RN20" << "RN1" << "US" << ""
+                                               << "Sorry, you don't have access right to Request Ultrasound Exams.";
+        QTest::newRow("without 1, physical therapy") << "RN20" << "RN1" << "PT" << ""
+                                                     << "Sorry, you don't have access right to Request Exams.";
+        QTest::newRow("signed in as nobody known") << "NOBODY" << "RN1" << "LB" << "" << lab;
+        QTest::newRow("sent in the name of nobody known") << "RN1" << "NOBODY" << "LB" << ""
+                                                          << "Unauthorized User for this department(OR-Operating Room)";
+        QTest::newRow("a by-pass approved by a nurse") << "RN1" << "RN1" << "LB" << "RN2"
+                                                       << "Sorry, you don't have supervisory rights.";
+    }
+    void theSaveTestsTheRightWhoeverCalls()
+    {
+        QFETCH(QString, signedIn);
+        QFETCH(QString, sender);
+        QFETCH(QString, firstDept);
+        QFETCH(QString, supervisor);
+        QFETCH(QString, refusal);
+        OrderSend send = sendOf(QStringLiteral("A1"), sender, everyKind());
+        send.Lines.prepend(line(firstDept.toLatin1().constData(), "F1"));
+        send.SignedInUserID = signedIn;
+        send.SupervisorID = supervisor;
+        send.ValidationRemarks = QStringLiteral("STAT");
+        const QString before = everythingStored(m_db.conn());
+        const db::DbError e = errorOf([&] { orders::Send_Requests(m_db.conn(), send); });
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(everythingStored(m_db.conn()), before);
+        // The same save by a nurse who may order goes through.
+        send.SignedInUserID = send.ValidatedUserID = QStringLiteral("RN1");
+        send.SupervisorID = QStringLiteral("SUP1");
+        QCOMPARE(orders::Send_Requests(m_db.conn(), send).RequestNums.size(), send.Lines.size());
+    }
 
     void theLogBookCallByClient_data()
     {
@@ -249,6 +306,27 @@ private Q_SLOTS:
 
     // Twenty workstations save at once, two of them under one user: every request number is drawn once,
     // each line gets its own, each workstation's form holds its own lines and no reference is given twice.
+    // A line value the basket should have refused stops the whole save below the screen: nothing is
+    // stored, nothing charged; an exam of no charge is sent as ever.
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten_data() { hostileLineValues(QStringLiteral("Exam X1")); }
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        db::Connection &c = m_db.conn();
+        OrderLine hostile = line("XR", "X1");
+        hostile.Qty = quantity;
+        hostile.Amount = amount;
+        const QString stored = everythingStored(c);
+        QCOMPARE(errorOf([&] { orders::Send_Requests(c, sendOf(QStringLiteral("A1"), QStringLiteral("RN1"), {line("LB", "L1"), hostile})); })
+                     .message(),
+                 refusal);
+        QCOMPARE(everythingStored(c), stored);
+        QCOMPARE(orders::Send_Requests(c, sendOf(QStringLiteral("A1"), QStringLiteral("RN1"), {line("LB", "L1", "N", "0")})).RequestNums.size(),
+                 1);
+    }
+
     void twentyWorkstationsSaveAtOnce()
     {
         QMutex mutex;

@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "ErrorOf.h"
 #include "FlexGrid.h"
 #include "MessageScript.h"
 #include "ProcedureRegistry.h"
@@ -6,7 +7,9 @@
 #include "SessionDatabase.h"
 #include "SharedComponents.h"
 #include "TestMain.h"
+#include "UserValidationScript.h"
 #include "frmRemarks.h"
+#include "remarks_queries.h"
 #include "HospitalConfiguration.h"
 
 #include <QCheckBox>
@@ -111,6 +114,10 @@ private Q_SLOTS:
         patient.DialysisID = QStringLiteral("0");
         patient.TransplantText = QStringLiteral("Non_Transplant");
         patient.DialysisText = QStringLiteral("None");
+        // The order tab let the exam through for the signed-in user's right "1".
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|1|")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN300"), QStringLiteral("secret"), QStringLiteral("|3|")));
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
 
         // Every status write is counted on its way to the database.
         m_statusWrites = 0;
@@ -126,6 +133,31 @@ private Q_SLOTS:
         c.setProcedures(registry);
     }
     void cleanup() { m_db.close(); }
+
+    // Below the dialog the status write tests the signed-in user's right "1" itself, refused in the words
+    // of the exam's department; the patient's status stays.
+    void theStatusWriteTestsTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("laboratory, without 1") << "RN300" << "LB" << "Sorry, you don't have access right to Request Laboratory Exams.";
+        QTest::newRow("heart station, nobody known") << "NOBODY" << "HS" << "Sorry, you don't have access right to Request Exams.";
+    }
+    void theStatusWriteTestsTheRightWhoeverCalls()
+    {
+        QFETCH(QString, signedIn);
+        QFETCH(QString, dept);
+        QFETCH(QString, refusal);
+        const db::DbError e = errorOf([&] {
+            orders::updatePatientOtherInfo(m_db.conn(), signedIn, dept, QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("2"));
+        });
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(m_statusWrites, 0);
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT transplantID || dialysisID FROM PATIENT_DATA..tbPatient2 WHERE IDNum = 'A1'")).toString(),
+                 QStringLiteral("00"));
+    }
 
     void layoutFollowsDepartmentClientAndSetting_data()
     {

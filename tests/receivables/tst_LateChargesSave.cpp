@@ -68,6 +68,8 @@ private Q_SLOTS:
         QVERIFY(validation::addUser(m_r.db, QStringLiteral("RN200"), QStringLiteral("other"), QStringLiteral("|13|")));
         QVERIFY(validation::addUser(m_r.db, QStringLiteral("S01"), QStringLiteral("boss"), QStringLiteral("|29|")));
         QVERIFY(validation::addOperatingRoomStation(m_r.db));
+        // Signed in with the right "13" the menu opened the screen for.
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("RN200");
         QVERIFY(m_r.db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET LateCharges = 1")));
         m_r.db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(9, 15, 0)));
         reports::setContext({&m_r.db.conn(), QStringLiteral("General Hospital"), QStringLiteral("1 Main Street"),

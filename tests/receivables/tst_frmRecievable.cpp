@@ -8,6 +8,7 @@
 #include "TestMain.h"
 
 #include <QLabel>
+#include <QSet>
 
 using receivables::frmSearchRecievable;
 
@@ -382,6 +383,30 @@ private Q_SLOTS:
         editor()->selectAll();
         QTest::keyClicks(editor(), typed);
         QCOMPARE(editor()->text(), shown);
+    }
+
+    // The prompt of each column wraps within the column of buttons, whole, and the entry grid keeps its
+    // width whatever the prompt says.
+    void aLongPromptKeepsTheGridsWidth()
+    {
+        // The room the program's main window leaves its children on the workstation's screen, below its
+        // menu and toolbar and above its status bar.
+        m_r.main->resize(1366, 640);
+        QVERIFY(m_r.openScreen());
+        QVERIFY(chooseNow(QStringLiteral("A1001")));
+        typeLines(1);
+        QLabel *message = m_r.screen()->findChild<QLabel *>(QStringLiteral("lblMessage"));
+        QWidget *entryFrame = m_r.screen()->findChild<QWidget *>(QStringLiteral("fraCharges"));
+        QSet<int> widths;
+        for (int col : {4, 1, 2}) {
+            clickCell(1, col);
+            QCoreApplication::processEvents();
+            QVERIFY(!message->text().isEmpty());
+            QTRY_VERIFY2(message->heightForWidth(message->width()) <= message->height(), qPrintable(message->text()));
+            QVERIFY(m_r.screen()->rect().contains(message->mapTo(m_r.screen(), message->rect().bottomRight())));
+            widths << entryFrame->width();
+        }
+        QCOMPARE(widths.size(), 1);
     }
 
     // However many lines, the entry box lies over the cell it types into.

@@ -198,6 +198,29 @@ private Q_SLOTS:
             QVERIFY2(texts.contains(QLatin1String(expected)), expected);
     }
 
+    // The day's print comes up over the board that waits for it, even while another window (the
+    // desktop assistant's, say) holds the activation.
+    void thePrintComesUpOverTheBoardThatWaitsForIt()
+    {
+        frmSchedule board;
+        board.setWindowModality(Qt::ApplicationModal);
+        board.show();
+        MessageScript script;
+        pickDay(board, Today);
+        QWidget assistant(&board, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        assistant.show();
+        assistant.activateWindow();
+        QTRY_VERIFY(assistant.isActiveWindow());
+        QWidget *over = nullptr;
+        script.expectDialog<reports::frmReportMedicationsheet>([&over](reports::frmReportMedicationsheet &viewer) {
+            over = viewer.parentWidget();
+            viewer.reject();
+        });
+        child<QToolButton>(board, QStringLiteral("cmdSaveSchedule_1"))->click();
+        QVERIFY(script.done());
+        QCOMPARE(over, &board);
+    }
+
     void pendingRequestsFlashTheButtonThatOpensThem()
     {
         QVERIFY(addEntry(0, QDateTime(Today, QTime(13, 0)), 0, QStringLiteral("R"), QStringLiteral("Patient Name :RAMOS, JO")));

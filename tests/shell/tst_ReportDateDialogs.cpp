@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace shell;
 
@@ -64,6 +65,51 @@ private Q_SLOTS:
     }
 
     void cleanup() { m_db.close(); }
+
+    // Each dialog keeps its fixed size, now wide enough for the title its caller gives it to show whole
+    // in the title bar, with its buttons inside and the whole on the screen.
+    void eachDialogShowsItsTitleWhole_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 range, 1 month, 2 date
+        QTest::addColumn<QString>("title");
+        QTest::newRow("range, its own title") << 0 << "";
+        QTest::newRow("range of the meds summary") << 0 << "Enter Report Date for Post Charged Meds Summary";
+        QTest::newRow("range of the census") << 0 << "Enter Report Dates for Census Report";
+        QTest::newRow("month, its own title") << 1 << "";
+        QTest::newRow("month of the statistical report") << 1 << "Enter Report Date for Statistical Report";
+        QTest::newRow("date") << 2 << "";
+    }
+    void eachDialogShowsItsTitleWhole()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        const auto check = [&](auto &dialog) {
+            if (!title.isEmpty())
+                dialog.setWindowTitle(title);
+            MessageScript script;
+            script.expectDialog<std::remove_reference_t<decltype(dialog)>>([](auto &d) {
+                QVERIFY(QTest::qWaitForWindowExposed(&d));
+                QVERIFY2(d.width() >= ui::titleWidth(d.windowTitle()), qPrintable(d.windowTitle()));
+                QCOMPARE(d.minimumSize(), d.maximumSize());
+                QVERIFY(d.screen()->availableGeometry().contains(d.frameGeometry()));
+                for (QPushButton *button : d.cmdOption)
+                    QVERIFY(d.rect().contains(button->geometry()));
+                d.cmdOption[1]->click();
+            });
+            ui::execModal(dialog);
+            QVERIFY(script.done());
+        };
+        if (kind == 0) {
+            frmReport dialog;
+            check(dialog);
+        } else if (kind == 1) {
+            frmReportMonth dialog;
+            check(dialog);
+        } else {
+            frmReportDate dialog;
+            check(dialog);
+        }
+    }
 
     void eachDialogLeavesItsPeriod_data()
     {

@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace shell;
 
@@ -68,6 +69,39 @@ private Q_SLOTS:
     }
 
     void cleanup() { m_db.close(); }
+
+    // The report a menu item prints, as its command asks for it with the dates given, as text dumps.
+    QStringList printedBy(const QString &client, const QString &menu, QDate from, QDate to)
+    {
+        core::session().HospitalInfo.ClientCode = client;
+        RecordingReportOutput output;
+        MessageScript script;
+        if (to.isValid()) {
+            script.expectDialog<frmReport>([&](frmReport &d) {
+                d.dtpFrom->setDate(from);
+                d.dtpTo->setDate(to);
+                d.cmdOption[0]->click();
+            });
+        } else if (from.isValid() && (menu == QLatin1String("mnuORLogbook") || menu == QLatin1String("mnuStat"))) {
+            script.expectDialog<frmReportMonth>([&](frmReportMonth &d) {
+                d.dtpMonth->setDate(from);
+                d.txtCase->setText(QStringLiteral("41"));
+                d.cmdOption[0]->click();
+            });
+        } else if (from.isValid()) {
+            script.expectDialog<frmReportDate>([&](frmReportDate &d) {
+                d.dtpDate->setDate(from);
+                d.cmdOption[0]->click();
+            });
+        }
+        runReportCommand(menu, nullptr);
+        if (!script.done())
+            return {};
+        QStringList dumps;
+        for (const ReportRequest &r : std::as_const(output.requests))
+            dumps.append(dumpOf(m_db.conn(), r.templateFile, r.values));
+        return dumps;
+    }
 
     // Each report as its command asks for it, laid out on the demo hospital; one reference per report shown.
     void eachReportPrintsTheDemoData_data()
@@ -131,36 +165,53 @@ private Q_SLOTS:
         QFETCH(QDate, to);
         QFETCH(QStringList, references);
         QVERIFY(loadSettingRows(m_db, {{QStringLiteral("ORLogbookOnePage"), onePage ? "1" : "0"}}));
-        core::session().HospitalInfo.ClientCode = client;
-        RecordingReportOutput output;
-        MessageScript script;
-        if (to.isValid()) {
-            script.expectDialog<frmReport>([&](frmReport &d) {
-                d.dtpFrom->setDate(from);
-                d.dtpTo->setDate(to);
-                d.cmdOption[0]->click();
-            });
-        } else if (from.isValid() && (menu == QLatin1String("mnuORLogbook") || menu == QLatin1String("mnuStat"))) {
-            script.expectDialog<frmReportMonth>([&](frmReportMonth &d) {
-                d.dtpMonth->setDate(from);
-                d.txtCase->setText(QStringLiteral("41"));
-                d.cmdOption[0]->click();
-            });
-        } else if (from.isValid()) {
-            script.expectDialog<frmReportDate>([&](frmReportDate &d) {
-                d.dtpDate->setDate(from);
-                d.cmdOption[0]->click();
-            });
-        }
+        const QStringList dumps = printedBy(client, menu, from, to);
+        QCOMPARE(dumps.size(), references.size());
+        for (qsizetype i = 0; i < references.size(); ++i)
+            QVERIFY2(matches(dumps.at(i), references.at(i)), qPrintable(references.at(i)));
+    }
 
-        runReportCommand(menu, nullptr);
+    // Rows come in one order on both engines, the hospital server's: empty values first, and equal
+    // counts by the report's own columns, without regard to case.
+    void reportsOrderEmptyValuesFirstAndTiesByTheirOwnColumns()
+    {
+        QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbMaster"), {{QStringLiteral("HospNum"), QStringLiteral("H900")},
+                                                                       {QStringLiteral("LastName"), QStringLiteral("Zamora")},
+                                                                       {QStringLiteral("FirstName"), QStringLiteral("Lito")}}));
+        QVERIFY(m_db.insert(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),
+                            {{QStringLiteral("OtherRevenueID"), QStringLiteral("OR900")},
+                             {QStringLiteral("OtherRevenue"), QStringLiteral("biopsy, needle")},
+                             {QStringLiteral("OtherSectionID"), QStringLiteral("OR")}}));
+        // A case of November that no room holds yet, and one with a room but without its procedure.
+        const auto operation = [&](const char *day, const QVariant &room, const QVariant &procedure) {
+            return m_db.insert(QStringLiteral("STATION..tbORMasterFile"),
+                               {{QStringLiteral("IdNum"), QStringLiteral("X900")}, {QStringLiteral("HospNum"), QStringLiteral("H900")},
+                                {QStringLiteral("OperationDate"), QString::fromLatin1(day)}, {QStringLiteral("ORNumber"), room},
+                                {QStringLiteral("ProcedureID"), procedure}});
+        };
+        QVERIFY(operation("2026-11-20", QVariant(), QStringLiteral("OR900")));
+        QVERIFY(operation("2026-11-21", QStringLiteral("OR 1"), QVariant()));
 
-        QVERIFY(script.done());
-        QCOMPARE(output.requests.size(), references.size());
-        for (qsizetype i = 0; i < references.size(); ++i) {
-            const ReportRequest &r = output.requests.at(i);
-            QVERIFY2(matches(dumpOf(m_db.conn(), r.templateFile, r.values), references.at(i)), qPrintable(references.at(i)));
-        }
+        const QString monthly = printedBy(QStringLiteral("DEMO"), QStringLiteral("mnuMonthly"), QDate(2026, 11, 1),
+                                          QDate(2026, 11, 30))
+                                    .value(0);
+        const qsizetype roomless = monthly.indexOf(QStringLiteral("\"Zamora, Lito \""));
+        QVERIFY2(roomless >= 0, qPrintable(monthly));
+        QVERIFY2(roomless < monthly.indexOf(QStringLiteral("bold \"OR 1\"")), qPrintable(monthly));
+
+        // The cases counted once: the one without a procedure, then by name whatever its case.
+        const QString top = printedBy(QStringLiteral("FUB"), QStringLiteral("mnuTopCases"), QDate(2026, 10, 1),
+                                      QDate(2026, 12, 26))
+                                .value(0);
+        static const QRegularExpression procedure(QStringLiteral("^  text 36,\\d+ 300x11 8pt \"(.*)\"$"),
+                                                  QRegularExpression::MultilineOption);
+        QStringList names;
+        for (auto it = procedure.globalMatch(top); it.hasNext();)
+            names.append(it.next().captured(1));
+        const qsizetype once = names.indexOf(QString());
+        QVERIFY2(once > 0, qPrintable(names.join(u'|')));
+        QCOMPARE(names.mid(once, 3), (QStringList{QString(), QStringLiteral("biopsy, needle"),
+                                                  QStringLiteral("Caesarean section, low transverse")}));
     }
 
     // The ledgers print the patient last chosen: after two patients in turn, only the second's values

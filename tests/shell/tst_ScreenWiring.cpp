@@ -10,8 +10,12 @@
 #include "Session.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
+#include "PageDocument.h"
+#include "ReportEngine.h"
 #include "frmFinal.h"
+#include "frmPickList.h"
 #include "frmPharmacyRequest.h"
+#include "frmReportViewer.h"
 #include "frmSchedule.h"
 #include "frmSearch.h"
 #include "mdiORMenu.h"
@@ -26,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -67,6 +72,8 @@ public:
 
     // What the user does in a dialog of that name before leaving it.
     QHash<QString, std::function<void(QDialog &)>> inside;
+    // The button the user answers a box whose text begins so, where it is not the way back.
+    QHash<QString, QMessageBox::StandardButton> answers;
     QStringList seen;
     QStringList faults;
     QStringList boxes;
@@ -74,6 +81,7 @@ public:
     void clear()
     {
         inside.clear();
+        answers.clear();
         seen.clear();
         faults.clear();
         boxes.clear();
@@ -85,6 +93,9 @@ public:
         if (r.icon == ui::Icon::Critical || r.text.endsWith(ErrorBoxEnding)
             || r.text == core::ScreenRegistry::notAvailableText())
             faults.append(describe(r));
+        for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
+            if (r.text.startsWith(answer.key()))
+                return answer.value();
         if (m_leaving > 0 && r.buttons.testFlag(QMessageBox::Yes))
             return QMessageBox::Yes;
         for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
@@ -99,10 +110,14 @@ public:
         seen.append(name);
         dialog.show();
         QTest::qWait(5);
-        // The workstation's screen: 1366 by 768, less the title bar the window manager puts above it.
-        const QSize needed = dialog.size().expandedTo(dialog.minimumSizeHint());
+        // The workstation's screen: 1366 by 768, less the title bar the window manager puts above it. A
+        // maximised window takes what the screen gives it and needs only its least size.
+        const QSize needed = dialog.isMaximized() ? dialog.minimumSizeHint() : dialog.size().expandedTo(dialog.minimumSizeHint());
         if (needed.width() > 1366 || needed.height() > 768 - 22)
             faults.append(QStringLiteral("%1 needs %2 x %3").arg(name).arg(needed.width()).arg(needed.height()));
+        // A title bar shows the title whole.
+        if (!dialog.windowFlags().testFlag(Qt::FramelessWindowHint) && dialog.width() < ui::titleWidth(dialog.windowTitle()))
+            faults.append(QStringLiteral("%1 cuts its title \"%2\"").arg(name, dialog.windowTitle()));
         if (const auto act = inside.value(name))
             act(dialog);
         if (dialog.isVisible())
@@ -163,10 +178,14 @@ class tst_ScreenWiring : public QObject
         std::function<void()> go;
         // What the user does in the dialogs on the way (by form name) before leaving them.
         QHash<QString, std::function<void(QDialog &)>> inside = {};
+        // The boxes on the way that the user answers otherwise than by going back.
+        QHash<QString, QMessageBox::StandardButton> answers = {};
     };
 
     TestDatabase m_db;
     QTemporaryDir m_folder;
+    // The captions of what went straight to the printer.
+    QStringList m_printed;
     std::unique_ptr<Walk> m_walk;
     std::unique_ptr<mdiORMenu> m_window;
     Setup m_setup = Setup::Demo;
@@ -386,6 +405,156 @@ class tst_ScreenWiring : public QObject
                  }}};
     }
 
+    // A click on a grid's cell as the user makes it (rows from 1), and a text typed into its floating
+    // editor with Enter.
+    static void clickCell(controls::FlexGrid &grid, int row, int col)
+    {
+        const QModelIndex index = grid.model()->index(row - 1, col);
+        grid.scrollTo(index);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    }
+    static void enterIn(controls::FlexGrid &grid, const QString &typed)
+    {
+        QLineEdit *editor = grid.editor();
+        QVERIFY2(editor->isVisible(), qPrintable(typed));
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    static int rowWith(const controls::FlexGrid &grid, int col, const QString &text)
+    {
+        for (int row = 1; row < grid.Rows(); ++row)
+            if (grid.TextMatrix(row, col).trimmed() == text)
+                return row;
+        return -1;
+    }
+    // The demo's head nurse signs, with a reason where the dialog asks one; and approves as supervisor.
+    static std::function<void(QDialog &)> signAsHeadNurse()
+    {
+        return [](QDialog &d) {
+            QTest::keyClicks(d.findChild<QLineEdit *>(QStringLiteral("txtUserID")), QStringLiteral("1001"));
+            QTest::keyClicks(d.findChild<QLineEdit *>(QStringLiteral("txtAccessCode")), QStringLiteral("demo"));
+            if (auto *reason = d.findChild<QPlainTextEdit *>(QStringLiteral("txtRemarks")); reason && reason->isVisible())
+                QTest::keyClicks(reason, QStringLiteral("NOT USED"));
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        };
+    }
+    static std::function<void(QDialog &)> approveAsSupervisor()
+    {
+        return [](QDialog &d) {
+            QTest::keyClicks(d.findChild<QLineEdit *>(QStringLiteral("txtUserID")), QStringLiteral("1001"));
+            QTest::keyClicks(d.findChild<QLineEdit *>(QStringLiteral("txtAccessCode")), QStringLiteral("demo"));
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOption_0")), Qt::LeftButton);
+        };
+    }
+    // A pick list answered with the code's row, or with its first row.
+    static std::function<void(QDialog &)> pickInList(const char *code = nullptr)
+    {
+        return [code](QDialog &d) {
+            auto &list = static_cast<components::frmPickList &>(d);
+            QVERIFY(code ? list.selectCode(QString::fromLatin1(code)) : list.selectRow(0));
+            QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        };
+    }
+    // The report viewers the main window holds, by their titles.
+    QMdiSubWindow *viewerTitled(const QString &title)
+    {
+        for (QMdiSubWindow *sub : area().subWindowList())
+            if (qobject_cast<reports::frmReportViewer *>(sub->widget()) && sub->widget()->windowTitle() == title)
+                return sub;
+        return nullptr;
+    }
+
+    // The cash assessment of Magbanua (2612104), whose receipt OR-558812 the cashier processed: its
+    // line chosen, "Cash Credit Memo"; the cash screen is left again afterwards.
+    void openCashCreditMemo()
+    {
+        clickSideButton(QStringLiteral("2612104"), 7);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *cash = child(QStringLiteral("frmCashAssessment"));
+        QVERIFY(cash);
+        auto *list = cash->findChild<controls::FlexGrid *>(QStringLiteral("mshflexList"));
+        QTRY_VERIFY(list->isEnabled());
+        const int row = rowWith(*list, 11, QStringLiteral("OR-558812"));
+        QVERIFY(row > 0);
+        clickCell(*list, row, 2);
+        auto *memo = cash->findChild<QPushButton *>(QStringLiteral("cmdCashCM"));
+        QVERIFY(memo->isVisible() && memo->isEnabled());
+        memo->click();
+        m_walk->leave(*cash->parentWidget());
+    }
+    // A line of the receipt not credited yet, chosen and saved; its advice slip goes to the printer.
+    std::function<void(QDialog &)> creditALine()
+    {
+        return [this](QDialog &d) {
+            auto *grid = d.findChild<controls::FlexGrid *>(QStringLiteral("mshFlexCashCM"));
+            const int row = rowWith(*grid, 2, QStringLiteral("OX001"));
+            QVERIFY(row > 0);
+            clickCell(*grid, row, 2);
+            QTest::mouseClick(d.findChild<QLabel *>(QStringLiteral("lblExit1")), Qt::LeftButton);
+            QVERIFY2(m_printed.contains(QStringLiteral("CASH CREDIT MEMO PRINTING")), qPrintable(m_printed.join(u',')));
+        };
+    }
+    // One unit of the first item issued to the ward patient returned and posted: its credit memo shows.
+    std::function<void(QDialog &)> returnIssuedStock()
+    {
+        return [this](QDialog &d) {
+            auto *grid = d.findChild<controls::FlexGrid *>(QStringLiteral("flexMSEntry"));
+            clickCell(*grid, 1, 1);
+            QVERIFY(grid->isEditorOpen());
+            QTest::keyClick(grid->editor(), Qt::Key_Return);
+            QVERIFY(!grid->TextMatrix(1, 0).isEmpty());
+            enterIn(*grid, QStringLiteral("1"));
+            clickIn(static_cast<QDialog &>(d), QStringLiteral("cmdPrintSave"));
+            QVERIFY2(m_walk->seen.contains(QStringLiteral("frmReportMedicationsheet")), qPrintable(m_walk->seen.join(u' ')));
+            QCOMPARE(grid->TextMatrix(1, 1), QString());
+        };
+    }
+    // A transcription note of one medicine saved; at the next opening, its list of pending notes.
+    std::function<void(QDialog &)> transcribeThenList()
+    {
+        auto openings = std::make_shared<int>(0);
+        return [this, openings](QDialog &d) {
+            if ((*openings)++ > 0) {
+                clickIn(d, QStringLiteral("cmdListTranscription"));
+                return;
+            }
+            auto *grid = d.findChild<controls::FlexGrid *>(QStringLiteral("mshflexEntry"));
+            for (const char *typed : {"10001", "OD", "1", ""})
+                enterIn(*grid, QString::fromLatin1(typed));
+            clickIn(d, QStringLiteral("cmdMedOption0"));
+            QVERIFY(!d.isVisible());
+        };
+    }
+    // Receivable Update for Lopez (2612009): the laboratory's frozen section charged late at his class's
+    // price and saved, its charge slip; then the line chosen in the list and its slip printed again.
+    void postLateCharge()
+    {
+        choose(QStringLiteral("mnuRecvbles"));
+        QWidget *screen = child(QStringLiteral("frmRecievable"));
+        QVERIFY(screen);
+        screen->findChild<QPushButton *>(QStringLiteral("Command13"))->click();
+        auto *grid = screen->findChild<controls::FlexGrid *>(QStringLiteral("mshflexEntry"));
+        QCoreApplication::processEvents();
+        clickCell(*grid, 1, 1);
+        for (const char *typed : {"LB", "LBS01", "1"})
+            enterIn(*grid, QString::fromLatin1(typed));
+        QCOMPARE(grid->TextMatrix(1, 5), QStringLiteral("1100"));
+        screen->findChild<QPushButton *>(QStringLiteral("Command10"))->click();
+        QTRY_VERIFY(viewerTitled(QStringLiteral("Print ChargeSlip")));
+        viewerTitled(QStringLiteral("Print ChargeSlip"))->close();
+        bringToFront(screen);
+        auto *list = screen->findChild<controls::FlexGrid *>(QStringLiteral("mshflexList"));
+        QTRY_VERIFY(list->isEnabled());
+        const int row = rowWith(*list, 2, QStringLiteral("LBS01"));
+        QVERIFY(row > 0);
+        clickCell(*list, row, 2);
+        screen->findChild<QPushButton *>(QStringLiteral("cmdOption0"))->click();
+        QTRY_VERIFY(viewerTitled(QStringLiteral("Reprint ChargeSlip")));
+        viewerTitled(QStringLiteral("Reprint ChargeSlip"))->close();
+    }
+
     // Registered for an opener still to come: no menu, button or screen shows them in this version.
     static QStringList screensWithoutOpener()
     {
@@ -551,6 +720,44 @@ class tst_ScreenWiring : public QObject
             {"frmListPosted", Setup::Demo, "chart > Pharmacy > Post Returned Medicines > List of Posted Medicines",
              side(ward, 1),
              {{"frmPharmacyRequest", click("cmdRequest3")}, {"frmReturn", click("cmdPosted")}}},
+            // Further on, where the screens lead: a credit memo of cash, a return of issued stock with its
+            // credit memo, a transcription note with its list, a late charge with its slip and reprint.
+            {"frmCashCM", Setup::Demo, "chart > CASH Assessment Entry > a processed line > Cash Credit Memo > Save/Print",
+             [this] { openCashCreditMemo(); }, {{"frmCashCM", creditALine()}, {"frmTransaction_UserValidation", signAsHeadNurse()}}},
+            {"frmReportMedicationsheet", Setup::Demo,
+             "chart > Pharmacy > Post Returned Medicines > issued stock returned > Post (its credit memo)", side(ward, 1),
+             {{"frmPharmacyRequest", click("cmdRequest3")},
+              {"frmReturn", returnIssuedStock()},
+              {"frmPickList", pickInList()},
+              {"frmTransaction_UserValidation", signAsHeadNurse()},
+              {"frmSupervisorAccessCode", approveAsSupervisor()}}},
+            {"frmTranscriptionStatus", Setup::Demo,
+             "chart > Pharmacy > Transcription Request Entry: a note saved, then its List of Pending Transcription Notes",
+             side(ward, 1),
+             {{"frmPharmacyRequest",
+               [](QDialog &d) {
+                   auto &pharmacy = static_cast<ward_requests::frmPharmacyRequest &>(d);
+                   transcriptionButton()(d);
+                   pharmacy.cmdRequest_Click(0);
+               }},
+              {"frmTranscription", transcribeThenList()},
+              {"frmTranscriptionStatus", [](QDialog &d) {
+                   auto *notes = d.findChild<controls::FlexGrid *>(QStringLiteral("MSHFlexAssess"));
+                   QVERIFY(notes && notes->Rows() > 1 && rowWith(*notes, 3, QStringLiteral("10001")) > 0);
+               }}}},
+            {"frmRecievable", Setup::Demo, "Receivable Update > a late charge saved, its slip, and its reprint",
+             [this] { postLateCharge(); },
+             {{"frmSearchRecievable", [](QDialog &d) {
+                   auto *number = d.findChild<QLineEdit *>(QStringLiteral("txtSearch2"));
+                   QTest::keyClicks(number, QStringLiteral("2612009"));
+                   QTest::keyClick(number, Qt::Key_Return);
+                   auto *found = d.findChild<controls::FlexGrid *>(QStringLiteral("MSHFlexList"));
+                   QTRY_VERIFY(rowWith(*found, 2, QStringLiteral("2612009")) == 1);
+                   doubleClickRow(*found, 1);
+               }},
+              {"frmPickList", pickInList("LBS01")},
+              {"frmTransaction_UserValidation", signAsHeadNurse()}},
+             {{"Please verify that the item(s) entered are true and correct.", QMessageBox::Yes}}},
             {"frmScheduleRequestStatus", Setup::Demo, "Operation Schedule > request status", menu("mnuSchedule"),
              {{"frmSchedule", click("cmdSaveSchedule_0")}}},
             {"frmClearPatient", Setup::Demo, "List Discharge Notices > a notice, selected", menu("mnuListDischargeNotice"),
@@ -597,6 +804,8 @@ class tst_ScreenWiring : public QObject
     {
         m_walk->clear();
         m_walk->inside = route.inside;
+        m_walk->answers = route.answers;
+        m_printed.clear();
         route.go();
         if (QTest::currentTestFailed())
             return;
@@ -624,10 +833,12 @@ private Q_SLOTS:
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
         app::registerAllScreens();
         m_walk = std::make_unique<Walk>();
+        reports::setPrintHandler([this](const reports::PageDocument &, const QString &caption) { m_printed.append(caption); });
     }
 
     void cleanupTestCase()
     {
+        reports::setPrintHandler({});
         signOut();
         m_walk.reset();
         qunsetenv("SURGIVANT_DATABASE");
@@ -659,6 +870,60 @@ private Q_SLOTS:
                 return;
         }
         walk(route);
+    }
+
+    // Every report of the Reports menu that the hospital shows, chosen as the user does with a patient
+    // picked in the list and the offered period confirmed: each comes up in its viewer, or opens its
+    // screen, with no error box on the way.
+    void everyReportOfTheReportsMenuComesUp_data()
+    {
+        QTest::addColumn<int>("setup");
+        QTest::newRow("the demo hospital") << int(Setup::Demo);
+        QTest::newRow("clientname ZOVA") << int(Setup::ClientZOVA);
+    }
+    void everyReportOfTheReportsMenuComesUp()
+    {
+        QFETCH(int, setup);
+        signIn(Setup(setup));
+        if (QTest::currentTestFailed())
+            return;
+        pickPatient(QStringLiteral("2612001"));
+        QList<QAction *> items;
+        std::function<void(QMenu *)> collect = [&](QMenu *menu) {
+            for (QAction *item : menu->actions())
+                if (item->isVisible() && !item->isSeparator())
+                    item->menu() ? collect(item->menu()) : items.append(item);
+        };
+        collect(m_window->menuItem(QStringLiteral("mnuReports"))->menu());
+        const QStringList screens{"frmCVORPatients", "frmCSFDoctors", "frmStockMonitoring", "frmReportMedicationsheet"};
+        QStringList faults;
+        QStringList nothing;
+        for (QAction *item : std::as_const(items)) {
+            QVERIFY2(item->isEnabled(), qPrintable(item->text()));
+            m_walk->clear();
+            for (const char *dialog : {"frmReport", "frmReportMonth", "frmReportDate"})
+                m_walk->inside.insert(QString::fromLatin1(dialog), [](QDialog &d) {
+                    QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOption0")), Qt::LeftButton);
+                });
+            const QList<QMdiSubWindow *> before = area().subWindowList();
+            item->trigger();
+            QTest::qWait(10);
+            QStringList opened;
+            for (QMdiSubWindow *sub : area().subWindowList())
+                if (!before.contains(sub) && qobject_cast<reports::frmReportViewer *>(sub->widget())) {
+                    opened << sub->widget()->windowTitle();
+                    sub->close();
+                }
+            for (const QString &name : std::as_const(m_walk->seen))
+                if (screens.contains(name))
+                    opened << name;
+            if (opened.isEmpty())
+                nothing << item->text() + QStringLiteral(" (") + m_walk->seen.join(u' ') + u')';
+            for (const QString &fault : std::as_const(m_walk->faults))
+                faults << item->text() + QStringLiteral(": ") + fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY2(nothing.isEmpty(), qPrintable(QStringLiteral("nothing came up for ") + nothing.join(QStringLiteral(", "))));
     }
 
     // Each tab of the chart, chosen as the user does: the pages that subsystems fill are there, none says

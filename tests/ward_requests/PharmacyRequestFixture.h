@@ -22,7 +22,8 @@
 
 // The pharmacy of a small hospital (location "20") with the items the request entry meets, the
 // admissions A1 (the patient's own account), A2 (a company's) and the visit V1B, the dosage catalogue,
-// the nurse RN100 who signs, and the components the main window starts.
+// the nurse RN100 who is signed in and signs, the supervisor SUP1, and the components the main window
+// starts.
 struct PharmacyRequestFixture
 {
     SessionDatabase db;
@@ -94,9 +95,12 @@ struct PharmacyRequestFixture
                                                                           {QStringLiteral("LocationID"), QStringLiteral("20")},
                                                                           {QStringLiteral("CompanyPrice"), 33}})
             && validation::addOperatingRoomStation(db)
-            && validation::addUser(db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|1|"));
+            && validation::addUser(db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|1|"))
+            && validation::addUser(db, QStringLiteral("SUP1"), QStringLiteral("boss"), QStringLiteral("|29|"));
         if (!rows)
             return false;
+        // Signed in with the right "1" that opened the requests.
+        core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
         for (const auto &[code, frequency] : {std::pair{"PRN", "1"}, {"Q8", "3"}, {"BIG", "20"}})
             if (!db.insert(QStringLiteral("BUILD_FILE..tbCoDosage"),
                            {{QStringLiteral("DosageID"), QString::fromLatin1(code)},

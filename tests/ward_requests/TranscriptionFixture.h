@@ -33,21 +33,24 @@ struct TranscriptionFixture : PharmacyRequestFixture
         return db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET Bygeneric = 1")) && startComponents(true);
     }
 
+    // The chart's header as it hands it over; `header` puts other values in some of its boxes.
     void openTranscription(MessageScript &script, std::function<void(ward_requests::frmTranscription &)> work,
-                           const QString &idNum = QStringLiteral("A1"))
+                           const QString &idNum = QStringLiteral("A1"), const core::ScreenProperties &header = {})
     {
         script.expectDialog<ward_requests::frmTranscription>(std::move(work));
-        core::screens().open(QStringLiteral("frmTranscription"), nullptr,
-                             {{QStringLiteral("txtId"), idNum},
-                              {QStringLiteral("txtPno"), idNum == u"A2" ? QStringLiteral("H2") : QStringLiteral("H1")},
-                              {QStringLiteral("txtPatient"), QStringLiteral("CRUZ, ANA")}, {QStringLiteral("txtAge"), QStringLiteral("34")},
-                              {QStringLiteral("txtSex"), QStringLiteral("F")}, {QStringLiteral("txtRoom"), QStringLiteral("301")},
-                              {QStringLiteral("txtDoctor1"), QStringLiteral("REYES, JUAN")},
-                              {QStringLiteral("txtDoctor2"), QStringLiteral("DELA CRUZ, JOSE")},
-                              {QStringLiteral("txtDateAdmitted"), QStringLiteral("12/20/2026")},
-                              {QStringLiteral("txtStatus"), QStringLiteral("ADMITTED")},
-                              {QStringLiteral("txtADMDiagnosis"), QStringLiteral("APPENDICITIS")},
-                              {QStringLiteral("txtPxAccount"), QStringLiteral("PERSONAL")}, {QStringLiteral("InOut"), QStringLiteral("I")}});
+        core::ScreenProperties properties{{QStringLiteral("txtId"), idNum},
+                                          {QStringLiteral("txtPno"), idNum == u"A2" ? QStringLiteral("H2") : QStringLiteral("H1")},
+                                          {QStringLiteral("txtPatient"), QStringLiteral("CRUZ, ANA")}, {QStringLiteral("txtAge"), QStringLiteral("34")},
+                                          {QStringLiteral("txtSex"), QStringLiteral("F")}, {QStringLiteral("txtRoom"), QStringLiteral("301")},
+                                          {QStringLiteral("txtDoctor1"), QStringLiteral("REYES, JUAN")},
+                                          {QStringLiteral("txtDoctor2"), QStringLiteral("DELA CRUZ, JOSE")},
+                                          {QStringLiteral("txtDateAdmitted"), QStringLiteral("12/20/2026")},
+                                          {QStringLiteral("txtStatus"), QStringLiteral("ADMITTED")},
+                                          {QStringLiteral("txtADMDiagnosis"), QStringLiteral("APPENDICITIS")},
+                                          {QStringLiteral("txtPxAccount"), QStringLiteral("PERSONAL")}, {QStringLiteral("InOut"), QStringLiteral("I")}};
+        for (auto value = header.cbegin(); value != header.cend(); ++value)
+            properties.insert(value.key(), value.value());
+        core::screens().open(QStringLiteral("frmTranscription"), nullptr, properties);
     }
 
     template<class F>
@@ -80,14 +83,13 @@ struct TranscriptionFixture : PharmacyRequestFixture
             out << line(form, row);
         return out;
     }
-    // A catalogue line typed in full: the code, the dosage picked from its list, the quantity, Enter on
-    // Remarks; the cursor then stands on the next line's code.
-    static void typeLine(MessageScript &script, ward_requests::frmTranscription &form, const QString &code,
+    // A catalogue line typed in full: the code, the dosage's own code, the quantity, Enter on Remarks;
+    // the cursor then stands on the next line's code.
+    static void typeLine(ward_requests::frmTranscription &form, const QString &code,
                          const QString &dosage = QStringLiteral("PRN"), const QString &quantity = QStringLiteral("2"),
                          const QString &remarks = QString())
     {
         enter(form, code);
-        pick(script, dosage);
         enter(form, dosage);
         enter(form, quantity);
         enter(form, remarks);

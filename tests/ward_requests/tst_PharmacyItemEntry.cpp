@@ -3,6 +3,7 @@
 #include "frmMessage.h"
 #include "frmRequestingDoctor.h"
 
+#include <QApplication>
 #include <QLabel>
 
 using namespace ward_requests;
@@ -256,7 +257,6 @@ private Q_SLOTS:
                 script.expectMessage(text, Notification, icon);
             };
             Fixture::enter(form, QStringLiteral("10007"));
-            Fixture::pick(script, QStringLiteral("BIG"));
             refusal(QStringLiteral("There is no enough stock left for ITEM 10007. Remaining stock is 2. The system can't process "
                                    "the specified item."),
                     ui::Icon::Critical);
@@ -271,7 +271,7 @@ private Q_SLOTS:
             QCOMPARE(Fixture::editor(form).text(), QStringLiteral("XX"));
             QCOMPARE(grid.TextMatrix(1, DosageColumn), QString());
             Fixture::pick(script, QStringLiteral("PRN"));
-            Fixture::enter(form, QStringLiteral("PRN"));
+            Fixture::enter(form, QStringLiteral("PR"));
             QCOMPARE(Fixture::line(form, 1).mid(2, 4), (QStringList{"PRN", "1", "12.5", "PRN/REPLACEMENT"}));
             QCOMPARE(grid.Col(), int(RequestQuantityColumn));
 
@@ -298,7 +298,6 @@ private Q_SLOTS:
             QCOMPARE(grid.Col(), int(CodeColumn));
 
             Fixture::enter(form, QStringLiteral("10001"));
-            Fixture::pick(script, QStringLiteral("Q8"));
             Fixture::enter(form, QStringLiteral("Q8"));
             // The dosage's frequency is the quantity, and the line is priced for it.
             QCOMPARE(Fixture::line(form, 2).mid(2, 4), (QStringList{"Q8", "3", "150", ""}));
@@ -307,6 +306,58 @@ private Q_SLOTS:
             QCOMPARE(grid.Col(), int(RequestQuantityColumn));
             refusal(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: 2"));
             Fixture::enter(form, QStringLiteral("3"));
+            form.findChild<QPushButton *>(QStringLiteral("cmdMedOption1"))->click();
+        });
+        QVERIFY(script.done());
+    }
+
+    // In the Dosage cell a dosage typed whole is taken at Enter and the editor moves on to Quantity; only
+    // first letters open the list of dosages, searched by them, and nothing chosen there is refused.
+    void aDosageTypedWholeIsTakenAndFirstLettersOpenTheList_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("listSearch"); // empty: no list comes
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("dosage");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("a code typed whole") << "Q8" << "" << "" << "Q8" << "3";
+        QTest::newRow("a code in small letters") << "q8" << "" << "" << "Q8" << "3";
+        QTest::newRow("first letters") << "Q" << "Q" << "Q8" << "Q8" << "3";
+        QTest::newRow("first letters, nothing chosen") << "B" << "B" << "" << "PRN" << "1";
+    }
+    void aDosageTypedWholeIsTakenAndFirstLettersOpenTheList()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, listSearch);
+        QFETCH(QString, chosen);
+        QFETCH(QString, dosage);
+        QFETCH(QString, quantity);
+        MessageScript script;
+        f.openScreen(script, QStringLiteral("A1"), [&](frmPHEntry &form) {
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            controls::FlexGrid &grid = Fixture::grid(form);
+            Fixture::enter(form, QStringLiteral("10001"));
+            QCOMPARE(grid.Col(), int(DosageColumn));
+            QString searched;
+            if (!listSearch.isEmpty()) {
+                script.expectDialog<components::frmPickList>([&](components::frmPickList &list) {
+                    searched = list.searchText();
+                    if (chosen.isEmpty()) {
+                        list.reject();
+                        return;
+                    }
+                    QVERIFY(list.selectCode(chosen));
+                    QTest::mouseClick(list.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+                });
+                if (chosen.isEmpty())
+                    script.expectMessage(QStringLiteral("Dosage code does not exist."), Notification, ui::Icon::Information);
+            }
+            Fixture::enter(form, typed);
+            QCOMPARE(searched, listSearch);
+            QCOMPARE(grid.TextMatrix(1, DosageColumn), dosage);
+            QCOMPARE(grid.TextMatrix(1, RequestQuantityColumn), quantity);
+            QCOMPARE(grid.Col(), int(chosen.isEmpty() && !listSearch.isEmpty() ? DosageColumn : RequestQuantityColumn));
+            QCOMPARE(QApplication::focusWidget(), &Fixture::editor(form));
             form.findChild<QPushButton *>(QStringLiteral("cmdMedOption1"))->click();
         });
         QVERIFY(script.done());

@@ -1,4 +1,6 @@
 #include "Connection.h"
+#include "ErrorOf.h"
+#include "HostileLineValues.h"
 #include "PageDocument.h"
 #include "PharmacyRequestFixture.h"
 #include "ReferenceDump.h"
@@ -39,13 +41,12 @@ class tst_PharmacyRequestSave : public QObject
 
     Fixture f;
 
-    // Types each line as the nurse does: the code, the dosage picked from its list, the quantity, the
-    // remarks as they stand and STAT; the cursor then stands on the next line's code.
+    // Types each line as the nurse does: the code, the dosage's own code, the quantity, the remarks as
+    // they stand and STAT; the cursor then stands on the next line's code.
     static void typeLines(MessageScript &script, frmPHEntry &form, const QList<Line> &lines)
     {
         for (const Line &line : lines) {
             Fixture::enter(form, line.code);
-            Fixture::pick(script, line.dosage);
             Fixture::enter(form, line.dosage);
             Fixture::enter(form, line.quantity);
             QTest::keyClick(&Fixture::editor(form), Qt::Key_Return);
@@ -128,7 +129,6 @@ private Q_SLOTS:
         MessageScript script;
         f.openScreen(script, QStringLiteral("A1"), [&](frmPHEntry &form) {
             Fixture::enter(form, QStringLiteral("10001"));
-            Fixture::pick(script, QStringLiteral("Q8"));
             Fixture::enter(form, QStringLiteral("Q8"));
             expectDoctor(script);
             validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
@@ -222,7 +222,8 @@ private Q_SLOTS:
                                {{QStringLiteral("10001"), QStringLiteral("ITEM 10001"), QStringLiteral("PRN"), QStringLiteral("2"),
                                  QStringLiteral("100"), QString(), QStringLiteral("0"), QStringLiteral("N")},
                                 {QStringLiteral("10003"), QStringLiteral("ITEM 10003"), QStringLiteral("PRN"), QStringLiteral("2"),
-                                 QStringLiteral("100"), QString(), QStringLiteral("0"), QStringLiteral("N")}}};
+                                 QStringLiteral("100"), QString(), QStringLiteral("0"), QStringLiteral("N")}},
+                               QStringLiteral("RN100")};
         const int before = f.db.conn().statementCount();
         SendWardRequests(f.db.conn(), dryRun);
         const int statements = f.db.conn().statementCount() - before;
@@ -315,6 +316,44 @@ private Q_SLOTS:
                  point == db::FaultPoint::AfterEngine ? 1 : 0);
     }
 
+    // Below the screens the save tests the signed-in user's right "1" (with the chart's words for the
+    // pharmacy or for central supply), sends in the name of an operating-room user only, and takes a
+    // by-pass approval from a supervisor only; a refusal stores nothing.
+    void theSaveTestsTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<QString>("revenue");
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("supervisor");
+        QTest::addColumn<QString>("refusal");
+        const QString medicines = QStringLiteral("Sorry, you don't have access right to request medicines.");
+        QTest::newRow("pharmacy, signed in without 1") << "PH" << "SUP1" << "RN100" << "" << medicines;
+        QTest::newRow("central supply, signed in without 1")
+            << "CS" << "SUP1" << "RN100" << "" << "Sorry, you don't have access right to Request Central Supplies.";
+        QTest::newRow("pharmacy, signed in as nobody known") << "PH" << "NOBODY" << "RN100" << "" << medicines;
+        QTest::newRow("pharmacy, in the name of nobody known") << "PH" << "RN100" << "NOBODY" << ""
+                                                               << "Unauthorized User for this department(OR-Operating Room)";
+        QTest::newRow("pharmacy, a by-pass approved by a nurse") << "PH" << "RN100" << "RN100" << "RN100"
+                                                                 << "Sorry, you don't have supervisory rights.";
+    }
+    void theSaveTestsTheRightWhoeverCalls()
+    {
+        QFETCH(QString, revenue);
+        QFETCH(QString, signedIn);
+        QFETCH(QString, user);
+        QFETCH(QString, supervisor);
+        QFETCH(QString, refusal);
+        WardRequestSave save{QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"), revenue, QStringLiteral("D100"),
+                             QStringLiteral("DOC"), user, QStringLiteral("OR"), supervisor, QStringLiteral("Allowed "),
+                             {{QStringLiteral("10001"), QStringLiteral("ITEM 10001"), QStringLiteral("PRN"), QStringLiteral("2"),
+                               QStringLiteral("100"), QString(), QStringLiteral("0"), QStringLiteral("N")}},
+                             signedIn};
+        const db::DbError e = errorOf([&] { SendWardRequests(f.db.conn(), save); });
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(stored(), 0);
+    }
+
     // While an approval is held every line gets its by-pass note, under its own request's number.
     void anApprovalHeldNotesEveryLine()
     {
@@ -337,6 +376,28 @@ private Q_SLOTS:
         QCOMPARE(f.db.scalar(QStringLiteral("SELECT SUM(Amount * Quantity) FROM BILLING..tbBillAdjustInfo")).toDouble(), 100.0 * 2 + 150 * 3);
     }
 
+    // A line value the screen should have refused stops the whole request below the screen: nothing is
+    // stored; a free item (amount 0) is requested as ever.
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten_data() { hostileLineValues(QStringLiteral("ITEM 10003")); }
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        const WardRequestLine free{QStringLiteral("10001"), QStringLiteral("ITEM 10001"), QStringLiteral("PRN"), QStringLiteral("2"),
+                                   QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("N")};
+        WardRequestSave save{QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"), QStringLiteral("PH"), {}, {},
+                             QStringLiteral("RN100"), QStringLiteral("OR"), {}, {},
+                             {free, {QStringLiteral("10003"), QStringLiteral("ITEM 10003"), QStringLiteral("PRN"), quantity,
+                                     amount, QString(), QStringLiteral("0"), QStringLiteral("N")}},
+                             QStringLiteral("RN100")};
+        QCOMPARE(errorOf([&] { SendWardRequests(f.db.conn(), save); }).message(), refusal);
+        QCOMPARE(stored(), 0);
+        save.Lines = {free};
+        QCOMPARE(SendWardRequests(f.db.conn(), save).RequestNums.size(), 1);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT Amount FROM STATION..tbNurseCommunicationFile")).toDouble(), 0.0);
+    }
+
     // Twenty workstations request the same medicine for one admission at once: twenty numbers, each
     // note under the request it belongs to.
     void twentyWorkstationsGetTheirOwnNumbers()
@@ -349,7 +410,8 @@ private Q_SLOTS:
                                  QStringLiteral("SUP1"), QStringLiteral("Allowed "),
                                  {{QStringLiteral("10001"), QStringLiteral("ITEM 10001"), QStringLiteral("PRN"),
                                    QString::number(i + 1), QString::number(50 * (i + 1)), QString(), QStringLiteral("0"),
-                                   QStringLiteral("N")}}};
+                                   QStringLiteral("N")}},
+                                 QStringLiteral("RN100")};
             const SentWardRequests sent = SendWardRequests(c, save);
             QMutexLocker lock(&mutex);
             numbers << sent.RequestNums;
@@ -376,6 +438,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, revenue);
         QFETCH(bool, duplicate);
+        QVERIFY(validation::addUser(f.db, QStringLiteral("RN200"), QStringLiteral("secret"), QStringLiteral("|1|")));
         core::session().ValidatedUserID = QStringLiteral("RN100");
         core::session().ValidatedUserName = QStringLiteral("Cruz, Ana Reyes");
         const auto send = [&](const QString &user, const QString &item, const QString &stat) {
@@ -386,7 +449,8 @@ private Q_SLOTS:
                                                     QStringLiteral("150"), QStringLiteral("AFTER MEALS"), QStringLiteral("0"), stat},
                                                    {QStringLiteral("10007"), QStringLiteral("ITEM 10007"), QStringLiteral("PRN"),
                                                     QStringLiteral("1"), QStringLiteral("12.5"), QString(), QStringLiteral("0"),
-                                                    QStringLiteral("N")}}});
+                                                    QStringLiteral("N")}},
+                                                  user});
         };
         const SentWardRequests older = send(QStringLiteral("RN100"), QStringLiteral("10001"), QStringLiteral("Y"));
         f.db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(15, 30, 0)));

@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "FlexGrid.h"
 #include "HospitalConfiguration.h"
 #include "MessageScript.h"
@@ -11,6 +12,7 @@
 #include "SessionDatabase.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
+#include "WardRequestSave.h"
 #include "WardRequestsScreens.h"
 #include "Workstations.h"
 #include "clsPatientSearch.h"
@@ -80,6 +82,7 @@ class tst_ReturnPosting : public QObject
         run.ValidationRemarks = supervisor ? QStringLiteral("Allowed ") : QStringLiteral("WRONG DOSE");
         run.StationCode = QStringLiteral("OR");
         run.NoDirectReturnSupplies = noDirect;
+        run.SignedIn = {QStringLiteral("RN100"), requestingRight(supplies ? QStringLiteral("CS") : QStringLiteral("PH"))};
         const std::pair<const char *, const char *> items[] = {
             {"10001", "PH-1"}, {"10002", "PH-1"}, {"10001", "PH-2"}, {"10003", "PH-2"}, {"10004", "PH-3"}};
         for (const auto &[code, slip] : items)
@@ -126,7 +129,7 @@ private Q_SLOTS:
             QVERIFY(m_db.exec(QStringLiteral("INSERT INTO INVENTORY..tbInvent (ItemID, LocationID, OnHand) VALUES (?, '21', 0)"),
                               {QString::fromLatin1(item)}));
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM PASSWORD..tbpasswordmain")));
-        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|22|29|")));
+        QVERIFY(validation::addUser(m_db, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("|1|22|29|")));
         QVERIFY(validation::addUser(m_db, QStringLiteral("SUP01"), QStringLiteral("boss"), QStringLiteral("|22|29|"),
                                     QStringLiteral("29"), QStringLiteral("Lim"), QStringLiteral("Rosa"), QString()));
         QVERIFY(validation::addOperatingRoomStation(m_db));
@@ -142,6 +145,43 @@ private Q_SLOTS:
         core::LoadHospitalSettings();
     }
     void cleanup() { m_db.close(); }
+
+    // Below the screen the posting tests the signed-in user's right "1" that opened the pharmacy or
+    // supplies menu (with the chart's words for each), posts in the name of an operating-room user only
+    // and takes a supervisor's approval from a supervisor only; a refusal writes nothing.
+    void thePostingTestsTheRightsWhoeverCalls_data()
+    {
+        QTest::addColumn<bool>("supplies");
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("supervisor");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("medicines, signed in without 1") << false << "SUP01" << "RN100" << ""
+                                                        << "Sorry, you don't have access right to request medicines.";
+        QTest::newRow("supplies, signed in as nobody known") << true << "NOBODY" << "RN100" << ""
+                                                             << "Sorry, you don't have access right to Request Central Supplies.";
+        QTest::newRow("in the name of nobody known") << false << "RN100" << "NOBODY" << ""
+                                                     << "Unauthorized User for this department(OR-Operating Room)";
+        QTest::newRow("approved by nobody known") << false << "RN100" << "RN100" << "NOBODY"
+                                                  << "Sorry, you don't have supervisory rights.";
+    }
+    void thePostingTestsTheRightsWhoeverCalls()
+    {
+        QFETCH(bool, supplies);
+        QFETCH(QString, signedIn);
+        QFETCH(QString, user);
+        QFETCH(QString, supervisor);
+        QFETCH(QString, refusal);
+        ReturnRun run = fiveLines(supplies, false, false);
+        run.SignedIn.UserID = signedIn;
+        run.ValidatedUserID = user;
+        run.SupervisorID = supervisor;
+        const Written before = written();
+        const db::DbError e = errorOf([&] { PostReturnedItems(m_db.conn(), run); });
+        QCOMPARE(e.message(), refusal);
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(written(), before);
+    }
 
     // A failure at any statement of a five-line run, in either mode, with or without the department
     // posting the returns itself: nothing is stored, the counter and the user's staged lines stay.
@@ -260,10 +300,13 @@ private Q_SLOTS:
             pickAndReturn(script, form, 2, QStringLiteral("10003"), QStringLiteral("PH-2"), QStringLiteral("4"));
             validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"), QStringLiteral("wrong dose"));
             expectSlip(script, slip);
+            QVERIFY(!label(form, 6).trimmed().isEmpty());
             button(form, "cmdPrintSave")->click();
             QVERIFY(script.done());
+            // The next credit memo starts empty, with no total of the one just posted.
             QCOMPARE(label(form, 5), QStringLiteral(" 58"));
             QCOMPARE(grid(form).TextMatrix(1, ReturnCodeColumn), QString());
+            QCOMPARE(label(form, 6), QString());
             QVERIFY(!button(form, "cmdPrintSave")->isEnabled());
             QVERIFY(core::session().SupervisorID.isEmpty());
             script.expectMessage(QStringLiteral("Are you sure to leave this window?"), Confirmation, ui::Icon::Question, QMessageBox::Yes);

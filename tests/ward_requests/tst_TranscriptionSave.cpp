@@ -1,8 +1,11 @@
 #include "Connection.h"
+#include "ErrorOf.h"
+#include "HostileLineValues.h"
 #include "TestMain.h"
 #include "TranscriptionFixture.h"
 #include "TranscriptionSave.h"
 #include "Workstations.h"
+#include "transcription_queries.h"
 
 #include <QMutex>
 #include <QSet>
@@ -52,9 +55,9 @@ class tst_TranscriptionSave : public QObject
     // Two catalogue lines and a generic one, and the empty line after them.
     static void typeThreeLines(MessageScript &script, frmTranscription &form)
     {
-        Fixture::typeLine(script, form, QStringLiteral("10001"), QStringLiteral("PRN"), QStringLiteral("2"), QStringLiteral("AFTER MEALS"));
-        Fixture::typeLine(script, form, QStringLiteral("10003"), QStringLiteral("Q8"), QStringLiteral("3"));
-        Fixture::typeLine(script, form, QStringLiteral("9001"), QStringLiteral("PRN"), QStringLiteral("1"));
+        Fixture::typeLine(form, QStringLiteral("10001"), QStringLiteral("PRN"), QStringLiteral("2"), QStringLiteral("AFTER MEALS"));
+        Fixture::typeLine(form, QStringLiteral("10003"), QStringLiteral("Q8"), QStringLiteral("3"));
+        Fixture::typeLine(form, QStringLiteral("9001"), QStringLiteral("PRN"), QStringLiteral("1"));
     }
 
 private Q_SLOTS:
@@ -111,13 +114,47 @@ private Q_SLOTS:
         QVERIFY(f.db.exec(QStringLiteral("DELETE FROM BILLING..tbAssessmentNum")));
         MessageScript script;
         f.openTranscription(script, [&](frmTranscription &form) {
-            Fixture::typeLine(script, form, QStringLiteral("10001"));
+            Fixture::typeLine(form, QStringLiteral("10001"));
             script.expectMessage(Saved, Notification, ui::Icon::Information);
             clickSave(form);
         });
         QVERIFY(script.done());
         QCOMPARE(f.db.count(QStringLiteral("BILLING..tbAssessmentNum")), 0);
         QCOMPARE(f.db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseTranscription WHERE COALESCE(AssessNum, '') = ''")).toInt(), 1);
+    }
+
+    // Below the screens the save and the revoke test the signed-in user's right "1" that opened the
+    // pharmacy menu; a refusal stores nothing and leaves the counter and the pending line as they were.
+    void theSaveAndTheRevokeTestTheRightWhoeverCalls_data()
+    {
+        QTest::addColumn<bool>("revoke");
+        QTest::addColumn<QString>("signedIn");
+        for (const bool revoke : {false, true}) {
+            QTest::addRow("%s, signed in without 1", revoke ? "revoke" : "save") << revoke << "SUP1";
+            QTest::addRow("%s, signed in as nobody known", revoke ? "revoke" : "save") << revoke << "NOBODY";
+        }
+    }
+    void theSaveAndTheRevokeTestTheRightWhoeverCalls()
+    {
+        QFETCH(bool, revoke);
+        QFETCH(QString, signedIn);
+        QVERIFY(f.db.exec(QStringLiteral("INSERT INTO STATION..tbNurseTranscription (HospNum, IdNum, ItemID, Amount, Quantity, "
+                                         "TransDate, UserID, Description, AssessNum) "
+                                         "VALUES ('H1', 'A1', '10001', 50, 1, '2026-12-27 08:00:00', 'RN100', 'ITEM 10001', 'AS899')")));
+        const db::DbError e = errorOf([&] {
+            if (revoke)
+                revokeTranscriptionNote(f.db.conn(), signedIn, QStringLiteral("A1"), QStringLiteral("10001"), QStringLiteral("AS899"));
+            else
+                SaveTranscriptionNotes(f.db.conn(), {QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"), {}, signedIn,
+                                                     QStringLiteral("OR"), QStringLiteral("301"),
+                                                     {{QStringLiteral("10001"), QStringLiteral("X"), QStringLiteral("PRN"),
+                                                       QStringLiteral("1"), QStringLiteral("50"), {}, QStringLiteral("0"), {}}}});
+        });
+        QCOMPARE(e.message(), QStringLiteral("Sorry, you don't have access right to request medicines."));
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(stored(), 1);
+        QCOMPARE(counter(), 900);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT COALESCE(Status, '') FROM STATION..tbNurseTranscription")).toString(), QString());
     }
 
     // A failure at any statement of the save: the box after the roll-back, nothing stored, the counter
@@ -139,8 +176,8 @@ private Q_SLOTS:
 
         MessageScript script;
         f.openTranscription(script, [&](frmTranscription &form) {
-            Fixture::typeLine(script, form, QStringLiteral("10001"));
-            Fixture::typeLine(script, form, QStringLiteral("9001"));
+            Fixture::typeLine(form, QStringLiteral("10001"));
+            Fixture::typeLine(form, QStringLiteral("9001"));
             const QStringList lines = Fixture::lines(form);
             for (int k = 1; k <= statements; ++k) {
                 script.expectMessage(QStringLiteral("Error While Saving Pharmacy Requests  Injected fault at statement %1.")
@@ -161,6 +198,29 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QCOMPARE(f.db.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseTranscription WHERE AssessNum = 'AS900'")).toInt(), 2);
         QCOMPARE(counter(), 901);
+    }
+
+    // A line value the screen should have refused stops the whole save below the screen: nothing stored,
+    // no number drawn.
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten_data() { hostileLineValues(QStringLiteral("ITEM 10003")); }
+    void aLineValueNoSaveStoresIsRefusedWithNothingWritten()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        const qint64 before = counter();
+        const WardRequestLine good{QStringLiteral("10001"), QStringLiteral("ITEM 10001"), QStringLiteral("PRN"), QStringLiteral("2"),
+                                   QStringLiteral("100"), {}, QStringLiteral("0"), {}};
+        const WardRequestLine hostile{QStringLiteral("10003"), QStringLiteral("ITEM 10003"), QStringLiteral("PRN"), quantity, amount,
+                                      {}, QStringLiteral("0"), {}};
+        QCOMPARE(errorOf([&] {
+                     SaveTranscriptionNotes(f.db.conn(), {QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"),
+                                                          QStringLiteral("D100"), QStringLiteral("RN100"), QStringLiteral("OR"),
+                                                          QStringLiteral("301"), {good, hostile}});
+                 }).message(),
+                 refusal);
+        QCOMPARE(stored(), 0);
+        QCOMPARE(counter(), before);
     }
 
     // Twenty workstations save at once: twenty numbers, each save's lines under its own, the counter up

@@ -471,7 +471,7 @@ private Q_SLOTS:
                                      QStringLiteral("20"), QString(), QStringLiteral("0"), QStringLiteral("N")};
         const int before = f.db.conn().statementCount();
         SendWardRequests(f.db.conn(), {QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"), QStringLiteral("CS"), {}, {},
-                                       QStringLiteral("RN100"), QStringLiteral("OR"), {}, {}, {sample, sample}});
+                                       QStringLiteral("RN100"), QStringLiteral("OR"), {}, {}, {sample, sample}, QStringLiteral("RN100")});
         const int statements = f.db.conn().statementCount() - before;
         QVERIFY(f.db.exec(QStringLiteral("DELETE FROM STATION..tbNurseCommunicationFile"))
                 && f.db.exec(QStringLiteral("DELETE FROM STATION..tbNurseLogBook")));

@@ -362,8 +362,8 @@ private Q_SLOTS:
             QStringList kinds;
             for (int row = 1; row < list(form).Rows(); ++row)
                 kinds << list(form).TextMatrix(row, 1) + u' ' + list(form).TextMatrix(row, 5);
-            QCOMPARE(kinds, (QStringList{"PH-2612010-1 ISSUED", "PH-2612010-1 ISSUED", "PH-2612010-1 ISSUED", "PH-2612010-2 ISSUED",
-                                         "PH-2612010-2 ISSUED", "PH-2612010-2 ADJUSTED", "1 Returned", "1 Returned"}));
+            QCOMPARE(kinds, (QStringList{"PH2010-1 ISSUED", "PH2010-1 ISSUED", "PH2010-1 ISSUED", "PH2010-2 ISSUED",
+                                         "PH2010-2 ISSUED", "PH2010-2 ADJUSTED", "1 Returned", "1 Returned"}));
             QCOMPARE(totals(form), (QStringList{"936.50", "81.50", "123.50", "", "731.50"}));
             QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("chkSenior"))->isChecked());
             QTest::keyClick(&form, Qt::Key_Escape);

@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "FlexGrid.h"
 #include "GridMouse.h"
 #include "MessageScript.h"
@@ -533,6 +534,36 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QTEST(m_db.count(QStringLiteral("HEMODIALYSIS..tbHemo_Communication")), "stored");
         QCOMPARE(open_, told != Saved);
+    }
+
+    // No right opens the notification, but below the screen neither the send nor the revoke is made in the
+    // name of a user the validation would not accept; nothing is written.
+    void noWriteIsInTheNameOfNobody_data()
+    {
+        QTest::addColumn<bool>("revoke");
+        QTest::addColumn<QString>("user");
+        QTest::newRow("send, nobody known") << false << "NOBODY";
+        QTest::newRow("send, nobody") << false << "";
+        QTest::newRow("revoke, nobody known") << true << "NOBODY";
+    }
+    void noWriteIsInTheNameOfNobody()
+    {
+        QFETCH(bool, revoke);
+        QFETCH(QString, user);
+        QVERIFY(addPending(QStringLiteral("V1B"), QStringLiteral("H2")));
+        QStringList values = notification(QStringLiteral("A1"), QStringLiteral("H1"));
+        values[23] = user;
+        const QString key = m_db.scalar(QStringLiteral("SELECT MAX(RequestID) FROM HEMODIALYSIS..tbHemo_Communication")).toString();
+        const db::DbError e = errorOf([&] {
+            if (revoke)
+                ward_requests::revokeNotification(m_db.conn(), key, user);
+            else
+                ward_requests::sendNotification(m_db.conn(), values);
+        });
+        QCOMPARE(e.message(), QStringLiteral("Unauthorized User for this department(OR-Operating Room)"));
+        QCOMPARE(e.kind(), db::ErrorKind::Permission);
+        QCOMPARE(m_db.count(QStringLiteral("HEMODIALYSIS..tbHemodialysisRequest")), 1);
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM HEMODIALYSIS..tbHemo_Communication WHERE recordstatus IS NULL")).toInt(), 1);
     }
 
     // Two workstations send for one admission at once: one notification is pending, the other refused.

@@ -46,7 +46,7 @@ class tst_frmRequestReprint : public QObject
     {
         f.db.conn().setFixedServerTime(QDateTime(QDate(2026, 12, 27), at));
         WardRequestSave save{QStringLiteral("H1"), idNum, QStringLiteral("I"), revenue, QStringLiteral("D100"),
-                             QStringLiteral("DELA CRUZ, JOSE"), user, QStringLiteral("OR"), {}, {}, {}};
+                             QStringLiteral("DELA CRUZ, JOSE"), user, QStringLiteral("OR"), {}, {}, {}, QStringLiteral("RN100")};
         for (const QString &item : items)
             save.Lines.append({item, QStringLiteral("ITEM ") + item, revenue == u"PH" ? QStringLiteral("Q8") : QString(),
                                QStringLiteral("3"), QStringLiteral("150"), QStringLiteral("AFTER MEALS"), QStringLiteral("0"),

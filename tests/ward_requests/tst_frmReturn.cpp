@@ -10,9 +10,12 @@
 #include "frmListPosted.h"
 #include "frmReturn.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -173,6 +176,42 @@ private Q_SLOTS:
             QVERIFY(!button(form, "cmdSave")->isVisible());
             leave(script, form);
         }, supplies, patientId, mode, inOrOut);
+        QVERIFY(script.done());
+    }
+
+    // On the workstation's screen the fixed window shows its grid and buttons whole, the grid inside its
+    // frame; the admission number's caption is an access key, here and on the list of posted items, so
+    // Alt+A puts the cursor in the grid and in the list.
+    void theGridShowsWholeAndTheAdmissionCaptionLeadsToIt()
+    {
+        MessageScript script;
+        open(script, [&](frmReturn &form) {
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+            auto *frame = form.findChild<QGroupBox *>(QStringLiteral("Frame1"));
+            QVERIFY(frame->contentsRect().contains(QRect(grid(form).mapTo(frame, QPoint(0, 0)), grid(form).size())));
+            for (QWidget *w : std::initializer_list<QWidget *>{frame, button(form, "cmdPosted"), button(form, "cmdClose")})
+                QVERIFY2(form.rect().contains(w->geometry()), qPrintable(w->objectName()));
+            for (int i : {1, 4})
+                QVERIFY(grid(form).columnViewportPosition(i) + grid(form).columnWidth(i) <= grid(form).viewport()->width());
+            QVERIFY(form.findChild<QLabel *>(QStringLiteral("lblPatInfo_1"))->width()
+                    >= form.findChild<QLabel *>(QStringLiteral("lblPatInfo_1"))->sizeHint().width());
+
+            button(form, "cmdClose")->setFocus();
+            QTest::keyClick(&form, Qt::Key_A, Qt::AltModifier);
+            QVERIFY(grid(form).isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &grid(form));
+            script.expectDialog<frmListPosted>([](frmListPosted &list) {
+                list.activateWindow();
+                QTRY_VERIFY(list.isActiveWindow());
+                auto *posted = list.findChild<controls::FlexGrid *>(QStringLiteral("flexMSHList"));
+                list.findChild<QPushButton *>(QStringLiteral("cmdClose"))->setFocus();
+                QTest::keyClick(&list, Qt::Key_A, Qt::AltModifier);
+                QCOMPARE(QApplication::focusWidget(), posted);
+                list.cmdClose_Click();
+            });
+            button(form, "cmdPosted")->click();
+            leave(script, form);
+        });
         QVERIFY(script.done());
     }
 

@@ -1,5 +1,9 @@
+#include "PasteKeys.h"
 #include "TestMain.h"
 #include "TranscriptionFixture.h"
+
+#include <QFontMetrics>
+#include <QScreen>
 
 using namespace ward_requests;
 using Fixture = TranscriptionFixture;
@@ -16,7 +20,8 @@ QString cells(const QString &code, const QString &description, const QString &do
 }
 const QString Empty = cells({}, {}, {}, {}, {}, {}, {}, {});
 
-// One step of a case: "type:TEXT" (typed, then Enter) or "key:Up|Down|Home|End", each followed by what
+// One step of a case: "type:TEXT" (typed, then Enter), "paste:TEXT" (pasted past the key filter, then
+// Enter) or "key:Up|Down|Home|End", each followed by what
 // it brings: "pick:CODE" (a pick list answered; empty cancels) or "box:NAME" (a box, by the names below).
 void expectOrDo(MessageScript &script, frmTranscription &form, const QString &step)
 {
@@ -26,11 +31,14 @@ void expectOrDo(MessageScript &script, frmTranscription &form, const QString &st
         {"same", {"Can't request the same medicine.", ui::Icon::Information}},
         {"nodosage", {"Dosage code does not exist.", ui::Icon::Information}},
         {"quantity", {"Quantity should be greater than zero(0).", ui::Icon::Information}},
+        {"notanumber", {"Quantity is not a valid number.", ui::Icon::Information}},
     };
     const QString what = step.section(u':', 0, 0);
     const QString value = step.section(u':', 1);
     if (what == u"type") {
         Fixture::enter(form, value);
+    } else if (what == u"paste") {
+        pasteAndEnter(&Fixture::editor(form), value);
     } else if (what == u"key") {
         static const QHash<QString, int> keys{{"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
         QTest::keyClick(&Fixture::editor(form), Qt::Key(keys.value(value)));
@@ -57,6 +65,30 @@ private Q_SLOTS:
     // The screen as it opens: caption, header by value, the Account # of the admission's patient, one
     // empty line numbered 1 with the editor over its Code, the load prompt, the widths from the grid's
     // width, Amount and the data columns hidden.
+    // On the workstation's screen the fixed window shows the values of its header whole, the longest
+    // that the chart hands over among them.
+    void theHeaderShowsItsValuesWhole()
+    {
+        MessageScript script;
+        f.openTranscription(script, [&](frmTranscription &form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+            for (const char *name : {"txtPatient", "txtDoctor1", "txtDoctor2", "txtId", "txtPno", "txtDateAdmitted", "txtAccount",
+                                     "txtRoom", "txtStatus", "txtSex", "txtAge"}) {
+                auto *box = form.findChild<QLineEdit *>(QLatin1String(name));
+                QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(box->text()) < box->width(), name);
+                QVERIFY2(form.rect().contains(box->geometry()), name);
+            }
+            Fixture::button(form, QStringLiteral("cmdMedOption1")).click();
+        }, QStringLiteral("A1"),
+           {{QStringLiteral("txtPatient"), QStringLiteral("Santos, Carlos Garcia")},
+            {QStringLiteral("txtDoctor1"), QStringLiteral("Salazar, Isabel Mercado")},
+            {QStringLiteral("txtDoctor2"), QStringLiteral("Flores, Carmela Santiago")},
+            {QStringLiteral("txtDateAdmitted"), QStringLiteral("12/07/2026 06:34:00 PM")},
+            {QStringLiteral("txtPno"), QStringLiteral("100003")}});
+        QVERIFY(script.done());
+    }
+
     void itOpensOnAnEmptyLine()
     {
         MessageScript script;
@@ -144,7 +176,7 @@ private Q_SLOTS:
         QTest::newRow("by-generic: a generic picked") << QStringList{"bygeneric"} << QStringList{"type:PARA", "pick:9001"}
                                                       << QStringList{generic} << 1 << dosage;
         QTest::newRow("a generic on two lines")
-            << QStringList{"bygeneric"} << QStringList{"type:9001", "type:Q8", "pick:Q8", "type:2", "type:", "type:9001"}
+            << QStringList{"bygeneric"} << QStringList{"type:9001", "type:Q8", "type:2", "type:", "type:9001"}
             << QStringList{cells("9001", "PARACETAMOL(ANALGESIC)", "Q8", "2", "0", "", "1", "0"), generic} << 2 << dosage;
         QTest::newRow("the generic flag back to 0")
             << QStringList{"bygeneric"} << QStringList{"type:9001", "key:Home", "type:10001"} << QStringList{withDefaults, Empty} << 1 << dosage;
@@ -153,19 +185,21 @@ private Q_SLOTS:
             << QStringList{withDefaults, Empty} << 2 << code;
         QTest::newRow("a code standing on the last line, typed on a middle one")
             << none
-            << QStringList{"type:10003", "type:PRN", "pick:PRN", "type:1", "type:", "type:10001", "key:Up", "key:Home", "type:10001", "box:same"}
+            << QStringList{"type:10003", "type:PRN", "type:1", "type:", "type:10001", "key:Up", "key:Home", "type:10001", "box:same"}
             << QStringList{complete10003, plain} << 1 << code;
         QTest::newRow("the dosage's frequency prices the line")
-            << none << QStringList{"type:10001", "type:Q8", "pick:Q8"} << QStringList{cells("10001", "ITEM 10001", "Q8", "3", "150", "", "0", "50"), Empty}
+            << none << QStringList{"type:10001", "type:Q8"} << QStringList{cells("10001", "ITEM 10001", "Q8", "3", "150", "", "0", "50"), Empty}
             << 1 << quantity;
         QTest::newRow("the quantity gives the amount")
-            << none << QStringList{"type:10001", "type:Q8", "pick:Q8", "type:2.5"}
+            << none << QStringList{"type:10001", "type:Q8", "type:2.5"}
             << QStringList{cells("10001", "ITEM 10001", "Q8", "2.5", "125", "", "0", "50"), Empty} << 1 << int(RemarksColumn);
         QTest::newRow("an unknown dosage") << none << QStringList{"type:10001", "type:Z", "pick:", "box:nodosage"} << QStringList{plain} << 1 << dosage;
-        QTest::newRow("quantity 0") << none << QStringList{"type:10001", "type:PRN", "pick:PRN", "type:0", "box:quantity"}
+        QTest::newRow("quantity 0") << none << QStringList{"type:10001", "type:PRN", "type:0", "box:quantity"}
                                     << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "", "0", "50"), Empty} << 1 << quantity;
-        QTest::newRow("a quantity that is no number") << none << QStringList{"type:10001", "type:PRN", "pick:PRN", "type:.", "box:quantity"}
+        QTest::newRow("a quantity that is no number") << none << QStringList{"type:10001", "type:PRN", "type:.", "box:quantity"}
                                                       << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "", "0", "50"), Empty} << 1 << quantity;
+        QTest::newRow("a quantity pasted as 1e3") << none << QStringList{"type:10001", "type:PRN", "paste:1e3", "box:notanumber"}
+                                                    << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "", "0", "50"), Empty} << 1 << quantity;
         QTest::newRow("Remarks on a complete line moves to the next line's Code")
             << QStringList{"bygeneric"} << QStringList{"type:10001", "key:End", "key:End", "type:AFTER MEALS"}
             << QStringList{cells("10001", "ITEM 10001", "PRN", "1", "50", "AFTER MEALS", "0", "50"), Empty} << 2 << code;
@@ -185,10 +219,13 @@ private Q_SLOTS:
         MessageScript script;
         f.openTranscription(script, [&](frmTranscription &form) {
             // Each box or pick list is expected before the Enter that brings it.
+            const auto acts = [](const QString &step) {
+                return step.startsWith(u"type:") || step.startsWith(u"paste:") || step.startsWith(u"key:");
+            };
             for (int i = 0; i < steps.size(); ++i) {
-                if (!steps[i].startsWith(u"type:") && !steps[i].startsWith(u"key:"))
+                if (!acts(steps[i]))
                     continue;
-                for (int j = i + 1; j < steps.size() && !steps[j].startsWith(u"type:") && !steps[j].startsWith(u"key:"); ++j)
+                for (int j = i + 1; j < steps.size() && !acts(steps[j]); ++j)
                     expectOrDo(script, form, steps[j]);
                 expectOrDo(script, form, steps[i]);
             }
@@ -257,7 +294,7 @@ private Q_SLOTS:
             script.expectMessage(QStringLiteral("Row cannot be deleted because there are no entries yet."), Notification,
                                  ui::Icon::Information);
             remove.click();
-            Fixture::typeLine(script, form, QStringLiteral("10003"), QStringLiteral("PRN"), QStringLiteral("1"));
+            Fixture::typeLine(form, QStringLiteral("10003"), QStringLiteral("PRN"), QStringLiteral("1"));
             Fixture::enter(form, QStringLiteral("10001"));
             QCOMPARE(grid.Rows(), 3);
             QTest::keyClick(&Fixture::editor(form), Qt::Key_Up);

@@ -1,6 +1,10 @@
 #include "TestMain.h"
 #include "TranscriptionFixture.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+
 using namespace ward_requests;
 using Fixture = TranscriptionFixture;
 
@@ -73,6 +77,10 @@ private Q_SLOTS:
             QCOMPARE(grid.TextMatrix(1, 2) + u'|' + grid.TextMatrix(1, 4) + u'|' + grid.TextMatrix(1, 5),
                      QStringLiteral("CRUZ, ANA|ITEM 10001|AS900"));
             QCOMPARE(grid.ColWidth(6), 1);
+            // The number's heading and the codes show whole, as the cells draw them between their margins.
+            const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+            QVERIFY(QFontMetrics(grid.font()).horizontalAdvance(QStringLiteral("10001")) + margins <= grid.columnWidth(3));
+            QVERIFY(grid.horizontalHeader()->sectionSizeHint(1) <= grid.columnWidth(1));
             QVERIFY(grid.isEnabled());
             QVERIFY(Fixture::button(list, QStringLiteral("cmdOption0")).isEnabled());
         });

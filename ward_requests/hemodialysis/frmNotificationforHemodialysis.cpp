@@ -665,7 +665,7 @@ void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick()
     const bool revoked = ui::attempt(this, [&] {
         db::Connection &c = core::connection();
         db::Transaction tx(c);
-        revokeNotification(c, key);
+        revokeNotification(c, key, user);
         core::WriteStationLog(c, key, QStringLiteral("Revoked Hemo Notification"), user, core::session().StationCode);
         tx.commit();
     });

@@ -6,6 +6,7 @@
 #include "Dialect.h"
 #include "ResultSet.h"
 #include "Transaction.h"
+#include "UserRights.h"
 
 #include <QLocale>
 
@@ -55,7 +56,7 @@ QStringList activeAccessTypes(db::Connection &c)
 
 db::ResultSet dialyzersStartingWith(db::Connection &c, const QString &typed)
 {
-    const db::Condition begins = c.dialect().startsWith(QStringLiteral("Description"), typed);
+    const db::Condition begins = c.dialect().startsWithFolded(QStringLiteral("FoldedDescription"), typed);
     return c.query(QStringLiteral("SELECT DialyzerID AS Code, Description FROM HEMODIALYSIS..tbHemoDialyzer "
                                   "WHERE Status = 1 AND ")
                        + begins.sql + QStringLiteral(" ORDER BY Description"),
@@ -83,6 +84,7 @@ void sendNotification(db::Connection &c, const QStringList &values)
     for (const QString &v : values)
         args.append(v);
     db::Transaction tx(c);
+    core::RequireStationUser(c, values.value(23));
     c.call(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), args);
     // The notification carries its sender and the second it was sent, so they tell whether it stands.
     const QDateTime sent = QLocale::c().toDateTime(values.value(2), QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
@@ -106,8 +108,9 @@ void sendNotification(db::Connection &c, const QStringList &values)
                           QStringLiteral("08006"), {}, db::ErrorKind::LostConnection);
 }
 
-void revokeNotification(db::Connection &c, const QString &key)
+void revokeNotification(db::Connection &c, const QString &key, const QString &userId)
 {
+    core::RequireStationUser(c, userId);
     c.call(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {key});
 }
 

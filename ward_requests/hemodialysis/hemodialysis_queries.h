@@ -29,9 +29,11 @@ db::ResultSet stationNotifications(db::Connection &c, const QString &station);
 std::optional<QDateTime> pendingNotificationSent(db::Connection &c, const QString &idNum);
 
 // Sends one notification: the save procedure's 24 values in order. A second pending notification of
-// the admission is refused by the database (db::ErrorKind::UniqueViolation).
+// the admission is refused by the database (db::ErrorKind::UniqueViolation); one in the name of a user
+// (the 24th value) the validation would not accept, with the validation's refusal.
 void sendNotification(db::Connection &c, const QStringList &values);
-// Revokes the notification; fails when the unit has taken it up.
-void revokeNotification(db::Connection &c, const QString &key);
+// Revokes the notification for the transaction user who validated the revoke, refused as the send is;
+// fails when the unit has taken it up.
+void revokeNotification(db::Connection &c, const QString &key, const QString &userId);
 
 } // namespace ward_requests

@@ -68,6 +68,9 @@ QString PostReturnedItems(db::Connection &c, const ReturnRun &run)
     const QString revenue = revenueOf(run);
     const QString idNum = run.IdNum.trimmed();
     db::Transaction tx(c);
+    core::RequireRight(c, run.SignedIn);
+    core::RequireStationUser(c, run.ValidatedUserID);
+    core::RequireSupervisor(c, run.SupervisorID);
     if (run.ErasesSlipLines)
         core::EraseCreditMemo(c, run.ValidatedUserID, idNum, run.CreditMemoNum.trimmed());
     const QString creditMemo = drawFreeCreditMemo(c);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserRights.h"
+
 #include <QList>
 #include <QString>
 #include <stdexcept>
@@ -44,6 +46,8 @@ struct ReturnRun
     bool ErasesSlipLines = true;
     bool StagesSlipLines = true;
     QList<ReturnLine> lines;
+    // The signed-in user with the right "1" the chart opened the pharmacy or supplies menu with.
+    core::SignedInRight SignedIn;
 };
 
 // A row the run refuses: what its slip issued, less what came back of it before, is less than the row
@@ -57,7 +61,8 @@ public:
 // Posts the run in one transaction: the credit-memo number drawn from the counter (skipping numbers
 // the stock card holds), then per line its stock-card return, log-book mark, communication-file row,
 // bill adjustment and remarks, and the memo's print lines staged for the validated user. Gives the
-// number posted under. Throws ReturnRefused or the database's error; either way nothing is written.
+// number posted under. Throws ReturnRefused or the database's error (a refused right, user or
+// supervisor among them, with the screen's refusal); either way nothing is written.
 QString PostReturnedItems(db::Connection &c, const ReturnRun &run);
 
 } // namespace ward_requests

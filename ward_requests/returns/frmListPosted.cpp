@@ -72,6 +72,7 @@ void frmListPosted::createControls()
     const char *captions[] = {"Hospital No.", "Name", "Doctor", "Station", "Room No.", "Age", "Sex", "&Admission No."};
     for (int i = 0; i < int(lblPatInfo.size()); ++i) {
         Label1[i] = new QLabel(QString::fromLatin1(captions[i]), this);
+        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         lblPatInfo[i] = new QLabel(this);
         lblPatInfo[i]->setObjectName(QStringLiteral("lblPatInfo_%1").arg(i));
         lblPatInfo[i]->setFrameShape(QFrame::Panel);
@@ -86,6 +87,8 @@ void frmListPosted::createControls()
     flexMSHList->setFixedSize(px(ListTwips), px(4200));
     flexMSHList->viewport()->setMouseTracking(true);
     flexMSHList->horizontalHeader()->setMouseTracking(true);
+    // The admission number's caption carries the access key of the list below it.
+    Label1[7]->setBuddy(flexMSHList);
 
     chkSenior = new QCheckBox(QStringLiteral("&Senior Citizen"), this);
     chkSenior->setObjectName(QStringLiteral("chkSenior"));

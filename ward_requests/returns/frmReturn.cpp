@@ -14,6 +14,7 @@
 #include "Session.h"
 #include "SharedComponents.h"
 #include "TransactionUserValidation.h"
+#include "WardRequestSave.h"
 #include "returns_queries.h"
 
 #include <QCloseEvent>
@@ -97,10 +98,14 @@ void frmReturn::createControls()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     flexMSEntry = new controls::FlexGrid(Frame1);
     flexMSEntry->setObjectName(QStringLiteral("flexMSEntry"));
-    flexMSEntry->setFixedSize(px(GridTwips), px(3400));
+    // Its width gives the column widths; its height is what the fixed window leaves below the header.
+    flexMSEntry->setFixedWidth(px(GridTwips));
+    flexMSEntry->setMinimumHeight(px(1500));
     QLineEdit *editor = flexMSEntry->editor();
     editor->setObjectName(QStringLiteral("txtEntry"));
     editor->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
+    // The admission number's caption carries the access key of the entry grid.
+    Label1[0]->setBuddy(flexMSEntry);
 
     cmdEntry = new QToolButton(editor);
     cmdEntry->setObjectName(QStringLiteral("cmdEntry"));
@@ -151,10 +156,12 @@ void frmReturn::buildLayout()
         header->addWidget(Label1[right[i][0]], i, 2);
         header->addWidget(lblPatInfo[right[i][1]], i, 3);
     }
-    header->setColumnStretch(1, 2);
+    header->setColumnStretch(1, 1);
     header->setColumnStretch(3, 1);
 
+    // The grid fills the frame's width whole within the fixed window.
     auto *list = new QVBoxLayout(Frame1);
+    list->setContentsMargins(4, 2, 4, 4);
     list->addWidget(flexMSEntry);
 
     auto *buttons = new QHBoxLayout;
@@ -166,8 +173,9 @@ void frmReturn::buildLayout()
     buttons->addWidget(cmdClose);
 
     auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
     outer->addWidget(fraPatInfo);
-    outer->addWidget(Frame1);
+    outer->addWidget(Frame1, 1);
     outer->addLayout(buttons);
     setFixedSize(px(10500), px(6030));
 }
@@ -308,7 +316,8 @@ void frmReturn::setCreditMemoText(const QString &text)
     if (lblPatInfo[5]->text() == text)
         return;
     lblPatInfo[5]->setText(text);
-    // A new number starts a new credit memo: its items are entered again.
+    // A new number starts a new credit memo: its items are entered again, and it has no total yet.
+    lblPatInfo[6]->clear();
     for (int row = 1; row < ReturnRowCount; ++row)
         for (int col = ReturnCodeColumn; col < ReturnColumnCount; ++col)
             flexMSEntry->setTextMatrix(row, col, QString());
@@ -699,6 +708,7 @@ ReturnRun frmReturn::returnRun() const
     run.RoomID = lblPatInfo[4]->text().trimmed();
     run.CreditMemoNum = lblPatInfo[5]->text().trimmed();
     run.StationCode = core::session().StationCode;
+    run.SignedIn = {core::session().CurrentUser.EmployeeCode, requestingRight(isCSRMode() ? QStringLiteral("CS") : QStringLiteral("PH"))};
     return run;
 }
 

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "PharmacyItemEntry.h"
+#include "PriceAdjustments.h"
 #include "ProcessState.h"
 #include "RequestEntryGridPolicy.h"
 #include "Session.h"
@@ -115,7 +116,8 @@ EntryResult TranscriptionItemEntry::EnterDosage(int row, const QString &typed)
     // First letters of a dosage name are answered by the list, as the prompt says, whatever mode another
     // screen left the shared component in.
     search->setSearchMode(true);
-    if (!search->SearchListing(typed, components::Dosages)) {
+    // A dosage typed whole is taken as it stands; first letters open the list of dosages.
+    if (!search->TakeCodeOrSearchListing(typed, components::Dosages)) {
         inform(QStringLiteral("Dosage code does not exist."), ui::Icon::Information);
         return EntryResult::Stop;
     }
@@ -133,6 +135,10 @@ EntryResult TranscriptionItemEntry::EnterQuantity(int row, const QString &typed)
     const double quantity = charges::cellNumber(typed);
     if (!(quantity > 0)) {
         inform(QStringLiteral("Quantity should be greater than zero(0)."), ui::Icon::Information);
+        return EntryResult::Stop;
+    }
+    if (!charges::strictNumber(typed)) {
+        inform(charges::QuantityNotANumber, ui::Icon::Information);
         return EntryResult::Stop;
     }
     m_entry.grid().setTextMatrix(row, RequestQuantityColumn, typed);

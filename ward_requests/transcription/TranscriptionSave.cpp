@@ -2,6 +2,8 @@
 
 #include "Connection.h"
 #include "Counter.h"
+#include "LineValues.h"
+#include "ScreenRights.h"
 #include "Transaction.h"
 #include "transcription_queries.h"
 
@@ -43,8 +45,12 @@ SavedTranscription SaveTranscriptionNotes(db::Connection &connection, const Tran
 {
     if (save.Lines.isEmpty())
         throw std::invalid_argument("A transcription save needs a complete line.");
+    // A line the screen should have refused stops the save before anything is written.
+    for (const WardRequestLine &line : save.Lines)
+        core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.Code));
     return db::retryOnConflict(connection, [&] {
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
+        core::RequireRight(connection, save.EmployeeCode, core::rights::RequestMedicines);
         SavedTranscription saved;
         saved.When = connection.serverNow();
         const QString when = QLocale::c().toString(saved.When, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));

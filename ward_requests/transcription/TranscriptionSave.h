@@ -38,7 +38,8 @@ struct SavedTranscription
 
 // Draws one transcription number and writes every line under it and one server time, in one
 // transaction: either all stand and the counter moved once, or nothing does. A database failure throws
-// after the roll-back; a commit left unanswered is settled by looking for the lines.
+// after the roll-back; a commit left unanswered is settled by looking for the lines. The signed-in user
+// (`EmployeeCode`, whom the lines name) must hold the right "1" the pharmacy menu was opened with.
 SavedTranscription SaveTranscriptionNotes(db::Connection &connection, const TranscriptionSave &save);
 
 } // namespace ward_requests

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -109,6 +111,9 @@ void frmTranscription::buildLayout()
     place("Sex", txtSex, 2, 6);
     place("Age", txtAge, 2, 8);
     place("Diagnosis", txtDiagnosis, 3, 0, 9);
+    header->setColumnStretch(1, 1);
+    header->setColumnStretch(5, 1);
+    header->setHorizontalSpacing(4);
 
     auto *instructions = new QGroupBox(QStringLiteral("Instructions"), this);
     (new QVBoxLayout(instructions))->addWidget(lblMessage);
@@ -171,11 +176,27 @@ void frmTranscription::Form_Load()
             m_attendingDoctorCode = search.Admission().AttendingDoctor1.Code;
     });
 
+    fitHeaderToValues();
     // The grid's width decides its columns' widths, so the layout is settled first.
     if (layout())
         layout()->activate();
     const TranscriptionGridPolicy policy;
     InitRequestGrid(*m_entry, policy, *lblMessage);
+}
+
+// Each header box is as wide as its value needs, so the fixed window shows the values whole; the names
+// and the admission's date take what is left.
+void frmTranscription::fitHeaderToValues()
+{
+    for (QLineEdit *box : {txtPatient, txtDoctor1, txtDoctor2, txtId, txtPno, txtDateAdmitted, txtAccount, txtRoom, txtStatus,
+                           txtSex, txtAge}) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QSize text(box->fontMetrics().horizontalAdvance(box->text()) + 4, box->sizeHint().height());
+        box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, box).width());
+        box->setCursorPosition(0);
+    }
 }
 
 void frmTranscription::cmdMedOption_Click(int index)

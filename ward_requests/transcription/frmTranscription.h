@@ -51,6 +51,7 @@ private:
     void connectSignals();
 
     void Form_Load();
+    void fitHeaderToValues();
     void cmdDelete_Click();
     void cmdSave_Click();
 

@@ -96,6 +96,9 @@ void frmTranscriptionStatus::Form_Load()
         db::ResultSet rows = transcriptionStatus(core::connection(), m_idNum);
         grid.fill(rows, 1);
     });
+    // The number's heading and the item codes show whole in their narrow columns, whatever the font.
+    grid.widenColToContents(1);
+    grid.widenColToContents(3);
     const bool listed = grid.Rows() >= 2 && !grid.TextMatrix(1, 1).isEmpty();
     grid.setEnabled(listed);
     cmdOption[RevokeOption]->setEnabled(listed);
@@ -131,7 +134,8 @@ void frmTranscriptionStatus::revokeCurrentLine()
         != QMessageBox::Yes)
         return;
     ui::attempt(this, [&] {
-        revokeTranscriptionNote(core::connection(), m_idNum, grid.TextMatrix(row, CodeCol), grid.TextMatrix(row, AssessNumCol));
+        revokeTranscriptionNote(core::connection(), core::session().CurrentUser.EmployeeCode, m_idNum, grid.TextMatrix(row, CodeCol),
+                                grid.TextMatrix(row, AssessNumCol));
     });
     // Loaded again whatever the revoke did: the list shows what the database now holds.
     Form_Load();

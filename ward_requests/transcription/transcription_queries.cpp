@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "ResultSet.h"
+#include "ScreenRights.h"
 
 namespace ward_requests {
 
@@ -27,8 +28,10 @@ db::ResultSet transcriptionStatus(db::Connection &c, const QString &idNum)
     return c.call(QStringLiteral("STATION..sp_Nurse_TranscriptionStatus"), {idNum.trimmed()});
 }
 
-void revokeTranscriptionNote(db::Connection &c, const QString &idNum, const QString &itemId, const QString &number)
+void revokeTranscriptionNote(db::Connection &c, const QString &signedInUser, const QString &idNum, const QString &itemId,
+                             const QString &number)
 {
+    core::RequireRight(c, signedInUser, core::rights::RequestMedicines);
     c.call(QStringLiteral("STATION..sp_Nurse_RevokeTranscriptionNotes"), {idNum.trimmed(), itemId.trimmed(), number.trimmed()});
 }
 

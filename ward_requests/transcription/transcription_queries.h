@@ -20,7 +20,10 @@ bool transcriptionStands(db::Connection &c, const QString &idNum, const QString 
 
 // The admission's transcription lines, in the status list's column order from TRANSNUM to STATUS.
 db::ResultSet transcriptionStatus(db::Connection &c, const QString &idNum);
-// Revokes the admission's line of the item under the transcription number while it is pending.
-void revokeTranscriptionNote(db::Connection &c, const QString &idNum, const QString &itemId, const QString &number);
+// Revokes the admission's line of the item under the transcription number while it is pending, for a
+// signed-in user who holds the right "1" the pharmacy menu was opened with (refused with the menu's
+// words, nothing revoked).
+void revokeTranscriptionNote(db::Connection &c, const QString &signedInUser, const QString &idNum, const QString &itemId,
+                             const QString &number);
 
 } // namespace ward_requests

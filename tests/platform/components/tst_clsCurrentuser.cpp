@@ -307,10 +307,10 @@ private Q_SLOTS:
         script.expectErrorBox();
         QVERIFY(user.showmain());
         QVERIFY(script.done());
-        // The box said what the engine said, not only whom to call.
+        // The box says in plain words what happened, not only whom to call.
         const QString shown = script.shown().value(0).text;
-        QVERIFY2(shown.contains(QLatin1String("terminating connection"))
-                     || shown.contains(QLatin1String("server closed the connection")),
+        QVERIFY2(shown.startsWith(QLatin1String("The connection to the database server was lost. The next action "
+                                                "connects again.")),
                  qPrintable(shown));
         QCOMPARE(user.EmployeeCode(), QStringLiteral("1001"));
     }

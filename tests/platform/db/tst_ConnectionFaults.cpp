@@ -78,8 +78,15 @@ private Q_SLOTS:
         QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT 7"))), 7);
         QVERIFY(!c.isLost());
         QVERIFY(!sessionTableExists(c));
-        // The new session carries the hospital's functions and names as the first one did.
+        // The new session carries the hospital's functions and names as the first one did, and keeps the
+        // folded copies that the name searches compare.
         QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs"))), 0);
+        c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES ('H1', 'ÑOÑO')"));
+        c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate) VALUES ('A1', 'H1', GETDATE())"));
+        ResultSet found = c.call(QStringLiteral("STATION..sp_Get_OR_PatientList"),
+                                 {QStringLiteral("A"), QStringLiteral("ñoñ"), QString(), QString()});
+        QVERIFY(found.next());
+        QCOMPARE(found.text(QStringLiteral("IDNum")), QStringLiteral("A1"));
     }
 
     void workOfTheLostSessionIsNotContinuedInTheNewOne()
@@ -99,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurseSetup")), 0);
     }
 
-    void stoppedServerIsReportedWithItsOwnTextAndReachedAgainOnceBack()
+    void stoppedServerIsToldInPlainWordsAndReachedAgainOnceBack()
     {
         if (!onPostgres())
             return; // a server to stop is PostgreSQL's; the embedded file has none
@@ -111,15 +118,19 @@ private Q_SLOTS:
         QVERIFY(server.stop());
         const DbError lost = errorOf([&] { c.scalar(QStringLiteral("SELECT 2")); });
         QCOMPARE(int(lost.kind()), int(ErrorKind::LostConnection));
-        QVERIFY2(lost.message().contains(QLatin1String("terminating connection"))
-                     || lost.message().contains(QLatin1String("server closed the connection")),
-                 qPrintable(lost.message()));
-        // While the server is down each action says so at once, in the engine's words.
+        QCOMPARE(lost.message(), QStringLiteral("The connection to the database server was lost. The next action connects again."));
+        // The driver's words stay for the log.
+        QVERIFY2(lost.detail().contains(QLatin1String("terminating connection"))
+                     || lost.detail().contains(QLatin1String("server closed the connection")),
+                 qPrintable(lost.detail()));
+        QVERIFY(QString::fromUtf8(lost.what()).contains(lost.detail()));
+        // While the server is down each action says so at once.
         QElapsedTimer waited;
         waited.start();
         const DbError down = errorOf([&] { c.scalar(QStringLiteral("SELECT 3")); });
         QCOMPARE(int(down.kind()), int(ErrorKind::LostConnection));
-        QVERIFY2(down.message().contains(QLatin1String("connect"), Qt::CaseInsensitive), qPrintable(down.message()));
+        QCOMPARE(down.message(), QStringLiteral("The database server cannot be reached. The next action tries again."));
+        QVERIFY2(down.detail().contains(QLatin1String("connect"), Qt::CaseInsensitive), qPrintable(down.detail()));
         QVERIFY(waited.elapsed() < 5000);
 
         QVERIFY(server.start());
@@ -204,10 +215,11 @@ private Q_SLOTS:
                  qPrintable(QString::number(ms)));
     }
 
-    // A server that let a connect wait and fail is not waited for again at each action: the next action
-    // and the next sign-in fail at once in the same words, the status is told once, and after the pause
-    // the server is asked again and reached.
-    void unansweredServerIsNotWaitedForAgainByEachAction()
+    // A server that let a connect wait and fail is not waited for again at each action: while it stays
+    // silent the next action and the next sign-in fail within a short probe, in the same plain words, and
+    // the status is told once; the first action after it is back goes through, without waiting out the
+    // pause.
+    void unansweredServerIsNotWaitedForAgainAndIsReachedAsSoonAsItIsBack()
     {
         if (!onPostgres())
             return; // only a server process can leave a connect unanswered
@@ -237,16 +249,19 @@ private Q_SLOTS:
         QVERIFY(ThrowawayServer::resume(postmaster));
 
         QCOMPARE(int(first.kind()), int(ErrorKind::LostConnection));
+        QCOMPARE(first.message(), QStringLiteral("The database server is not answering. The next action tries again."));
+        QVERIFY2(first.detail().contains(QLatin1String("timeout expired")), qPrintable(first.detail()));
         QVERIFY2(firstMs >= 9000, qPrintable(QString::number(firstMs)));
         for (const auto &[e, ms] : {std::pair{second, secondMs}, std::pair{signIn, signInMs}}) {
             QCOMPARE(int(e.kind()), int(ErrorKind::LostConnection));
             QCOMPARE(e.message(), first.message());
-            QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+            QVERIFY2(ms < Connection::UnansweredProbeMs + SlackMs, qPrintable(QString::number(ms)));
         }
         QCOMPARE(told, QList<bool>{false});
 
-        QThread::msleep(Connection::UnansweredRetrySeconds * 1000);
+        // Back well within the pause: the very next action works.
         QCOMPARE(value::integer(c.scalar(QStringLiteral("SELECT 4"))), 4);
+        QVERIFY2(waited.elapsed() < Connection::UnansweredRetrySeconds * 1000, qPrintable(QString::number(waited.elapsed())));
         QCOMPARE(told, (QList<bool>{false, true}));
     }
 

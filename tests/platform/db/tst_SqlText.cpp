@@ -59,6 +59,36 @@ private Q_SLOTS:
         QCOMPARE(parts.at(2), QStringLiteral("INSERT INTO a VALUES ('it''s')"));
     }
 
+    void sqliteTriggerBodiesStayWhole()
+    {
+        const QString script = QStringLiteral("CREATE TRIGGER t AFTER UPDATE OF a ON x BEGIN UPDATE x SET b = NULL; "
+                                              "UPDATE y SET c = 'END;'; END;\n"
+                                              "CREATE TRIGGER p AFTER UPDATE ON x FOR EACH ROW EXECUTE FUNCTION f();\n"
+                                              "DELETE FROM x");
+        const QStringList parts = sqltext::splitScript(script);
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts.at(0), QStringLiteral("CREATE TRIGGER t AFTER UPDATE OF a ON x BEGIN UPDATE x SET b = NULL; "
+                                             "UPDATE y SET c = 'END;'; END"));
+        QCOMPARE(parts.at(1), QStringLiteral("CREATE TRIGGER p AFTER UPDATE ON x FOR EACH ROW EXECUTE FUNCTION f()"));
+    }
+
+    // FOLDED(expr) becomes each engine's folding of the whole argument, parentheses and literals in it
+    // included, and the names in it are mapped as well.
+    void foldedCallsAreExpanded()
+    {
+        const QString sql = QStringLiteral("SELECT x FROM STATION..tbX ORDER BY FOLDED(COALESCE(c.Name, ')')) NULLS FIRST, "
+                                           "folded (STATION..fn_Y(a, b)), 'FOLDED(z)'");
+        QCOMPARE(Dialect(Engine::SQLite).mapStatement(sql),
+                 QStringLiteral("SELECT x FROM STATION__tbX ORDER BY surgivant_fold(COALESCE(c.Name, ')')) NULLS FIRST, "
+                                "surgivant_fold(STATION__fn_Y(a, b)), 'FOLDED(z)'"));
+        const QString pg = Dialect(Engine::PostgreSQL).mapStatement(sql);
+        QVERIFY2(pg.contains(QStringLiteral("lower(CAST(COALESCE(c.Name, ')') AS TEXT) COLLATE \"und-x-icu\")")), qPrintable(pg));
+        QVERIFY2(pg.contains(QStringLiteral("lower(CAST(station.fn_Y(a, b) AS TEXT)")), qPrintable(pg));
+        QVERIFY2(pg.endsWith(QStringLiteral("'FOLDED(z)'")), qPrintable(pg));
+        // An unclosed call is left for the engine to refuse.
+        QCOMPARE(Dialect(Engine::SQLite).mapStatement(QStringLiteral("SELECT FOLDED(a")), QStringLiteral("SELECT FOLDED(a"));
+    }
+
     void hospitalNamesAreMapped_data()
     {
         QTest::addColumn<QString>("sql");

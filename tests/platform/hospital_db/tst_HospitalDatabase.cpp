@@ -7,6 +7,8 @@
 #include "ProcedureRegistry.h"
 #include "Workstations.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -32,6 +34,52 @@ class tst_HospitalDatabase : public QObject
                 return step.number;
             }
         return -1;
+    }
+
+    // The admissions the patient list finds by the beginning of a last name.
+    static QStringList admissionsNamed(Connection &c, const QString &lastName)
+    {
+        ResultSet rs = c.call(QStringLiteral("STATION..sp_Get_OR_PatientList"), {QStringLiteral("A"), lastName, QString(), QString()});
+        QStringList ids;
+        while (rs.next())
+            ids.append(rs.text(QStringLiteral("IDNum")));
+        return ids;
+    }
+
+    // The stock sqlite3 client run on a file with one command (or a script on its input), stopping at the
+    // first error: its output, or a failure naming the command and what the client said.
+    static QString stockClient(const QString &file, const QString &command, const QByteArray &input = {},
+                               QString *failure = nullptr)
+    {
+        QProcess client;
+        client.start(QStandardPaths::findExecutable(QStringLiteral("sqlite3")),
+                     command.isEmpty() ? QStringList{QStringLiteral("-bail"), file}
+                                       : QStringList{QStringLiteral("-bail"), file, command});
+        client.write(input);
+        client.closeWriteChannel();
+        client.waitForFinished(60000);
+        const QString errors = QString::fromUtf8(client.readAllStandardError()).trimmed();
+        if (failure && (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0 || !errors.isEmpty()))
+            *failure = QStringLiteral("sqlite3 %1: exit %2: %3").arg(command.isEmpty() ? QStringLiteral("< script") : command)
+                           .arg(client.exitCode())
+                           .arg(errors);
+        return QString::fromUtf8(client.readAllStandardOutput()).trimmed();
+    }
+
+    // The names of the indexes of the database as its catalogue lists them, the keys' own aside.
+    static QStringList indexesOf(Connection &c)
+    {
+        ResultSet rs = c.engine() == Engine::PostgreSQL
+                           ? c.query(QStringLiteral(
+                                 "SELECT lower(i.indexname) FROM pg_indexes i WHERE i.schemaname NOT IN ('pg_catalog', "
+                                 "'information_schema', 'surgivant_seed') AND NOT EXISTS (SELECT 1 FROM pg_constraint k "
+                                 "WHERE k.conindid = CAST(quote_ident(i.schemaname) || '.' || quote_ident(i.indexname) AS regclass))"))
+                           : c.query(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
+        QStringList names;
+        while (rs.next())
+            names.append(rs.text(0));
+        names.sort();
+        return names;
     }
 
 private Q_SLOTS:
@@ -172,6 +220,129 @@ private Q_SLOTS:
             QCOMPARE(int(e.kind()), int(ErrorKind::Permission));
             QVERIFY2(e.message().contains(hospital_db::upgradeCommand()), qPrintable(e.message()));
         }
+    }
+
+    // What hospital IT does with the embedded file and the stock client: check it, compact it, correct a
+    // patient and restore a dump; the program then opens the restored file whole and finds the patient
+    // by the corrected name.
+    void stockClientChecksCompactsCorrectsAndRestoresTheEmbeddedFile()
+    {
+        if (m_db.engine() != Engine::SQLite)
+            return; // the embedded file's; PostgreSQL has its own dump and restore
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty(),
+                 "the stock client is Debian's sqlite3 package");
+        QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbMaster"), {{QStringLiteral("HospNum"), QStringLiteral("H1")},
+                                                                       {QStringLiteral("LastName"), QStringLiteral("Dela Cruz")},
+                                                                       {QStringLiteral("FirstName"), QStringLiteral("Ana")}}));
+        QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{QStringLiteral("IDNum"), QStringLiteral("A1")},
+                                                                        {QStringLiteral("HospNum"), QStringLiteral("H1")},
+                                                                        {QStringLiteral("AdmDate"), QStringLiteral("2026-12-01 08:00:00")}}));
+        // The program's own change of the name is searched at once.
+        QVERIFY(m_db.exec(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = ?"),
+                          {QStringLiteral("ÁVILA"), QStringLiteral("H1")}));
+        QCOMPARE(admissionsNamed(m_db.conn(), QStringLiteral("ávila")), QStringList{QStringLiteral("A1")});
+
+        const QString file = m_db.settings().sqlitePath;
+        QString failure;
+        QCOMPARE(stockClient(file, QStringLiteral("PRAGMA integrity_check"), {}, &failure), QStringLiteral("ok"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        stockClient(file, QStringLiteral("VACUUM"), {}, &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        stockClient(file, QStringLiteral("UPDATE PATIENT_DATA__tbMaster SET LastName = 'Muñoz' WHERE HospNum = 'H1'"), {}, &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QString dump = stockClient(file, QStringLiteral(".dump"), {}, &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QTemporaryDir dir;
+        ConnectionSettings restored;
+        restored.sqlitePath = dir.filePath(QStringLiteral("restored.db"));
+        stockClient(restored.sqlitePath, QString(), dump.toUtf8(), &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(stockClient(restored.sqlitePath, QStringLiteral("PRAGMA integrity_check"), {}, &failure), QStringLiteral("ok"));
+
+        // Whole: the program starts on it without building anything, and finds the corrected name only.
+        auto c = hospital_db::open(restored, hospital_db::Demo::Never, hospital_db::Upgrade::Never);
+        QCOMPARE(indexesOf(*c), indexesOf(m_db.conn()));
+        QCOMPARE(admissionsNamed(*c, QStringLiteral("MUÑ")), QStringList{QStringLiteral("A1")});
+        QCOMPARE(admissionsNamed(*c, QStringLiteral("ávila")), QStringList());
+    }
+
+    // A database whose name searches were indexed on the folding function comes over with its patients:
+    // the step fills the folded copies, and the searches find them by any case.
+    void databaseIndexedOnTheFoldingFunctionComesOver()
+    {
+        const bool pg = m_db.engine() == Engine::PostgreSQL;
+        QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbMaster"), {{QStringLiteral("HospNum"), QStringLiteral("H1")},
+                                                                       {QStringLiteral("LastName"), QStringLiteral("MUÑOZ")},
+                                                                       {QStringLiteral("FirstName"), QStringLiteral("Ana")}}));
+        QVERIFY(m_db.insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{QStringLiteral("IDNum"), QStringLiteral("A1")},
+                                                                        {QStringLiteral("HospNum"), QStringLiteral("H1")},
+                                                                        {QStringLiteral("AdmDate"), QStringLiteral("2026-12-01 08:00:00")}}));
+        int step = 0;
+        for (const hospital_db::SchemaStep &s : hospital_db::schemaSteps())
+            if (s.name == QStringLiteral("folded_name_columns"))
+                step = s.number;
+        QVERIFY(step > 0);
+        {
+            // As the file stood before the step, through a connection that keeps no copies.
+            Connection before(m_db.settings());
+            before.executeScript(
+                (pg ? QStringLiteral("ALTER TABLE PATIENT_DATA..tbMaster DROP COLUMN FoldedLastName, DROP COLUMN FoldedHospNum")
+                    : QStringLiteral("DROP TRIGGER tr_tbMaster_Unfolded; DROP INDEX ix_tbMaster_FoldedName; "
+                                     "DROP INDEX ix_tbMaster_FoldedHospNum; "
+                                     "ALTER TABLE PATIENT_DATA..tbMaster DROP COLUMN FoldedLastName; "
+                                     "ALTER TABLE PATIENT_DATA..tbMaster DROP COLUMN FoldedHospNum"))
+                + QStringLiteral("; CREATE INDEX ix_tbMaster_FoldedName ON PATIENT_DATA..tbMaster "
+                                 "(FOLDED(LastName), FirstName, MiddleName, HospNum); "
+                                 "CREATE INDEX ix_tbMaster_FoldedHospNum ON PATIENT_DATA..tbMaster (FOLDED(HospNum))"),
+                true);
+            before.execute(QStringLiteral("DELETE FROM STATION..tbSchemaVersion WHERE Step = ?"), {step});
+        }
+        auto c = hospital_db::open(m_db.settings(), hospital_db::Demo::Never);
+        QVERIFY(hospital_db::appliedSteps(*c).contains(step));
+        QCOMPARE(admissionsNamed(*c, QStringLiteral("muñ")), QStringList{QStringLiteral("A1")});
+        const QString built = value::text(
+            c->scalar(pg ? QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = 'ix_tbmaster_foldedname'")
+                         : QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ix_tbMaster_FoldedName'")));
+        QVERIFY2(built.contains(QStringLiteral("FoldedLastName"), Qt::CaseInsensitive), qPrintable(built));
+    }
+
+    // A database that lost indexes (a copy restored without them, an index dropped by hand) is noticed at
+    // start: a workstation that does not change the schema names the command, one that does builds them
+    // again as the schema stands now.
+    void missingIndexesAreNoticedAndBuiltAgain()
+    {
+        const bool pg = m_db.engine() == Engine::PostgreSQL;
+        const QStringList dropped = {QStringLiteral("ix_tbmaster_foldedname"), QStringLiteral("ix_tbhemo_communication_request")};
+        const QStringList whole = indexesOf(m_db.conn());
+        for (const QString &name : dropped)
+            QVERIFY2(whole.contains(name), qPrintable(name));
+        m_db.conn().executeScript(pg ? QStringLiteral("DROP INDEX patient_data.ix_tbMaster_FoldedName; "
+                                                      "DROP INDEX hemodialysis.ix_tbHemo_Communication_Request")
+                                     : QStringLiteral("DROP INDEX ix_tbMaster_FoldedName; DROP INDEX ix_tbHemo_Communication_Request"));
+        try {
+            hospital_db::open(m_db.settings(), hospital_db::Demo::Never, hospital_db::Upgrade::Never);
+            QFAIL("a database without two of its indexes was taken as it is");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(hospital_db::upgradeCommand()), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("ix_tbMaster_FoldedName")), qPrintable(e.message()));
+        }
+        auto c = hospital_db::open(m_db.settings(), hospital_db::Demo::Never);
+        QCOMPARE(indexesOf(*c), whole);
+        const QString built = value::text(
+            c->scalar(pg ? QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = 'ix_tbmaster_foldedname'")
+                         : QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ix_tbMaster_FoldedName'")));
+        QVERIFY2(built.contains(QStringLiteral("FoldedLastName"), Qt::CaseInsensitive), qPrintable(built));
+    }
+
+    // The check knows each index that the steps leave, and no other.
+    void schemaCheckKnowsEveryIndexOfTheSchema()
+    {
+        QStringList known;
+        for (const hospital_db::SchemaIndex &index : hospital_db::schemaIndexes(m_db.engine()))
+            known.append(index.name.toLower());
+        known.sort();
+        QCOMPARE(known, indexesOf(m_db.conn()));
+        QVERIFY(hospital_db::missingIndexes(m_db.conn()).isEmpty());
     }
 
     void stepsAreNumberedOnceAndFunctionsBelongToAStep()
