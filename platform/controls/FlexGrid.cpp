@@ -644,6 +644,9 @@ void FlexGrid::doItemsLayout()
     }
     const int top = verticalScrollBar()->value();
     updateGeometries();
+    // As the view's own layout ends: rows removed stopped the (hidden) row headings' painting.
+    if (!verticalHeader()->updatesEnabled())
+        verticalHeader()->setUpdatesEnabled(true);
     // A scroll that the new length forced has repainted what it moved; the rest is not known here.
     if (verticalScrollBar()->value() != top) {
         viewport()->update();
@@ -699,8 +702,26 @@ void FlexGrid::repaintRows(int first, int last)
 void FlexGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
     // While rows wait for their layout the view leaves the changed cells to it.
-    if (m_movedFrom >= 0 && topLeft.isValid() && bottomRight.isValid())
-        m_changedRows.append({topLeft.row(), bottomRight.row()});
+    if (m_movedFrom >= 0 && topLeft.isValid() && bottomRight.isValid()) {
+        const int first = topLeft.row();
+        const int last = bottomRight.row();
+        // Cells written one by one come row after row: a run of rows is kept as one, and many runs as
+        // the rows from the first to the last.
+        if (!m_changedRows.isEmpty() && first <= m_changedRows.last().second + 1 && last >= m_changedRows.last().first - 1) {
+            m_changedRows.last().first = qMin(m_changedRows.last().first, first);
+            m_changedRows.last().second = qMax(m_changedRows.last().second, last);
+        } else if (m_changedRows.size() >= 32) {
+            int from = first;
+            int to = last;
+            for (const auto &[a, b] : std::as_const(m_changedRows)) {
+                from = qMin(from, a);
+                to = qMax(to, b);
+            }
+            m_changedRows = {{from, to}};
+        } else {
+            m_changedRows.append({first, last});
+        }
+    }
     QTableView::dataChanged(topLeft, bottomRight, roles);
 }
 
