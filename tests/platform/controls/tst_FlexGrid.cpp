@@ -87,6 +87,21 @@ struct PaintCounter : QObject
     }
 };
 
+// A grid of uniform rows in one column, filled from `source`, shown at 200x300 and painted: the paints
+// counted after it are those of what the test does.
+bool shownFilled(FlexGrid &grid, std::unique_ptr<controls::RowSource> source)
+{
+    grid.setUniformRows(true);
+    grid.setCols(1);
+    grid.fill(std::move(source));
+    grid.resize(200, 300);
+    grid.show();
+    if (!QTest::qWaitForWindowExposed(&grid))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 } // namespace
 
 class tst_FlexGrid : public QObject
@@ -454,13 +469,7 @@ private Q_SLOTS:
         QFETCH(int, total);
         QFETCH(bool, painted);
         FlexGrid grid;
-        grid.setUniformRows(true);
-        grid.setCols(1);
-        grid.fill(std::make_unique<CountedRows>(known, total));
-        grid.resize(200, 300);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        QCoreApplication::processEvents();
+        QVERIFY(shownFilled(grid, std::make_unique<CountedRows>(known, total)));
         PaintCounter counter;
         grid.viewport()->installEventFilter(&counter);
 
@@ -493,14 +502,8 @@ private Q_SLOTS:
         QFETCH(int, firstPainted);
         QFETCH(bool, toTheBottom);
         FlexGrid grid;
-        grid.setUniformRows(true);
-        grid.setCols(1);
         grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        grid.fill(std::make_unique<ListedRows>(numberedRows(300)));
-        grid.resize(200, 300);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        QCoreApplication::processEvents();
+        QVERIFY(shownFilled(grid, std::make_unique<ListedRows>(numberedRows(300))));
         PaintCounter counter;
         grid.viewport()->installEventFilter(&counter);
 
