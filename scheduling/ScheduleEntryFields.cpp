@@ -37,15 +37,6 @@ void createRequestLabels(QWidget *parent, std::span<QLabel *> labels, int minimu
     }
 }
 
-QDateEdit *scheduleDatePicker(QWidget *parent, const QString &name)
-{
-    auto *day = new QDateEdit(parent);
-    day->setObjectName(name);
-    day->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    day->setCalendarPopup(true);
-    return day;
-}
-
 void createTimePickers(QWidget *parent, std::array<QDateTimeEdit *, 2> &times, bool roomy)
 {
     for (int i = 0; i < 2; ++i) {

@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <span>
 
-class QDateEdit;
 class QDateTimeEdit;
 class QGridLayout;
 class QGroupBox;
@@ -27,9 +26,6 @@ QLabel *entryLabel(QWidget *parent, const QString &text, const QString &name = {
 
 // The framed value labels lblRequest_0 onward, each at least `minimumWidth` wide.
 void createRequestLabels(QWidget *parent, std::span<QLabel *> labels, int minimumWidth);
-
-// The schedule's day, picked from a calendar.
-QDateEdit *scheduleDatePicker(QWidget *parent, const QString &name);
 
 // The start and the end, dtpTime_0 and dtpTime_1; `roomy` widens them to hold the whole text.
 void createTimePickers(QWidget *parent, std::array<QDateTimeEdit *, 2> &times, bool roomy);

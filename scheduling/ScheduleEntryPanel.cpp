@@ -14,6 +14,7 @@
 #include "communication_queries.h"
 #include "entry_queries.h"
 #include "frmStaff.h"
+#include "dialog_frame.h"
 #include "modGlobals.h"
 
 #include <QComboBox>
@@ -53,7 +54,7 @@ void ScheduleEntryPanel::createControls()
     cboRequestRoom = new QComboBox(this);
     cboRequestRoom->setObjectName(QStringLiteral("cboRequestRoom"));
     refuseTypedKeys(*cboRequestRoom);
-    dtpScheduleDate = scheduleDatePicker(this, QStringLiteral("dtpScheduleDate"));
+    dtpScheduleDate = core::datePicker(this, QStringLiteral("dtpScheduleDate"));
     createTimePickers(this, dtpTime, false);
     txtProcedureCode = hiddenCodeBox(this, QStringLiteral("txtProcedureCode"));
     cmdProcedure = namedButton(this, QStringLiteral("..."), QStringLiteral("cmdProcedure"));

@@ -12,6 +12,7 @@
 #include "TransactionUserValidation.h"
 #include "communication_queries.h"
 #include "entry_queries.h"
+#include "dialog_frame.h"
 #include "modGlobals.h"
 
 #include <QComboBox>
@@ -90,7 +91,7 @@ void ToBeAdmittedPanel::createControls()
     cboAdmitted = new QComboBox(this);
     cboAdmitted->setObjectName(QStringLiteral("cboAdmitted"));
     refuseTypedKeys(*cboAdmitted);
-    dtpAdmitted = scheduleDatePicker(this, QStringLiteral("dtpAdmitted_0"));
+    dtpAdmitted = core::datePicker(this, QStringLiteral("dtpAdmitted_0"));
     txtAge = new QLineEdit(this);
     txtAge->setObjectName(QStringLiteral("txtAge"));
     optSex[0] = new QRadioButton(QStringLiteral("Male"), this);

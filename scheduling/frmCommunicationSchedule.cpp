@@ -15,6 +15,7 @@
 #include "TransactionUser.h"
 #include "communication_queries.h"
 #include "frmStaff.h"
+#include "dialog_frame.h"
 #include "modGlobals.h"
 #include "schedule_queries.h"
 
@@ -97,7 +98,7 @@ void frmCommunicationSchedule::createControls()
     cboRequestRoom->setObjectName(QStringLiteral("cboRequestRoom"));
     refuseTypedKeys(*cboRequestRoom);
     createRequestLabels(pictConfirm, lblRequest, 160);
-    dtpScheduleDate = scheduleDatePicker(pictConfirm, QStringLiteral("dtpScheduleDate"));
+    dtpScheduleDate = core::datePicker(pictConfirm, QStringLiteral("dtpScheduleDate"));
     dtpScheduleDate->setVisible(false);
     createTimePickers(pictConfirm, dtpTime, true);
     dtpTime[0]->setEnabled(false);
