@@ -101,6 +101,8 @@ private:
     void recomputeFees(int row, qint16 caseType);
     void emptyAmounts(controls::FlexGrid &doctors, bool allRows);
     void dropTag(int row);
+    // The saved case type's tag on `row` ("1" first, "2" second), with what the tag shows.
+    void applySavedTag(int row, const QString &caseType, const QString &rvs);
     bool refused();
     void icdEntry(int row, const QString &text);
     void rvsEntry(int row, const QString &text);
