@@ -331,10 +331,20 @@ void HospitalDay::round(const TimedAction &timed)
         tx.commit();
         sent = true;
     });
+    // A revocation whose commit went unanswered may stand or not; the check allows for it.
+    const auto revoking = [&](const std::function<void()> &revoke) {
+        try {
+            revoke();
+        } catch (const db::DbError &e) {
+            if (e.kind() == db::ErrorKind::LostConnection)
+                keep("unsureRevokedNotices", {});
+            throw;
+        }
+        keep("revokedNotices", {});
+    };
     if (sent)
         timed("notice revoke", [&] {
-            discharge::revokeDischargeNotice(m_c, m_idNum, m_user, m_user, QStringLiteral("LOAD"));
-            keep("revokedNotices", {});
+            revoking([&] { discharge::revokeDischargeNotice(m_c, m_idNum, m_user, m_user, QStringLiteral("LOAD")); });
         });
     bool saved = false;
     timed("case-rate order", [&] {
@@ -354,8 +364,7 @@ void HospitalDay::round(const TimedAction &timed)
     });
     if (saved)
         timed("case-rate revoke", [&] {
-            case_rate::revokeCaseRateOrder(m_c, {m_idNum, m_user, m_user, QStringLiteral("LOAD"), true, true});
-            keep("revokedNotices", {});
+            revoking([&] { case_rate::revokeCaseRateOrder(m_c, {m_idNum, m_user, m_user, QStringLiteral("LOAD"), true, true}); });
         });
 }
 
@@ -469,14 +478,23 @@ void checkHospitalDay(db::Connection &c, const QList<QJsonObject> &told, QString
                          {number, text(o, "id")}),
                    o.value(QLatin1String("lines")).toInt(), QStringLiteral("transcription %1").arg(number));
         }
-        QHash<QString, int> revocations; // by admission
+        QHash<QString, int> revocations, unsure; // by admission
         for (int a = 0; a < AdmissionsPerWorkstation; ++a)
             revocations.insert(admissionOf(w, a), 0);
         for (const QJsonObject &o : entries(t, "revokedNotices"))
             ++revocations[text(o, "id")];
-        for (auto it = revocations.cbegin(); it != revocations.cend(); ++it)
-            expect(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillHBPSRevocation WHERE IDNUM = ?"), {it.key()}), it.value(),
-                   QStringLiteral("discharge order revocations of admission %1").arg(it.key()));
+        for (const QJsonObject &o : entries(t, "unsureRevokedNotices"))
+            ++unsure[text(o, "id")];
+        for (auto it = revocations.cbegin(); it != revocations.cend(); ++it) {
+            const int found = count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillHBPSRevocation WHERE IDNUM = ?"), {it.key()});
+            // Every revocation told done stands; one whose outcome was unknown may stand too.
+            if (found < it.value() || found > it.value() + unsure.value(it.key()))
+                lost.append(QStringLiteral("discharge order revocations of admission %1: %2 rows of %3 (%4 unsure)")
+                                .arg(it.key())
+                                .arg(found)
+                                .arg(it.value())
+                                .arg(unsure.value(it.key())));
+        }
     }
 }
 
