@@ -216,7 +216,14 @@ inline bool printShownFigure(const QString &what, const char *engineName, const 
     return printFigure(what, engineName, t, target, complete, incomplete, where);
 }
 
-// The same for a list that should show `expected` rows and showed `rows`.
+// The reader's two lines of an action: its median with what it showed, then the engine's on what it needed.
+inline void printProgramAndEngine(const char *what, const Timing &t, const QString &shown)
+{
+    std::printf("%-24s %8.2f ms (%s)\n", what, t.programMs, qPrintable(shown));
+    std::printf("  what it needs, engine  %8.2f ms\n", t.baselineMs);
+}
+
+// The figure of a list that should show `expected` rows and showed `rows`.
 inline bool printListFigure(const QString &what, const char *engineName, const Timing &t, Target target, int rows,
                             int expected, const QString &where)
 {

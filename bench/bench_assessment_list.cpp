@@ -64,8 +64,7 @@ int main(int argc, char **argv)
         bench::settle();
         rows = list.Rows() - 1;
     });
-    std::printf("assessment list          %8.2f ms (%d lines)\n", t.programMs, rows);
-    std::printf("  what it needs, engine  %8.2f ms\n", t.baselineMs);
+    bench::printProgramAndEngine("assessment list", t, QStringLiteral("%1 lines").arg(rows));
     const bool pass = bench::printFigure(QStringLiteral("cash assessment list, 2,000 of 200,000 lines, until idle"),
                                          database.engineName(), t, {3.0}, rows == ownLines,
                                          QStringLiteral("%1 lines listed of %2").arg(rows).arg(ownLines), paints.where(runs + 1));

@@ -75,8 +75,7 @@ int main(int argc, char **argv)
     // The count that follows the first screen.
     QCoreApplication::processEvents();
     const int rows = list->Rows() - 1;
-    std::printf("walk-in list first page  %8.2f ms (%d lines)\n", listed.programMs, rows);
-    std::printf("  what it needs, engine  %8.2f ms\n", listed.baselineMs);
+    bench::printProgramAndEngine("walk-in list first page", listed, QStringLiteral("%1 lines").arg(rows));
     bool pass = bench::printFigure(QStringLiteral("walk-in list, first page of 200,000 lines, until idle"), database.engineName(),
                                    listed, {3.0}, rows == walkIns, QStringLiteral("%1 lines of %2").arg(rows).arg(walkIns),
                                    paints.where(runs + 1));
@@ -85,8 +84,7 @@ int main(int argc, char **argv)
     const bench::Timing summary = bench::timeAgainstEngine(c, runs, [&] {
         bill = assessments::computeCdfSummary(c, QStringLiteral("2612001"), QStringLiteral("H1")).HospBill;
     });
-    std::printf("CDF summary              %8.2f ms (bill %.2f)\n", summary.programMs, bill);
-    std::printf("  what it needs, engine  %8.2f ms\n", summary.baselineMs);
+    bench::printProgramAndEngine("CDF summary", summary, QStringLiteral("bill %1").arg(bill, 0, 'f', 2));
     pass = bench::printFigure(QStringLiteral("CDF summary, 20,000 of 1,000,000 billing rows"), database.engineName(), summary,
                               {3.0}, bill != 0, QStringLiteral("no bill summed"))
            && pass;
