@@ -206,4 +206,29 @@ inline bool printFigure(const QString &what, const char *engineName, const Timin
     return pass;
 }
 
+// A figure with the reader's line before it: what, the program's median, the engine's on the statements
+// it needed of those it sent, and what the action showed (`shown`: its rows, say).
+inline bool printShownFigure(const QString &what, const char *engineName, const Timing &t, Target target,
+                             const QString &shown, bool complete, const QString &incomplete, const QString &where)
+{
+    std::printf("%s: %.1f ms, the engine %.2f ms on %d of %d statements, %s\n", qPrintable(what), t.programMs,
+                t.baselineMs, t.needed, t.statements, qPrintable(shown));
+    return printFigure(what, engineName, t, target, complete, incomplete, where);
+}
+
+// The reader's two lines of an action: its median with what it showed, then the engine's on what it needed.
+inline void printProgramAndEngine(const char *what, const Timing &t, const QString &shown)
+{
+    std::printf("%-24s %8.2f ms (%s)\n", what, t.programMs, qPrintable(shown));
+    std::printf("  what it needs, engine  %8.2f ms\n", t.baselineMs);
+}
+
+// The figure of a list that should show `expected` rows and showed `rows`.
+inline bool printListFigure(const QString &what, const char *engineName, const Timing &t, Target target, int rows,
+                            int expected, const QString &where)
+{
+    return printShownFigure(what, engineName, t, target, QStringLiteral("%1 rows").arg(rows), rows == expected,
+                            QStringLiteral("%1 rows of %2").arg(rows).arg(expected), where);
+}
+
 } // namespace bench

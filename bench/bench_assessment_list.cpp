@@ -3,7 +3,7 @@
 // with the statements it needed replayed on the warm bare engine; the list should stay within three times
 // the engine. Prints the medians.
 // Run: build/bin/bench_assessment_list
-#include "BenchDatabase.h"
+#include "BenchStart.h"
 #include "Connection.h"
 #include "BenchFigures.h"
 #include "EngineTiming.h"
@@ -43,12 +43,11 @@ void generate(db::Connection &c)
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
-    BenchDatabase database;
-    std::unique_ptr<db::Connection> c = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    generate(*c);
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    generate(c);
 
     controls::FlexGrid list;
     list.resize(1200, 300);
@@ -56,17 +55,16 @@ int main(int argc, char **argv)
     bench::settle();
     int rows = 0;
     bench::PaintClock paints;
-    const bench::Timing t = bench::timeAgainstEngine(*c, runs, [&] {
+    const bench::Timing t = bench::timeAgainstEngine(c, runs, [&] {
         list.Clear();
         list.setRows(2);
         list.setCols(12);
-        db::ResultSet status = assessments::assessmentStatus(*c, QStringLiteral("2612001"));
+        db::ResultSet status = assessments::assessmentStatus(c, QStringLiteral("2612001"));
         list.fill(status, 1, controls::FlexGrid::Headings::FromColumns);
         bench::settle();
         rows = list.Rows() - 1;
     });
-    std::printf("assessment list          %8.2f ms (%d lines)\n", t.programMs, rows);
-    std::printf("  what it needs, engine  %8.2f ms\n", t.baselineMs);
+    bench::printProgramAndEngine("assessment list", t, QStringLiteral("%1 lines").arg(rows));
     const bool pass = bench::printFigure(QStringLiteral("cash assessment list, 2,000 of 200,000 lines, until idle"),
                                          database.engineName(), t, {3.0}, rows == ownLines,
                                          QStringLiteral("%1 lines listed of %2").arg(rows).arg(ownLines), paints.where(runs + 1));

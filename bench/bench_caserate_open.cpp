@@ -4,8 +4,8 @@
 // within three times the warm engine running the statements it needed, alternately in one run: medians.
 // Figures go out as FIGURE lines for bench/run.sh.
 // Run: build/bin/bench_caserate_open [patients]
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "Connection.h"
 #include "Component.h"
 #include "EngineTiming.h"
@@ -61,20 +61,13 @@ void writeOrder(db::Connection &c, const QString &idNum)
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     bench::PrintedBoxes boxes;
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
-
-    BenchDatabase database;
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    if (!database.reused())
-        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
-    db::Connection &c = *connection;
-    core::session().connection = &c;
-    components::setSignedInConnection(&c);
+    const bench::OpenedDatabase database;
+    database.generateHospital(bench::argumentOr(argc, argv, 1, 1000000));
+    db::Connection &c = database.connection();
+    database.signIn();
     // A generated admission without a discharge order yet: the window opens a new one on its diagnoses.
     const QString idNum = bench::idNum(9);
     const QString hospNum = bench::hospNum(9);

@@ -4,8 +4,8 @@
 // the warm engine running the statements it needed, alternately in one run: medians. Figures go out as
 // FIGURE lines for bench/run.sh.
 // Run: build/bin/bench_caserate_send [patients]
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "CaseRateOrderSave.h"
 #include "Connection.h"
 #include "EngineTiming.h"
@@ -61,16 +61,12 @@ case_rate::CaseRateOrder sentOrder(const QString &idNum, const QDateTime &now)
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
+    bench::startAsTheProgram();
     QCoreApplication app(argc, argv);
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
-
-    BenchDatabase database;
+    const bench::OpenedDatabase database;
     const char *engineName = database.engineName();
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    if (!database.reused())
-        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
-    db::Connection &c = *connection;
+    database.generateHospital(bench::argumentOr(argc, argv, 1, 1000000));
+    db::Connection &c = database.connection();
     bench::addStationUser(c, QStringLiteral("RN100"), QStringLiteral("|6|"));
     const QString idNum = bench::idNum(7);
     const case_rate::CaseRateOrder order = sentOrder(idNum, c.serverNow());

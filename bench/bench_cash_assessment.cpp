@@ -5,8 +5,8 @@
 // within three times the engine. Prints the medians.
 // Run: build/bin/bench_cash_assessment   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists the statements)
 #include "AssessmentsScreens.h"
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "ChargeEntryGrid.h"
 #include "Component.h"
 #include "ComponentFactory.h"
@@ -95,22 +95,18 @@ assessments::CashAssessmentSave fiftyLines()
 
 int main(int argc, char **argv)
 {
-    // As the program does at its start.
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     bench::PrintedBoxes boxes;
-    BenchDatabase database;
-    std::unique_ptr<db::Connection> c = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    generate(*c);
-    bench::addStationUser(*c, QStringLiteral("RN100"), QStringLiteral("|9|"));
-    core::session().connection = c.get();
-    components::setSignedInConnection(c.get());
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    generate(c);
+    bench::addStationUser(c, QStringLiteral("RN100"), QStringLiteral("|9|"));
+    database.signIn();
 
     const assessments::CashAssessmentSave lines = fiftyLines();
     bool counted = true;
-    const bench::Timing t = bench::timeAgainstEngine(*c, runs, [&] { counted = assessments::saveCashAssessment(*c, lines) && counted; });
+    const bench::Timing t = bench::timeAgainstEngine(c, runs, [&] { counted = assessments::saveCashAssessment(c, lines) && counted; });
     std::printf("50-line assessment       %8.2f ms (%d statements, %d needed)\n", t.programMs, t.statements, t.needed);
     std::printf("  what it needs, engine  %8.2f ms (all it sends %.2f ms)\n", t.baselineMs, t.sentMs);
     // A save is its writes: within one and a half times the engine's.
@@ -119,7 +115,7 @@ int main(int argc, char **argv)
 
     // The cashier assessment's grid: a service's code entered on a line of the laboratory, looked up and
     // priced by the patient's room class, until the screen is idle.
-    c->executeScript(QStringLiteral(
+    c.executeScript(QStringLiteral(
         "INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, clientname, IsShowAmount) VALUES ('H', 'H', 1);"
         "INSERT INTO STATION..tbNursing_Settings (AssessmentMaxItems) VALUES (0);"
         "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES ('LB', 'Laboratory');"
@@ -129,12 +125,12 @@ int main(int argc, char **argv)
     core::LoadHospitalSettings();
     components::SharedComponents &shared = core::sharedComponents();
     shared.CodeSearch = components::CreateComponentAs<components::clsCodeSearch>(QStringLiteral("Drelbix.clsCodeSearch"));
-    shared.CodeSearch->setConnection(*c);
+    shared.CodeSearch->setConnection(c);
     shared.CodeSearch->setSearchMode(false);
     shared.DrugCatalog = components::CreateComponentAs<components::clsDrug>(QStringLiteral("Tessavar.clsDrug"));
-    shared.DrugCatalog->InitConnect(components::ConnectionString(*c));
+    shared.DrugCatalog->InitConnect(components::ConnectionString(c));
     shared.ChargeDrugList = components::CreateComponentAs<components::clsListDrugs>(QStringLiteral("Valdrune.clsListDrugs"));
-    shared.ChargeDrugList->InitConnection(components::ConnectionString(*c));
+    shared.ChargeDrugList->InitConnection(components::ConnectionString(c));
     assessments::registerAssessmentsScreens();
     QMainWindow main;
     main.setCentralWidget(new QMdiArea);
@@ -169,7 +165,7 @@ int main(int argc, char **argv)
     bench::PaintClock paints;
     QString price;
     const bench::Timing lookUp = bench::timeAgainstEngine(
-        *c, runs,
+        c, runs,
         [&] {
             entry.KeyDown(Qt::Key_Return);
             bench::settle();

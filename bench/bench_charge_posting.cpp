@@ -5,8 +5,8 @@
 // should stay within 1.5 times the engine, the list within three times. Prints the medians.
 // Run: build/bin/bench_charge_posting   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists the statements;
 // SURGIVANT_BENCH_PROFILE=n runs only n saves, for a profiler)
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "EngineTiming.h"
 #include "ChargeSlipSave.h"
 #include "ChargesEnteredList.h"
@@ -100,20 +100,18 @@ charges::ChargeSlipSave fiftyLines()
 
 int main(int argc, char **argv)
 {
-    // As the program does at its start.
-    db::value::readTimeZoneOnce();
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
-    BenchDatabase database;
-    std::unique_ptr<db::Connection> c = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    generate(*c);
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    generate(c);
     core::resetProcessState();
-    core::session().connection = c.get();
+    core::session().connection = &c;
 
     if (const int profiled = qEnvironmentVariableIntValue("SURGIVANT_BENCH_PROFILE"); profiled > 0) {
         const charges::ChargeSlipSave lines = fiftyLines();
         for (int i = 0; i < profiled; ++i)
-            charges::saveChargeSlip(*c, lines);
+            charges::saveChargeSlip(c, lines);
         core::session().connection = nullptr;
         return 0;
     }
@@ -122,7 +120,7 @@ int main(int argc, char **argv)
     const charges::ChargeSlipSave lines = fiftyLines();
     bool counted = true;
     const auto timeSave = [&](const charges::ChargeSlipSave &save) {
-        return bench::timeAgainstEngine(*c, runs, [&] { counted = charges::saveChargeSlip(*c, save) && counted; });
+        return bench::timeAgainstEngine(c, runs, [&] { counted = charges::saveChargeSlip(c, save) && counted; });
     };
     // A save is its writes and the look-ups they hang on: within one and a half times the engine's.
     const bench::Timing save = timeSave(lines);
@@ -141,7 +139,7 @@ int main(int argc, char **argv)
     bench::settle();
     int rows = 0;
     bench::PaintClock paints;
-    const bench::Timing list = bench::timeAgainstEngine(*c, runs, [&] {
+    const bench::Timing list = bench::timeAgainstEngine(c, runs, [&] {
         charges::LoadChargesEntered(form);
         bench::settle();
         rows = form.chargesEnteredControls().list->Rows() - 1;

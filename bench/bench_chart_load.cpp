@@ -6,7 +6,7 @@
 // their ratio, and the statements an opening sent and needed.
 // Run: build/bin/bench_chart_load [patients]   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists the statements)
 #include "AllScreens.h"
-#include "BenchDatabase.h"
+#include "BenchStart.h"
 #include "Component.h"
 #include "EngineTiming.h"
 #include "HospitalDatabase.h"
@@ -135,30 +135,24 @@ Opening openChart(const QString &idNum, const QString &hospNum, bool everyTab = 
 
 int main(int argc, char **argv)
 {
-    // As the program does at its start.
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     PrintedBoxes boxes;
     ui::installSeam(&boxes);
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+    const int patients = bench::argumentOr(argc, argv, 1, 1000000);
 
-    BenchDatabase database;
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    // As signing in leaves it: the session and the in-house components share the one connection.
-    core::session().connection = connection.get();
-    components::setSignedInConnection(connection.get());
-    if (!database.reused())
-        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    database.signIn();
+    database.generateHospital(patients);
     // The pages other subsystems fill, as the program wires them, and a nurse signed in.
     app::registerAllScreens();
     core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
     core::session().CurrentUser.EmployeeName = QStringLiteral("NURSE, BENCH");
 
     // The rights the results and the profile tabs ask for.
-    connection->execute(QStringLiteral("DELETE FROM STATION..tbNurseUserRights WHERE EmployeeID = 'RN100'"));
-    connection->execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('RN100', '|10|11|')"));
+    c.execute(QStringLiteral("DELETE FROM STATION..tbNurseUserRights WHERE EmployeeID = 'RN100'"));
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('RN100', '|10|11|')"));
 
     struct Kind
     {
@@ -186,7 +180,7 @@ int main(int argc, char **argv)
         bool loaded = true;
         const int boxesBefore = boxes.shown;
         paintClock.reset();
-        const QList<bench::Timing> laps = bench::timeLaps(*connection, runs, [&](bench::Laps &laps) {
+        const QList<bench::Timing> laps = bench::timeLaps(c, runs, [&](bench::Laps &laps) {
             const Opening o = openChart(k.idNum, k.hospNum, k.everyTab, &laps);
             ready << o.readyMs;
             painted << o.paintedMs;

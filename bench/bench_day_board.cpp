@@ -3,8 +3,8 @@
 // calendar, until the board is idle (read, laid out, painted), against the engine itself running the
 // statements the pick sent. Medians of several runs alternating with the engine; the board should show
 // the day within 50 ms. Run: build/bin/bench_day_board [patients]
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "Connection.h"
 #include "DaySchedule.h"
 #include "EngineTiming.h"
@@ -27,20 +27,17 @@ constexpr int runs = 15;
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     bench::PrintedBoxes boxes;
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+    const int patients = bench::argumentOr(argc, argv, 1, 1000000);
 
-    BenchDatabase database;
+    const bench::OpenedDatabase database;
     const char *engineName = database.engineName();
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    core::session().connection = connection.get();
+    db::Connection &c = database.connection();
+    core::session().connection = &c;
     const bench::HospitalSize size = bench::HospitalSize::ofPatients(patients);
-    if (!database.reused())
-        bench::generateHospital(*connection, size);
+    database.generateHospital(patients);
 
     // The board opens on the server's day; the benchmark picks a day in the middle of the year.
     const QDate day(2026, 6, 15);
@@ -55,7 +52,7 @@ int main(int argc, char **argv)
     const int boxesBefore = boxes.shown;
 
     bench::PaintClock clock;
-    const bench::Timing t = bench::timeAgainstEngine(*connection, runs, [&] {
+    const bench::Timing t = bench::timeAgainstEngine(c, runs, [&] {
         calendar->setSelectedDate(day);
         board.MonthView1_DateClick();
         bench::settle();

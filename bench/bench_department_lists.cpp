@@ -5,8 +5,8 @@
 // or (SURGIVANT_BENCH_PG) on PostgreSQL, each read and shown until the page is idle, against the engine
 // on the statements they needed: a list within five times the warm engine, the table by day within twice.
 // Run: build/bin/bench_department_lists [patients]
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "Component.h"
 #include "Connection.h"
 #include "EngineTiming.h"
@@ -14,15 +14,13 @@
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
 #include "PaintWatch.h"
-#include "ResultsTab.h"
+#include "ResultsPage.h"
 #include "Session.h"
 #include "Transaction.h"
 #include "clsLaboratoryTabularFormat.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProgressBar>
-#include <QTabWidget>
 
 namespace {
 
@@ -102,39 +100,25 @@ void generateDepartmentResults(db::Connection &c, int patients)
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+    const int patients = bench::argumentOr(argc, argv, 1, 1000000);
 
-    BenchDatabase database;
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    core::session().connection = connection.get();
-    components::setSignedInConnection(connection.get());
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    database.signIn();
     if (!database.reused()) {
-        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
-        generateDepartmentResults(*connection, patients);
+        database.generateHospital(patients);
+        generateDepartmentResults(c, patients);
     }
 
     results::ResultsTab page;
-    page.resize(1280, 600);
-    page.show();
-    page.chartOpened();
-    core::ChartContext context;
-    context.IdNum = busyAdmission;
-    QProgressBar meter;
-    page.patientLoaded(context, meter);
-    bench::settle();
+    bench::showResultsPage(page, busyAdmission);
 
     bool allPass = true;
     bench::PaintClock paints;
     const auto report = [&](const QString &what, const bench::Timing &t, double ratio, int rows, int expected) {
-        std::printf("%s: %.1f ms, the engine %.2f ms on %d of %d statements, %d rows\n", qPrintable(what), t.programMs,
-                    t.baselineMs, t.needed, t.statements, rows);
-        allPass = bench::printFigure(what, database.engineName(), t, {ratio}, rows == expected,
-                                     QStringLiteral("%1 rows of %2").arg(rows).arg(expected), paints.where(10))
-                  && allPass;
+        allPass = bench::printListFigure(what, database.engineName(), t, {ratio}, rows, expected, paints.where(10)) && allPass;
     };
 
     struct List
@@ -153,17 +137,9 @@ int main(int argc, char **argv)
         {"women's centre", 9, "mshWCResults", &results::ResultsTab::Get_WCResults},
         {"MRI", 10, "MSHFlexMRI", &results::ResultsTab::Get_MRIResults},
     };
-    auto *tabs = page.findChild<QTabWidget *>(QStringLiteral("tabSSTab2"));
     for (const List &list : lists) {
-        tabs->setTabVisible(list.tab, true);
-        tabs->setCurrentIndex(list.tab);
-        bench::settle();
+        const bench::Timing t = bench::timeResultList(c, page, list.tab, list.load, paints);
         auto *grid = page.findChild<controls::FlexGrid *>(QString::fromLatin1(list.grid));
-        paints.reset();
-        const bench::Timing t = bench::timeAgainstEngine(*connection, 9, [&] {
-            (page.*list.load)();
-            bench::settle();
-        });
         report(QStringLiteral("department list: %1 (%2 results)").arg(QLatin1String(list.what)).arg(busyResults), t, 5,
                grid->Rows() - 1, busyResults);
     }
@@ -175,8 +151,8 @@ int main(int argc, char **argv)
     results::clsLaboratoryTabularFormat &format = results::LabTabularFormat();
     format.setAdmissionNumber(labAdmission);
     paints.reset();
-    const bench::Timing t = bench::timeAgainstEngine(*connection, 9, [&] {
-        format.Load_Results(tabular, *connection);
+    const bench::Timing t = bench::timeAgainstEngine(c, 9, [&] {
+        format.Load_Results(tabular, c);
         bench::settle();
     });
     // A heading row and a section's title row above each section's examinations.

@@ -4,8 +4,8 @@
 // requests) should each come within three times the warm engine running the statements they need,
 // timed alternately in one run: medians. Figures go out as FIGURE lines for bench/run.sh.
 // Run: build/bin/bench_discharge [patients]
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "Connection.h"
 #include "EngineTiming.h"
 #include "HospitalDatabase.h"
@@ -33,16 +33,12 @@ bool timed(db::Connection &c, const char *engineName, const QString &what, const
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
+    bench::startAsTheProgram();
     QCoreApplication app(argc, argv);
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
-
-    BenchDatabase database;
+    const bench::OpenedDatabase database;
     const char *engineName = database.engineName();
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    if (!database.reused())
-        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
-    db::Connection &c = *connection;
+    database.generateHospital(bench::argumentOr(argc, argv, 1, 1000000));
+    db::Connection &c = database.connection();
     // One admission whose processing sheet billing has printed, so that every check runs.
     const QString idNum = bench::idNum(4);
     c.execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RECORDSTATUS = 'P' WHERE IDNUM = ?"), {idNum});

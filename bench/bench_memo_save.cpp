@@ -4,8 +4,8 @@
 // the statements it needed replayed on the warm bare engine. Prints the medians; the save should stay
 // within one and a half times the engine.
 // Run: build/bin/bench_memo_save [patients]   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists the statements)
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "Component.h"
 #include "EngineTiming.h"
 #include "HospitalDatabase.h"
@@ -124,18 +124,13 @@ void fill(surgical_memo::frmSurgicalMemo &form)
 
 int main(int argc, char **argv)
 {
-    // As the program does at its start.
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     ValidatingBoxes boxes;
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
-    BenchDatabase database;
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    db::Connection &c = *connection;
-    core::session().connection = connection.get();
-    components::setSignedInConnection(connection.get());
+    const int patients = bench::argumentOr(argc, argv, 1, 1000000);
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    database.signIn();
     bench::generateHospital(c, bench::HospitalSize::ofPatients(patients));
     const QString idNum = bench::idNum(1);
     const QString hospNum = bench::hospNum(1);

@@ -3,8 +3,8 @@
 // engine on the statements it needed, and "Print All" of the fluid sheet of a 90-day admission (360 shift
 // rows among those of other admissions, read and laid out on pages) within ten times: medians. Figures go out as FIGURE lines for bench/run.sh.
 // Run: build/bin/bench_nursing_sheets
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "Connection.h"
 #include "EngineTiming.h"
 #include "HospitalDatabase.h"
@@ -33,13 +33,11 @@ bool timed(db::Connection &c, const char *engineName, const QString &what, int r
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
-    BenchDatabase database;
+    const bench::OpenedDatabase database;
     const char *engineName = database.engineName();
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    db::Connection &c = *connection;
+    db::Connection &c = database.connection();
     const QString idNum = QStringLiteral("2612001");
     const QDate first(2026, 9, 1);
     if (!database.reused()) {

@@ -3,7 +3,7 @@
 // past consultations of a patient with 50 visits. Runs alternate: the program, then the statements it
 // needed replayed on the warm bare engine. Prints the medians; each should stay within three times the
 // engine. Run: build/bin/bench_or_record [patients]   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists them)
-#include "BenchDatabase.h"
+#include "BenchStart.h"
 #include "Component.h"
 #include "EngineTiming.h"
 #include "HospitalDatabase.h"
@@ -62,19 +62,14 @@ bool measure(db::Connection &c, const char *engine, const QString &what, bench::
 
 int main(int argc, char **argv)
 {
-    // As the program does at its start.
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     bench::PrintedBoxes boxes;
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+    const int patients = bench::argumentOr(argc, argv, 1, 1000000);
 
-    BenchDatabase database;
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    db::Connection &c = *connection;
-    core::session().connection = &c;
-    components::setSignedInConnection(&c);
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    database.signIn();
     bench::generateHospital(c, bench::HospitalSize::ofPatients(patients));
     const QString hospNum = bench::hospNum(patients / 3);
     addVisits(c, hospNum);

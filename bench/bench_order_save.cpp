@@ -6,8 +6,8 @@
 // Prints the medians.
 // Run: build/bin/bench_order_save
 #include "AllScreens.h"
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "EngineTiming.h"
 #include "CatalogueList.h"
 #include "ChargeEntryGrid.h"
@@ -178,22 +178,20 @@ orders::OrderSend thirtyLines()
 
 int main(int argc, char **argv)
 {
-    // As the program does at its start.
-    db::value::readTimeZoneOnce();
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
-    BenchDatabase database;
-    std::unique_ptr<db::Connection> c = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    generate(*c);
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    generate(c);
     core::resetProcessState();
-    core::session().connection = c.get();
+    core::session().connection = &c;
 
     const char *engine = database.engineName();
     const orders::OrderSend send = thirtyLines();
     int sentLines = 0;
     bool referenced = true;
-    const bench::Timing save = bench::timeAgainstEngine(*c, runs, [&] {
-        const orders::SentRequests sent = orders::Send_Requests(*c, send);
+    const bench::Timing save = bench::timeAgainstEngine(c, runs, [&] {
+        const orders::SentRequests sent = orders::Send_Requests(c, send);
         sentLines = int(sent.RequestNums.size());
         referenced = referenced && !sent.LabReferenceNum.isEmpty();
     });
@@ -206,13 +204,13 @@ int main(int argc, char **argv)
 
     // The chart of the in-patient on its order tab, as the patient list opens it.
     app::registerAllScreens();
-    components::setSignedInConnection(c.get());
+    components::setSignedInConnection(&c);
     // The exam request grid looks its codes up through the shared code search.
     auto codes = std::make_unique<components::clsCodeSearch>();
-    codes->setConnection(*c);
+    codes->setConnection(c);
     core::sharedComponents().CodeSearch = std::move(codes);
     core::LoadHospitalSettings();
-    reports::setContext({c.get(), core::session().HospitalInfo.Company, core::session().HospitalInfo.Address1, nullptr});
+    reports::setContext({&c, core::session().HospitalInfo.Company, core::session().HospitalInfo.Address1, nullptr});
     core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");
     core::session().StationCode = QStringLiteral("OR");
     SavingNurse nurse;
@@ -247,11 +245,11 @@ int main(int argc, char **argv)
     };
     fillBasket();
     const auto requestsOf = [&] {
-        return c->scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IdNum = '2612001'")).toInt();
+        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IdNum = '2612001'")).toInt();
     };
     const int requestsBefore = requestsOf();
     bench::PaintClock paints;
-    const bench::Timing tab = bench::timeAgainstEngine(*c, runs, [&] {
+    const bench::Timing tab = bench::timeAgainstEngine(c, runs, [&] {
         saveButton->click();
         bench::settle();
     }, closeForms);
@@ -283,7 +281,7 @@ int main(int argc, char **argv)
     const int unexpectedBefore = nurse.shown;
     paints.reset();
     const bench::Timing tick = bench::timeAgainstEngine(
-        *c, runs,
+        c, runs,
         [&] {
             unsent->setCheckState(Qt::Checked);
             bench::settle();
@@ -325,7 +323,7 @@ int main(int argc, char **argv)
         typeCode();
         paints.reset();
         typed = bench::timeAgainstEngine(
-            *c, runs,
+            c, runs,
             [&] {
                 entry.KeyDown(Qt::Key_Return);
                 bench::settle();
@@ -357,7 +355,7 @@ int main(int argc, char **argv)
     setUpPage.show();
     bench::settle();
     paints.reset();
-    const bench::Timing setUp = bench::timeAgainstEngine(*c, runs, [&] {
+    const bench::Timing setUp = bench::timeAgainstEngine(c, runs, [&] {
         setUpPage.Form_Initialize();
         bench::settle();
     });

@@ -10,8 +10,8 @@
 // Figures go out as FIGURE lines for bench/run.sh. Run: build/bin/bench_patient_list [patients]
 // With SURGIVANT_BENCH_PROFILE naming a search ("last name", ...) it runs only that search, until idle,
 // for a profiler.
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "Connection.h"
 #include "EngineTiming.h"
 #include "FlexGrid.h"
@@ -49,19 +49,16 @@ struct Search
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+    const int patients = bench::argumentOr(argc, argv, 1, 1000000);
     const QString profiled = qEnvironmentVariable("SURGIVANT_BENCH_PROFILE");
 
-    BenchDatabase database;
+    const bench::OpenedDatabase database;
     const char *engineName = database.engineName();
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    core::session().connection = connection.get();
-    if (!database.reused())
-        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+    db::Connection &c = database.connection();
+    core::session().connection = &c;
+    database.generateHospital(patients);
 
     shell::frmSearch list;
     list.resize(1280, 800);
@@ -132,7 +129,7 @@ int main(int argc, char **argv)
         rowsPainted.paints = 0;
         rowsPainted.paintMs = 0;
         const QList<bench::Timing> laps =
-            bench::timeLaps(*connection, runs, [&](bench::Laps &l) { search(&l); }, type);
+            bench::timeLaps(c, runs, [&](bench::Laps &l) { search(&l); }, type);
         const bench::Timing &first = laps.at(0);
         const bench::Timing &idle = laps.at(1);
         const double paintsPerSearch = rowsPainted.paints / double(runs + 1);
@@ -164,10 +161,10 @@ int main(int argc, char **argv)
     // The point lookup of a patient by hospital number, as the row click and every chart make it.
     constexpr int lookups = 2000;
     int found = 0;
-    const bench::Timing lookup = bench::timeAgainstEngine(*connection, 5, [&] {
+    const bench::Timing lookup = bench::timeAgainstEngine(c, 5, [&] {
         found = 0;
         for (int i = 0; i < lookups; ++i)
-            found += components::patientRecord(*connection, bench::hospNum(i * 37 % patients + 1)).has_value();
+            found += components::patientRecord(c, bench::hospNum(i * 37 % patients + 1)).has_value();
     });
     const double each = lookup.programMs / lookups;
     const double engineEach = lookup.baselineMs / lookups;

@@ -6,8 +6,8 @@
 // followed by the bare engine running what it sent on the same session: a poll read's p95 should stay
 // within twice the engine's. Figures go out as FIGURE lines for bench/run.sh.
 // Run: build/bin/bench_polls [patients] [workstations] [seconds]
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "Connection.h"
 #include "EngineTiming.h"
 #include "HospitalDatabase.h"
@@ -229,19 +229,17 @@ bool workstationsPolling(db::Connection &recording, const db::ConnectionSettings
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
+    bench::startAsTheProgram();
     QCoreApplication app(argc, argv);
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
-    const int workstations = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100;
-    const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 60;
+    const int workstations = bench::argumentOr(argc, argv, 2, 100);
+    const int seconds = bench::argumentOr(argc, argv, 3, 60);
 
-    BenchDatabase database;
+    const bench::OpenedDatabase database;
     const char *engineName = database.engineName();
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    if (!database.reused())
-        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
-    bool pass = pollsAgainstTheEngine(*connection, engineName);
+    db::Connection &c = database.connection();
+    database.generateHospital(bench::argumentOr(argc, argv, 1, 1000000));
+    bool pass = pollsAgainstTheEngine(c, engineName);
     if (database.settings().engine == db::Engine::PostgreSQL)
-        pass = workstationsPolling(*connection, database.settings(), workstations, seconds, engineName) && pass;
+        pass = workstationsPolling(c, database.settings(), workstations, seconds, engineName) && pass;
     return pass ? 0 : 1;
 }

@@ -6,8 +6,8 @@
 // Then Receivable Update's "Search Patient" with that list: its first admission chosen and loaded until
 // the screen is idle, within three times the engine.
 // Figures go out as FIGURE lines for bench/run.sh. Run: build/bin/bench_receivable_search [patients]
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "Connection.h"
 #include "EngineTiming.h"
 #include "FlexGrid.h"
@@ -66,18 +66,13 @@ private:
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 300000;
-
-    BenchDatabase database;
+    const bench::OpenedDatabase database;
     const char *engineName = database.engineName();
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    core::session().connection = connection.get();
-    if (!database.reused())
-        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
+    db::Connection &c = database.connection();
+    core::session().connection = &c;
+    database.generateHospital(bench::argumentOr(argc, argv, 1, 300000));
 
     receivables::frmSearchRecievable search;
     search.resize(1280, 600);
@@ -86,7 +81,7 @@ int main(int argc, char **argv)
     // A last name is one patient's in 2,000, with two admissions each.
     search.findChild<QLineEdit *>(QStringLiteral("txtSearch0"))->setText(QStringLiteral("NAME0042"));
     bench::PaintClock paints;
-    const QList<bench::Timing> laps = bench::timeLaps(*connection, runs, [&](bench::Laps &l) {
+    const QList<bench::Timing> laps = bench::timeLaps(c, runs, [&](bench::Laps &l) {
         search.SearchPatient();
         bench::settle();
         l.lap();
@@ -110,7 +105,7 @@ int main(int argc, char **argv)
     // Receivable Update's "Search Patient": the list of that search shown again and its first admission
     // chosen, until the screen is idle with the patient loaded and its posted charges listed.
     auto patientSearch = std::make_unique<components::clsPatientSearch>();
-    patientSearch->InitConnection(*connection, QString());
+    patientSearch->InitConnection(c, QString());
     core::sharedComponents().PatientSearch = std::move(patientSearch);
     receivables::registerReceivablesScreens();
     QMainWindow main;
@@ -134,7 +129,7 @@ int main(int argc, char **argv)
     const QString chosen = screen->findChild<QLineEdit *>(QStringLiteral("txtId"))->text();
     const int boxesBefore = user.shown;
     paints.reset();
-    const bench::Timing load = bench::timeAgainstEngine(*connection, runs, [&] {
+    const bench::Timing load = bench::timeAgainstEngine(c, runs, [&] {
         searchButton->click();
         bench::settle();
     });

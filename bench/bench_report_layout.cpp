@@ -5,6 +5,7 @@
 // Run: build/bin/bench_report_layout [rows]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "EngineTiming.h"
 #include "HospitalGenerator.h"
 #include "Connection.h"
@@ -35,11 +36,9 @@ void step(const char *what, QElapsedTimer &timer, const QString &detail = {})
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
-    const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 6000;
+    const int rows = bench::argumentOr(argc, argv, 1, 6000);
 
     QTemporaryDir dir;
     BenchDatabase database;

@@ -4,8 +4,8 @@
 // the issued items read and shown in their pick window, each within three times the warm engine on the
 // statements it needed; then a posting run of 30 returned lines, within one and a half times.
 // Run: build/bin/bench_returns_lists [patients]
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "Component.h"
 #include "Connection.h"
 #include "EngineTiming.h"
@@ -62,21 +62,17 @@ void addAdmission(db::Connection &c)
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-
-    BenchDatabase database;
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    components::setSignedInConnection(connection.get());
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    components::setSignedInConnection(&c);
     if (!database.reused()) {
-        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
-        addAdmission(*connection);
+        database.generateHospital(bench::argumentOr(argc, argv, 1, 100000));
+        addAdmission(c);
     }
     components::clsDrug drug;
-    drug.InitConnect(components::ConnectionString(*connection));
+    drug.InitConnect(components::ConnectionString(c));
     controls::FlexGrid grid;
     grid.resize(1000, 500);
     grid.show();
@@ -85,15 +81,11 @@ int main(int argc, char **argv)
     bool allPass = true;
     bench::PaintClock paints;
     const auto report = [&](const QString &what, const bench::Timing &t, bench::Target target, int rows, int expected) {
-        std::printf("%s: %.1f ms, the engine %.2f ms on %d of %d statements, %d rows\n", qPrintable(what), t.programMs,
-                    t.baselineMs, t.needed, t.statements, rows);
-        allPass = bench::printFigure(what, database.engineName(), t, target, rows == expected,
-                                     QStringLiteral("%1 rows of %2").arg(rows).arg(expected), paints.where(10))
-                  && allPass;
+        allPass = bench::printListFigure(what, database.engineName(), t, target, rows, expected, paints.where(10)) && allPass;
     };
 
     paints.reset();
-    const bench::Timing posted = bench::timeAgainstEngine(*connection, 9, [&] {
+    const bench::Timing posted = bench::timeAgainstEngine(c, 9, [&] {
         db::ResultSet rows = drug.Drug().ListPostedDrugs(Admission, 2);
         grid.fill(rows);
         bench::settle();
@@ -102,8 +94,8 @@ int main(int argc, char **argv)
 
     int shown = 0;
     paints.reset();
-    const bench::Timing issued = bench::timeAgainstEngine(*connection, 9, [&] {
-        const QList<components::IssuedItem> items = components::issuedItems(*connection, Admission, QStringLiteral("PH"));
+    const bench::Timing issued = bench::timeAgainstEngine(c, 9, [&] {
+        const QList<components::IssuedItem> items = components::issuedItems(c, Admission, QStringLiteral("PH"));
         components::frmPickList list(QStringLiteral("List of Issued Medicines"), {{QStringLiteral("Code"), 80}},
                                      [&items](const QString &) {
                                          QList<QStringList> rows;
@@ -118,7 +110,7 @@ int main(int argc, char **argv)
         shown = list.rowCount();
     });
     // The issues net of their reversals, by slip and item: every line but the reversals and returns.
-    const int expectedIssued = int(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT RefNum, ItemId FROM "
+    const int expectedIssued = int(c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT RefNum, ItemId FROM "
                                                                        "INVENTORY..tbInvStockcard WHERE IDNum = ? AND MovementType = 1 "
                                                                        "AND RevenueID = 'PH' GROUP BY RefNum, ItemId "
                                                                        "HAVING SUM(Quantity) > 0) x"),
@@ -132,24 +124,24 @@ int main(int argc, char **argv)
     run.IdNum = Admission;
     run.StationCode = QStringLiteral("OR");
     run.ValidationRemarks = QStringLiteral("BENCH");
-    db::ResultSet lines = connection->query(QStringLiteral("SELECT RefNum, ItemId FROM INVENTORY..tbInvStockcard WHERE IDNum = ? "
+    db::ResultSet lines = c.query(QStringLiteral("SELECT RefNum, ItemId FROM INVENTORY..tbInvStockcard WHERE IDNum = ? "
                                                            "AND MovementType = 1 AND Quantity > 0 ORDER BY SequenceNumber")
-                                                + connection->dialect().limit(30),
+                                                + c.dialect().limit(30),
                                             {Admission});
     while (lines.next())
         run.lines.append({lines.text(0), lines.text(1), QStringLiteral("BENCH LINE"), QStringLiteral("4"), QStringLiteral("0.25"),
                           QStringLiteral("2.50")});
-    connection->execute(QStringLiteral("INSERT INTO INVENTORY..tbInvent (ItemID, LocationID, OnHand) SELECT ItemID, '20', 0 "
+    c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvent (ItemID, LocationID, OnHand) SELECT ItemID, '20', 0 "
                                        "FROM INVENTORY..tbInvMaster WHERE ItemID LIKE 'RB%'"));
     run.ValidatedUserID = QStringLiteral("RBUSER");
     run.SignedIn = {QStringLiteral("RBUSER"), ward_requests::requestingRight(QStringLiteral("PH"))};
-    bench::addStationUser(*connection, QStringLiteral("RBUSER"), QStringLiteral("|1|22|"));
+    bench::addStationUser(c, QStringLiteral("RBUSER"), QStringLiteral("|1|22|"));
     // Each run returns a quarter of each line's four issued, and so does each of the engine's replays of
     // it: four runs (with the recorded one and the replays, fourteen returns) leave the last one enough.
     QString failure;
-    const bench::Timing posting = bench::timeAgainstEngine(*connection, 4, [&] {
+    const bench::Timing posting = bench::timeAgainstEngine(c, 4, [&] {
         try {
-            ward_requests::PostReturnedItems(*connection, run);
+            ward_requests::PostReturnedItems(c, run);
         } catch (const std::exception &e) {
             failure = QString::fromUtf8(e.what());
         }

@@ -5,8 +5,8 @@
 // and the panic values' Refresh run until the window is idle. The results waiting at the operating room are
 // added for the run and taken away after it.
 // Run: build/bin/bench_verified_results [patients]
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "Component.h"
 #include "EngineTiming.h"
 #include "FlexGrid.h"
@@ -56,29 +56,22 @@ void removeWaiting(db::Connection &c)
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
-
-    BenchDatabase database;
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    core::session().connection = connection.get();
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    database.signIn();
     core::session().StationCode = QStringLiteral("OR");
-    components::setSignedInConnection(connection.get());
-    if (!database.reused())
-        bench::generateHospital(*connection, bench::HospitalSize::ofPatients(patients));
-    removeWaiting(*connection);
-    addWaiting(*connection);
+    database.generateHospital(bench::argumentOr(argc, argv, 1, 1000000));
+    removeWaiting(c);
+    addWaiting(c);
 
     bool allPass = true;
     bench::PaintClock paints;
     const auto figure = [&](const QString &what, const bench::Timing &t, int runs, bench::Target target, bool complete,
                             const QString &shown) {
-        std::printf("%s: %.1f ms, the engine %.2f ms on %d of %d statements, %s\n", qPrintable(what), t.programMs,
-                    t.baselineMs, t.needed, t.statements, qPrintable(shown));
-        allPass = bench::printFigure(what, database.engineName(), t, target, complete, shown, paints.where(runs + 1)) && allPass;
+        allPass = bench::printShownFigure(what, database.engineName(), t, target, shown, complete, shown, paints.where(runs + 1))
+                  && allPass;
     };
 
     // Each list as the screen reads it: the procedure, every row read.
@@ -96,9 +89,9 @@ int main(int argc, char **argv)
         int rows = 0;
         const db::Params args = list.kind ? db::Params{QStringLiteral("OR"), list.kind} : db::Params{QStringLiteral("OR")};
         paints.reset();
-        const bench::Timing t = bench::timeAgainstEngine(*connection, 15, [&] {
+        const bench::Timing t = bench::timeAgainstEngine(c, 15, [&] {
             rows = 0;
-            db::ResultSet rs = connection->call(QString::fromLatin1(list.procedure), args);
+            db::ResultSet rs = c.call(QString::fromLatin1(list.procedure), args);
             while (rs.next())
                 ++rows;
         });
@@ -110,7 +103,7 @@ int main(int argc, char **argv)
     {
         int laboratoryRows = 0;
         paints.reset();
-        const bench::Timing t = bench::timeAgainstEngine(*connection, 9, [&] {
+        const bench::Timing t = bench::timeAgainstEngine(c, 9, [&] {
             results::frmAutoPrint screen;
             screen.show();
             bench::settle();
@@ -129,7 +122,7 @@ int main(int argc, char **argv)
         auto *grid = screen.findChild<controls::FlexGrid *>(QStringLiteral("mshPx"));
         auto *refresh = screen.findChild<QPushButton *>(QStringLiteral("cmdRefresh"));
         paints.reset();
-        const bench::Timing t = bench::timeAgainstEngine(*connection, 15, [&] {
+        const bench::Timing t = bench::timeAgainstEngine(c, 15, [&] {
             refresh->click();
             bench::settle();
         });
@@ -137,7 +130,7 @@ int main(int argc, char **argv)
                QStringLiteral("%1 rows listed").arg(grid->Rows() - 1));
     }
 
-    removeWaiting(*connection);
+    removeWaiting(c);
     core::session().connection = nullptr;
     components::setSignedInConnection(nullptr);
     return allPass ? 0 : 1;

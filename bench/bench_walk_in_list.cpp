@@ -3,7 +3,7 @@
 // admission with 20,000 billing rows among 1,000,000, each within three times the statements it needed
 // replayed on the warm bare engine. Prints the medians.
 // Run: build/bin/bench_walk_in_list
-#include "BenchDatabase.h"
+#include "BenchStart.h"
 #include "CdfSummary.h"
 #include "Connection.h"
 #include "BenchFigures.h"
@@ -55,20 +55,19 @@ void generate(db::Connection &c)
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
-    BenchDatabase database;
-    std::unique_ptr<db::Connection> c = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    generate(*c);
-    core::session().connection = c.get();
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    generate(c);
+    core::session().connection = &c;
 
     assessments::frmAssessmentEntry screen;
     screen.resize(1366, 768);
     screen.show();
     auto *list = screen.findChild<controls::FlexGrid *>(QStringLiteral("mshflexList"));
     bench::PaintClock paints;
-    const bench::Timing listed = bench::timeAgainstEngine(*c, runs, [&] {
+    const bench::Timing listed = bench::timeAgainstEngine(c, runs, [&] {
         screen.LoadAssessmentList();
         // The first page as the grid paints it.
         bench::settle();
@@ -76,18 +75,16 @@ int main(int argc, char **argv)
     // The count that follows the first screen.
     QCoreApplication::processEvents();
     const int rows = list->Rows() - 1;
-    std::printf("walk-in list first page  %8.2f ms (%d lines)\n", listed.programMs, rows);
-    std::printf("  what it needs, engine  %8.2f ms\n", listed.baselineMs);
+    bench::printProgramAndEngine("walk-in list first page", listed, QStringLiteral("%1 lines").arg(rows));
     bool pass = bench::printFigure(QStringLiteral("walk-in list, first page of 200,000 lines, until idle"), database.engineName(),
                                    listed, {3.0}, rows == walkIns, QStringLiteral("%1 lines of %2").arg(rows).arg(walkIns),
                                    paints.where(runs + 1));
 
     double bill = 0;
-    const bench::Timing summary = bench::timeAgainstEngine(*c, runs, [&] {
-        bill = assessments::computeCdfSummary(*c, QStringLiteral("2612001"), QStringLiteral("H1")).HospBill;
+    const bench::Timing summary = bench::timeAgainstEngine(c, runs, [&] {
+        bill = assessments::computeCdfSummary(c, QStringLiteral("2612001"), QStringLiteral("H1")).HospBill;
     });
-    std::printf("CDF summary              %8.2f ms (bill %.2f)\n", summary.programMs, bill);
-    std::printf("  what it needs, engine  %8.2f ms\n", summary.baselineMs);
+    bench::printProgramAndEngine("CDF summary", summary, QStringLiteral("bill %1").arg(bill, 0, 'f', 2));
     pass = bench::printFigure(QStringLiteral("CDF summary, 20,000 of 1,000,000 billing rows"), database.engineName(), summary,
                               {3.0}, bill != 0, QStringLiteral("no bill summed"))
            && pass;

@@ -4,7 +4,7 @@
 // needed replayed on the warm bare engine. Prints the medians; the save should stay within one and a half
 // times the engine, the Enter and the list within three times.
 // Run: build/bin/bench_ward_requests [patients]   (SURGIVANT_BENCH_SHOW_STATEMENTS=1 lists the statements)
-#include "BenchDatabase.h"
+#include "BenchStart.h"
 #include "ChargeEntryGrid.h"
 #include "Component.h"
 #include "ComponentFactory.h"
@@ -111,18 +111,13 @@ ward_requests::WardRequestSave thirtyLines(const QString &idNum, const QString &
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     AnsweringBoxes boxes;
-    const int patients = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    BenchDatabase database;
-    auto connection = hospital_db::open(database.settings(), hospital_db::Demo::Never);
-    db::Connection &c = *connection;
-    core::session().connection = connection.get();
-    components::setSignedInConnection(connection.get());
-    bench::generateHospital(c, bench::HospitalSize::ofPatients(patients));
+    const bench::OpenedDatabase database;
+    db::Connection &c = database.connection();
+    database.signIn();
+    bench::generateHospital(c, bench::HospitalSize::ofPatients(bench::argumentOr(argc, argv, 1, 100000)));
     bench::addStationUser(c, QStringLiteral("RN100"), QStringLiteral("|1|"));
     bench::addStationUser(c, QStringLiteral("SUP1"), QStringLiteral("|29|"));
     core::session().CurrentUser.EmployeeCode = QStringLiteral("RN100");

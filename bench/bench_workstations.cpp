@@ -7,8 +7,8 @@
 // alone compares with them (the engine's figures for a poll and a search are bench_polls' and
 // bench_patient_list's); what they must meet is no duplicate, loss or lock left to a workstation.
 // Run: build/bin/bench_workstations [workstations] [seconds] [patients]
-#include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchStart.h"
 #include "HospitalDatabase.h"
 #include "HospitalGenerator.h"
 #include "WorkstationSimulator.h"
@@ -17,11 +17,11 @@
 
 int main(int argc, char **argv)
 {
-    db::value::readTimeZoneOnce();
+    bench::startAsTheProgram();
     QCoreApplication app(argc, argv);
-    const int workstations = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
-    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 60;
-    const int patients = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 1000000;
+    const int workstations = bench::argumentOr(argc, argv, 1, 20);
+    const int seconds = bench::argumentOr(argc, argv, 2, 60);
+    const int patients = bench::argumentOr(argc, argv, 3, 1000000);
 
     BenchDatabase database;
     {
