@@ -3,6 +3,7 @@
 #include "CashAssessmentList.h"
 #include "CashAssessmentPosting.h"
 #include "ChargeEntryGrid.h"
+#include "EntryLineChecks.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
@@ -41,14 +42,14 @@ CashAssessmentSave clinicalAssessmentSave(const frmAssessmentClinical &form)
     save.ServerDate = s.ServerDate;
     save.Shape = cashAssessmentShape(s.SystemSettings.NewCSlipFormat(), false, QString());
     save.WithRemarks = true;
-    save.Lines = completeLines(form.entryGrid());
+    save.Lines = charges::completeEntryLines(form.entryGrid());
     return save;
 }
 
 void SaveClinicalAssessment(frmAssessmentClinical &form)
 {
     core::Session &s = core::session();
-    if (!checkAssessmentLines(&form, form.entryGrid(),
+    if (!charges::checkEntryLines(&form, form.entryGrid(),
                               {QStringLiteral("Can't save a blank charge! Please enter charges."),
                                QStringLiteral("Can't save a blank data! Please enter charges first.")}))
         return;

@@ -7,6 +7,7 @@
 #include "ClinicalAssessmentGridPolicy.h"
 #include "ExamRequestRules.h"
 #include "FlexGrid.h"
+#include "ItemEntry.h"
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "PatientContext.h"
@@ -34,14 +35,8 @@ namespace {
 
 const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
-const QString WholeNumbers = QStringLiteral("You are only allowed to enter whole number for quantity.");
 // The line keeps its own answer to "Is it Stat/Holiday?" in a column the clinical screen leaves unused.
 constexpr int StatAnswerColumn = ORSectionColumn;
-
-bool isRateLetter(const QString &rateClass)
-{
-    return rateClass.size() == 1 && rateClass.at(0) >= u'A' && rateClass.at(0) <= u'H';
-}
 
 bool yes(QWidget *parent, const QString &question, ui::Icon icon, QMessageBox::StandardButton byDefault = QMessageBox::NoButton)
 {
@@ -102,24 +97,13 @@ QString clinicalRateClass(const ClinicalRateFacts &f)
 
 void installClinicalItemEntry(frmAssessmentClinical &screen)
 {
-    auto *items = new ClinicalItemEntry(screen);
-    ChargeEntryGrid &entry = screen.entryGrid();
-    entry.setDepartmentEntry([items](int row, const QString &typed) { return items->EnterDepartment(row, typed); });
-    entry.setStockItemEntry([items](int row, const QString &typed) { return items->EnterStockItem(row, typed); });
-    entry.setDoctorFeeEntry([items](int row, const QString &typed) { return items->EnterDoctor(row, typed); });
-    entry.setServiceItemEntry([items](int row, const QString &typed) { return items->EnterService(row, typed); });
-    entry.setMoneyColumnEntry(QuantityColumn, [items](int row, const QString &typed) { return items->EnterQuantity(row, typed); });
-    entry.setMoneyColumnEntry(UnitPriceColumn, [items](int row, const QString &typed) { return items->EnterUnitPrice(row, typed); });
-    entry.setMoneyColumnEntry(AmountColumn, [](int, const QString &) { return EntryResult::Accept; });
-    entry.setZeroUnitPriceCheck([items](int row) { return items->CheckZeroPrice(row); });
+    (new ClinicalItemEntry(screen))->install();
 }
 
 ClinicalItemEntry::ClinicalItemEntry(frmAssessmentClinical &screen)
-    : QObject(&screen)
+    : ItemEntry(screen, screen.entryGrid(), QStringLiteral("ClinicalItemEntry"))
     , m_screen(screen)
-    , m_entry(screen.entryGrid())
 {
-    setObjectName(QStringLiteral("ClinicalItemEntry"));
 }
 
 QString ClinicalItemEntry::idNum() const
@@ -146,24 +130,11 @@ QString ClinicalItemEntry::RateClass(const QString &department) const
     return clinicalRateClass(facts).trimmed();
 }
 
-void ClinicalItemEntry::setAmount(int row)
-{
-    controls::FlexGrid &grid = m_entry.grid();
-    grid.setTextMatrix(row, AmountColumn, core::PlainNumber(cellNumber(grid.TextMatrix(row, QuantityColumn))
-                                                            * cellNumber(grid.TextMatrix(row, UnitPriceColumn))));
-}
-
-EntryResult ClinicalItemEntry::guarded(int row, const std::function<EntryResult()> &enter)
-{
-    return runItemEntry(&m_screen, m_entry, row, enter);
-}
-
 EntryResult ClinicalItemEntry::EnterDepartment(int row, const QString &typed)
 {
     // The line keeps its department; the box keeps what was typed, for the user to mend.
     if (!m_entry.IsDepartmentListed(typed)) {
-        ui::showMessage(&m_screen, QStringLiteral("Department code does not exist! Please refer to the list of department codes."),
-                        Notification, ui::Icon::Information);
+        say(QStringLiteral("Department code does not exist! Please refer to the list of department codes."));
         return EntryResult::Stop;
     }
     return m_entry.DepartmentCodeEntered(row, typed);
@@ -184,9 +155,7 @@ EntryResult ClinicalItemEntry::stockItem(int row, const QString &typed)
     if (!lookUpStockItem(&m_screen, m_entry, row, typed, location, idNum(), false))
         return EntryResult::Stop;
     grid.setTextMatrix(row, ItemCodeColumn, drug.DrugCode);
-    grid.setTextMatrix(row, DescriptionColumn, s.NursingSettings.AppendDrugDescCharge
-                                                   ? drug.DrugName + u' ' + drug.Description
-                                                   : drug.DrugName);
+    grid.setTextMatrix(row, DescriptionColumn, drugDescription(drug, s.NursingSettings.AppendDrugDescCharge));
     const QString code = drug.DrugCode.trimmed();
     QString price;
     if (code.endsWith(u'P')) {
@@ -242,7 +211,7 @@ EntryResult ClinicalItemEntry::service(int row, const QString &typed)
     const components::OtherRevenueItem record = search.OtherRevenueRecord();
     grid.editor()->setText(record.ResultCode);
     if (m_entry.IsDuplicateLine(record.ResultCode)) {
-        ui::showMessage(&m_screen, QStringLiteral("Can't charge the same service."), Notification, ui::Icon::Information);
+        say(QStringLiteral("Can't charge the same service."));
         return EntryResult::Stop;
     }
     grid.setTextMatrix(row, ItemCodeColumn, record.ResultCode);
@@ -268,7 +237,7 @@ EntryResult ClinicalItemEntry::catalogueItem(int row, const QString &department,
         const ExamRecord exam = foundExam(search, catalogue.kind);
         editor.setText(exam.code);
         if (m_entry.IsDuplicateLine(exam.code)) {
-            ui::showMessage(&m_screen, QStringLiteral("Can't charge the same exam."), Notification, ui::Icon::Information);
+            say(QStringLiteral("Can't charge the same exam."));
             return EntryResult::Stop;
         }
         grid.setTextMatrix(row, DescriptionColumn, exam.name);
@@ -303,7 +272,7 @@ bool ClinicalItemEntry::drugItem(int row, const QString &department)
         found = drug.SearchDrug(editor.text());
     }
     if (!found) {
-        ui::showMessage(&m_screen, QStringLiteral("Code does not exist."), Notification, ui::Icon::Information);
+        say(QStringLiteral("Code does not exist."));
         return false;
     }
     if (drug.Status) {
@@ -315,7 +284,7 @@ bool ClinicalItemEntry::drugItem(int row, const QString &department)
     }
     editor.setText(drug.DrugCode);
     if (m_entry.IsDuplicateLine(drug.DrugCode)) {
-        ui::showMessage(&m_screen, QStringLiteral("Can't charge the same item."), Notification, ui::Icon::Information);
+        say(QStringLiteral("Can't charge the same item."));
         return false;
     }
     grid.setTextMatrix(row, DescriptionColumn, drug.DrugName);
@@ -364,7 +333,7 @@ EntryResult ClinicalItemEntry::EnterQuantity(int row, const QString &typed)
 
 EntryResult ClinicalItemEntry::refuseQuantity(const QString &text)
 {
-    ui::showMessage(&m_screen, text, Notification, ui::Icon::Information);
+    say(text);
     m_entry.grid().closeEditor();
     return EntryResult::Stop;
 }
@@ -405,10 +374,8 @@ EntryResult ClinicalItemEntry::quantity(int row, const QString &typed)
         const double most = core::GetLabExamMaxQty(grid.TextMatrix(row, ItemCodeColumn));
         if (t <= 0 || t > most)
             return refuseQuantity(QStringLiteral("Quantity should be > 0 and <= ") + core::PlainNumber(most) + QStringLiteral("."));
-        if (!core::IsValidQuantity(typed))
-            return refuseQuantity(WholeNumbers);
-        if (!strictNumber(typed))
-            return refuseQuantity(QuantityNotANumber);
+        if (const QString fault = quantityFault(typed, QString()); !fault.isEmpty())
+            return refuseQuantity(fault);
         if (core::FindRevenueLocation(department) && s.HospitalInfo.AllowZeroOnHand) {
             // The stock of the line's own item, whichever item the drug component found last.
             const double onHand = StockOnHand(grid.TextMatrix(row, ItemCodeColumn));
@@ -428,12 +395,9 @@ EntryResult ClinicalItemEntry::quantity(int row, const QString &typed)
         grid.setTextMatrix(row, AmountColumn, core::PlainNumber(t * p));
         grid.setTextMatrix(row, QuantityColumn, typed);
     } else {
-        if (t <= 0)
-            return refuseQuantity(QStringLiteral("Quantity should be greater than Zero(0)."));
-        if (!core::IsValidQuantity(typed))
-            return refuseQuantity(WholeNumbers);
-        if (!strictNumber(typed))
-            return refuseQuantity(QuantityNotANumber);
+        if (const QString fault = quantityFault(typed, QStringLiteral("Quantity should be greater than Zero(0)."));
+            !fault.isEmpty())
+            return refuseQuantity(fault);
         grid.setTextMatrix(row, AmountColumn, core::PlainNumber(t * p));
         grid.setTextMatrix(row, QuantityColumn, typed);
     }

@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <QWidget>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace charges {
@@ -44,14 +45,13 @@ public:
 
     void Command1_Click(int index);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void createControls();
     void buildLayout();
     void connectSignals();
 
+    // Enter in the name moves on once a name is typed.
+    bool nameKey(QObject *watched, const QKeyEvent &key);
     void cmdSave_Click();
     void Reprint(const AssessmentListRow &row);
 

@@ -56,7 +56,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void Command1_Click(int index);
@@ -74,8 +73,6 @@ private:
     void cmdIgnore_Click();
     void cmdExit_Click();
     void cmdDelete_Click();
-    bool hasEntries() const;
-    void showContext(const charges::PostChargesContext &context, const QList<charges::ChargingDepartment> &departments);
 
     AssessmentScreenControls m_ui;
     QPushButton *cmdCashCM = nullptr;

@@ -1,0 +1,138 @@
+#include "ItemEntry.h"
+
+#include "ChargeLookups.h"
+#include "FlexGrid.h"
+#include "NumberText.h"
+#include "PriceAdjustments.h"
+#include "ProcessState.h"
+#include "ServiceEntry.h"
+#include "clsCodeSearch.h"
+#include "clsDrugItem.h"
+#include "frmMarkUp.h"
+#include "modGlobals.h"
+
+#include <QLineEdit>
+
+namespace charges {
+
+ItemEntry::ItemEntry(QWidget &screen, ChargeEntryGrid &entry, const QString &name)
+    : QObject(&screen)
+    , m_widget(screen)
+    , m_entry(entry)
+{
+    setObjectName(name);
+}
+
+void ItemEntry::install()
+{
+    m_entry.setDepartmentEntry([this](int row, const QString &typed) { return EnterDepartment(row, typed); });
+    m_entry.setStockItemEntry([this](int row, const QString &typed) { return EnterStockItem(row, typed); });
+    m_entry.setDoctorFeeEntry([this](int row, const QString &typed) { return EnterDoctor(row, typed); });
+    m_entry.setServiceItemEntry([this](int row, const QString &typed) { return EnterService(row, typed); });
+    m_entry.setMoneyColumnEntry(QuantityColumn, [this](int row, const QString &typed) { return EnterQuantity(row, typed); });
+    m_entry.setMoneyColumnEntry(UnitPriceColumn, [this](int row, const QString &typed) { return EnterUnitPrice(row, typed); });
+    m_entry.setMoneyColumnEntry(AmountColumn, [this](int row, const QString &typed) { return EnterAmount(row, typed); });
+    if (checksZeroPrice())
+        m_entry.setZeroUnitPriceCheck([this](int row) { return CheckZeroPrice(row); });
+}
+
+EntryResult ItemEntry::EnterAmount(int, const QString &)
+{
+    return EntryResult::Accept;
+}
+
+EntryResult ItemEntry::CheckZeroPrice(int row)
+{
+    return RefuseZeroUnitPrice(&m_widget, m_entry, row);
+}
+
+bool ItemEntry::isRateLetter(const QString &rateClass)
+{
+    return rateClass.size() == 1 && rateClass.at(0) >= u'A' && rateClass.at(0) <= u'H';
+}
+
+EntryResult ItemEntry::guarded(int row, const std::function<EntryResult()> &enter)
+{
+    return runItemEntry(&m_widget, m_entry, row, enter);
+}
+
+void ItemEntry::setAmount(int row)
+{
+    controls::FlexGrid &grid = m_entry.grid();
+    grid.setTextMatrix(row, AmountColumn, core::PlainNumber(cellNumber(grid.TextMatrix(row, QuantityColumn))
+                                                            * cellNumber(grid.TextMatrix(row, UnitPriceColumn))));
+}
+
+void ItemEntry::say(const QString &text, ui::Icon icon)
+{
+    ui::showMessage(&m_widget, text, QStringLiteral("Notification"), icon);
+}
+
+bool ItemEntry::findService(int row, const QString &typed, components::OtherRevenueItem &record)
+{
+    components::clsCodeSearch &search = core::codeSearch();
+    search.setOtherSectionID(m_entry.grid().TextMatrix(row, DeptCodeColumn).trimmed());
+    if (!search.SearchListing(typed.trimmed(), components::OtherRevenues))
+        return false;
+    record = search.OtherRevenueRecord();
+    m_entry.grid().editor()->setText(record.ResultCode);
+    return true;
+}
+
+void ItemEntry::putService(int row, const components::OtherRevenueItem &record)
+{
+    controls::FlexGrid &grid = m_entry.grid();
+    // A package entered again on its line, or replaced there, takes its earlier items with it.
+    m_entry.RemoveLinePackageItems(row);
+    AddPackageItems(grid.TextMatrix(row, DeptCodeColumn), record.ResultCode, m_entry.PackageItems);
+    grid.setTextMatrix(row, ItemCodeColumn, record.ResultCode);
+    grid.setTextMatrix(row, DescriptionColumn, record.OtherRevenue);
+    if (grid.TextMatrix(row, QuantityColumn).isEmpty())
+        grid.setTextMatrix(row, QuantityColumn, QStringLiteral("1"));
+}
+
+double ItemEntry::askMarkUp()
+{
+    // The mark-up dialog reads the server's day.
+    core::GetServerDate();
+    frmMarkUp markUp(&m_widget);
+    ui::execModal(markUp);
+    const MarkUpChoice choice = markUp.result();
+    if (choice.ValueInvalid)
+        throw LineRefused(UnitPriceNotANumber);
+    return choice.MarkUpValue > 0 ? choice.MarkUpValue : 0;
+}
+
+QString ItemEntry::quantityFault(const QString &typed, const QString &notAboveZero)
+{
+    if (cellNumber(typed) <= 0)
+        return notAboveZero;
+    if (!core::IsValidQuantity(typed))
+        return QStringLiteral("You are only allowed to enter whole number for quantity.");
+    if (!strictNumber(typed))
+        return QuantityNotANumber;
+    return {};
+}
+
+bool ItemEntry::takeFloorPrice(int row, const QString &typed, const std::function<void(const QString &)> &tell)
+{
+    controls::FlexGrid &grid = m_entry.grid();
+    const QString base = grid.TextMatrix(row, BasePriceColumn);
+    if (cellNumber(typed) >= cellNumber(base)) {
+        grid.setTextMatrix(row, UnitPriceColumn, typed);
+        setAmount(row);
+        return true;
+    }
+    tell(QStringLiteral("Unit Price should be greater >= ") + base);
+    grid.setTextMatrix(row, UnitPriceColumn, base);
+    setAmount(row);
+    grid.editor()->setText(base);
+    return false;
+}
+
+QString ItemEntry::drugDescription(const components::clsDrugItem &drug, bool appendDescription)
+{
+    return appendDescription ? drug.DrugName + u' ' + drug.Description : drug.DrugName;
+}
+
+} // namespace charges

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ChargeEntryGrid.h"
+#include "MessageBox.h"
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace components {
+class clsDrugItem;
+struct OtherRevenueItem;
+}
+
+namespace charges {
+
+// The item entry of an assessment's entry grid: the handlers of its Department Code, Item Code and
+// money columns, plugged in by install(). What every screen's entry does alike stands here; each
+// screen's entry is its policy, the handlers it answers its own way.
+class ItemEntry : public QObject
+{
+public:
+    ItemEntry(QWidget &screen, ChargeEntryGrid &entry, const QString &name);
+
+    // Plugs the handlers into the grid.
+    void install();
+
+    virtual EntryResult EnterDepartment(int row, const QString &typed) = 0;
+    virtual EntryResult EnterStockItem(int row, const QString &typed) = 0;
+    virtual EntryResult EnterDoctor(int row, const QString &typed) = 0;
+    virtual EntryResult EnterService(int row, const QString &typed) = 0;
+    virtual EntryResult EnterQuantity(int row, const QString &typed) = 0;
+    virtual EntryResult EnterUnitPrice(int row, const QString &typed) = 0;
+    // The amount is not typed by default; Enter there only moves on.
+    virtual EntryResult EnterAmount(int row, const QString &typed);
+    // The check that closes every item branch: a zero unit price refused; none where it is off.
+    virtual bool checksZeroPrice() const { return true; }
+    virtual EntryResult CheckZeroPrice(int row);
+
+    // "A" to "H".
+    static bool isRateLetter(const QString &rateClass);
+
+protected:
+    // Runs an item branch: a refused line or a failure on the way puts the line back as it was.
+    EntryResult guarded(int row, const std::function<EntryResult()> &enter);
+    // The amount: quantity times unit price.
+    void setAmount(int row);
+    // A box titled "Notification".
+    void say(const QString &text, ui::Icon icon = ui::Icon::Information);
+
+    // The department's other-revenue service typed on the line, through its pick list: the record, with
+    // its code in the editor; false when nothing was picked.
+    bool findService(int row, const QString &typed, components::OtherRevenueItem &record);
+    // The service on the line: its package's items (those of what stood there before taken out), its
+    // code and name, and a quantity of one unless one is typed.
+    void putService(int row, const components::OtherRevenueItem &record);
+    // The operating room's mark-up dialog for a procedure: the factor chosen, 0 for none. A value that
+    // is no number refuses the line.
+    double askMarkUp();
+    // The refusal of a typed quantity (not above zero: `notAboveZero`, not whole, no number), or an
+    // empty text when it stands.
+    static QString quantityFault(const QString &typed, const QString &notAboveZero);
+    // A typed unit price at or above the base price stands; a lower one is refused with `tell` and the
+    // base price goes back. True when it stands; the amount follows either way.
+    bool takeFloorPrice(int row, const QString &typed, const std::function<void(const QString &)> &tell);
+    // The drug's name as the line describes it, with its description when the station appends it.
+    static QString drugDescription(const components::clsDrugItem &drug, bool appendDescription);
+
+    QWidget &m_widget;
+    ChargeEntryGrid &m_entry;
+};
+
+} // namespace charges
