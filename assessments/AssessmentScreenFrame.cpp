@@ -3,6 +3,8 @@
 #include "ChargeEntryGrid.h"
 #include "EntryScreenFrame.h"
 #include "FlexGrid.h"
+#include "HospitalConfiguration.h"
+#include "Session.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -59,6 +61,32 @@ void layoutAssessmentScreen(QWidget &screen, const AssessmentScreenControls &c, 
 
     charges::layoutEntryScreen(screen, c,
                                {c.Command1[SaveCommand], c.Command1[IgnoreCommand], c.Command1[DeleteCommand]}, c.cmdCDF);
+}
+
+void connectAssessmentControls(QWidget &screen, const AssessmentScreenControls &c, const std::function<void(int)> &command,
+                               const std::function<void(int)> &option, const std::function<void()> &listClick,
+                               const std::function<void()> &listDoubleClick)
+{
+    for (int i = 0; i < int(c.Command1.size()); ++i)
+        QObject::connect(c.Command1[i], &QPushButton::clicked, &screen, [command, i] { command(i); });
+    for (int i = 0; i < int(c.cmdOption.size()); ++i)
+        QObject::connect(c.cmdOption[i], &QPushButton::clicked, &screen, [option, i] { option(i); });
+    QObject::connect(c.mshflexList, &controls::FlexGrid::clicked, &screen, [listClick] { listClick(); });
+    QObject::connect(c.mshflexList, &controls::FlexGrid::doubleClicked, &screen, [listDoubleClick] { listDoubleClick(); });
+}
+
+void resetAssessmentEntry(const AssessmentScreenControls &c, charges::ChargeEntryGrid &entry, bool clearsRequestingDoctor)
+{
+    core::Session &s = core::session();
+    s.SlipNumberDrawn = false;
+    c.txtEntry->clear();
+    if (clearsRequestingDoctor) {
+        s.RequestingDoctorCode.clear();
+        s.RequestingDoctorName.clear();
+    }
+    core::LoadHospitalSettings();
+    entry.InitEntryGrid();
+    c.mshflexList->setEnabled(false);
 }
 
 } // namespace assessments

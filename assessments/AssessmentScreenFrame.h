@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QPushButton;
 class QWidget;
@@ -31,5 +32,16 @@ AssessmentScreenControls createAssessmentControls(QWidget &screen, const QString
 // the department codes down the right.
 void layoutAssessmentScreen(QWidget &screen, const AssessmentScreenControls &c, const QList<QWidget *> &listExtras = {},
                             QWidget *belowList = nullptr);
+
+// Command1 and the list's Reprint and Revoke call `command` and `option` with their index; a click and a
+// double click on the list call `listClick` and `listDoubleClick`.
+void connectAssessmentControls(QWidget &screen, const AssessmentScreenControls &c, const std::function<void(int)> &command,
+                               const std::function<void(int)> &option, const std::function<void()> &listClick,
+                               const std::function<void()> &listDoubleClick);
+// The load and reset every assessment screen begins with: no number drawn, the editor emptied (with
+// `clearsRequestingDoctor`, no requesting doctor), the settings read again before the grid is laid out
+// so that its money columns follow this opening's settings, the grid with one empty line, the list
+// disabled.
+void resetAssessmentEntry(const AssessmentScreenControls &c, charges::ChargeEntryGrid &entry, bool clearsRequestingDoctor);
 
 } // namespace assessments

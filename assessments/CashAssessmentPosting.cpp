@@ -63,6 +63,22 @@ NumberedSaveTexts assessmentSaveTexts(const QString &screenTitle)
 
 } // namespace
 
+CashAssessmentSave patientAssessmentSave(const QString &hospNum, const QString &idNum, const QString &patientName,
+                                         const ChargeEntryGrid &entry)
+{
+    const core::Session &s = core::session();
+    CashAssessmentSave save;
+    save.HospNum = hospNum;
+    save.IdNum = idNum;
+    save.PatientName = patientName;
+    save.ValidatedUserID = s.ValidatedUserID;
+    save.RequestingDoctorCode = s.RequestingDoctorCode;
+    save.RequestingDoctorName = s.RequestingDoctorName;
+    save.ServerDate = s.ServerDate;
+    save.Lines = completeEntryLines(entry);
+    return save;
+}
+
 std::optional<QString> settleAssessmentSave(QWidget *screen, const CashAssessmentSave &save, const QString &screenTitle,
                                             const std::function<void(bool)> &setSaveEnabled)
 {
@@ -114,18 +130,11 @@ void SaveCashAssessment(frmCashAssessment &form)
     }
 
     const PostChargesContext &context = form.context();
-    CashAssessmentSave save;
-    save.HospNum = context.headerText("txtPno");
-    save.IdNum = context.headerText("txtId");
-    save.PatientName = context.headerText("txtPatient");
-    save.ValidatedUserID = s.ValidatedUserID;
-    save.RequestingDoctorCode = s.RequestingDoctorCode;
-    save.RequestingDoctorName = s.RequestingDoctorName;
-    save.ServerDate = s.ServerDate;
+    const ChargeEntryGrid &entry = form.entryGrid();
+    CashAssessmentSave save =
+        patientAssessmentSave(context.headerText("txtPno"), context.headerText("txtId"), context.headerText("txtPatient"), entry);
     const core::clsSettings &settings = s.SystemSettings;
     save.Shape = cashAssessmentShape(settings.NewCSlipFormat(), settings.FifteenCSlipFormat(), settings.BirCSlipFormat());
-    const ChargeEntryGrid &entry = form.entryGrid();
-    save.Lines = completeEntryLines(entry);
     save.PackageItems = entry.PackageItems;
     save.SignedIn = core::SignedInRight{s.CurrentUser.EmployeeCode, core::rights::CashAssessmentEntry};
     if (save.Lines.isEmpty()) {

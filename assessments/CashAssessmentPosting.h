@@ -19,6 +19,10 @@ namespace assessments {
 class frmCashAssessment;
 struct CashAssessmentSave;
 
+// The save of the grid's complete lines for the patient, by the session's validated user and requesting
+// doctor, at the server time last read.
+CashAssessmentSave patientAssessmentSave(const QString &hospNum, const QString &idNum, const QString &patientName,
+                                         const charges::ChargeEntryGrid &entry);
 // Runs the one assessment save and tells the user what stands (the error box, a missing counter row,
 // a commit left unanswered as its look-up found it, in words naming the screen of that title); the
 // number when the assessment stands.

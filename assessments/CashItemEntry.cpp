@@ -39,14 +39,9 @@ void installCashItemEntry(frmCashAssessment &screen)
 }
 
 CashItemEntry::CashItemEntry(frmCashAssessment &screen)
-    : ItemEntry(screen, screen.entryGrid(), QStringLiteral("CashItemEntry"))
+    : ItemEntry(screen, screen.entryGrid(), screen.context(), QStringLiteral("CashItemEntry"))
     , m_screen(screen)
 {
-}
-
-QString CashItemEntry::idNum() const
-{
-    return m_screen.context().headerText("txtId");
 }
 
 bool CashItemEntry::isOutpatient() const
@@ -57,7 +52,7 @@ bool CashItemEntry::isOutpatient() const
 QString CashItemEntry::RateClass() const
 {
     return isOutpatient() ? core::GetOPDRateType(idNum().trimmed())
-                          : core::GetRoomClassification(m_screen.context().headerText("txtRoom"));
+                          : roomClassification();
 }
 
 EntryResult CashItemEntry::EnterDepartment(int row, const QString &typed)

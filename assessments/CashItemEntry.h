@@ -36,7 +36,6 @@ private:
     charges::EntryResult unitPrice(int row, const QString &typed);
     // Refuses a quantity: the message, the box emptied, the editor back on the line's quantity.
     charges::EntryResult refuseQuantity(int row, const QString &text, bool emptyCell);
-    QString idNum() const;
     bool isOutpatient() const;
 
     frmCashAssessment &m_screen;

@@ -32,17 +32,10 @@ CashAssessmentSave clinicalAssessmentSave(const frmAssessmentClinical &form)
 {
     const core::Session &s = core::session();
     const PostChargesContext &context = form.context();
-    CashAssessmentSave save;
-    save.HospNum = context.headerText("txtPno");
-    save.IdNum = context.headerText("txtId");
-    save.PatientName = context.headerText("txtPatient");
-    save.ValidatedUserID = s.ValidatedUserID;
-    save.RequestingDoctorCode = s.RequestingDoctorCode;
-    save.RequestingDoctorName = s.RequestingDoctorName;
-    save.ServerDate = s.ServerDate;
+    CashAssessmentSave save = patientAssessmentSave(context.headerText("txtPno"), context.headerText("txtId"),
+                                                    context.headerText("txtPatient"), form.entryGrid());
     save.Shape = cashAssessmentShape(s.SystemSettings.NewCSlipFormat(), false, QString());
     save.WithRemarks = true;
-    save.Lines = charges::completeEntryLines(form.entryGrid());
     return save;
 }
 

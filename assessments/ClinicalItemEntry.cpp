@@ -101,14 +101,9 @@ void installClinicalItemEntry(frmAssessmentClinical &screen)
 }
 
 ClinicalItemEntry::ClinicalItemEntry(frmAssessmentClinical &screen)
-    : ItemEntry(screen, screen.entryGrid(), QStringLiteral("ClinicalItemEntry"))
+    : ItemEntry(screen, screen.entryGrid(), screen.context(), QStringLiteral("ClinicalItemEntry"))
     , m_screen(screen)
 {
-}
-
-QString ClinicalItemEntry::idNum() const
-{
-    return m_screen.context().headerText("txtId");
 }
 
 bool ClinicalItemEntry::isOutpatient() const
@@ -126,7 +121,7 @@ QString ClinicalItemEntry::RateClass(const QString &department) const
     facts.ByAccommodation = s.SystemSettings.ClinicalAssessmentRateByAccomodation();
     facts.SettingRate = s.SystemSettings.ClinicalAssessmentRate();
     if (!facts.Outpatient)
-        facts.RoomClass = core::GetRoomClassification(m_screen.context().headerText("txtRoom"));
+        facts.RoomClass = roomClassification();
     return clinicalRateClass(facts).trimmed();
 }
 
@@ -159,7 +154,7 @@ EntryResult ClinicalItemEntry::stockItem(int row, const QString &typed)
     const QString code = drug.DrugCode.trimmed();
     QString price;
     if (code.endsWith(u'P')) {
-        price = core::GetPackageRate(code, m_screen.context().RoomClassID);
+        price = core::GetPackageRate(code, m_context.RoomClassID);
     } else {
         double selling = drug.Invent.SellingPriceIn;
         if (isOutpatient() && (core::GetOPDRateType(idNum().trimmed()) == u"A" || s.SystemSettings.SupplyRateBasePType()))

@@ -57,7 +57,6 @@ private:
     charges::EntryResult unitPrice(int row, const QString &typed);
     charges::EntryResult refuseQuantity(const QString &text);
     void askStatHoliday(int row, bool pricedByReading);
-    QString idNum() const;
     bool isOutpatient() const;
 
     frmAssessmentClinical &m_screen;

@@ -33,7 +33,7 @@ void installWalkInItemEntry(frmAssessmentEntry &screen)
 }
 
 WalkInItemEntry::WalkInItemEntry(frmAssessmentEntry &screen)
-    : ItemEntry(screen, screen.entryGrid(), QStringLiteral("WalkInItemEntry"))
+    : ItemEntry(screen, screen.entryGrid(), screen.context(), QStringLiteral("WalkInItemEntry"))
     , m_screen(screen)
 {
 }

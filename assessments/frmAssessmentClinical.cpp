@@ -59,12 +59,8 @@ void frmAssessmentClinical::buildLayout()
 
 void frmAssessmentClinical::connectSignals()
 {
-    for (int i = 0; i < int(m_ui.Command1.size()); ++i)
-        connect(m_ui.Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    for (int i = 0; i < int(m_ui.cmdOption.size()); ++i)
-        connect(m_ui.cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
-    connect(m_ui.mshflexList, &controls::FlexGrid::clicked, this, &frmAssessmentClinical::mshflexList_Click);
-    connect(m_ui.mshflexList, &controls::FlexGrid::doubleClicked, this, &frmAssessmentClinical::mshflexList_DblClick);
+    connectAssessmentControls(*this, m_ui, [this](int i) { Command1_Click(i); }, [this](int i) { cmdOption_Click(i); },
+                              [this] { mshflexList_Click(); }, [this] { mshflexList_DblClick(); });
     installClinicalItemEntry(*this);
     connect(m_ui.cmdCDF, &QPushButton::clicked, this, [this] { ShowCdfWindow(*this, m_context.IdNum, m_context.HospNum); });
     new charges::EntryKeyPreview(*this, charges::EntryKeyPreview::removesCurrentLine(*this, *m_entry));
@@ -72,15 +68,7 @@ void frmAssessmentClinical::connectSignals()
 
 void frmAssessmentClinical::Form_Load()
 {
-    core::Session &s = core::session();
-    s.SlipNumberDrawn = false;
-    m_ui.txtEntry->clear();
-    s.RequestingDoctorCode.clear();
-    s.RequestingDoctorName.clear();
-    // Read before the grid is laid out, so that its money columns follow this opening's settings.
-    core::LoadHospitalSettings();
-    m_entry->InitEntryGrid();
-    m_ui.mshflexList->setEnabled(false);
+    resetAssessmentEntry(m_ui, *m_entry, true);
     LoadCdfButton(*this, *m_ui.cmdCDF, m_context.IdNum, m_context.HospNum);
 }
 

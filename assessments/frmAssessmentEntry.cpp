@@ -93,12 +93,9 @@ void frmAssessmentEntry::buildLayout()
 
 void frmAssessmentEntry::connectSignals()
 {
-    for (int i = 0; i < int(m_ui.Command1.size()); ++i)
-        connect(m_ui.Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    for (int i = 0; i < int(m_ui.cmdOption.size()); ++i)
-        connect(m_ui.cmdOption[i], &QPushButton::clicked, this, [this, i] { AssessmentListOption_Click(listScreen(), i); });
-    connect(m_ui.mshflexList, &controls::FlexGrid::clicked, this, [this] { AssessmentList_Click(listScreen()); });
-    connect(m_ui.mshflexList, &controls::FlexGrid::doubleClicked, this, [this] { AssessmentList_DblClick(listScreen()); });
+    connectAssessmentControls(
+        *this, m_ui, [this](int i) { Command1_Click(i); }, [this](int i) { AssessmentListOption_Click(listScreen(), i); },
+        [this] { AssessmentList_Click(listScreen()); }, [this] { AssessmentList_DblClick(listScreen()); });
     installWalkInItemEntry(*this);
     new charges::EntryKeyPreview(*this, charges::EntryKeyPreview::removesCurrentLine(*this, *m_entry),
                                  [this](QObject *watched, QKeyEvent &key) { return nameKey(watched, key); });
@@ -123,13 +120,8 @@ QString frmAssessmentEntry::patientName() const
 
 void frmAssessmentEntry::Form_Load()
 {
-    core::Session &s = core::session();
-    s.SlipNumberDrawn = false;
     txtName->clear();
-    m_ui.txtEntry->clear();
-    core::LoadHospitalSettings();
-    m_entry->InitEntryGrid();
-    m_ui.mshflexList->setEnabled(false);
+    resetAssessmentEntry(m_ui, *m_entry, false);
 }
 
 void frmAssessmentEntry::setSaveEnabled(bool enabled)
@@ -218,15 +210,8 @@ void frmAssessmentEntry::cmdSave_Click()
         ui::execModal(doctor);
     }
 
-    CashAssessmentSave save;
-    save.HospNum = save.IdNum = QStringLiteral("CASH");
-    save.PatientName = txtName->text();
-    save.ValidatedUserID = s.ValidatedUserID;
-    save.RequestingDoctorCode = s.RequestingDoctorCode;
-    save.RequestingDoctorName = s.RequestingDoctorName;
-    save.ServerDate = s.ServerDate;
+    CashAssessmentSave save = patientAssessmentSave(QStringLiteral("CASH"), QStringLiteral("CASH"), txtName->text(), *m_entry);
     save.Shape = walkInAssessmentShape();
-    save.Lines = charges::completeEntryLines(*m_entry);
     save.PackageItems = m_entry->PackageItems;
     save.SignedIn = core::SignedInRight{s.CurrentUser.EmployeeCode, core::rights::WalkInAssessmentEntry};
     if (save.Lines.isEmpty())

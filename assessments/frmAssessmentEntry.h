@@ -8,11 +8,6 @@
 #include <QWidget>
 
 class QKeyEvent;
-class QLineEdit;
-
-namespace charges {
-class ChargeEntryGrid;
-}
 
 namespace assessments {
 
@@ -35,6 +30,8 @@ public:
     void setDeptCode(const QString &code);
 
     charges::ChargeEntryGrid &entryGrid() const { return *m_entry; }
+    // The walk-in's stand-in for an admission.
+    const charges::PostChargesContext &context() const { return m_context; }
     QString patientName() const;
 
     // The load and reset: the name and the grid emptied, settings read again, the list disabled.

@@ -63,13 +63,9 @@ void frmCashAssessment::buildLayout()
 
 void frmCashAssessment::connectSignals()
 {
-    for (int i = 0; i < int(m_ui.Command1.size()); ++i)
-        connect(m_ui.Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    for (int i = 0; i < int(m_ui.cmdOption.size()); ++i)
-        connect(m_ui.cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    connectAssessmentControls(*this, m_ui, [this](int i) { Command1_Click(i); }, [this](int i) { cmdOption_Click(i); },
+                              [this] { mshflexList_Click(); }, [this] { mshflexList_DblClick(); });
     connect(cmdCashCM, &QPushButton::clicked, this, &frmCashAssessment::cmdCashCM_Click);
-    connect(m_ui.mshflexList, &controls::FlexGrid::clicked, this, &frmCashAssessment::mshflexList_Click);
-    connect(m_ui.mshflexList, &controls::FlexGrid::doubleClicked, this, &frmCashAssessment::mshflexList_DblClick);
     installCashItemEntry(*this);
     connect(m_ui.cmdCDF, &QPushButton::clicked, this, [this] { ShowCdfWindow(*this, m_context.IdNum, m_context.HospNum); });
     new charges::EntryKeyPreview(*this, charges::EntryKeyPreview::removesCurrentLine(*this, *m_entry));
@@ -82,15 +78,7 @@ void frmCashAssessment::loadLookups()
 
 void frmCashAssessment::Form_Load()
 {
-    core::Session &s = core::session();
-    s.SlipNumberDrawn = false;
-    m_ui.txtEntry->clear();
-    s.RequestingDoctorCode.clear();
-    s.RequestingDoctorName.clear();
-    // Read before the grid is laid out, so that its money columns follow this opening's settings.
-    core::LoadHospitalSettings();
-    m_entry->InitEntryGrid();
-    m_ui.mshflexList->setEnabled(false);
+    resetAssessmentEntry(m_ui, *m_entry, true);
     LoadCdfButton(*this, *m_ui.cmdCDF, m_context.IdNum, m_context.HospNum);
 }
 

@@ -8,21 +8,6 @@
 #include <QWidget>
 #include <array>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-
-namespace controls {
-class FlexGrid;
-}
-
-namespace charges {
-class ChargeEntryGrid;
-struct ChargingDepartment;
-}
-
 namespace assessments {
 
 // "Cash Assessment Entry": the lines a cash-basis patient pays at the cashier, typed into the entry grid

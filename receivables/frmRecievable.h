@@ -8,17 +8,7 @@
 #include <QWidget>
 #include <array>
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
-
-namespace controls {
-class FlexGrid;
-}
-
-namespace charges {
-class ChargeEntryGrid;
-}
 
 namespace receivables {
 

@@ -3,6 +3,7 @@
 #include "ChargeLookups.h"
 #include "FlexGrid.h"
 #include "NumberText.h"
+#include "PostChargesContext.h"
 #include "PriceAdjustments.h"
 #include "ProcessState.h"
 #include "ServiceEntry.h"
@@ -15,12 +16,23 @@
 
 namespace charges {
 
-ItemEntry::ItemEntry(QWidget &screen, ChargeEntryGrid &entry, const QString &name)
+ItemEntry::ItemEntry(QWidget &screen, ChargeEntryGrid &entry, const PostChargesContext &context, const QString &name)
     : QObject(&screen)
     , m_widget(screen)
     , m_entry(entry)
+    , m_context(context)
 {
     setObjectName(name);
+}
+
+QString ItemEntry::idNum() const
+{
+    return m_context.headerText("txtId");
+}
+
+QString ItemEntry::roomClassification() const
+{
+    return core::GetRoomClassification(m_context.headerText("txtRoom"));
 }
 
 void ItemEntry::install()

@@ -15,13 +15,16 @@ struct OtherRevenueItem;
 
 namespace charges {
 
+struct PostChargesContext;
+
 // The item entry of an assessment's entry grid: the handlers of its Department Code, Item Code and
 // money columns, plugged in by install(). What every screen's entry does alike stands here; each
 // screen's entry is its policy, the handlers it answers its own way.
 class ItemEntry : public QObject
 {
 public:
-    ItemEntry(QWidget &screen, ChargeEntryGrid &entry, const QString &name);
+    // `context` is the admission the screen was opened for, as the screen keeps it.
+    ItemEntry(QWidget &screen, ChargeEntryGrid &entry, const PostChargesContext &context, const QString &name);
 
     // Plugs the handlers into the grid.
     void install();
@@ -42,6 +45,9 @@ public:
     static bool isRateLetter(const QString &rateClass);
 
 protected:
+    QString idNum() const;
+    // The classification of the patient's room.
+    QString roomClassification() const;
     // Runs an item branch: a refused line or a failure on the way puts the line back as it was.
     EntryResult guarded(int row, const std::function<EntryResult()> &enter);
     // The amount: quantity times unit price.
@@ -69,6 +75,7 @@ protected:
 
     QWidget &m_widget;
     ChargeEntryGrid &m_entry;
+    const PostChargesContext &m_context;
 };
 
 } // namespace charges

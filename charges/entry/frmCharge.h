@@ -9,12 +9,7 @@
 #include <array>
 #include <functional>
 
-class QLabel;
 class QPushButton;
-
-namespace controls {
-class FlexGrid;
-}
 
 namespace charges {
 
