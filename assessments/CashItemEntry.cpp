@@ -33,11 +33,6 @@ const QString QuantityNotAboveZero = QStringLiteral("Quantity should be greater 
 
 } // namespace
 
-void installCashItemEntry(frmCashAssessment &screen)
-{
-    (new CashItemEntry(screen))->install();
-}
-
 CashItemEntry::CashItemEntry(frmCashAssessment &screen)
     : ItemEntry(screen, screen.entryGrid(), screen.context(), QStringLiteral("CashItemEntry"))
     , m_screen(screen)

@@ -41,7 +41,4 @@ private:
     frmCashAssessment &m_screen;
 };
 
-// Plugs the item entry into the screen's grid.
-void installCashItemEntry(frmCashAssessment &screen);
-
 } // namespace assessments

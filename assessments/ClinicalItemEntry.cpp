@@ -95,11 +95,6 @@ QString clinicalRateClass(const ClinicalRateFacts &f)
     return byRoom ? f.RoomClass : f.SettingRate;
 }
 
-void installClinicalItemEntry(frmAssessmentClinical &screen)
-{
-    (new ClinicalItemEntry(screen))->install();
-}
-
 ClinicalItemEntry::ClinicalItemEntry(frmAssessmentClinical &screen)
     : ItemEntry(screen, screen.entryGrid(), screen.context(), QStringLiteral("ClinicalItemEntry"))
     , m_screen(screen)

@@ -62,7 +62,4 @@ private:
     frmAssessmentClinical &m_screen;
 };
 
-// Plugs the item entry into the screen's grid.
-void installClinicalItemEntry(frmAssessmentClinical &screen);
-
 } // namespace assessments

@@ -27,11 +27,6 @@ const QString WalkInRateClass = QStringLiteral("A");
 
 } // namespace
 
-void installWalkInItemEntry(frmAssessmentEntry &screen)
-{
-    (new WalkInItemEntry(screen))->install();
-}
-
 WalkInItemEntry::WalkInItemEntry(frmAssessmentEntry &screen)
     : ItemEntry(screen, screen.entryGrid(), screen.context(), QStringLiteral("WalkInItemEntry"))
     , m_screen(screen)

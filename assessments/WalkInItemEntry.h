@@ -36,6 +36,4 @@ private:
     frmAssessmentEntry &m_screen;
 };
 
-void installWalkInItemEntry(frmAssessmentEntry &screen);
-
 } // namespace assessments

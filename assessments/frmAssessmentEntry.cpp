@@ -96,7 +96,7 @@ void frmAssessmentEntry::connectSignals()
     connectAssessmentControls(
         *this, m_ui, [this](int i) { Command1_Click(i); }, [this](int i) { AssessmentListOption_Click(listScreen(), i); },
         [this] { AssessmentList_Click(listScreen()); }, [this] { AssessmentList_DblClick(listScreen()); });
-    installWalkInItemEntry(*this);
+    (new WalkInItemEntry(*this))->install();
     new charges::EntryKeyPreview(*this, charges::EntryKeyPreview::removesCurrentLine(*this, *m_entry),
                                  [this](QObject *watched, QKeyEvent &key) { return nameKey(watched, key); });
 }

@@ -66,7 +66,7 @@ void frmCashAssessment::connectSignals()
     connectAssessmentControls(*this, m_ui, [this](int i) { Command1_Click(i); }, [this](int i) { cmdOption_Click(i); },
                               [this] { mshflexList_Click(); }, [this] { mshflexList_DblClick(); });
     connect(cmdCashCM, &QPushButton::clicked, this, &frmCashAssessment::cmdCashCM_Click);
-    installCashItemEntry(*this);
+    (new CashItemEntry(*this))->install();
     connect(m_ui.cmdCDF, &QPushButton::clicked, this, [this] { ShowCdfWindow(*this, m_context.IdNum, m_context.HospNum); });
     new charges::EntryKeyPreview(*this, charges::EntryKeyPreview::removesCurrentLine(*this, *m_entry));
 }
