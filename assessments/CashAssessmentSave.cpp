@@ -41,6 +41,8 @@ std::optional<SavedCashAssessment> saveCashAssessment(db::Connection &connection
         core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.ItemCode));
     const QString transDate = QLocale::c().toString(save.ServerDate, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     return db::retryOnConflict(connection, [&]() -> std::optional<SavedCashAssessment> {
+        // The lines' items are named and the clock read once for the whole save.
+        db::OneAction action(connection);
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
         if (save.SignedIn)
             core::RequireRight(connection, *save.SignedIn);

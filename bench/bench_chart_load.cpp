@@ -113,11 +113,16 @@ Opening openChart(const QString &idNum, const QString &hospNum, bool everyTab = 
     o.loaded = chart.isReady() && paints.lastMs >= o.readyMs && !chart.chartContext().PatientName.trimmed().isEmpty();
     if (everyTab) {
         auto *tabs = chart.findChild<QTabWidget *>(QStringLiteral("tabSSTab1"));
+        // Laps around the "Nurses Activity Request" tab, the second.
+        if (laps)
+            laps->lap();
         for (int tab = 1; tab < tabs->count(); ++tab) {
             // The page is built, loaded and painted by the events the choice posts.
             tabs->setCurrentIndex(tab);
             untilIdle();
             o.loaded = o.loaded && tabs->currentIndex() == tab;
+            if (laps && tab == 1)
+                laps->lap();
         }
     }
     o.ms = timer.nsecsElapsed() / 1e6;
@@ -181,12 +186,17 @@ int main(int argc, char **argv)
         bool loaded = true;
         const int boxesBefore = boxes.shown;
         paintClock.reset();
-        const bench::Timing t = bench::timeLaps(*connection, runs, [&](bench::Laps &laps) {
+        const QList<bench::Timing> laps = bench::timeLaps(*connection, runs, [&](bench::Laps &laps) {
             const Opening o = openChart(k.idNum, k.hospNum, k.everyTab, &laps);
             ready << o.readyMs;
             painted << o.paintedMs;
             loaded = loaded && o.loaded;
-        }).first();
+        });
+        const bench::Timing &t = laps.last();
+        if (laps.size() == 3)
+            std::printf("  the Nurses Activity Request tab chosen, until idle: %.2f ms, the engine %.3f ms, %d statements\n",
+                        laps.at(1).programMs - laps.at(0).programMs, laps.at(1).baselineMs - laps.at(0).baselineMs,
+                        laps.at(1).statements - laps.at(0).statements);
         loaded = loaded && boxes.shown == boxesBefore;
         std::printf("%-30s %10.2f %12.2f %8.1f %6d %7d  %s   (loaded at %.1f ms, last paint of the opening began at %.1f ms)\n",
                     k.name, t.programMs, t.baselineMs, t.baselineMs > 0 ? t.programMs / t.baselineMs : 0.0, t.statements,

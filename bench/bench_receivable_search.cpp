@@ -1,7 +1,7 @@
 // The receivable update's patient search on a generated hospital (300,000 patients and 600,000
 // admissions by default, so that a last name lists 300 admissions), on the embedded engine or
 // (SURGIVANT_BENCH_PG) on PostgreSQL: the search by last name until the window is idle, its rows
-// coloured (billed ones blue, the others checked for cash basis one by one), against the warm engine
+// coloured (billed ones blue, cash-basis ones red, read with the list), against the warm engine
 // running the statements the search needed; medians. The search should be done within three times it.
 // Then Receivable Update's "Search Patient" with that list: its first admission chosen and loaded until
 // the screen is idle, within three times the engine.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -65,6 +67,75 @@ struct DiagnosisChoices
     bool hasChoice = false;
 };
 DiagnosisChoices LoadDiagnosisChoices(db::Connection &c, const QString &diagnosisText, const QString &icdCode, int mode);
+
+// What the order's opening reads of the case-rate catalogues and of the admission's saved diagnoses, read
+// at once for the codes the opening shows (load): each look-up answers as the function of its name does,
+// from what was read for a code given to load(), and with a read of its own for any other code or
+// admission. Empty, or once cleared, every look-up is that function.
+class CaseRateCatalogue
+{
+public:
+    // A saved diagnosis row of the admission: its RVS code and case type.
+    struct Saved
+    {
+        QString rvs;
+        QString caseType;
+    };
+
+    void load(db::Connection &c, const QString &idNum, const QStringList &icdCodes, const QStringList &rvsCodes);
+    void clear();
+
+    QString icdPackageId(db::Connection &c, const QString &icdCode) const;
+    QString caseRateDescription(db::Connection &c, const QString &icdCode) const;
+    QString icdDescription(db::Connection &c, const QString &code) const;
+    QString rvsPackageId(db::Connection &c, const QString &rvsCode) const;
+    QString packageName(db::Connection &c, const QString &packageId) const;
+    QString rvsPackageName(db::Connection &c, const QString &rvsCode) const;
+    QString hospitalFee(db::Connection &c, const QString &packageId, qint16 caseType) const;
+    QString professionalFee(db::Connection &c, const QString &packageId, qint16 caseType) const;
+    QString finalIcdDescription(db::Connection &c, const QString &icdCode, const QString &idNum) const;
+    QString finalRvsDescription(db::Connection &c, const QString &rvsCode, const QString &idNum) const;
+    // The first saved row of the admission whose ICD (or, `byIcd` false, whose RVS) is the code.
+    std::optional<Saved> savedRow(db::Connection &c, const QString &idNum, bool byIcd, const QString &code) const;
+
+    struct Package
+    {
+        QString name;
+        double amount = 0;
+        double pf = 0;
+        double caseRatePercentage = 100;
+        double hciPercentage = 100;
+        double pfPercentage = 100;
+    };
+
+private:
+    struct SavedRow
+    {
+        QString icd;
+        QString rvs;
+        QString caseType;
+        QString icdDescription;
+        QString rvsDescription;
+    };
+    // The first row of a code in a catalogue: its package and, for an ICD code, its description.
+    struct CodeRow
+    {
+        QString packageId;
+        QString description;
+    };
+    bool packageKnown(const QString &packageId) const;
+    const SavedRow *firstSaved(bool byIcd, const QString &code) const;
+
+    bool m_loaded = false;
+    QString m_idNum;
+    QList<SavedRow> m_saved;
+    // By code as the catalogues compare it (letters in either case): the first row, or none.
+    QHash<QString, std::optional<CodeRow>> m_icd;
+    QHash<QString, std::optional<CodeRow>> m_rvs;
+    QHash<QString, std::optional<Package>> m_packages;
+    // The hospital's ICD-10 descriptions, read once the first is asked for.
+    mutable std::optional<QHash<QString, QString>> m_icdDescriptions;
+};
 
 // The screen's own modal box for its longer refusals and notices: "Message", the information icon and OK.
 void ShowCustomMessage(const QString &text, QWidget *parent = nullptr);

@@ -178,6 +178,8 @@ void saveCaseRateOrder(db::Connection &c, const CaseRateOrder &order)
     const QString idNum = n.IdNum.trimmed();
     const bool send = n.RecordStatus == u"F";
     db::retryOnConflict(c, [&] {
+        // One time stamps every checklist item.
+        db::OneAction action(c);
         db::Transaction tx(c, db::Isolation::Serializable, db::Steps::AllOrNothing);
         lockAdmission(c, idNum);
         if (send && order.diagnoses)

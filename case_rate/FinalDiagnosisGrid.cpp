@@ -145,6 +145,8 @@ void FinalDiagnosisGrid::open()
         AddProcedureRows();
         ComputeCaseRateTotals();
     }
+    // What the user enters later is looked up as it is then.
+    m_catalogue.clear();
 }
 
 void FinalDiagnosisGrid::layOut()
@@ -187,14 +189,18 @@ void FinalDiagnosisGrid::setCaseRate(int row, const QString &name)
 void FinalDiagnosisGrid::setFees(int row, const QString &packageId, qint16 caseType)
 {
     db::Connection &c = connection();
-    setCell(row, HospitalFeeCol, fee(GetHospitalFee(c, packageId, caseType)));
-    setCell(row, ProfessionalFeeCol, fee(GetProfessionalFee(c, packageId, caseType)));
+    setCell(row, HospitalFeeCol, fee(m_catalogue.hospitalFee(c, packageId, caseType)));
+    setCell(row, ProfessionalFeeCol, fee(m_catalogue.professionalFee(c, packageId, caseType)));
 }
 
 QString FinalDiagnosisGrid::rowPackage(int row) const
 {
-    const QString rvs = cell(row, RvsCol);
-    return rvs.isEmpty() ? GetICDPackageID(connection(), cell(row, IcdCol)) : GetRVSPackageID(connection(), rvs);
+    return rowPackageOf(cell(row, IcdCol), cell(row, RvsCol));
+}
+
+QString FinalDiagnosisGrid::rowPackageOf(const QString &icd, const QString &rvs) const
+{
+    return rvs.isEmpty() ? m_catalogue.icdPackageId(connection(), icd) : m_catalogue.rvsPackageId(connection(), rvs);
 }
 
 void FinalDiagnosisGrid::recomputeFees(int row, qint16 caseType)
@@ -236,21 +242,31 @@ void FinalDiagnosisGrid::LoadFinalDiagnoses()
         m_screen.lblCase1->setText(AttendingDoctor);
         if (m_grid.Rows() <= MinimumRows)
             m_grid.setRows(MinimumRows);
-        if (!saved)
-            return;
         db::Connection &c = connection();
         int last = 0;
-        for (int row = 1; row < m_grid.Rows(); ++row)
+        for (int row = 1; saved && row < m_grid.Rows(); ++row)
             if (!cell(row, IcdCol).isEmpty())
                 last = row;
+        // The catalogues and the saved rows of every code the opening shows, read at once.
+        QStringList icdCodes;
+        for (int row = 1; row <= last; ++row)
+            icdCodes << cell(row, IcdCol);
+        QStringList rvsCodes;
+        for (int r = 1; !zova() && r < m_screen.flxRVS->Rows(); ++r)
+            if (!m_screen.flxRVS->TextMatrix(r, RvsCodeCol).isEmpty())
+                rvsCodes << m_screen.flxRVS->TextMatrix(r, RvsCodeCol);
+        if (!icdCodes.isEmpty() || !rvsCodes.isEmpty())
+            m_catalogue.load(c, idNum, icdCodes, rvsCodes);
+        if (!saved)
+            return;
         for (int row = 1; row <= last; ++row) {
             const QString code = cell(row, IcdCol);
-            const QString package = GetICDPackageID(c, code);
-            setCell(row, CaseRateCol, GetPackageName(c, package));
+            const QString package = m_catalogue.icdPackageId(c, code);
+            setCell(row, CaseRateCol, m_catalogue.packageName(c, package));
             setFees(row, package, FirstCaseRate);
-            QString description = GetFinalICDDescription(c, code, idNum);
+            QString description = m_catalogue.finalIcdDescription(c, code, idNum);
             if (description.isEmpty())
-                description = package.isEmpty() ? GetICDDescription(c, code) : GetCaseRateDescription(c, code);
+                description = package.isEmpty() ? m_catalogue.icdDescription(c, code) : m_catalogue.caseRateDescription(c, code);
             setCell(row, DescriptionCol, description);
             setCell(row, IcdDescriptionCol, description);
             setCaseRate(row, orNoCaseRate(cell(row, CaseRateCol)));
@@ -263,13 +279,11 @@ void FinalDiagnosisGrid::LoadFinalDiagnoses()
 void FinalDiagnosisGrid::LoadSavedICDDetails(const QString &icdCode, const QString &idNum, int row)
 {
     db::Connection &c = connection();
-    db::ResultSet saved = c.query(QStringLiteral("SELECT RVS, CaseType FROM STATION..tbPxICDRVS WHERE IDNUM = ? AND ICD = ?"),
-                                  {idNum, icdCode});
-    if (!saved.next())
+    const std::optional<CaseRateCatalogue::Saved> saved = m_catalogue.savedRow(c, idNum, true, icdCode);
+    if (!saved)
         return;
-    const QString rvs = saved.text(QStringLiteral("RVS"));
-    const QString caseType = saved.text(QStringLiteral("CaseType")).trimmed();
-    saved = {};
+    const QString rvs = saved->rvs;
+    const QString caseType = saved->caseType.trimmed();
     if (!rvs.isEmpty()) {
         bool posted = false;
         for (int r = 1; r < m_screen.flxRVS->Rows() && !posted; ++r)
@@ -277,13 +291,13 @@ void FinalDiagnosisGrid::LoadSavedICDDetails(const QString &icdCode, const QStri
         if (!posted)
             return;
         setCell(row, RvsCol, rvs);
-        QString description = GetFinalRVSDescription(c, rvs, idNum);
+        QString description = m_catalogue.finalRvsDescription(c, rvs, idNum);
         if (description.isEmpty())
             description = operative_record::GetRVSDescription(rvs);
         setCell(row, DescriptionCol, description);
         setCell(row, PointsCol, operative_record::GetRVSUnit(rvs));
-        setCaseRate(row, GetRVSPackageName(c, rvs));
-        setFees(row, GetRVSPackageID(c, rvs), FirstCaseRate);
+        setCaseRate(row, m_catalogue.rvsPackageName(c, rvs));
+        setFees(row, m_catalogue.rvsPackageId(c, rvs), FirstCaseRate);
     }
     if (caseType == u"1") {
         setRowTag(m_grid, row, RowTag::First);
@@ -291,7 +305,7 @@ void FinalDiagnosisGrid::LoadSavedICDDetails(const QString &icdCode, const QStri
     } else if (caseType == u"2") {
         setRowTag(m_grid, row, RowTag::Second);
         m_screen.flxCaseRate2Dr->setEnabled(true);
-        setFees(row, rvs.isEmpty() ? GetICDPackageID(c, cell(row, IcdCol)) : GetRVSPackageID(c, rvs), SecondCaseRate);
+        setFees(row, rowPackageOf(cell(row, IcdCol), rvs), SecondCaseRate);
     }
     m_grid.setCol(IcdCol);
     m_grid.closeEditor();
@@ -302,22 +316,18 @@ void FinalDiagnosisGrid::ApplySavedCaseType(const QString &icdCode, const QStrin
     if (icdCode.isEmpty() && rvsCode.isEmpty())
         return;
     const bool byIcd = !icdCode.isEmpty();
-    db::Connection &c = connection();
-    db::ResultSet saved = c.query(QStringLiteral("SELECT RVS, CaseType FROM STATION..tbPxICDRVS WHERE IDNUM = ? AND %1 = ?")
-                                      .arg(byIcd ? QStringLiteral("ICD") : QStringLiteral("RVS")),
-                                  {idNum, byIcd ? icdCode : rvsCode});
-    if (!saved.next())
+    const std::optional<CaseRateCatalogue::Saved> saved = m_catalogue.savedRow(connection(), idNum, byIcd, byIcd ? icdCode : rvsCode);
+    if (!saved)
         return;
-    const QString rvs = saved.text(QStringLiteral("RVS"));
-    const QString caseType = saved.text(QStringLiteral("CaseType")).trimmed();
-    saved = {};
+    const QString rvs = saved->rvs;
+    const QString caseType = saved->caseType.trimmed();
     if (caseType == u"1") {
         setRowTag(m_grid, row, RowTag::First);
         m_screen.lblCase1->setText(QStringLiteral("Case Rate 1 Doctor:"));
     } else if (caseType == u"2") {
         setRowTag(m_grid, row, RowTag::Second);
         m_screen.flxCaseRate2Dr->setEnabled(true);
-        setFees(row, rvs.isEmpty() ? GetICDPackageID(c, cell(row, IcdCol)) : GetRVSPackageID(c, rvs), SecondCaseRate);
+        setFees(row, rowPackageOf(cell(row, IcdCol), rvs), SecondCaseRate);
     }
 }
 
@@ -341,10 +351,10 @@ void FinalDiagnosisGrid::AddProcedureRows()
                 m_grid.setRows(m_grid.Rows() + 1);
             setCell(target, RvsCol, rvs);
             // The description the order was saved with, where it has one.
-            const QString final = GetFinalRVSDescription(connection(), rvs, m_screen.idNum());
+            const QString final = m_catalogue.finalRvsDescription(connection(), rvs, m_screen.idNum());
             setCell(target, DescriptionCol, final.isEmpty() ? procedures.TextMatrix(p, RvsDescriptionCol) : final);
             setCell(target, PointsCol, procedures.TextMatrix(p, RvsPointsCol));
-            setCaseRate(target, GetRVSPackageName(connection(), rvs));
+            setCaseRate(target, m_catalogue.rvsPackageName(connection(), rvs));
             setCell(target, HospitalFeeCol, fee(procedures.TextMatrix(p, RvsHospitalFeeCol)));
             setCell(target, ProfessionalFeeCol, fee(procedures.TextMatrix(p, RvsProfessionalFeeCol)));
             ApplySavedCaseType({}, rvs, m_screen.idNum(), target);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CaseRateLookups.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -95,6 +97,7 @@ private:
     void setCaseRate(int row, const QString &name);
     void setFees(int row, const QString &packageId, qint16 caseType);
     QString rowPackage(int row) const;
+    QString rowPackageOf(const QString &icd, const QString &rvs) const;
     void recomputeFees(int row, qint16 caseType);
     void emptyAmounts(controls::FlexGrid &doctors, bool allRows);
     void dropTag(int row);
@@ -115,6 +118,8 @@ private:
     QList<QPushButton *> m_searchButtons;
     QObject *m_editor = nullptr;
     QObject *m_viewport = nullptr;
+    // The opening's reads of the catalogues; empty afterwards.
+    CaseRateCatalogue m_catalogue;
 };
 
 } // namespace case_rate

@@ -477,7 +477,7 @@ void frmHBPSCaseRate::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && tmrServerDateTime->isActive())
-        tmrServerDateTime_Timer();
+        showServerClock(false);
 }
 
 void frmHBPSCaseRate::keyPressEvent(QKeyEvent *event)
@@ -492,6 +492,10 @@ void frmHBPSCaseRate::keyPressEvent(QKeyEvent *event)
 
 void frmHBPSCaseRate::Form_Load()
 {
+    // The opening reads each record once, whichever of its pieces asks for it.
+    std::optional<db::RepeatedReads> reads;
+    if (db::Connection *c = core::session().connection)
+        reads.emplace(*c);
     m_loading = true;
     const core::clsSettings &settings = core::session().SystemSettings;
     StatusBar1[3]->clear();
@@ -594,6 +598,7 @@ void frmHBPSCaseRate::startNewOrder()
     optWithOperation[1]->setChecked(true);
     discharge::refreshAdmissionRecord(m_inOut);
     core::GetServerDate();
+    m_clockRead.start();
     const QDateTime now = core::session().ServerDate;
     for (QDateEdit *d : {dtpOrder, dtpBill, dtpOperation})
         d->setMinimumDate(now.date());
@@ -736,8 +741,16 @@ void frmHBPSCaseRate::optWithOperation_Click(int index)
 
 void frmHBPSCaseRate::tmrServerDateTime_Timer()
 {
+    showServerClock(true);
+}
+
+void frmHBPSCaseRate::showServerClock(bool fresh)
+{
     guarded([&] {
-        core::GetServerDate();
+        if (fresh || !m_clockRead.isValid() || m_clockRead.elapsed() >= 1000) {
+            core::GetServerDate();
+            m_clockRead.start();
+        }
         lblServerDateTime->setText(QStringLiteral(" SERVER DATE/TIME: ") + discharge::panelDate(core::session().ServerDate));
     });
 }

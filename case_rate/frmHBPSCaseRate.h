@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <array>
 #include <memory>
@@ -186,6 +187,9 @@ private:
     QLabel *lblServerDateTime;
     std::array<QLabel *, 6> StatusBar1{};
     QTimer *tmrServerDateTime;
+    // Since the window last read the server's clock: an activation a moment after shows that reading.
+    QElapsedTimer m_clockRead;
+    void showServerClock(bool fresh);
     QTimer *Timer1;
 };
 

@@ -664,6 +664,10 @@ bool frmFinal::refusedWithoutRight(const QString &right, const QString &refusal)
 
 void frmFinal::tabSSTab1_Click(int tab)
 {
+    // A tab chosen reads each record once, whichever of its pieces asks for it.
+    std::optional<db::RepeatedReads> reads;
+    if (db::Connection *c = core::session().connection)
+        reads.emplace(*c);
     try {
         if (tab == 2 && refusedWithoutRight(QStringLiteral("10"),
                                             QStringLiteral("Sorry, you don't have access right to View Results."))) {

@@ -24,8 +24,9 @@ std::optional<QString> departmentUserName(db::Connection &c, const QString &user
 
 QString userRightsString(db::Connection &c, const QString &userCode)
 {
-    return db::value::text(
-        c.scalar(QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {userCode}));
+    db::ResultSet rs =
+        c.standingRead(QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {userCode});
+    return rs.next() ? rs.text(0) : QString();
 }
 
 db::ResultSet activeRightsCatalogue(db::Connection &c)

@@ -18,7 +18,7 @@ namespace core {
 std::optional<QString> departmentUserName(db::Connection &c, const QString &userCode, const QString &encipheredCode,
                                           const QString &department);
 
-// The user's rights text; empty for a user without a row or with a Null text.
+// The user's rights text; empty for a user without a row or with a Null text. Read once per db::OneAction.
 QString userRightsString(db::Connection &c, const QString &userCode);
 // The active catalogue entries: Description and ItemID, in the catalogue's order.
 db::ResultSet activeRightsCatalogue(db::Connection &c);

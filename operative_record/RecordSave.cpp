@@ -7,6 +7,8 @@
 #include "Transaction.h"
 #include "operative_record_queries.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace operative_record {
@@ -24,13 +26,35 @@ QString withdrawalRemark(SigningRole role)
     return QLatin1String(signingRole(role).withdrawalRemark);
 }
 
+namespace {
+
+// Each column with the value it is given last: a screen that shows a column in two places stores the
+// second.
+std::vector<std::pair<RecordColumn, QVariant>> lastValues(const std::vector<ColumnUpdate> &updates)
+{
+    std::vector<std::pair<RecordColumn, QVariant>> columns;
+    QHash<QString, std::size_t> at;
+    for (const ColumnUpdate &u : updates) {
+        const QString name = u.column.name().toLower(); // the engines' names know no case
+        const auto it = at.constFind(name);
+        if (it != at.cend()) {
+            columns[*it] = {u.column, u.value};
+            continue;
+        }
+        at.insert(name, columns.size());
+        columns.emplace_back(u.column, u.value);
+    }
+    return columns;
+}
+
+} // namespace
+
 qint64 writeRecordSave(db::Connection &c, const RecordSave &save)
 {
     db::Transaction tx(c);
     std::vector<SigningRole> withdrawn;
     const qint64 operatingNum = saveOperativeRecord(c, save.arguments, &withdrawn);
-    for (const ColumnUpdate &u : save.updates)
-        updateRecordColumn(c, operatingNum, u.column, u.value);
+    updateRecordColumns(c, operatingNum, lastValues(save.updates));
     if (save.countRows) {
         // The save procedure holds an existing record's row, so a second save of it waits here.
         if (db::value::integer64(save.arguments.value(30)) != 0)

@@ -2,6 +2,7 @@
 
 #include "CommandColumn.h"
 #include "CompletionCounts.h"
+#include "Connection.h"
 #include "HospitalConfiguration.h"
 #include "ErrorBox.h"
 #include "FieldKeys.h"
@@ -399,7 +400,11 @@ void RecordScreen::cmdOption_Click(int Index)
     switch (Index) {
     case 0: {
         bool saved = false;
-        ui::attempt(this, [&] { saved = Save_OperationDetails(); });
+        {
+            // The user's right, checked here and again by the save procedure, is read once.
+            db::OneAction action(core::connection());
+            ui::attempt(this, [&] { saved = Save_OperationDetails(); });
+        }
         if (saved)
             rememberStoredEntries();
         showSavedSignatureButtons();

@@ -61,6 +61,22 @@ int updateRecordColumn(db::Connection &c, qint64 operatingNum, const RecordColum
         {storedValue(value, column.kind()), operatingNum});
 }
 
+int updateRecordColumns(db::Connection &c, qint64 operatingNum, const std::vector<std::pair<RecordColumn, QVariant>> &columns)
+{
+    if (columns.empty())
+        return 0;
+    QStringList sets;
+    db::Params values;
+    for (const auto &[column, value] : columns) {
+        sets << column.name() + QStringLiteral(" = ?");
+        values << storedValue(value, column.kind());
+    }
+    values << operatingNum;
+    return c.execute(QStringLiteral("UPDATE STATION..tbORMasterFile SET ") + sets.join(QStringLiteral(", "))
+                         + QStringLiteral(" WHERE OperatingNum = ?"),
+                     values);
+}
+
 SignOffResult signRecord(db::Connection &c, qint64 operatingNum, SigningRole role, const QString &userId,
                          const QString &encipheredCode, const QString &shownSigner)
 {

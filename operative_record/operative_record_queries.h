@@ -6,6 +6,7 @@
 
 #include <QVariant>
 
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -33,6 +34,9 @@ qint64 saveOperativeRecord(db::Connection &c, const QVariantList &arguments,
 // Sets one column of the record: a text in its stored form, a date or a time of day as the column's
 // kind keeps it (an invalid or empty value empties the column). Gives the number of rows changed.
 int updateRecordColumn(db::Connection &c, qint64 operatingNum, const RecordColumn &column, const QVariant &value);
+// Sets several columns of the record so, in one statement; each column is named once. Nothing is sent
+// for none.
+int updateRecordColumns(db::Connection &c, qint64 operatingNum, const std::vector<std::pair<RecordColumn, QVariant>> &columns);
 
 // What the sign-off procedure answers: signed, or why not.
 enum class SignOffResult { Signed, NoRecord, ChangedElsewhere, NotTheSigner, NoSignatureOnFile };

@@ -7,6 +7,7 @@
 #include "ChargesEnteredList.h"
 #include "ChosenPatient.h"
 #include "ClientCodes.h"
+#include "Connection.h"
 #include "EntryScreenFrame.h"
 #include "ChargeItemEntries.h"
 #include "ErrorBox.h"
@@ -210,12 +211,16 @@ void frmRecievable::cmdSearchPatient_Click()
     core::Session &s = core::session();
     const std::array<QString, 5> before{s.RecvHospNum, s.RecvIdNum, s.RecvAccountHolder, s.RecvMembership, s.RecvADMType};
     ui::execModal(*m_search);
+    // The load and the list of charges read once what the choice read of the patient.
+    std::unique_ptr<db::RepeatedReads> choiceReads = m_search->takeChoiceReads();
     if (!s.RecvHospNum.isEmpty() && !s.RecvIdNum.isEmpty()) {
         const bool otherPatient = s.RecvIdNum.trimmed() != txtId->text().trimmed()
                                   || s.RecvHospNum.trimmed() != txtPno->text().trimmed();
         bool load = true;
         if (otherPatient && !txtId->text().trimmed().isEmpty() && hasEntryLines(*m_entry, true)) {
-            // The lines typed belong to the patient they were typed for.
+            // The lines typed belong to the patient they were typed for; what was read before the
+            // question may be old by its answer.
+            choiceReads.reset();
             if (ui::askYes(this, ClearEntriesQuestion)) {
                 m_entry->InitEntryGrid();
             } else {

@@ -2,6 +2,7 @@
 
 #include "AccountRules.h"
 #include "ChosenPatient.h"
+#include "Connection.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "KeyFilter.h"
@@ -43,6 +44,13 @@ frmSearchRecievable::frmSearchRecievable(QWidget *parent)
     buildLayout();
     connectSignals();
     loadLookups();
+}
+
+frmSearchRecievable::~frmSearchRecievable() = default;
+
+std::unique_ptr<db::RepeatedReads> frmSearchRecievable::takeChoiceReads()
+{
+    return std::move(m_choiceReads);
 }
 
 void frmSearchRecievable::createControls()
@@ -201,10 +209,10 @@ void frmSearchRecievable::SearchPatient()
     });
     layOutList();
     const bool inPatient = inPatientSelected();
-    m_searchedType = inPatient ? QStringLiteral("I") : QStringLiteral("O");
     ui::attempt(this, [&] {
-        db::ResultSet rows = receivablePatients(core::connection(), inPatient ? QStringLiteral("A") : QStringLiteral("O"),
-                                                txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
+        ReceivableList list = receivablePatients(core::connection(), inPatient ? QStringLiteral("A") : QStringLiteral("O"),
+                                                 txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
+        db::ResultSet &rows = list.rows;
         if (rows.rowCount() == 0) {
             MSHFlexList->setEnabled(false);
             return;
@@ -219,20 +227,18 @@ void frmSearchRecievable::SearchPatient()
         // A date is read whole, whatever the screen's font makes of the widths.
         for (int col = 4; col <= 6; ++col)
             MSHFlexList->widenColToContents(col);
-        ColorizePatientList();
+        ColorizePatientList(list.cashBasis);
     });
 }
 
-void frmSearchRecievable::ColorizePatientList()
+void frmSearchRecievable::ColorizePatientList(const QList<bool> &cashBasis)
 {
     const QColor text = palette().color(QPalette::WindowText);
-    db::Connection &c = core::connection();
-    const QString type = m_searchedType.trimmed();
     for (int row = 1; row < MSHFlexList->Rows(); ++row) {
         QColor fore = text;
         if (!MSHFlexList->TextMatrix(row, colBilling).trimmed().isEmpty())
             fore = Billed;
-        else if (isCashBasisPatient(c, MSHFlexList->TextMatrix(row, colIdNum).trimmed(), type))
+        else if (cashBasis.value(row - 1))
             fore = CashBasis;
         for (int col = 1; col <= 6; ++col)
             MSHFlexList->setCellForeColor(row, col, fore);
@@ -252,6 +258,8 @@ void frmSearchRecievable::ChoosePatient()
     s.RecvMembership.clear();
     const QString hospNum = MSHFlexList->TextMatrix(row, colHospNum);
     const QString idNum = MSHFlexList->TextMatrix(row, colIdNum);
+    m_choiceReads.reset();
+    auto reads = std::make_unique<db::RepeatedReads>(core::connection());
     ui::attempt(this, [&] {
         if (!core::IsForReceivableUpdate(idNum)) {
             ui::showMessage(this,
@@ -278,6 +286,7 @@ void frmSearchRecievable::ChoosePatient()
         core::setMainItemEnabled(this, "mnuInfo", false);
         core::setMainItemEnabled(this, "mnuLedger", true);
         core::setMainItemEnabled(this, "mnuRS", true);
+        m_choiceReads = std::move(reads);
         accept();
     });
 }

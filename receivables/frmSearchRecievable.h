@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -13,6 +14,9 @@ class QRadioButton;
 
 namespace controls {
 class FlexGrid;
+}
+namespace db {
+class RepeatedReads;
 }
 
 namespace receivables {
@@ -28,14 +32,19 @@ class frmSearchRecievable : public QDialog
 
 public:
     explicit frmSearchRecievable(QWidget *parent = nullptr);
+    ~frmSearchRecievable() override;
 
     // The patient of the last choice: numbers, type, name, room, dates and account.
     const core::PatientContext &chosen() const { return m_chosen; }
+    // The records the last choice read, for the load that follows it to read each of them once; taken
+    // once, and only after a choice that closed the window.
+    std::unique_ptr<db::RepeatedReads> takeChoiceReads();
     bool inPatientSelected() const;
 
     void SearchPatient();
     void ResetPatientList();
-    void ColorizePatientList();
+    // Colours the listed rows; `cashBasis` tells, by data row, which are charged on cash basis.
+    void ColorizePatientList(const QList<bool> &cashBasis);
     // The choice of the list's current row (double-click, or Enter in the list).
     void ChoosePatient();
 
@@ -60,9 +69,8 @@ private:
     QProgressBar *ProgressBar1 = nullptr;
     QLabel *lblMessage = nullptr;
 
-    // The patient type of the last search, "I" or "O".
-    QString m_searchedType;
     core::PatientContext m_chosen;
+    std::unique_ptr<db::RepeatedReads> m_choiceReads;
 };
 
 } // namespace receivables

@@ -4,16 +4,25 @@
 
 namespace receivables {
 
-db::ResultSet receivablePatients(db::Connection &c, const QString &kind, const QString &lastName, const QString &hospNum,
-                                 const QString &idNum)
+ReceivableList receivablePatients(db::Connection &c, const QString &kind, const QString &lastName, const QString &hospNum,
+                                  const QString &idNum)
 {
-    return c.call(QStringLiteral("STATION..sp_Get_Recievable_DRPatient"), {kind, lastName, hospNum, idNum});
-}
-
-bool isCashBasisPatient(db::Connection &c, const QString &idNum, const QString &patientType)
-{
-    db::ResultSet rs = c.call(QStringLiteral("STATION..sp_Nurse_Check_Patient_If_CashBasis"), {idNum, patientType});
-    return rs.next();
+    db::ResultSet rs = c.call(QStringLiteral("STATION..sp_Get_Recievable_DRPatient"), {kind, lastName, hospNum, idNum});
+    constexpr int shown = 6;
+    QStringList columns;
+    for (int col = 0; col < shown; ++col)
+        columns << rs.columnName(col);
+    ReceivableList list;
+    QList<QVariantList> rows;
+    while (rs.next()) {
+        QVariantList row;
+        for (int col = 0; col < shown; ++col)
+            row << rs.value(col);
+        rows << row;
+        list.cashBasis << rs.flag(QStringLiteral("CashBasis"));
+    }
+    list.rows = db::ResultSet::fromRows(columns, rows);
+    return list;
 }
 
 } // namespace receivables

@@ -2,6 +2,7 @@
 
 #include "ResultSet.h"
 
+#include <QList>
 #include <QString>
 
 namespace db {
@@ -12,11 +13,15 @@ class Connection;
 // when the database fails.
 namespace receivables {
 
-// The admissions (kind "A") or visits ("O") that the search lists for the criteria as typed: "Hospital #",
-// "Admission #", "Patient Name", "Admission Date", "Discharged Date", "Billing Date".
-db::ResultSet receivablePatients(db::Connection &c, const QString &kind, const QString &lastName, const QString &hospNum,
-                                 const QString &idNum);
-// True when the admission ("I") or visit ("O") is charged on cash basis.
-bool isCashBasisPatient(db::Connection &c, const QString &idNum, const QString &patientType);
+// The admissions (kind "A") or visits ("O") that the search lists for the criteria as typed, in `rows`:
+// "Hospital #", "Admission #", "Patient Name", "Admission Date", "Discharged Date", "Billing Date"; and
+// by row whether it is charged on cash basis, read with them.
+struct ReceivableList
+{
+    db::ResultSet rows;
+    QList<bool> cashBasis;
+};
+ReceivableList receivablePatients(db::Connection &c, const QString &kind, const QString &lastName, const QString &hospNum,
+                                  const QString &idNum);
 
 } // namespace receivables

@@ -220,6 +220,8 @@ void frmAutoPrint::LoadList(List list)
 
 void frmAutoPrint::LoadAllLists()
 {
+    // The lists read the clock and the catalogues once between them.
+    db::RepeatedReads reads(core::connection());
     for (List list : {Laboratory, Xray, CT, Ultrasound})
         LoadList(list);
     SetTabStates();

@@ -391,17 +391,25 @@ void PharmacyItemEntry::ShowHighAlertNotice()
 
 bool PharmacyItemEntry::HasAntibioticClass(const QString &itemCode)
 {
+    m_antibiotic.reset();
     bool has = false;
     ui::attempt(&m_screen, [&] {
-        const std::optional<QString> id = antibioticClassId(core::connection(), itemCode);
-        has = id && !id->trimmed().isEmpty();
+        const std::optional<AntibioticClass> read = antibioticClass(core::connection(), itemCode);
+        if (read)
+            m_antibiotic = std::pair{itemCode, *read};
+        has = read && !read->id.trimmed().isEmpty();
     });
     return has;
 }
 
 void PharmacyItemEntry::showAntibioticNotice(const QString &itemCode)
 {
-    const std::optional<QString> name = antibioticClassName(core::connection(), itemCode);
+    // The item's class as HasAntibioticClass has just read it, with its name.
+    std::optional<QString> name;
+    if (m_antibiotic && m_antibiotic->first == itemCode)
+        name = m_antibiotic->second.name;
+    else if (const std::optional<AntibioticClass> read = antibioticClass(core::connection(), itemCode))
+        name = read->name;
     if (!name)
         return;
     ui::showMessage(&m_screen,

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ChargeEntryGrid.h"
+#include "ward_request_queries.h"
 
 #include <QObject>
 #include <QString>
+#include <optional>
+#include <utility>
 
 namespace components {
 class clsDrugItem;
@@ -55,6 +58,8 @@ private:
     void writeItemCells(int row);
     void writeGenericCells(int row);
     void showAntibioticNotice(const QString &itemCode);
+    // The item and its class as HasAntibioticClass read them last.
+    std::optional<std::pair<QString, AntibioticClass>> m_antibiotic;
     // The stock of the line's own item, found again; nothing for a generic line or while stock is not tested.
     std::optional<double> lineStock(int row);
     QString pickFromList();

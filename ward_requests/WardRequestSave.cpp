@@ -92,6 +92,8 @@ SentWardRequests SendWardRequests(db::Connection &connection, const WardRequestS
     for (const WardRequestLine &line : save.Lines)
         core::CheckedLineValues(line.Quantity, line.Amount, core::LineName(line.Description, line.Code));
     return db::retryOnConflict(connection, [&] {
+        // One time stamps every line, in the log book too.
+        db::OneAction action(connection);
         db::Transaction tx(connection, db::Isolation::Default, db::Steps::AllOrNothing);
         core::RequireRight(connection, save.SignedInUserID, requestingRight(save.RevenueID));
         core::RequireStationUser(connection, save.ValidatedUserID);

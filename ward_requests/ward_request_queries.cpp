@@ -19,28 +19,16 @@ std::optional<AlertTags> alertTags(db::Connection &c, const QString &itemId)
     return AlertTags{rows.flag(QStringLiteral("HighAlert")), rows.flag(QStringLiteral("Refrigerated"))};
 }
 
-std::optional<QString> antibioticClassId(db::Connection &c, const QString &itemId)
+std::optional<AntibioticClass> antibioticClass(db::Connection &c, const QString &itemId)
 {
-    const std::optional<QVariant> id =
-        core::firstValue(c.query(QStringLiteral("SELECT ItemID, AntiBioticClassID FROM INVENTORY..tbInvMaster WHERE ItemID = ?"),
-                                 {itemId}),
-                         QStringLiteral("AntiBioticClassID"));
-    if (!id)
+    db::ResultSet rs = c.query(QStringLiteral("SELECT m.ItemID, m.AntiBioticClassID, a.AntiBioticClass FROM INVENTORY..tbInvMaster m "
+                                              "LEFT OUTER JOIN INVENTORY..tbinvantibioticclass a ON a.AntiBioticClassID = m.AntiBioticClassID "
+                                              "WHERE m.ItemID = ?"),
+                               {itemId});
+    if (!rs.next())
         return std::nullopt;
-    return convert::text(*id);
-}
-
-std::optional<QString> antibioticClassName(db::Connection &c, const QString &itemId)
-{
-    const std::optional<QVariant> name = core::firstValue(
-        c.query(QStringLiteral("SELECT a.AntiBioticClass FROM INVENTORY..tbInvMaster m "
-                               "LEFT OUTER JOIN INVENTORY..tbinvantibioticclass a ON a.AntiBioticClassID = m.AntiBioticClassID "
-                               "WHERE m.ItemID = ?"),
-                {itemId}),
-        QStringLiteral("AntiBioticClass"));
-    if (!name)
-        return std::nullopt;
-    return convert::text(*name);
+    return AntibioticClass{convert::text(rs.value(QStringLiteral("AntiBioticClassID"))),
+                           convert::text(rs.value(QStringLiteral("AntiBioticClass")))};
 }
 
 QString appendNurseLogBook(db::Connection &c, const QVariantList &values)

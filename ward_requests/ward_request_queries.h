@@ -22,11 +22,14 @@ struct AlertTags
 // The item's high-alert and refrigerated tags; nothing for an unknown item.
 std::optional<AlertTags> alertTags(db::Connection &c, const QString &itemId);
 
-// The item's antibiotic class id (Null read as empty); nothing for an unknown item.
-std::optional<QString> antibioticClassId(db::Connection &c, const QString &itemId);
-// The item's antibiotic class name, the class table joined from the item (Null read as empty); nothing
-// for an unknown item.
-std::optional<QString> antibioticClassName(db::Connection &c, const QString &itemId);
+// The item's antibiotic class: its id and its name, the class table joined from the item (a Null read
+// as empty); nothing for an unknown item.
+struct AntibioticClass
+{
+    QString id;
+    QString name;
+};
+std::optional<AntibioticClass> antibioticClass(db::Connection &c, const QString &itemId);
 
 // STATION..Nurse_AppendNurseLogBook with the request's 23 values; the number the server gave the
 // request, empty when it gave none.

@@ -535,6 +535,8 @@ void frmUpdateORRecord::LoadORRecord()
     const core::PatientContext &p = core::session().CurrentPatient;
     if (p.IdNum.isEmpty() || p.HospNum.isEmpty())
         return;
+    // The load reads each record once, whichever of its pieces asks for it.
+    db::RepeatedReads reads(core::connection());
     bool opened = false;
     ui::attempt(this, [&] {
         // Opening reads the visit afresh; refreshing the one held before would read another visit first.

@@ -140,10 +140,12 @@ LabFormSave labFormOf(const OrderSaveScreen &screen, const OrderSend &send, cons
     h.Sex = a.Sex;
     h.Room = a.Room;
     h.Inpatient = a.InOut == u"I";
-    // The chart's admission, read again by its number: the patient list may have moved on since.
+    // The chart's admission by its number, not the patient list's, which may have moved on since: as the
+    // checks before the save read it, unless the search has been given another since.
     form.AccountNumber = patient.IdNum.trimmed() == a.IdNum.trimmed() ? patient.AccountNumber : QString();
     if (h.Inpatient) {
-        core::OpenChartRecord(screen.search, a.IdNum, a.HospNum, false);
+        if (screen.search.Admission().IDNumber.trimmed() != a.IdNum.trimmed())
+            core::OpenChartRecord(screen.search, a.IdNum, a.HospNum, false);
         h.Accommodation = screen.search.Admission().Room.Accomodation.Description;
         form.AccountNumber = screen.search.Admission().Account.AccountNumber;
     }
@@ -205,7 +207,11 @@ bool sendLines(OrderSaveScreen &screen)
 void SaveOrders(OrderSaveScreen &screen)
 {
     bool stop = true;
-    const bool checked = ui::attempt(screen.parent, [&] { stop = !passesChecks(screen); });
+    const bool checked = ui::attempt(screen.parent, [&] {
+        // The checks read the chart's record once, however many of them ask for it.
+        db::RepeatedReads reads(core::connection());
+        stop = !passesChecks(screen);
+    });
     if (!checked || stop)
         return;
     if (Check_RoomTransfer(screen)) {

@@ -26,6 +26,13 @@ QVariant flagNumber(const QString &cell)
 
 const QString ByPassNote = QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
 
+// The line's request will be held back from the laboratory's form: the form leaves out the requests to
+// be included, and the line sends that flag (only client ZOVA's lines send one).
+bool heldBackFromLabForm(const OrderSend &send, const OrderLine &line)
+{
+    return send.DontPrintToInclude && send.Zova && trimmed(line.ToInclude).toInt() == 1;
+}
+
 // The line's laboratory record for the request form, unless the rule holds it back.
 bool recordForLabForm(db::Connection &c, const OrderSend &send, const OrderLine &line, const QString &requestNum,
                       const QDateTime &serverDate)
@@ -84,6 +91,7 @@ SentRequests Send_Requests(db::Connection &connection, const OrderSend &send)
     for (const OrderLine &line : send.Lines)
         core::CheckedLineValues(line.Qty, line.Amount, core::LineName(line.Description, line.Code));
     SentRequests sent;
+    db::OneAction action(connection);
     sent.ServerDate = connection.serverNow();
     const QString idNum = send.IdNum.trimmed();
     const QString userId = send.ValidatedUserID.trimmed();
@@ -95,15 +103,27 @@ SentRequests Send_Requests(db::Connection &connection, const OrderSend &send)
     core::RequireSupervisor(connection, send.SupervisorID);
     deleteSaveScratchRows(connection, send.ValidatedUserID);
     bool departments[4] = {};
+    bool labCharged = false;
     const QString departmentCodes[4] = {QStringLiteral("XR"), QStringLiteral("US"), QStringLiteral("CT"), QStringLiteral("HS")};
+    for (const OrderLine &line : send.Lines) {
+        const QString dept = trimmed(line.Dept);
+        labCharged = labCharged || (dept == u"LB" && !heldBackFromLabForm(send, line));
+        for (int d = 0; d < 4; ++d)
+            departments[d] = departments[d] || dept == departmentCodes[d];
+    }
+    // Each department charged directly takes its reference before its lines, which are written with it.
+    const bool charges[4] = {send.Charging.xray, send.Charging.ultrasound, send.Charging.ct, send.Charging.heartStation};
+    if (send.Charging.laboratory && labCharged)
+        takeChargeReference(connection, QStringLiteral("LB"), idNum, userId, !send.DontPrintToInclude);
+    for (int d = 0; d < 4; ++d)
+        if (charges[d] && departments[d])
+            takeChargeReference(connection, departmentCodes[d], idNum, userId, true);
     for (const OrderLine &line : send.Lines) {
         const QString dept = trimmed(line.Dept);
         const QString requestNum = appendNurseLogBook(connection, logBookArguments(send, line, sent.ServerDate));
         sent.RequestNums.append(requestNum);
         if (dept == u"LB" && recordForLabForm(connection, send, line, requestNum, sent.ServerDate))
             sent.LabRecorded = true;
-        for (int d = 0; d < 4; ++d)
-            departments[d] = departments[d] || dept == departmentCodes[d];
         if (!send.SupervisorID.trimmed().isEmpty())
             appendBillAdjustInfo(connection, {idNum, dept, trimmed(line.Code), db::number::leading(line.Amount),
                                               send.SupervisorID.trimmed(), 1, requestNum.trimmed(),
@@ -117,7 +137,6 @@ SentRequests Send_Requests(db::Connection &connection, const OrderSend &send)
                 requestNumReferenceNum(connection, send.IdNum, send.ValidatedUserID, sent.LabRequestNum, QStringLiteral("X")))
             sent.LabReferenceNum = charged->ReferenceNum;
     }
-    const bool charges[4] = {send.Charging.xray, send.Charging.ultrasound, send.Charging.ct, send.Charging.heartStation};
     for (int d = 0; d < 4; ++d)
         if (charges[d] && departments[d])
             departmentCharging(connection, departmentCodes[d], idNum, userId);

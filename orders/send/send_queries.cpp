@@ -18,6 +18,13 @@ void deleteSaveScratchRows(db::Connection &c, const QString &userId)
     const db::Params keys{userId, c.workstationName()};
     c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ? AND Workstation = ?"), keys);
     c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_DepartmentCharging WHERE UserID = ? AND Workstation = ?"), keys);
+    c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_ChargeReference WHERE UserID = ? AND Workstation = ?"), keys);
+}
+
+void takeChargeReference(db::Connection &c, const QString &department, const QString &idNum, const QString &userId,
+                         bool withToInclude)
+{
+    c.call(QStringLiteral("STATION..sp_Nurse_Take_ChargeReference"), {department, idNum, userId, withToInclude ? 1 : 0});
 }
 
 QString appendNurseLogBook(db::Connection &c, const QVariantList &arguments)

@@ -24,6 +24,10 @@ std::optional<RoomTransfer> roomTransfer(db::Connection &c, const QString &idNum
 
 // Empties the user's scratch rows of the order save at this connection's workstation.
 void deleteSaveScratchRows(db::Connection &c, const QString &userId);
+// Takes the department's charge reference for the save's lines to come, which are written with it; with
+// `withToInclude` false a request to be included takes none.
+void takeChargeReference(db::Connection &c, const QString &department, const QString &idNum, const QString &userId,
+                         bool withToInclude);
 // Writes one basket line as a request with its log-book line; gives the request's number.
 QString appendNurseLogBook(db::Connection &c, const QVariantList &arguments);
 void saveStatRequest(db::Connection &c, const QVariantList &arguments);

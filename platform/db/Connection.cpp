@@ -297,6 +297,10 @@ struct Connection::Impl
     // The answers of RepeatedReads scopes, by statement and values.
     QList<RepeatedReads *> repeatedReadScopes;
     std::unordered_map<QString, ResultSet> answered;
+    // What OneAction scopes keep: the clock's one reading and the standing reads' answers.
+    QList<OneAction *> actionScopes;
+    QDateTime actionNow;
+    std::unordered_map<QString, ResultSet> standing;
     static QString answerKey(const QString &mapped, const Params &params)
     {
         QString key = mapped;
@@ -976,6 +980,8 @@ Connection::~Connection()
 {
     for (RepeatedReads *scope : std::as_const(d->repeatedReadScopes))
         scope->m_connection = nullptr;
+    for (OneAction *scope : std::as_const(d->actionScopes))
+        scope->m_connection = nullptr;
     // Streams still open read what remains while the engine is there to give it.
     for (detail::OpenStream *stream : QList<detail::OpenStream *>(d->streams)) {
         try {
@@ -1071,6 +1077,23 @@ RepeatedReads::~RepeatedReads()
     m_connection->d->repeatedReadScopes.removeOne(this);
     if (m_connection->d->repeatedReadScopes.isEmpty())
         m_connection->d->answered.clear();
+}
+
+OneAction::OneAction(Connection &connection) : m_connection(&connection)
+{
+    m_connection->d->actionScopes.append(this);
+}
+
+OneAction::~OneAction()
+{
+    if (!m_connection)
+        return;
+    Connection::Impl &d = *m_connection->d;
+    d.actionScopes.removeOne(this);
+    if (d.actionScopes.isEmpty()) {
+        d.actionNow = QDateTime();
+        d.standing.clear();
+    }
 }
 
 void Connection::beforeStatement(const QString &statement, Recovery recovery)
@@ -1249,6 +1272,19 @@ int Connection::execute(const QString &sql, const Params &params)
     return rows;
 }
 
+ResultSet Connection::standingRead(const QString &sql, const Params &params)
+{
+    if (d->actionScopes.isEmpty())
+        return query(sql, params);
+    check(sql, params);
+    const QString key = Impl::answerKey(d->mapStatement(sql), params);
+    if (const auto it = d->standing.find(key); it != d->standing.end())
+        return it->second.copy();
+    ResultSet rs = query(sql, params);
+    d->standing.insert_or_assign(key, rs.copy());
+    return rs;
+}
+
 QVariant Connection::scalar(const QString &sql, const Params &params)
 {
     ResultSet rs = query(sql, params);
@@ -1361,7 +1397,12 @@ QDateTime Connection::serverNow()
 {
     if (d->fixedNow.isValid())
         return d->fixedNow;
-    return value::dateTime(scalar(QStringLiteral("SELECT GETDATE() AS Tdate")));
+    if (!d->actionScopes.isEmpty() && d->actionNow.isValid())
+        return d->actionNow;
+    const QDateTime now = value::dateTime(scalar(QStringLiteral("SELECT GETDATE() AS Tdate")));
+    if (!d->actionScopes.isEmpty())
+        d->actionNow = now;
+    return now;
 }
 
 void Connection::setCommandTimeout(int seconds)

@@ -82,6 +82,9 @@ public:
     int execute(const QString &sql, const Params &params = {});
     // The first column of the first row, or a Null variant when there is no row.
     QVariant scalar(const QString &sql, const Params &params = {});
+    // A read of what the action never changes itself (the user's rights): within a OneAction it is sent
+    // once and its answer given again, writes and transactions or not; otherwise the same as query().
+    ResultSet standingRead(const QString &sql, const Params &params = {});
     // The identity the last insert on this connection drew.
     qint64 lastIdentity();
     // Runs one insert and gives the key the database drew for its row, in the same round trip.
@@ -107,7 +110,8 @@ public:
     // Runs a trusted script of several statements (schema steps, demo data): never outside input.
     void executeScript(const QString &script, bool schema = false);
 
-    // The server clock. Tests may fix it; GETDATE() in statements then gives the fixed time too.
+    // The server clock. Tests may fix it; GETDATE() in statements then gives the fixed time too. Within
+    // a OneAction, the first reading serves every later call.
     QDateTime serverNow();
     void setFixedServerTime(const QDateTime &t);
     QDateTime fixedServerTime() const;
@@ -161,6 +165,7 @@ public:
 private:
     friend class Transaction;
     friend class RepeatedReads;
+    friend class OneAction;
     friend class detail::OpenStream;
     friend CommitResult commitOrLookUp(Transaction &tx, Connection &connection,
                                        const std::function<bool(Connection &)> &lookUp);
@@ -202,6 +207,23 @@ public:
     ~RepeatedReads();
     RepeatedReads(const RepeatedReads &) = delete;
     RepeatedReads &operator=(const RepeatedReads &) = delete;
+
+private:
+    friend class Connection;
+    Connection *m_connection;
+};
+
+// One action of the user on this connection (a save, a posting run, a screen's load): while one lives the
+// server clock is read once, and every later serverNow() gives that reading, so that one time stamps every
+// row of the action; and each standingRead() is sent once. Scopes nest; the outermost one ends both. A
+// scope may outlive its connection.
+class OneAction
+{
+public:
+    explicit OneAction(Connection &connection);
+    ~OneAction();
+    OneAction(const OneAction &) = delete;
+    OneAction &operator=(const OneAction &) = delete;
 
 private:
     friend class Connection;

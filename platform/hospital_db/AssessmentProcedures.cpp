@@ -19,21 +19,18 @@ QList<db::ProcedureParam> params(std::initializer_list<const char *> names)
 }
 
 // The name the cashier reads for the line's item: the department's service, a medicine or supply, or
-// the doctor of a fee.
-QString itemDescription(db::Connection &c, const QString &revenueId, const QString &itemId)
+// the doctor of a fee. An expression read within the line's insert, so that a save names its lines
+// without a read of its own for each; `values` are what it binds, in order.
+QString itemDescription(const QString &revenueId, const QString &itemId, db::Params &values)
 {
-    db::ResultSet service = c.query(QStringLiteral("SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue "
-                                                   "WHERE OtherSectionID = ? AND OtherRevenueID = ?"),
-                                    {revenueId, itemId});
-    if (service.next())
-        return service.text(QStringLiteral("OtherRevenue"));
+    values << revenueId << itemId;
+    const QString service = QStringLiteral("(SELECT o.OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue o "
+                                           "WHERE o.OtherSectionID = ? AND o.OtherRevenueID = ?)");
     if (revenueId == u"MD") {
-        db::ResultSet doctor = c.query(QStringLiteral("SELECT LastName, FirstName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"),
-                                       {itemId});
-        if (doctor.next())
-            return doctor.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ")
-                   + doctor.text(QStringLiteral("FirstName")).trimmed();
-        return {};
+        values << itemId;
+        return QStringLiteral("COALESCE(%1, (SELECT TRIM(COALESCE(d.LastName, '')) || ', ' || TRIM(COALESCE(d.FirstName, '')) "
+                              "FROM BUILD_FILE..tbCoDoctor d WHERE d.DoctorID = ?))")
+            .arg(service);
     }
     // A clinical department's examination, when its other revenues hold no such service.
     static const struct { const char *department, *table, *key, *name; } exams[] = {
@@ -42,17 +39,15 @@ QString itemDescription(db::Connection &c, const QString &revenueId, const QStri
         {"HS", "BUILD_FILE..tbCoHSExam", "HSExamID", "HSExam"},         {"NU", "BUILD_FILE..tbCoNucExam", "NucExamID", "NuclearExam"},
         {"PT", "BUILD_FILE..tbCoPTExam", "PTExamID", "PTExam"},         {"PA", "BUILD_FILE..tbCoRtsExam", "RTSExamID", "RTSExam"},
     };
-    for (const auto &exam : exams)
-        if (revenueId == QLatin1StringView(exam.department)) {
-            db::ResultSet rs = c.query(QStringLiteral("SELECT %1 AS Name FROM %2 WHERE %3 = ?")
-                                           .arg(QLatin1StringView(exam.name), QLatin1StringView(exam.table),
-                                                QLatin1StringView(exam.key)),
-                                       {itemId});
-            if (rs.next())
-                return rs.text(QStringLiteral("Name"));
+    QString names = service;
+    for (const auto &e : exams)
+        if (revenueId == QLatin1StringView(e.department)) {
+            names += QStringLiteral(", (SELECT x.%1 FROM %2 x WHERE x.%3 = ?)")
+                         .arg(QLatin1StringView(e.name), QLatin1StringView(e.table), QLatin1StringView(e.key));
+            values << itemId;
         }
-    db::ResultSet stock = c.query(QStringLiteral("SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?"), {itemId});
-    return stock.next() ? stock.text(QStringLiteral("ItemName")) : QString();
+    values << itemId;
+    return QStringLiteral("COALESCE(%1, (SELECT s.ItemName FROM INVENTORY..tbInvMaster s WHERE s.ItemID = ?))").arg(names);
 }
 
 // One line of an assessment: hospital number, admission, name, date, item, quantity, assessment number,
@@ -61,14 +56,17 @@ db::ResultSet assessmentEntry(db::Connection &c, const db::Params &a)
 {
     const QString revenue = text(a[9]).trimmed();
     const QString item = text(a[4]).trimmed();
+    db::Params values{text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), stationDateTime(a[3]), item,
+                      db::number::argument(a[5], QStringLiteral("quantity"), db::number::Quantity).value_or(0),
+                      text(a[6]).trimmed(), db::number::argument(a[7], QStringLiteral("amount"), db::number::Money).value_or(0),
+                      text(a[8]).trimmed(), revenue, text(a[10]).trimmed(), text(a[11]).trimmed()};
+    const QString description = itemDescription(revenue, item, values);
+    values << text(a.value(12)) << text(a.value(13)).trimmed();
     c.execute(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (HospNum, IDNum, PatientName, TransDate, ItemID, Quantity, "
                              "Refnum, Amount, UserID, RevenueID, RequestDocID, RequestDocName, Description, Remarks, Specimen) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {text(a[0]).trimmed(), text(a[1]).trimmed(), text(a[2]).trimmed(), stationDateTime(a[3]), item,
-               db::number::argument(a[5], QStringLiteral("quantity"), db::number::Quantity).value_or(0),
-               text(a[6]).trimmed(), db::number::argument(a[7], QStringLiteral("amount"), db::number::Money).value_or(0),
-               text(a[8]).trimmed(), revenue, text(a[10]).trimmed(), text(a[11]).trimmed(), itemDescription(c, revenue, item),
-               text(a.value(12)), text(a.value(13)).trimmed()});
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, ?, ?)")
+                  .arg(description),
+              values);
     return {};
 }
 

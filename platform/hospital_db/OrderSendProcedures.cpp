@@ -72,27 +72,37 @@ db::ResultSet appendNurseLogBook(db::Connection &c, const db::Params &a)
     const QString doctorCode = text(a[10]).trimmed();
     const QString doctorName = text(a[22]);
     const QVariant toInclude = flagNumber(a[30], "to-include flag");
+    // A line of a department this save charges directly is written with the reference the save took for
+    // it before its lines; a request held back from the laboratory's form (to be included) takes none
+    // while the form leaves such requests out.
     const qint64 requestNum = c.insertReturningKey(
         QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (IdNum, HospNum, ItemID, RevenueID, Quantity, "
                        "RequestDate, StationID, UserID, RecordStatus, ToInclude, Remarks, Amount, Description, SectionID, "
                        "Stat, SpecimenID, PatientType, RequestDocID, RequestDocName, TransplantID, DialysisID, AMPickUp, "
-                       "Portable, Reason, RequestingDoctor, OnCall, DosageID, IsGeneric) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "Portable, Reason, RequestingDoctor, OnCall, DosageID, IsGeneric, ChargeRefNum) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "(SELECT r.RefNum FROM STATION..tbNurse_ChargeReference r WHERE r.UserID = ? AND r.Workstation = ? "
+                       "AND r.IdNum = ? AND r.RevenueID = ? AND (r.WithToInclude = 1 OR ? = 0)))"),
         {idNum, hospNum, itemId, revenueId, quantity, requestDate, station, userId, toInclude, blankToNull(text(a[13])),
          amount, description, text(a[7]).trimmed(), text(a[16]).trimmed(), text(a[18]).trimmed(), inOut, doctorCode,
          doctorName, text(a[19]).trimmed(), text(a[20]).trimmed(), flagNumber(a[21], "AM pick-up"),
          flagNumber(a[23], "portable"), text(a[24]), text(a[25]), text(a[26]), text(a[6]).trimmed(),
-         text(a[17]).trimmed()},
+         text(a[17]).trimmed(), userId, c.workstationName(), idNum, revenueId, toInclude},
         QStringLiteral("RequestNum"));
-    // The request's line in the station's log book; a department's direct charging gives it its reference.
+    // The request's line in the station's log book and its place among the save's lines, with the
+    // request's charge reference.
     c.execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
                              "Quantity, Amount, Refnum, UserID, StationID, RecordStatus, PatientType, RequestDocID, "
-                             "RequestDocName, Remarks, RequestNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, '', ?, ?, ?, ?, ?)"),
-              {idNum, hospNum, requestDate, revenueId, itemId, description, quantity, amount, userId, station, inOut,
-               doctorCode, doctorName, text(a[13]).trimmed(), requestNum});
+                             "RequestDocName, Remarks, RequestNum, TransCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                             "COALESCE((SELECT f.ChargeRefNum FROM STATION..tbNurseCommunicationFile f WHERE f.RequestNum = ?), ''), "
+                             "?, ?, '', ?, ?, ?, ?, ?, "
+                             "(SELECT 'X' FROM STATION..tbNurseCommunicationFile f WHERE f.RequestNum = ? AND f.ChargeRefNum IS NOT NULL))"),
+              {idNum, hospNum, requestDate, revenueId, itemId, description, quantity, amount, requestNum, userId, station, inOut,
+               doctorCode, doctorName, text(a[13]).trimmed(), requestNum, requestNum});
     c.execute(QStringLiteral("INSERT INTO STATION..tbNurse_DepartmentCharging (UserID, Workstation, IdNum, RevenueID, ItemID, "
-                             "RequestNum) VALUES (?, ?, ?, ?, ?, ?)"),
-              {userId, c.workstationName(), idNum, revenueId, itemId, requestNum});
+                             "RequestNum, RefNum) VALUES (?, ?, ?, ?, ?, ?, "
+                             "(SELECT f.ChargeRefNum FROM STATION..tbNurseCommunicationFile f WHERE f.RequestNum = ?))"),
+              {userId, c.workstationName(), idNum, revenueId, itemId, requestNum, requestNum});
     return db::ResultSet::fromRows({QStringLiteral("RequestNum")}, {{requestNum}});
 }
 
@@ -135,35 +145,82 @@ db::ResultSet requestNumReferenceNum(db::Connection &c, const db::Params &a)
     return c.query(sql + QStringLiteral(" ORDER BY RequestNum"), values);
 }
 
+// "?, ?, ..." for `n` values.
+QString markers(qsizetype n)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+// The next reference of the department's series.
+QString drawReference(db::Connection &c, const QString &revenueId)
+{
+    const std::optional<qint64> drawn = db::drawCounter(c, QStringLiteral("STATION..tbNurseDirectChargeCounter"),
+                                                        QStringLiteral("NextRefNum"), QStringLiteral("RevenueID = ?"), {revenueId});
+    if (!drawn)
+        throw db::DbError(QStringLiteral("No charge reference series is set for department %1.").arg(revenueId),
+                          QStringLiteral("23503"));
+    return revenueId + QStringLiteral("%1").arg(*drawn, 8, 10, QLatin1Char('0'));
+}
+
+// The department's reference for this save at this workstation, taken before its lines (which carry
+// it), given up now that the department's charging has come; none when the save took none.
+std::optional<QString> givenUpReference(db::Connection &c, const QString &revenueId, const QString &idNum, const QString &where,
+                                        const db::Params &values)
+{
+    db::ResultSet taken = c.query(QStringLiteral("DELETE FROM STATION..tbNurse_ChargeReference WHERE RevenueID = ? AND IdNum = ? "
+                                                 "AND Workstation = ?")
+                                      + where + QStringLiteral(" RETURNING RefNum"),
+                                  db::Params{revenueId, idNum, c.workstationName()} + values);
+    if (!taken.next())
+        return std::nullopt;
+    return taken.text(QStringLiteral("RefNum"));
+}
+
+// A reference for this save's lines of the department, before they are sent: each is written with it.
+db::ResultSet takeChargeReference(db::Connection &c, const db::Params &a)
+{
+    const QString revenueId = required(a[0], "department");
+    const QString idNum = required(a[1], "admission number");
+    const QString userId = required(a[2], "user");
+    const QString reference = drawReference(c, revenueId);
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNurse_ChargeReference (UserID, Workstation, IdNum, RevenueID, RefNum, "
+                             "WithToInclude) VALUES (?, ?, ?, ?, ?, ?)"),
+              {userId, c.workstationName(), idNum, revenueId, reference, flagNumber(a[3], "to-include flag")});
+    return db::ResultSet::fromRows({QStringLiteral("RefNum")}, {{reference}});
+}
+
 // Charges the department's requests picked by `where` (over tbNurse_DepartmentCharging d) under one
-// reference of its series; nothing is drawn when there is none to charge. Gives the requests charged.
+// reference of its series, each table of them in one statement; nothing is drawn when there is none to
+// charge. Gives the requests charged. A save that took its reference before its lines has none left.
 QList<qint64> chargeDirectly(db::Connection &c, const QString &revenueId, const QString &where, const db::Params &values)
 {
     db::ResultSet rows = c.query(QStringLiteral("SELECT d.ChargingID, d.RequestNum FROM STATION..tbNurse_DepartmentCharging d "
                                                 "WHERE d.RevenueID = ? AND d.RefNum IS NULL AND ")
                                      + where + QStringLiteral(" ORDER BY d.RequestNum"),
                                  db::Params{revenueId} + values);
-    QList<std::pair<qint64, qint64>> toCharge; // charging row, request
-    while (rows.next())
-        toCharge.append({rows.integer64(QStringLiteral("ChargingID")), rows.integer64(QStringLiteral("RequestNum"))});
+    db::Params chargings;
+    db::Params requests;
     QList<qint64> charged;
-    if (toCharge.isEmpty())
-        return charged;
-    const std::optional<qint64> drawn = db::drawCounter(c, QStringLiteral("STATION..tbNurseDirectChargeCounter"),
-                                                        QStringLiteral("NextRefNum"), QStringLiteral("RevenueID = ?"), {revenueId});
-    if (!drawn)
-        throw db::DbError(QStringLiteral("No charge reference series is set for department %1.").arg(revenueId),
-                          QStringLiteral("23503"));
-    const QString reference = revenueId + QStringLiteral("%1").arg(*drawn, 8, 10, QLatin1Char('0'));
-    for (const auto &[chargingId, requestNum] : toCharge) {
-        c.execute(QStringLiteral("UPDATE STATION..tbNurse_DepartmentCharging SET RefNum = ? WHERE ChargingID = ?"),
-                  {reference, chargingId});
-        c.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET ChargeRefNum = ? WHERE RequestNum = ?"),
-                  {reference, requestNum});
-        c.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET Refnum = ?, TransCode = 'X' WHERE RequestNum = ?"),
-                  {reference, requestNum});
-        charged.append(requestNum);
+    while (rows.next()) {
+        chargings << rows.integer64(QStringLiteral("ChargingID"));
+        requests << rows.integer64(QStringLiteral("RequestNum"));
+        charged << rows.integer64(QStringLiteral("RequestNum"));
     }
+    if (charged.isEmpty())
+        return charged;
+    const QString reference = drawReference(c, revenueId);
+    c.execute(QStringLiteral("UPDATE STATION..tbNurse_DepartmentCharging SET RefNum = ? WHERE ChargingID IN (%1)")
+                  .arg(markers(chargings.size())),
+              db::Params{reference} + chargings);
+    c.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET ChargeRefNum = ? WHERE RequestNum IN (%1)")
+                  .arg(markers(requests.size())),
+              db::Params{reference} + requests);
+    c.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET Refnum = ?, TransCode = 'X' WHERE RequestNum IN (%1)")
+                  .arg(markers(requests.size())),
+              db::Params{reference} + requests);
     return charged;
 }
 
@@ -172,24 +229,43 @@ QList<qint64> chargeDirectly(db::Connection &c, const QString &revenueId, const 
 db::ResultSet labNurseCharging(db::Connection &c, const db::Params &a)
 {
     const QString idNum = required(a[0], "admission number");
+    if (const std::optional<QString> taken = givenUpReference(c, QStringLiteral("LB"), idNum, {}, {})) {
+        c.execute(QStringLiteral("INSERT INTO LABORATORY..TBLABLOGBOOK (RequestNum, IdNum, LabExamID, LabSectionID, Reference) "
+                                 "SELECT CAST(f.RequestNum AS TEXT), f.IdNum, f.ItemID, f.SectionID, f.ChargeRefNum "
+                                 "FROM STATION..tbNurseCommunicationFile f "
+                                 "INNER JOIN STATION..tbNurse_DepartmentCharging d ON d.RequestNum = f.RequestNum "
+                                 "WHERE d.RevenueID = 'LB' AND d.IdNum = ? AND d.Workstation = ? AND d.RefNum = ? "
+                                 "AND EXISTS (SELECT 1 FROM STATION..tbNurse_StatRequest s WHERE s.RequestNum = d.RequestNum "
+                                 "AND s.UserID = d.UserID AND s.Workstation = d.Workstation) ORDER BY f.RequestNum"),
+                  {idNum, c.workstationName(), *taken});
+        return {};
+    }
     const QList<qint64> charged = chargeDirectly(
         c, QStringLiteral("LB"),
         QStringLiteral("d.IdNum = ? AND d.Workstation = ? AND EXISTS (SELECT 1 FROM STATION..tbNurse_StatRequest s "
                        "WHERE s.RequestNum = d.RequestNum AND s.UserID = d.UserID AND s.Workstation = d.Workstation)"),
         {idNum, c.workstationName()});
+    if (charged.isEmpty())
+        return {};
+    db::Params requests;
     for (qint64 requestNum : charged)
-        c.execute(QStringLiteral("INSERT INTO LABORATORY..TBLABLOGBOOK (RequestNum, IdNum, LabExamID, LabSectionID, Reference) "
-                                 "SELECT CAST(RequestNum AS TEXT), IdNum, ItemID, SectionID, ChargeRefNum "
-                                 "FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?"),
-                  {requestNum});
+        requests << requestNum;
+    c.execute(QStringLiteral("INSERT INTO LABORATORY..TBLABLOGBOOK (RequestNum, IdNum, LabExamID, LabSectionID, Reference) "
+                             "SELECT CAST(RequestNum AS TEXT), IdNum, ItemID, SectionID, ChargeRefNum "
+                             "FROM STATION..tbNurseCommunicationFile WHERE RequestNum IN (%1) ORDER BY RequestNum")
+                  .arg(markers(requests.size())),
+              requests);
     return {};
 }
 
 db::ProcedureBody departmentCharging(const QString &revenueId)
 {
     return [revenueId](db::Connection &c, const db::Params &a) {
-        chargeDirectly(c, revenueId, QStringLiteral("d.IdNum = ? AND d.UserID = ? AND d.Workstation = ?"),
-                       {required(a[0], "admission number"), required(a[1], "user"), c.workstationName()});
+        const QString idNum = required(a[0], "admission number");
+        const QString userId = required(a[1], "user");
+        if (!givenUpReference(c, revenueId, idNum, QStringLiteral(" AND UserID = ?"), {userId}))
+            chargeDirectly(c, revenueId, QStringLiteral("d.IdNum = ? AND d.UserID = ? AND d.Workstation = ?"),
+                           {idNum, userId, c.workstationName()});
         return db::ResultSet();
     };
 }
@@ -275,6 +351,8 @@ void registerOrderSendProcedures(db::ProcedureRegistry &registry)
                  ProcAccess::Writes, saveStatRequest);
     registry.add(QStringLiteral("STATION..sp_Nurse_Get_RequestNum_ReferenceNum"),
                  params({"IDNum", "UserID", "RequestNum", "Flag"}), ProcAccess::Reads, requestNumReferenceNum);
+    registry.add(QStringLiteral("STATION..sp_Nurse_Take_ChargeReference"), params({"RevenueID", "IDNum", "UserID", "WithToInclude"}),
+                 ProcAccess::Writes, takeChargeReference);
     registry.add(QStringLiteral("LABORATORY..Lab_NurseCharging2"), params({"IDNum"}), ProcAccess::Writes, labNurseCharging);
     for (const char *department : {"XR", "US", "CT", "HS"})
         registry.add(QStringLiteral("STATION..sp_Nurse_Save_%1Charging").arg(QLatin1String(department)),

@@ -19,8 +19,10 @@ QStringList rightCodes(db::Connection &c, const QString &user)
 {
     if (user.isEmpty())
         return {};
-    const QString rights = db::value::text(
-        c.scalar(QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {user}));
+    // Once per action of the caller, however many of its writes check it.
+    db::ResultSet rs =
+        c.standingRead(QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {user});
+    const QString rights = rs.next() ? rs.text(0) : QString();
     QStringList codes = rights.split(u'|');
     codes.removeFirst();
     for (QString &code : codes)

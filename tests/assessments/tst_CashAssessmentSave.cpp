@@ -6,6 +6,7 @@
 #include "ErrorOf.h"
 #include "HostileLineValues.h"
 #include "ScreenRights.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 #include "Workstations.h"
 #include "assessment_queries.h"
@@ -102,6 +103,34 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(QStringLiteral("SELECT IDNum, RefNum, ItemID, InitialR, LastR, Quantity, Amount, TankNum, UserID, StationID "
                                        "FROM STATION..tbNurseOxygenMonitoring")),
                  QStringLiteral("2612001|OR800|OX01|2000|1850|150|60|T-7|RN100|OR"));
+    }
+
+    // The save reads the server's clock once, and names its lines within their inserts: no read of a
+    // catalogue of its own, however many lines carry an item. A department's service comes first, then
+    // its examination, then the stock; a fee names its doctor; an item found nowhere has no name.
+    void theLinesAreNamedWithinTheirInsertsAndTheClockReadOnce()
+    {
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam) VALUES ('L10', 'CBC'), ('P100', 'Not this')")));
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName) VALUES ('10001', 'Paracetamol 500mg'), "
+                                         "('L11', 'Lab tube'), ('DR09', 'Not a doctor')")));
+        const auto line = [](const char *dept, const char *item) {
+            return assessmentLine(QLatin1String(dept), QLatin1String(item), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("100"));
+        };
+        StatementLog log(m_db.conn());
+        const auto saved = saveCashAssessment(
+            m_db.conn(), assessmentSave({oxygenLine(), oxygenLine(), line("OR", "P100"), line("OR", "P100"), line("LB", "L10"),
+                                         line("LB", "L11"), line("PH", "10001"), line("MD", "DR01"), line("MD", "DR09"),
+                                         line("OR", "NONE")}));
+        log.stop();
+        QVERIFY(saved);
+        QVERIFY2(log.clockReads() <= 1, qPrintable(QString::number(log.clockReads())));
+        for (const char *catalogue : {"tbCoOtherRevenue", "tbCoLabExam", "tbCoDoctor", "tbInvMaster"})
+            QVERIFY2(log.count(QStringLiteral("SELECT"), QLatin1String(catalogue)) == 0, catalogue);
+        QVERIFY2(log.repeatedReads().isEmpty(), qPrintable(log.repeatedReads().join(u'\n')));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ItemID, COALESCE(Description, '<none>') FROM BILLING..tbCashAssessment ORDER BY AssessmentID")),
+                 QStringLiteral("OX01|Oxygen per 100 PSI\nOX01|Oxygen per 100 PSI\nP100|Appendectomy\nP100|Appendectomy\n"
+                                "L10|CBC\nL11|Lab tube\n10001|Paracetamol 500mg\nDR01|Reyes, Ana\nDR09|<none>\nNONE|<none>"));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(DISTINCT TransDate) FROM STATION..tbNurseOxygenMonitoring")).toInt(), 1);
     }
 
     void anOxygenLineWithoutAReadingWritesNoReading_data()

@@ -3,6 +3,7 @@
 #include "ErrorOf.h"
 #include "Session.h"
 #include "SessionDatabase.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "Workstations.h"
@@ -259,6 +260,19 @@ private Q_SLOTS:
         QCOMPARE(checkList(), (QStringList{QStringLiteral("2|1001"), QStringLiteral("5|1001")}));
         QCOMPARE(notice().value(0).section(u'|', 0, 1), QStringLiteral("F|1001"));
         QCOMPARE(diagnosisRows().value(0), QStringLiteral("K35.8|1|Y"));
+    }
+
+    // A send reads the server's clock once, for every checklist item it writes.
+    void aSendReadsTheClockOnce()
+    {
+        QVERIFY(earlierOrder());
+        m_db.conn().setFixedServerTime({});
+        StatementLog log(m_db.conn());
+        saveCaseRateOrder(m_db.conn(), order(QStringLiteral("F")));
+        log.stop();
+        QCOMPARE(checkList().size(), 2);
+        QCOMPARE(log.clockReads(), 1);
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT COUNT(DISTINCT TransDate) FROM STATION..tbNurse_BillingCheckList")).toInt(), 1);
     }
 
     // Whichever statement of a save, a send with its checklist, a revoke or a Reset fails, nothing of it

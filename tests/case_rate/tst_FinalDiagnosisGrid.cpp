@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "FlexGrid.h"
 #include "ICDCodeSearch.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 #include "frmCustomMessage.h"
 #include "frmHBPSCaseRate.h"
@@ -282,6 +283,41 @@ private Q_SLOTS:
                 QCOMPARE(procedures.TextMatrix(1, 3), QStringLiteral("12/20/2026"));
         });
         QVERIFY(script.done());
+    }
+
+    // The opening reads the order's diagnoses, procedures and their case rates in as many statements for
+    // four diagnoses and two procedures as for two and one, and no record twice.
+    void theOpeningReadsEachRecordOnceWhateverItShows()
+    {
+        const auto opening = [&](int &rowsShown) {
+            StatementLog log(m_db.conn());
+            MessageScript script;
+            withOrder(script, [&](frmHBPSCaseRate &f) {
+                log.stop();
+                rowsShown = int(rows(*icd(f)).size());
+            });
+            [&] { QVERIFY(script.done()); }();
+            [&] { QVERIFY2(log.repeatedReads().isEmpty(), qPrintable(log.repeatedReads().join(u'\n'))); }();
+            return log.size();
+        };
+        QVERIFY(saved(QStringLiteral("K35.8"), {}, QStringLiteral("1"), 1));
+        QVERIFY(saved(QStringLiteral("R10.4"), {}, {}, 2));
+        QVERIFY(posted(QStringLiteral("OR1"), QStringLiteral("47562")));
+        {
+            // The chart itself opens with the first order.
+            MessageScript script;
+            withOrder(script, [](frmHBPSCaseRate &) {});
+            QVERIFY(script.done());
+        }
+        int shown = 0;
+        const qsizetype few = opening(shown);
+        QCOMPARE(shown, 3);
+        QVERIFY(saved(QStringLiteral("J18.9"), {}, QStringLiteral("2"), 3));
+        QVERIFY(saved(QStringLiteral("Z99.9"), {}, {}, 4));
+        QVERIFY(posted(QStringLiteral("OR2"), QStringLiteral("44950")));
+        const qsizetype more = opening(shown);
+        QCOMPARE(shown, 6);
+        QCOMPARE(more, few);
     }
 
     void searchButtonsStandBesideTheFirstNineRows()

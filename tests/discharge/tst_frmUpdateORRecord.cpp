@@ -5,6 +5,7 @@
 #include "ScreenRegistry.h"
 #include "SessionDatabase.h"
 #include "SharedComponents.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "frmFinal.h"
@@ -194,6 +195,22 @@ private Q_SLOTS:
             f.cmdExit_Click();
         }));
         QVERIFY(script.done());
+    }
+
+    // The load reads the visit, the patient and the clock once each, whichever of its pieces asks.
+    void theLoadReadsEachRecordOnce()
+    {
+        m_db.conn().setFixedServerTime({});
+        StatementLog log(m_db.conn());
+        MessageScript script;
+        QVERIFY(open(script, [&](frmUpdateORRecord &f) {
+            log.stop();
+            QCOMPARE(text(f, QStringLiteral("lblAdmissionNo")), QStringLiteral("V1B"));
+            f.cmdExit_Click();
+        }));
+        QVERIFY(script.done());
+        QVERIFY2(log.repeatedReads().isEmpty(), qPrintable(log.repeatedReads().join(u'\n')));
+        QVERIFY(log.clockReads() <= 1);
     }
 
     // Without an emergency record or a discharge date, the server's clock stands in both.

@@ -4,6 +4,7 @@
 #include "Report.h"
 #include "ReportEngine.h"
 #include "SettingRows.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "frmReportViewer.h"
@@ -236,8 +237,13 @@ private Q_SLOTS:
         MessageScript script;
         expectDoctor(script);
         validation::expectValidation(script, QStringLiteral("RN100"), QStringLiteral("secret"));
+        StatementLog log(m_tab.db.conn());
         QTest::mouseClick(save(), Qt::LeftButton);
         QVERIFY(script.done());
+        log.stop();
+        // The form takes the chart's admission and patient as the checks before the save read them.
+        for (const QString &again : log.repeatedReads())
+            QVERIFY2(!again.contains(QLatin1String("AdmDate")) && !again.contains(QLatin1String("BirthDate")), qPrintable(again));
 
         QCOMPARE(stored(), 3);
         QCOMPARE(core::session().LastLabReferenceNum, QStringLiteral("LB00000001"));

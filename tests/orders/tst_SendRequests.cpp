@@ -3,6 +3,7 @@
 #include "HostileLineValues.h"
 #include "LabRequestForm.h"
 #include "SendRequests.h"
+#include "StatementLog.h"
 #include "TestDatabase.h"
 #include "Transaction.h"
 #include "TestMain.h"
@@ -234,6 +235,37 @@ private Q_SLOTS:
                                          "Remarks = 'Allowed Note: By pass Cash Basis Condition For STAT Request.'"))
                      .toInt(),
                  9);
+    }
+
+    // Each line is written once, with its department's charge reference taken before the lines: no row
+    // of the save is updated afterwards. A laboratory request held back from the form takes none.
+    void eachLineIsWrittenWithItsChargeReference()
+    {
+        OrderSend send = sendOf(QStringLiteral("A1"), QStringLiteral("RN1"), everyKind());
+        send.Zova = true;
+        send.DontPrintToInclude = true;
+        send.Lines[1].ToInclude = QStringLiteral("1");
+        StatementLog log(m_db.conn());
+        const SentRequests saved = orders::Send_Requests(m_db.conn(), send);
+        log.stop();
+        QCOMPARE(saved.Commit.outcome, db::CommitOutcome::Committed);
+        for (const char *table : {"tbNurse_DepartmentCharging", "tbNurseCommunicationFile", "tbNurseLogBook"})
+            QVERIFY2(log.count(QStringLiteral("UPDATE"), QLatin1String(table)) == 0, table);
+        QCOMPARE(log.count(QStringLiteral("INSERT"), QStringLiteral("TBLABLOGBOOK")), 1);
+        db::Connection &c = m_db.conn();
+        QCOMPARE(joined(c, QStringLiteral("SELECT l.ItemID, COALESCE(l.Refnum, ''), COALESCE(l.TransCode, ''), COALESCE(f.ChargeRefNum, ''), "
+                                          "COALESCE(d.RefNum, '') FROM STATION..tbNurseLogBook l "
+                                          "JOIN STATION..tbNurseCommunicationFile f ON f.RequestNum = l.RequestNum "
+                                          "JOIN STATION..tbNurse_DepartmentCharging d ON d.RequestNum = l.RequestNum ORDER BY l.RequestNum")),
+                 QStringLiteral("L1|LB00000001|X|LB00000001|LB00000001;L2||||;X1|XR00000001|X|XR00000001|XR00000001;"
+                                "X2|XR00000001|X|XR00000001|XR00000001;X3|XR00000001|X|XR00000001|XR00000001;"
+                                "U1|US00000001|X|US00000001|US00000001;C1|CT00000001|X|CT00000001|CT00000001;"
+                                "H1|HS00000001|X|HS00000001|HS00000001;P1||||"));
+        QCOMPARE(joined(c, QStringLiteral("SELECT LabExamID, Reference FROM LABORATORY..TBLABLOGBOOK ORDER BY LogBookID")),
+                 QStringLiteral("L1|LB00000001"));
+        QCOMPARE(saved.LabReferenceNum, QStringLiteral("LB00000001"));
+        // Nothing of the references taken outlives the save.
+        QCOMPARE(m_db.count(QStringLiteral("STATION..tbNurse_ChargeReference")), 0);
     }
 
     void whatTheSettingsLeaveUncharged_data()

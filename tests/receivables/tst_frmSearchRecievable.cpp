@@ -1,6 +1,7 @@
 #include "GridMouse.h"
 #include "MessageScript.h"
 #include "ReceivableScreen.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 
 using receivables::frmSearchRecievable;
@@ -207,6 +208,37 @@ private Q_SLOTS:
         QVERIFY(script.done());
         QCOMPARE(core::session().RecvIdNum, QStringLiteral("V1006B"));
         QCOMPARE(m_r.text("txtRoom"), QStringLiteral("ER/OPD"));
+    }
+
+    // The search is one read, its colours read with its rows however many it lists; the choice and the
+    // load that follows read each record once.
+    void theSearchIsOneReadAndTheLoadReadsEachRecordOnce_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("admissions, billed and cash basis") << 0 << "GARCIA" << "A1003 blue, A1004 red";
+        QTest::newRow("every admission not invoiced") << 0 << "" << "A1001 plain, A1008 plain, A1002 plain, A1003 blue, A1004 red";
+        QTest::newRow("a visit on its own account") << 1 << "zamora" << "V1006B red";
+    }
+    void theSearchIsOneReadAndTheLoadReadsEachRecordOnce()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, lastName);
+        QFETCH(QString, rows);
+        StatementLog log(m_r.db.conn());
+        MessageScript script;
+        script.expectDialog<frmSearchRecievable>([&](frmSearchRecievable &d) {
+            searchFor(d, type, 0, lastName);
+            QCOMPARE(shownRows(resultList(d), d.palette().color(QPalette::WindowText)), rows);
+            QCOMPARE(log.size(), 1);
+            log.clear();
+            doubleClickRow(resultList(d), 1);
+        });
+        clickSearchPatient();
+        QVERIFY(script.done());
+        QCOMPARE(m_r.text("txtId"), rows.section(u' ', 0, 0));
+        QVERIFY2(log.repeatedReads().isEmpty(), qPrintable(log.repeatedReads().join(u'\n')));
     }
 
     // Leaving the screen switches the three patient items off once its search has been used; a screen

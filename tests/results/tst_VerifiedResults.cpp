@@ -10,6 +10,7 @@
 #include "ReportError.h"
 #include "ResultsChart.h"
 #include "SharedComponents.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 #include "clsCurrentuser.h"
 #include "frmAutoPrint.h"
@@ -184,6 +185,17 @@ private Q_SLOTS:
                 QVERIFY(!in<QPushButton>(d, b)->isEnabled());
         }));
         QCOMPARE(closedByItself, kept.isEmpty());
+    }
+
+    // The four lists read the server's clock and each record once between them.
+    void theListsReadEachRecordOnce()
+    {
+        m_db.conn().setFixedServerTime({});
+        StatementLog log(m_db.conn());
+        MessageScript script;
+        QVERIFY(run(script, [&](results::frmAutoPrint &) { log.stop(); }));
+        QVERIFY2(log.repeatedReads().isEmpty(), qPrintable(log.repeatedReads().join(u'\n')));
+        QCOMPARE(log.clockReads(), 1);
     }
 
     // The laboratory list: its columns by position, the date as the lists show it.

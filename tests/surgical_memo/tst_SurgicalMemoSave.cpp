@@ -6,6 +6,7 @@
 #include "SessionDatabase.h"
 #include "SharedComponents.h"
 #include "SigningRoles.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "Workstations.h"
@@ -15,6 +16,7 @@
 #include "operative_record_queries.h"
 
 #include <QApplication>
+#include <optional>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -499,6 +501,27 @@ private Q_SLOTS:
         QCOMPARE(column(n, QStringLiteral("PreOPRR")).toString(), QStringLiteral("20"));
     }
 
+    // A save writes the record's further columns in one statement, each column once, and reads the
+    // transaction user's right once, for the screen's check and the save procedure's.
+    void aSaveWritesItsColumnsAtOnceAndReadsTheRightOnce()
+    {
+        QVERIFY(settings({"ORShowCompleteInc"}));
+        std::optional<StatementLog> log;
+        QVERIFY(openFromIndex(QStringLiteral("REF1"), [&](frmSurgicalMemo &form) {
+            setFields(form, ValidEntries);
+            MessageScript script;
+            validation::expectValidationThen(script, QStringLiteral("RN100"), QStringLiteral("secret"), [&] { log.emplace(m_db.conn()); });
+            script.expectMessage(Saved, Notification, ui::Icon::Information);
+            save(form);
+            QVERIFY(script.done());
+        }));
+        QVERIFY(log);
+        log->stop();
+        QCOMPARE(records(), 1);
+        QCOMPARE(log->count(QStringLiteral("UPDATE"), QStringLiteral("tbORMasterFile")), 1);
+        QCOMPARE(log->count(QStringLiteral("SELECT"), QStringLiteral("tbNurseUserRights")), 1);
+    }
+
     // With sign-offs in use the first save shows the signature buttons; the assistant's only beside a
     // first assistant's name.
     void theFirstSaveShowsTheSignatureButtons_data()
@@ -571,7 +594,8 @@ private Q_SLOTS:
             QVERIFY(script.done());
             statements = m_db.conn().statementCount() - start;
         }));
-        QVERIFY2(statements > 70, qPrintable(QString::number(statements)));
+        // The record, its columns in one statement, its counts and the commit at least.
+        QVERIFY2(statements >= 5, qPrintable(QString::number(statements)));
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbORMasterFile")));
         QVERIFY(m_db.exec(QStringLiteral("DELETE FROM STATION..tbStationLogs")));
 

@@ -1,4 +1,5 @@
 #include "PharmacyRequestFixture.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 #include "frmMessage.h"
 #include "frmRequestingDoctor.h"
@@ -245,6 +246,22 @@ private Q_SLOTS:
         }, idNum.endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I"));
         QVERIFY(script.done());
     }
+    // The antibiotic notice names the class the check read: one read of the item's class serves both.
+    void theAntibioticClassIsReadOnce()
+    {
+        QVERIFY(apply({QStringLiteral("antibiotic")}));
+        MessageScript script;
+        f.openScreen(script, QStringLiteral("A1"), [&](frmPHEntry &form) {
+            expectStep(script, QStringLiteral("antibiotic"));
+            StatementLog log(f.db.conn());
+            Fixture::enter(form, QStringLiteral("10003"));
+            log.stop();
+            QCOMPARE(log.count(QStringLiteral("SELECT"), QStringLiteral("AntiBioticClass")), 1);
+            form.findChild<QPushButton *>(QStringLiteral("cmdMedOption1"))->click();
+        });
+        QVERIFY(script.done());
+    }
+
     // A line's dosage, quantity, remarks and STAT, each tested as the nurse types it; going back up,
     // the stock tested is the line's own item, not the one looked up last.
     void theLineColumnsTestWhatIsTyped()

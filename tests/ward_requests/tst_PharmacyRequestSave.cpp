@@ -6,6 +6,7 @@
 #include "ReferenceDump.h"
 #include "ReportPreview.h"
 #include "ReportEngine.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 #include "WardRequestContext.h"
 #include "WardRequestForm.h"
@@ -120,6 +121,28 @@ private Q_SLOTS:
                                           "10003|3|150|Q8|Y|0||" + when + "|RN100|D100|own number",
                                           "10007|1|12.5|PRN|N|0|PRN/REPLACEMENT|" + when + "|RN100|D100|own number"}));
         QCOMPARE(f.db.count(QStringLiteral("BILLING..tbBillAdjustInfo")), 0);
+    }
+
+    // The server's clock is read once for a save of three lines, their by-pass notes included.
+    void theClockIsReadOnceForEveryLine()
+    {
+        f.db.conn().setFixedServerTime({});
+        const auto line = [](const char *code) {
+            return WardRequestLine{QString::fromLatin1(code), QStringLiteral("ITEM ") + QString::fromLatin1(code), QStringLiteral("PRN"),
+                                   QStringLiteral("1"), QStringLiteral("100"), QString(), QStringLiteral("0"), QStringLiteral("N")};
+        };
+        StatementLog log(f.db.conn());
+        const SentWardRequests sent = SendWardRequests(f.db.conn(), {QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("I"),
+                                                                     QStringLiteral("PH"), {}, {}, QStringLiteral("RN100"),
+                                                                     QStringLiteral("OR"), QStringLiteral("SUP1"), QStringLiteral("Allowed "),
+                                                                     {line("10001"), line("10003"), line("10007")},
+                                                                     QStringLiteral("RN100")});
+        log.stop();
+        QCOMPARE(sent.RequestNums.size(), 3);
+        QCOMPARE(log.clockReads(), 1);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT COUNT(DISTINCT TransDate) FROM BILLING..tbBillAdjustInfo")).toInt(), 1);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT COUNT(DISTINCT TransDate) FROM STATION..tbNurseLogBook")).toInt(), 1);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT COUNT(DISTINCT RequestDate) FROM STATION..tbNurseCommunicationFile")).toInt(), 1);
     }
 
     // Saved straight after its dosage, a line of 50.00 whose dosage is given three times is sent for

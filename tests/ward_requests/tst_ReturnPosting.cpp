@@ -10,6 +10,7 @@
 #include "ReturnsFixture.h"
 #include "ScreenRegistry.h"
 #include "SessionDatabase.h"
+#include "StatementLog.h"
 #include "TestMain.h"
 #include "UserValidationScript.h"
 #include "WardRequestSave.h"
@@ -237,6 +238,23 @@ private Q_SLOTS:
                                .arg(supervisor ? "SUP01" : "")),
                      5);
         }
+    }
+
+    // A run reads the server's clock and the user's rights once however many lines it posts, stamps
+    // every stock-card row with that one time and writes the credit memo's remarks once onto all of them.
+    void aRunReadsTheClockAndTheRightsOnce()
+    {
+        m_db.conn().setFixedServerTime({});
+        StatementLog log(m_db.conn());
+        QCOMPARE(PostReturnedItems(m_db.conn(), fiveLines(false, false, false)), QStringLiteral("57"));
+        log.stop();
+        QCOMPARE(log.clockReads(), 1);
+        QVERIFY2(log.count(QStringLiteral("SELECT"), QStringLiteral("tbNurseUserRights")) <= 1,
+                 qPrintable(QString::number(log.count(QStringLiteral("SELECT"), QStringLiteral("tbNurseUserRights")))));
+        QCOMPARE(log.count(QStringLiteral("UPDATE"), QStringLiteral("SET Remarks")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(DISTINCT TransDate) FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = '57'")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = '57' AND Remarks = 'WRONG DOSE'")),
+                 5);
     }
 
     // A number another workstation put on the stock card is passed over; twenty workstations posting

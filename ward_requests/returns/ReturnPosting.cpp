@@ -67,6 +67,8 @@ QString PostReturnedItems(db::Connection &c, const ReturnRun &run)
 {
     const QString revenue = revenueOf(run);
     const QString idNum = run.IdNum.trimmed();
+    // One reading of the clock and of the user's rights serves every line of the run.
+    db::OneAction action(c);
     db::Transaction tx(c);
     core::RequireRight(c, run.SignedIn);
     core::RequireStationUser(c, run.ValidatedUserID);
@@ -89,16 +91,16 @@ QString PostReturnedItems(db::Connection &c, const ReturnRun &run)
         saveCreditMemoCommunication(c, {run.HospNum, idNum, revenue, line.Code, number(line.QtyIssued), returned,
                                         number(line.Amount), line.ChargeSlip, creditMemo, QString(), run.ValidatedUserID,
                                         run.StationCode});
-        if (!run.NoDirectReturnSupplies && run.WritesBilling) {
+        if (!run.NoDirectReturnSupplies && run.WritesBilling)
             charges::appendBillAdjustInfo(c, {idNum, revenue, line.Code, number(line.Amount), run.SupervisorID.trimmed(),
                                               returned, creditMemo, remarks, run.ValidatedUserID});
-            if (!remarks.isEmpty())
-                setCreditMemoRemarks(c, creditMemo, remarks);
-        }
         if (run.StagesSlipLines)
             core::AppendCreditMemo(c, run.ValidatedUserID, creditMemo, line.Description, returned, number(line.Amount),
                                    line.ChargeSlip.trimmed(), qint16(number(line.QtyIssued)), idNum);
     }
+    // Every stock-card row of the credit memo takes the remarks, written once the last of them is.
+    if (!run.NoDirectReturnSupplies && run.WritesBilling && !remarks.isEmpty() && !run.lines.isEmpty())
+        setCreditMemoRemarks(c, creditMemo, remarks);
     tx.commit();
     return creditMemo;
 }

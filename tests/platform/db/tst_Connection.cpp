@@ -105,6 +105,45 @@ private Q_SLOTS:
         QVERIFY(m_db.open());
     }
 
+    // Within one action the clock is read once and a standing read is sent once, writes and a
+    // transaction notwithstanding; a nested action ends nothing, and the next action reads both again.
+    void anActionReadsTheClockAndItsStandingReadsOnce()
+    {
+        Connection &c = m_db.conn();
+        QVERIFY(m_db.exec(setupRow, {QStringLiteral("A"), QStringLiteral("1"), QString()}));
+        const auto standing = [&] {
+            ResultSet rs = c.standingRead(QStringLiteral("SELECT value FROM STATION..tbNurseSetup WHERE Field = ?"), {QStringLiteral("A")});
+            return rs.next() ? rs.text(0) : QStringLiteral("<none>");
+        };
+        QDateTime first;
+        {
+            OneAction action(c);
+            const int before = c.statementCount();
+            first = c.serverNow();
+            QCOMPARE(standing(), QStringLiteral("1"));
+            QTest::qWait(5);
+            {
+                Transaction tx(c);
+                c.execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = '2' WHERE Field = 'A'"));
+                QCOMPARE(c.serverNow(), first);
+                QCOMPARE(standing(), QStringLiteral("1"));
+                tx.commit();
+            }
+            {
+                OneAction nested(c);
+                QCOMPARE(c.serverNow(), first);
+            }
+            QCOMPARE(c.serverNow(), first);
+            QCOMPARE(standing(), QStringLiteral("1"));
+            // The clock, the standing read, and the transaction's three.
+            QCOMPARE(c.statementCount(), before + 5);
+        }
+        const int after = c.statementCount();
+        QCOMPARE(standing(), QStringLiteral("2"));
+        QVERIFY(c.serverNow() > first);
+        QCOMPARE(c.statementCount(), after + 2);
+    }
+
     // A write's values of every kind reach the row as given, bytes with a NUL and quotes among them.
     void writtenValuesOfEachKindAreStoredAsGiven()
     {
