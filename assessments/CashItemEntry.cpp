@@ -50,7 +50,7 @@ QString CashItemEntry::RateClass() const
                           : roomClassification();
 }
 
-EntryResult CashItemEntry::EnterDepartment(int row, const QString &typed)
+EntryResult CashItemEntry::department(int row, const QString &typed)
 {
     controls::FlexGrid &grid = m_entry.grid();
     grid.setTextMatrix(row, DeptCodeColumn, typed);
@@ -61,11 +61,6 @@ EntryResult CashItemEntry::EnterDepartment(int row, const QString &typed)
     for (int col = RowNoColumn; col < grid.Cols(); ++col)
         grid.setTextMatrix(row, col, QString());
     return EntryResult::Stop;
-}
-
-EntryResult CashItemEntry::EnterStockItem(int row, const QString &typed)
-{
-    return guarded(row, [&] { return stockItem(row, typed); });
 }
 
 EntryResult CashItemEntry::stockItem(int row, const QString &typed)
@@ -94,11 +89,6 @@ EntryResult CashItemEntry::stockItem(int row, const QString &typed)
     return EntryResult::Accept;
 }
 
-EntryResult CashItemEntry::EnterDoctor(int row, const QString &typed)
-{
-    return guarded(row, [&] { return doctor(row, typed); });
-}
-
 EntryResult CashItemEntry::doctor(int row, const QString &typed)
 {
     controls::FlexGrid &grid = m_entry.grid();
@@ -125,11 +115,6 @@ EntryResult CashItemEntry::doctor(int row, const QString &typed)
     grid.setTextMatrix(row, AmountColumn, grid.TextMatrix(row, UnitPriceColumn));
     grid.setTextMatrix(row, BasePriceColumn, grid.TextMatrix(row, UnitPriceColumn));
     return EntryResult::Accept;
-}
-
-EntryResult CashItemEntry::EnterService(int row, const QString &typed)
-{
-    return guarded(row, [&] { return service(row, typed); });
 }
 
 EntryResult CashItemEntry::service(int row, const QString &typed)
@@ -167,11 +152,6 @@ EntryResult CashItemEntry::service(int row, const QString &typed)
     grid.setTextMatrix(row, ARCodeColumn, core::GetARCode(department, QStringLiteral("ERM"), QStringLiteral("1")));
     grid.setTextMatrix(row, BasePriceColumn, grid.TextMatrix(row, UnitPriceColumn));
     return EntryResult::Accept;
-}
-
-EntryResult CashItemEntry::EnterQuantity(int row, const QString &typed)
-{
-    return guarded(row, [&] { return quantity(row, typed); });
 }
 
 EntryResult CashItemEntry::refuseQuantity(int row, const QString &text, bool emptyCell)
@@ -228,11 +208,6 @@ EntryResult CashItemEntry::quantity(int row, const QString &typed)
     if (s.HospitalInfo.isstat)
         AddStatHolidaySurcharge(&m_screen, grid, row);
     return EntryResult::Accept;
-}
-
-EntryResult CashItemEntry::EnterUnitPrice(int row, const QString &typed)
-{
-    return guarded(row, [&] { return unitPrice(row, typed); });
 }
 
 EntryResult CashItemEntry::unitPrice(int row, const QString &typed)

@@ -17,23 +17,17 @@ class CashItemEntry : public charges::ItemEntry
 public:
     explicit CashItemEntry(frmCashAssessment &screen);
 
-    charges::EntryResult EnterDepartment(int row, const QString &typed) override;
-    charges::EntryResult EnterStockItem(int row, const QString &typed) override;
-    charges::EntryResult EnterDoctor(int row, const QString &typed) override;
-    charges::EntryResult EnterService(int row, const QString &typed) override;
-    charges::EntryResult EnterQuantity(int row, const QString &typed) override;
-    charges::EntryResult EnterUnitPrice(int row, const QString &typed) override;
-
     // "A" to "H" for the patient the screen was opened for: an out-patient's by the visit's rate type,
     // an in-patient's by the room's classification; anything else when the patient has none.
     QString RateClass() const;
 
 private:
-    charges::EntryResult stockItem(int row, const QString &typed);
-    charges::EntryResult doctor(int row, const QString &typed);
-    charges::EntryResult service(int row, const QString &typed);
-    charges::EntryResult quantity(int row, const QString &typed);
-    charges::EntryResult unitPrice(int row, const QString &typed);
+    charges::EntryResult department(int row, const QString &typed) override;
+    charges::EntryResult stockItem(int row, const QString &typed) override;
+    charges::EntryResult doctor(int row, const QString &typed) override;
+    charges::EntryResult service(int row, const QString &typed) override;
+    charges::EntryResult quantity(int row, const QString &typed) override;
+    charges::EntryResult unitPrice(int row, const QString &typed) override;
     // Refuses a quantity: the message, the box emptied, the editor back on the line's quantity.
     charges::EntryResult refuseQuantity(int row, const QString &text, bool emptyCell);
     bool isOutpatient() const;

@@ -120,7 +120,7 @@ QString ClinicalItemEntry::RateClass(const QString &department) const
     return clinicalRateClass(facts).trimmed();
 }
 
-EntryResult ClinicalItemEntry::EnterDepartment(int row, const QString &typed)
+EntryResult ClinicalItemEntry::department(int row, const QString &typed)
 {
     // The line keeps its department; the box keeps what was typed, for the user to mend.
     if (!m_entry.IsDepartmentListed(typed)) {
@@ -128,11 +128,6 @@ EntryResult ClinicalItemEntry::EnterDepartment(int row, const QString &typed)
         return EntryResult::Stop;
     }
     return m_entry.DepartmentCodeEntered(row, typed);
-}
-
-EntryResult ClinicalItemEntry::EnterStockItem(int row, const QString &typed)
-{
-    return guarded(row, [&] { return stockItem(row, typed); });
 }
 
 EntryResult ClinicalItemEntry::stockItem(int row, const QString &typed)
@@ -166,11 +161,6 @@ EntryResult ClinicalItemEntry::stockItem(int row, const QString &typed)
     return EntryResult::Accept;
 }
 
-EntryResult ClinicalItemEntry::EnterDoctor(int row, const QString &typed)
-{
-    return guarded(row, [&] { return doctor(row, typed); });
-}
-
 EntryResult ClinicalItemEntry::doctor(int row, const QString &typed)
 {
     if (!lookUpDoctor(m_entry, row, typed))
@@ -179,11 +169,6 @@ EntryResult ClinicalItemEntry::doctor(int row, const QString &typed)
     // The fee is typed in the unit price.
     grid.setTextMatrix(row, UnitPriceColumn, QStringLiteral("0"));
     return EntryResult::Accept;
-}
-
-EntryResult ClinicalItemEntry::EnterService(int row, const QString &typed)
-{
-    return guarded(row, [&] { return service(row, typed); });
 }
 
 EntryResult ClinicalItemEntry::service(int row, const QString &typed)
@@ -316,11 +301,6 @@ EntryResult ClinicalItemEntry::CheckZeroPrice(int row)
     return EntryResult::Stop;
 }
 
-EntryResult ClinicalItemEntry::EnterQuantity(int row, const QString &typed)
-{
-    return guarded(row, [&] { return quantity(row, typed); });
-}
-
 EntryResult ClinicalItemEntry::refuseQuantity(const QString &text)
 {
     say(text);
@@ -415,11 +395,6 @@ void ClinicalItemEntry::askStatHoliday(int row, bool pricedByReading)
     const double p = cellNumber(grid.TextMatrix(row, UnitPriceColumn));
     const double surcharge = stat ? cellNumber(core::PlainNumber(p * rate / 100)) : 0;
     grid.setTextMatrix(row, AmountColumn, core::PlainNumber(q * p + q * surcharge));
-}
-
-EntryResult ClinicalItemEntry::EnterUnitPrice(int row, const QString &typed)
-{
-    return guarded(row, [&] { return unitPrice(row, typed); });
 }
 
 EntryResult ClinicalItemEntry::unitPrice(int row, const QString &typed)

@@ -34,27 +34,22 @@ class ClinicalItemEntry : public charges::ItemEntry
 public:
     explicit ClinicalItemEntry(frmAssessmentClinical &screen);
 
-    charges::EntryResult EnterDepartment(int row, const QString &typed) override;
-    charges::EntryResult EnterStockItem(int row, const QString &typed) override;
-    charges::EntryResult EnterDoctor(int row, const QString &typed) override;
-    charges::EntryResult EnterService(int row, const QString &typed) override;
-    charges::EntryResult EnterQuantity(int row, const QString &typed) override;
-    charges::EntryResult EnterUnitPrice(int row, const QString &typed) override;
     charges::EntryResult CheckZeroPrice(int row) override;
 
     QString RateClass(const QString &department) const;
 
 private:
-    charges::EntryResult stockItem(int row, const QString &typed);
-    charges::EntryResult doctor(int row, const QString &typed);
-    charges::EntryResult service(int row, const QString &typed);
+    charges::EntryResult department(int row, const QString &typed) override;
+    charges::EntryResult stockItem(int row, const QString &typed) override;
+    charges::EntryResult doctor(int row, const QString &typed) override;
+    charges::EntryResult service(int row, const QString &typed) override;
     // The department's own catalogue, when its other revenues hold no such service.
     charges::EntryResult catalogueItem(int row, const QString &department, const QString &rateClass);
     // Pharmacy and central supply; false (after the message) when the item cannot be charged.
     bool drugItem(int row, const QString &department);
     charges::EntryResult commonEnd(int row);
-    charges::EntryResult quantity(int row, const QString &typed);
-    charges::EntryResult unitPrice(int row, const QString &typed);
+    charges::EntryResult quantity(int row, const QString &typed) override;
+    charges::EntryResult unitPrice(int row, const QString &typed) override;
     charges::EntryResult refuseQuantity(const QString &text);
     void askStatHoliday(int row, bool pricedByReading);
     bool isOutpatient() const;

@@ -39,7 +39,7 @@ void WalkInItemEntry::plain(const QString &text)
     ui::showMessage(&m_screen, text, QStringLiteral("Surgivant"), ui::Icon::NoIcon);
 }
 
-EntryResult WalkInItemEntry::EnterDepartment(int row, const QString &typed)
+EntryResult WalkInItemEntry::department(int row, const QString &typed)
 {
     if (!m_entry.IsDepartmentListed(typed)) {
         say(QStringLiteral("Department code does not exist."));
@@ -48,11 +48,6 @@ EntryResult WalkInItemEntry::EnterDepartment(int row, const QString &typed)
     m_entry.grid().setTextMatrix(row, DeptCodeColumn, typed);
     WalkInAssessmentGridPolicy::lockFor(m_entry, typed.trimmed());
     return EntryResult::Accept;
-}
-
-EntryResult WalkInItemEntry::EnterStockItem(int row, const QString &typed)
-{
-    return guarded(row, [&] { return stockItem(row, typed); });
 }
 
 EntryResult WalkInItemEntry::stockItem(int row, const QString &typed)
@@ -90,11 +85,6 @@ EntryResult WalkInItemEntry::stockItem(int row, const QString &typed)
     return EntryResult::Accept;
 }
 
-EntryResult WalkInItemEntry::EnterDoctor(int row, const QString &typed)
-{
-    return guarded(row, [&] { return doctor(row, typed); });
-}
-
 EntryResult WalkInItemEntry::doctor(int row, const QString &typed)
 {
     if (!lookUpDoctor(m_entry, row, typed))
@@ -105,11 +95,6 @@ EntryResult WalkInItemEntry::doctor(int row, const QString &typed)
     grid.setTextMatrix(row, AmountColumn, QStringLiteral("0"));
     grid.setTextMatrix(row, BasePriceColumn, QStringLiteral("0"));
     return EntryResult::Accept;
-}
-
-EntryResult WalkInItemEntry::EnterService(int row, const QString &typed)
-{
-    return guarded(row, [&] { return service(row, typed); });
 }
 
 EntryResult WalkInItemEntry::service(int row, const QString &typed)
@@ -134,7 +119,7 @@ EntryResult WalkInItemEntry::service(int row, const QString &typed)
     return EntryResult::Accept;
 }
 
-EntryResult WalkInItemEntry::EnterQuantity(int row, const QString &typed)
+EntryResult WalkInItemEntry::quantity(int row, const QString &typed)
 {
     controls::FlexGrid &grid = m_entry.grid();
     if (const QString fault = quantityFault(typed, QStringLiteral("Quantity should be greater than Zero.")); !fault.isEmpty()) {
@@ -147,12 +132,12 @@ EntryResult WalkInItemEntry::EnterQuantity(int row, const QString &typed)
     return EntryResult::Accept;
 }
 
-EntryResult WalkInItemEntry::EnterUnitPrice(int row, const QString &typed)
+EntryResult WalkInItemEntry::unitPrice(int row, const QString &typed)
 {
     return takeFloorPrice(row, typed, [this](const QString &text) { plain(text); }) ? EntryResult::Accept : EntryResult::Stop;
 }
 
-EntryResult WalkInItemEntry::EnterAmount(int row, const QString &typed)
+EntryResult WalkInItemEntry::amount(int row, const QString &typed)
 {
     controls::FlexGrid &grid = m_entry.grid();
     const double amount = cellNumber(typed);

@@ -17,20 +17,19 @@ class WalkInItemEntry : public charges::ItemEntry
 public:
     explicit WalkInItemEntry(frmAssessmentEntry &screen);
 
-    charges::EntryResult EnterDepartment(int row, const QString &typed) override;
-    charges::EntryResult EnterStockItem(int row, const QString &typed) override;
-    charges::EntryResult EnterDoctor(int row, const QString &typed) override;
-    charges::EntryResult EnterService(int row, const QString &typed) override;
-    charges::EntryResult EnterQuantity(int row, const QString &typed) override;
-    charges::EntryResult EnterUnitPrice(int row, const QString &typed) override;
-    charges::EntryResult EnterAmount(int row, const QString &typed) override;
     // No zero-price check closes this screen's item branches.
     bool checksZeroPrice() const override { return false; }
 
 private:
-    charges::EntryResult stockItem(int row, const QString &typed);
-    charges::EntryResult doctor(int row, const QString &typed);
-    charges::EntryResult service(int row, const QString &typed);
+    charges::EntryResult department(int row, const QString &typed) override;
+    charges::EntryResult stockItem(int row, const QString &typed) override;
+    charges::EntryResult doctor(int row, const QString &typed) override;
+    charges::EntryResult service(int row, const QString &typed) override;
+    // Their refusals need no putting back.
+    bool guardsMoneyColumns() const override { return false; }
+    charges::EntryResult quantity(int row, const QString &typed) override;
+    charges::EntryResult unitPrice(int row, const QString &typed) override;
+    charges::EntryResult amount(int row, const QString &typed) override;
     void plain(const QString &text);
 
     frmAssessmentEntry &m_screen;

@@ -37,18 +37,24 @@ QString ItemEntry::roomClassification() const
 
 void ItemEntry::install()
 {
-    m_entry.setDepartmentEntry([this](int row, const QString &typed) { return EnterDepartment(row, typed); });
-    m_entry.setStockItemEntry([this](int row, const QString &typed) { return EnterStockItem(row, typed); });
-    m_entry.setDoctorFeeEntry([this](int row, const QString &typed) { return EnterDoctor(row, typed); });
-    m_entry.setServiceItemEntry([this](int row, const QString &typed) { return EnterService(row, typed); });
-    m_entry.setMoneyColumnEntry(QuantityColumn, [this](int row, const QString &typed) { return EnterQuantity(row, typed); });
-    m_entry.setMoneyColumnEntry(UnitPriceColumn, [this](int row, const QString &typed) { return EnterUnitPrice(row, typed); });
-    m_entry.setMoneyColumnEntry(AmountColumn, [this](int row, const QString &typed) { return EnterAmount(row, typed); });
+    using Enter = EntryResult (ItemEntry::*)(int, const QString &);
+    const auto run = [this](Enter enter, bool guard) {
+        return [this, enter, guard](int row, const QString &typed) {
+            return guard ? guarded(row, [&] { return (this->*enter)(row, typed); }) : (this->*enter)(row, typed);
+        };
+    };
+    m_entry.setDepartmentEntry(run(&ItemEntry::department, false));
+    m_entry.setStockItemEntry(run(&ItemEntry::stockItem, true));
+    m_entry.setDoctorFeeEntry(run(&ItemEntry::doctor, true));
+    m_entry.setServiceItemEntry(run(&ItemEntry::service, true));
+    m_entry.setMoneyColumnEntry(QuantityColumn, run(&ItemEntry::quantity, guardsMoneyColumns()));
+    m_entry.setMoneyColumnEntry(UnitPriceColumn, run(&ItemEntry::unitPrice, guardsMoneyColumns()));
+    m_entry.setMoneyColumnEntry(AmountColumn, run(&ItemEntry::amount, false));
     if (checksZeroPrice())
         m_entry.setZeroUnitPriceCheck([this](int row) { return CheckZeroPrice(row); });
 }
 
-EntryResult ItemEntry::EnterAmount(int, const QString &)
+EntryResult ItemEntry::amount(int, const QString &)
 {
     return EntryResult::Accept;
 }

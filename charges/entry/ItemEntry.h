@@ -29,14 +29,6 @@ public:
     // Plugs the handlers into the grid.
     void install();
 
-    virtual EntryResult EnterDepartment(int row, const QString &typed) = 0;
-    virtual EntryResult EnterStockItem(int row, const QString &typed) = 0;
-    virtual EntryResult EnterDoctor(int row, const QString &typed) = 0;
-    virtual EntryResult EnterService(int row, const QString &typed) = 0;
-    virtual EntryResult EnterQuantity(int row, const QString &typed) = 0;
-    virtual EntryResult EnterUnitPrice(int row, const QString &typed) = 0;
-    // The amount is not typed by default; Enter there only moves on.
-    virtual EntryResult EnterAmount(int row, const QString &typed);
     // The check that closes every item branch: a zero unit price refused; none where it is off.
     virtual bool checksZeroPrice() const { return true; }
     virtual EntryResult CheckZeroPrice(int row);
@@ -45,6 +37,19 @@ public:
     static bool isRateLetter(const QString &rateClass);
 
 protected:
+    // The Enter of each column, the screen's own. The item branches run guarded (a refused line or a
+    // failure on the way puts the line back as it was), the quantity and unit price too unless
+    // guardsMoneyColumns() says no.
+    virtual EntryResult department(int row, const QString &typed) = 0;
+    virtual EntryResult stockItem(int row, const QString &typed) = 0;
+    virtual EntryResult doctor(int row, const QString &typed) = 0;
+    virtual EntryResult service(int row, const QString &typed) = 0;
+    virtual EntryResult quantity(int row, const QString &typed) = 0;
+    virtual EntryResult unitPrice(int row, const QString &typed) = 0;
+    // The amount is not typed by default; Enter there only moves on.
+    virtual EntryResult amount(int row, const QString &typed);
+    virtual bool guardsMoneyColumns() const { return true; }
+
     QString idNum() const;
     // The classification of the patient's room.
     QString roomClassification() const;
