@@ -3,7 +3,8 @@
 // running the statements the list sent. For each search, medians of several runs alternating with the
 // engine: the first screen (the click, the first page read and the list painted) against the page's
 // statements, and the list until its window is idle (counted, painted) against all of its statements;
-// then the point lookup of a patient that the row click and every chart make. Against the warm engine on
+// then the point lookup of a patient that the row click and every chart make. Each search alternates
+// with another of its kind, so that the list shows other rows every time. Against the warm engine on
 // the statements each needed, the first screen and the list until idle should stay within three times
 // the engine (a search by a number, whose read is a round trip, within five), a lookup within twice.
 // Figures go out as FIGURE lines for bench/run.sh. Run: build/bin/bench_patient_list [patients]
@@ -38,6 +39,9 @@ struct Search
     QString name;
     int box; // 0 last name, 1 hospital number, 2 admission number, -1 none
     QString text;
+    // Another search of the same kind, run every other time: a list searched again repaints only the
+    // rows that changed, and the same rows again change none.
+    QString other;
     double firstScreenRatio; // the first screen's target against the engine on its page
 };
 
@@ -71,11 +75,12 @@ int main(int argc, char **argv)
     // A last name is one patient's in 2,000; one admission in 2,000 is still in the hospital.
     const QList<Search> searches = {
         // A point read is a round trip: its screen may take five times it.
-        {QStringLiteral("last name"), 0, QStringLiteral("NAME0042"), 3},
-        {QStringLiteral("hospital number"), 1, bench::hospNum(4242), 5},
-        {QStringLiteral("admission number"), 2, bench::idNum(patients + 4242), 5},
-        {QStringLiteral("in the hospital"), -1, QString(), 3},
-        {QStringLiteral("broad prefix"), 0, QStringLiteral("NAME00"), 3},
+        {QStringLiteral("last name"), 0, QStringLiteral("NAME0042"), QStringLiteral("NAME0043"), 3},
+        {QStringLiteral("hospital number"), 1, bench::hospNum(4242), bench::hospNum(4243), 5},
+        {QStringLiteral("admission number"), 2, bench::idNum(patients + 4242), bench::idNum(patients + 4243), 5},
+        // The same list again: what Refresh shows.
+        {QStringLiteral("in the hospital"), -1, QString(), QString(), 3},
+        {QStringLiteral("broad prefix"), 0, QStringLiteral("NAME00"), QStringLiteral("NAME01"), 3},
     };
     bool allPass = true;
     std::printf("\n%-18s %8s %11s %11s %7s %11s %11s %7s %7s\n", "search", "rows", "first ms", "engine ms", "ratio",
@@ -83,11 +88,18 @@ int main(int argc, char **argv)
     for (const Search &s : searches) {
         if (!profiled.isEmpty() && s.name != profiled)
             continue;
-        for (int i = 0; i < 3; ++i)
-            boxes[i]->setText(i == s.box ? s.text : QString());
         // Two laps: the first screen (the rows painted after the click), then the window idle.
         int rowsAtFirstPaint = 0;
+        int searched = 0;
+        // The text typed for the next search, outside the clock.
+        const auto type = [&] {
+            for (int i = 0; i < 3; ++i)
+                boxes[i]->setText(i != s.box ? QString() : searched % 2 ? s.other : s.text);
+            bench::settle();
+        };
+        type();
         const auto search = [&](bench::Laps *laps) {
+            ++searched;
             bool painted = false;
             rowsPainted.onPainted = [&] {
                 if (painted)
@@ -110,15 +122,17 @@ int main(int argc, char **argv)
             QElapsedTimer timer;
             timer.start();
             int n = 0;
-            for (; timer.elapsed() < 20000; ++n)
+            for (; timer.elapsed() < 20000; ++n) {
                 search(nullptr);
+                type();
+            }
             std::printf("%s: %d searches, %.3f ms each\n", qPrintable(s.name), n, timer.elapsed() / double(n));
             return 0;
         }
         rowsPainted.paints = 0;
         rowsPainted.paintMs = 0;
         const QList<bench::Timing> laps =
-            bench::timeLaps(*connection, runs, [&](bench::Laps &l) { search(&l); });
+            bench::timeLaps(*connection, runs, [&](bench::Laps &l) { search(&l); }, type);
         const bench::Timing &first = laps.at(0);
         const bench::Timing &idle = laps.at(1);
         const double paintsPerSearch = rowsPainted.paints / double(runs + 1);

@@ -45,18 +45,29 @@ int fillList(controls::FlexGrid &grid, db::ResultSet &rows, const QStringList &f
     QList<int> columns;
     for (const QString &field : fields)
         columns.append(field.isEmpty() ? -1 : rows.columnIndex(field));
-    int count = 0;
-    while (rows.next()) {
-        // Counted, so that a first record without a number is not written over by the next.
-        const int row = ++count;
-        if (row >= grid.Rows())
-            grid.setRows(row + 1);
-        for (int c = 0; c < columns.size(); ++c) {
-            const QString text = columns.at(c) < 0 ? QString() : rows.text(columns.at(c));
-            grid.setTextMatrix(row, c + 1, convert ? convert(c + 1, text) : text);
+    // Read whole, then put into the grid at once: a row added and its cells written one by one lay the
+    // grid out and repaint it for each of them.
+    QList<QStringList> records;
+    const auto put = [&] {
+        if (!records.isEmpty())
+            grid.setDataRows(records, 1);
+    };
+    try {
+        while (rows.next()) {
+            QStringList texts;
+            texts.reserve(columns.size());
+            for (int c = 0; c < columns.size(); ++c) {
+                const QString text = columns.at(c) < 0 ? QString() : rows.text(columns.at(c));
+                texts.append(convert ? convert(c + 1, text) : text);
+            }
+            records.append(std::move(texts));
         }
+    } catch (...) {
+        put();
+        throw;
     }
-    return count;
+    put();
+    return int(records.size());
 }
 
 std::optional<QColor> labSectionColour(const QString &section)
@@ -81,8 +92,7 @@ void colourLabSections(controls::FlexGrid &grid)
         const std::optional<QColor> colour = labSectionColour(grid.TextMatrix(row, 5));
         if (!colour)
             continue;
-        for (int col = 1; col < grid.Cols(); ++col)
-            grid.setCellBackColor(row, col, *colour);
+        grid.setCellBackColor(row, 1, row, grid.Cols() - 1, *colour);
         lastColoured = row;
     }
     // Colouring walks the current cell over each coloured cell; it ends on the last one.

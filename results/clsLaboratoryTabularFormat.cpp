@@ -65,9 +65,9 @@ void clsLaboratoryTabularFormat::Load_Results(controls::FlexGrid &grid, db::Conn
         readRecords(connection.call(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues"), {admission}));
 
     const int last = days + 2;
+    const int cols = days + 3;
     grid.Clear();
-    grid.setCols(days + 3);
-    grid.setRows(records.isEmpty() ? 3 : 2);
+    grid.setCols(cols);
     grid.setFixedCols(2);
     grid.setColWidth(0, 3500);
     grid.setColWidth(1, 2000);
@@ -91,6 +91,19 @@ void clsLaboratoryTabularFormat::Load_Results(controls::FlexGrid &grid, db::Conn
         return offset >= 0 && offset < days ? int(offset) + 2 : -1;
     };
 
+    // The table is laid out here and given to the grid whole: a grid row added and a cell written at a
+    // time lay the grid out and repaint it for each. Rows are in grid numbering, row 1 the first data row.
+    QList<QStringList> table(records.isEmpty() ? 2 : 1, QStringList(cols));
+    const auto rowCount = [&] { return int(table.size()) + 1; };
+    const auto addRow = [&] { table.append(QStringList(cols)); };
+    const auto cell = [&](int row, int col) -> QString * {
+        return row >= 1 && row < rowCount() && col >= 0 && col < cols ? &table[row - 1][col] : nullptr;
+    };
+    const auto put = [&](int row, int col, const QString &text) {
+        if (QString *c = cell(row, col))
+            *c = text;
+    };
+
     QString section = records.isEmpty() ? QString() : records.first().section;
     bool titled = false;
     std::optional<QString> previousExam;
@@ -98,55 +111,53 @@ void clsLaboratoryTabularFormat::Load_Results(controls::FlexGrid &grid, db::Conn
     for (const Record &r : records) {
         if (r.section != section) {
             section = r.section;
-            grid.setRows(grid.Rows() + 1);
+            addRow();
             titled = false;
             // An examination of the new section never continues the last one of the section before.
             previousExam.reset();
         }
         if (!titled) {
-            grid.setTextMatrix(titleRow, 0, section);
+            put(titleRow, 0, section);
             ++titleRow;
             titled = true;
         }
-        if (grid.Rows() == 2)
-            grid.setRows(3);
+        if (rowCount() == 2)
+            addRow();
         const int col = dayColumn(r.day);
         if (previousExam && r.exam == *previousExam) {
-            const int row = grid.Rows() - 2;
-            grid.setTextMatrix(row, 0, u' ' + r.exam);
-            grid.setTextMatrix(row, 1, r.normalValue.trimmed());
+            const int row = rowCount() - 2;
+            put(row, 0, u' ' + r.exam);
+            put(row, 1, r.normalValue.trimmed());
             if (col >= 0 && !r.result.isEmpty()) {
-                const QString held = grid.TextMatrix(row, col).trimmed();
-                grid.setTextMatrix(row, col, held.isEmpty() ? r.result : held + QStringLiteral(", ") + r.result);
+                const QString *heldText = cell(row, col);
+                const QString held = heldText ? heldText->trimmed() : QString();
+                put(row, col, held.isEmpty() ? r.result : held + QStringLiteral(", ") + r.result);
             }
         } else {
             previousExam = r.exam;
-            const int row = grid.Rows() - 1;
-            grid.setTextMatrix(row, 0, u' ' + r.exam);
-            grid.setTextMatrix(row, 1, r.normalValue);
-            grid.setTextMatrix(row, last, r.labExamID);
+            const int row = rowCount() - 1;
+            put(row, 0, u' ' + r.exam);
+            put(row, 1, r.normalValue);
+            put(row, last, r.labExamID);
             if (col >= 0)
-                grid.setTextMatrix(row, col, r.result);
-            grid.setRows(grid.Rows() + 1);
+                put(row, col, r.result);
+            addRow();
             ++titleRow;
         }
     }
-    if (!records.isEmpty() && grid.Rows() > 2)
-        grid.setRows(grid.Rows() - 1);
+    if (!records.isEmpty() && rowCount() > 2)
+        table.removeLast();
 
     for (int col = 2; col <= last; ++col) {
         bool empty = true;
-        for (int row = 1; row < grid.Rows() && empty; ++row)
-            empty = grid.TextMatrix(row, col).isEmpty();
+        for (int row = 1; row < rowCount() && empty; ++row)
+            empty = cell(row, col)->isEmpty();
         if (empty)
             grid.setColWidth(col, 0);
     }
-    if (!records.isEmpty()) {
-        const QColor pink(255, 192, 192);
-        for (int row = 1; row < grid.Rows(); ++row)
-            for (int col = 2; col < grid.Cols(); ++col)
-                grid.setCellBackColor(row, col, pink);
-    }
+    grid.setDataRows(table);
+    if (!records.isEmpty())
+        grid.setCellBackColor(1, 2, grid.Rows() - 1, grid.Cols() - 1, QColor(255, 192, 192));
 }
 
 clsLaboratoryTabularFormat &LabTabularFormat()

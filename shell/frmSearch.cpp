@@ -96,9 +96,10 @@ class PatientListPages : public controls::RowSource
 public:
     static constexpr int firstRows = 100;
 
-    PatientListPages(hospital_db::PatientListStatement statement, QWidget *owner)
+    PatientListPages(hospital_db::PatientListStatement statement, QWidget *owner, QWidget *scrollBar)
         : m_statement(std::move(statement))
         , m_owner(owner)
+        , m_scrollBar(scrollBar)
     {
     }
 
@@ -109,6 +110,10 @@ public:
     {
         m_first = read(0, firstRows + 1, Errors::Throw);
         m_hasMore = m_first.size() > firstRows;
+        // The scroll bar of a list still to be counted waits for its count, so that it is drawn once,
+        // with the whole length; before the grid lays the first rows out.
+        if (m_hasMore)
+            m_scrollBar->setUpdatesEnabled(false);
         return int(m_first.size());
     }
 
@@ -139,6 +144,7 @@ private:
 
     hospital_db::PatientListStatement m_statement;
     QWidget *m_owner;
+    QWidget *m_scrollBar;
     QList<QStringList> m_first;
     bool m_hasMore = false;
 };
@@ -332,6 +338,11 @@ void frmSearch::setUpGrid()
     // each change of a width makes the grid paint the rows once more.
     MSHFlexList->setRows(1);
     MSHFlexList->setRows(2);
+    setUpColumns();
+}
+
+void frmSearch::setUpColumns()
+{
     if (MSHFlexList->FormatString() != headerString || MSHFlexList->TextMatrix(0, colName).isEmpty())
         MSHFlexList->setFormatString(headerString);
     MSHFlexList->setCols(gridColumns);
@@ -401,20 +412,24 @@ void frmSearch::Load_PatientList()
     core::PatientContext &patient = current();
     patient.HospNum.clear();
     patient.IdNum.clear();
-    lblRecNum->clear();
-    lblLegend[1]->hide();
     m_enteredRow = 0;
     m_validatedRow = 0;
+    // The record number and the cash-basis legend are the entered row's; without one they go. Left as
+    // they are until then, a search that enters a row like the last one's repaints neither.
+    const auto noRowEntered = qScopeGuard([this] {
+        if (m_enteredRow == 0) {
+            lblRecNum->clear();
+            lblLegend[1]->hide();
+        }
+    });
 
     MSHFlexList->setEnabled(true);
-    // The rows' redrawing stops; the headings repaint only where they change, and the scroll bar of a
-    // long list waits for its count, so that it is drawn once, with the whole length.
-    MSHFlexList->viewport()->setUpdatesEnabled(false);
-    MSHFlexList->verticalScrollBar()->setUpdatesEnabled(false);
+    // The new rows are written over the old ones, so that the grid repaints only the rows that
+    // changed.
     {
-        // Emptying the grid moves its current cell; the rows going away are no row to enter.
+        // The rows going away are no row to enter.
         const QSignalBlocker quiet(MSHFlexList);
-        setUpGrid();
+        setUpColumns();
     }
 
     const int type = patientType();
@@ -426,7 +441,7 @@ void frmSearch::Load_PatientList()
         auto pages = std::make_unique<PatientListPages>(patientListStatement(core::connection(), typeCode,
                                                                              txtSearch[0]->text(), txtSearch[1]->text(),
                                                                              txtSearch[2]->text()),
-                                                        this);
+                                                        this, MSHFlexList->verticalScrollBar());
         PatientListPages *source = pages.get();
         m_countTimer->stop();
         m_counted.reset();
@@ -461,9 +476,11 @@ void frmSearch::Load_PatientList()
             MSHFlexList->setEnabled(false);
             forgetChosenPatient();
         }
-        MSHFlexList->viewport()->setUpdatesEnabled(true);
     } catch (const std::exception &e) {
-        MSHFlexList->viewport()->setUpdatesEnabled(true);
+        {
+            const QSignalBlocker quiet(MSHFlexList);
+            setUpGrid();
+        }
         releaseScrollBar();
         core::ShowErrorMessage(e, this);
     }

@@ -87,6 +87,8 @@ private:
     void loadLookups();
 
     void setUpGrid();
+    // The headings and widths, the rows as they are.
+    void setUpColumns();
     // Gives the list the number of its rows once its first screen shows; a new search drops a count
     // still waiting.
     void CountPatientList();

@@ -4,22 +4,10 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "PatientList.h"
 
-#include <QLocale>
 
 namespace components {
-
-namespace {
-
-QVariant dateText(const QVariant &v)
-{
-    const QDateTime t = db::value::dateTime(v);
-    if (v.isNull() || !t.isValid())
-        return QVariant();
-    return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-}
-
-} // namespace
 
 db::ResultSet withDateText(db::ResultSet rs, const QStringList &columns, const QList<int> &dateColumns)
 {
@@ -27,7 +15,7 @@ db::ResultSet withDateText(db::ResultSet rs, const QStringList &columns, const Q
     while (rs.next()) {
         QVariantList row = rs.row();
         for (int c : dateColumns)
-            row[c] = dateText(row[c]);
+            row[c] = hospital_db::listDateValue(row[c]);
         rows.append(row);
     }
     return db::ResultSet::fromRows(columns, rows);

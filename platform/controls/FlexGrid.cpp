@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 namespace controls {
 
@@ -184,14 +186,45 @@ private:
 class HeadingRow : public QHeaderView
 {
 public:
-    using QHeaderView::QHeaderView;
+    HeadingRow(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent)
+    {
+        connect(this, &QHeaderView::sectionCountChanged, this, [this] { m_hint = QSize(); });
+        connect(this, &QHeaderView::sectionResized, this, [this] { m_hint = QSize(); });
+    }
+
+    // Measured once for its texts and font: the grid asks for it at every layout, and the header's own
+    // measure lays every heading's text out anew.
+    QSize sizeHint() const override
+    {
+        if (!m_hint.isValid())
+            m_hint = QHeaderView::sizeHint();
+        return m_hint;
+    }
+
+    void setModel(QAbstractItemModel *model) override
+    {
+        QHeaderView::setModel(model);
+        if (model)
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { m_hint = QSize(); });
+        m_hint = QSize();
+    }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_hint = QSize();
+        return QHeaderView::event(event);
+    }
+
     void currentChanged(const QModelIndex &current, const QModelIndex &old) override
     {
         if (highlightSections())
             QHeaderView::currentChanged(current, old);
     }
+
+private:
+    mutable QSize m_hint;
 };
 
 EditorReply defaultReply(const EditorKey &key)
@@ -222,6 +255,9 @@ FlexGrid::FlexGrid(QWidget *parent)
     setTabKeyNavigation(false);
     setWordWrap(false);
 
+    // The grid fills its own background (paintEvent).
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
+
     m_editor->setFrame(false);
     m_editor->hide();
     m_editor->installEventFilter(this);
@@ -238,6 +274,13 @@ FlexGrid::FlexGrid(QWidget *parent)
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FlexGrid::placeEditor);
     connect(m_model, &QAbstractItemModel::columnsInserted, this, &FlexGrid::placeEditor);
     connect(m_model, &QAbstractItemModel::columnsRemoved, this, &FlexGrid::placeEditor);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first) { rowsMovedFrom(first); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first) { rowsMovedFrom(first); });
+    const auto layOutAll = [this] { m_layOutAll = true; };
+    connect(m_model, &QAbstractItemModel::modelReset, this, layOutAll);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, layOutAll);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, layOutAll);
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, layOutAll);
 }
 
 int FlexGrid::Rows() const
@@ -484,6 +527,11 @@ void FlexGrid::setCellBackColor(int row, int col, const QColor &color)
         m_model->setBackColor(row, col, color);
 }
 
+void FlexGrid::setCellBackColor(int row1, int col1, int row2, int col2, const QColor &color)
+{
+    m_model->setBackColor(row1, col1, row2, col2, color);
+}
+
 QColor FlexGrid::CellForeColor(int row, int col) const
 {
     return row >= 1 ? m_model->foreColor(row, col) : QColor();
@@ -552,6 +600,11 @@ void FlexGrid::fill(db::ResultSet &rows, int firstCol, Headings headings)
     }
 }
 
+void FlexGrid::setDataRows(const QList<QStringList> &rows, int firstCol)
+{
+    m_model->replaceDataRows(rows, firstCol);
+}
+
 void FlexGrid::fill(std::unique_ptr<RowSource> source, int firstCol, std::function<void(int, int)> onPage)
 {
     const int col = Col();
@@ -577,12 +630,113 @@ void FlexGrid::setPagedRows(int rows)
 
 void FlexGrid::doItemsLayout()
 {
+    const int movedFrom = std::exchange(m_movedFrom, -1);
+    const QList<std::pair<int, int>> changed = std::exchange(m_changedRows, {});
+    const bool all = std::exchange(m_layOutAll, false);
     if (m_rowsAddedOutOfView) {
         m_rowsAddedOutOfView = false;
         updateGeometries();
         return;
     }
-    QTableView::doItemsLayout();
+    if (all || movedFrom < 0 || !isVisible()) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    const int top = verticalScrollBar()->value();
+    updateGeometries();
+    // As the view's own layout ends: rows removed stopped the (hidden) row headings' painting.
+    if (!verticalHeader()->updatesEnabled())
+        verticalHeader()->setUpdatesEnabled(true);
+    // A scroll that the new length forced has repainted what it moved; the rest is not known here.
+    if (verticalScrollBar()->value() != top) {
+        viewport()->update();
+        return;
+    }
+    repaintRows(movedFrom, -1);
+    for (const auto &[first, last] : changed)
+        repaintRows(first, last);
+}
+
+void FlexGrid::paintEvent(QPaintEvent *event)
+{
+    // The background in bands a little more than a row high, as the widget would fill it at once: the
+    // painter hands a fill of a large area to threads, and waiting for them costs more than the fill.
+    {
+        QPainter painter(viewport());
+        const QBrush background = viewport()->palette().brush(viewport()->backgroundRole());
+        constexpr int bandPixels = 60000;
+        for (const QRect &r : event->region()) {
+            const int band = qMax(1, bandPixels / qMax(1, r.width()));
+            for (int y = r.top(); y <= r.bottom(); y += band)
+                painter.fillRect(QRect(r.left(), y, r.width(), qMin(band, r.bottom() + 1 - y)), background);
+        }
+    }
+    QTableView::paintEvent(event);
+}
+
+void FlexGrid::rowsMovedFrom(int row)
+{
+    m_movedFrom = m_movedFrom < 0 ? row : qMin(m_movedFrom, row);
+}
+
+void FlexGrid::repaintRows(int first, int last)
+{
+    // Data rows first to last, or to the bottom of the grid with last -1.
+    const int rows = m_model->rowCount();
+    const int height = viewport()->height();
+    const auto topOf = [&](int row) {
+        if (row < rows)
+            return rowViewportPosition(row);
+        return rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1) : 0;
+    };
+    int y = first < rows ? topOf(first) : topOf(rows);
+    if (first < rows && y < 0 && first <= verticalScrollBar()->value())
+        y = 0;
+    if (y < 0 || y >= height)
+        return;
+    const int bottom = last < 0 || last >= rows - 1 ? height : qMin(height, topOf(last) + rowHeight(last));
+    if (bottom > y)
+        viewport()->update(QRect(0, y, viewport()->width(), bottom - y));
+}
+
+void FlexGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // While rows wait for their layout the view leaves the changed cells to it.
+    if (m_movedFrom >= 0 && topLeft.isValid() && bottomRight.isValid()) {
+        const int first = topLeft.row();
+        const int last = bottomRight.row();
+        // Cells written one by one come row after row: a run of rows is kept as one, and many runs as
+        // the rows from the first to the last.
+        if (!m_changedRows.isEmpty() && first <= m_changedRows.last().second + 1 && last >= m_changedRows.last().first - 1) {
+            m_changedRows.last().first = qMin(m_changedRows.last().first, first);
+            m_changedRows.last().second = qMax(m_changedRows.last().second, last);
+        } else if (m_changedRows.size() >= 32) {
+            int from = first;
+            int to = last;
+            for (const auto &[a, b] : std::as_const(m_changedRows)) {
+                from = qMin(from, a);
+                to = qMax(to, b);
+            }
+            m_changedRows = {{from, to}};
+        } else {
+            m_changedRows.append({first, last});
+        }
+    }
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+}
+
+bool FlexGrid::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        m_layOutAll = true;
+        break;
+    default:
+        break;
+    }
+    return QTableView::event(event);
 }
 
 void FlexGrid::setUniformRows(bool uniform)
@@ -590,6 +744,7 @@ void FlexGrid::setUniformRows(bool uniform)
     if (uniform == m_uniformRows)
         return;
     m_uniformRows = uniform;
+    m_layOutAll = true;
     verticalHeader()->setSectionResizeMode(uniform ? QHeaderView::Fixed : QHeaderView::Interactive);
     // The row delegate draws the grid's lines itself.
     m_showGrid = uniform ? showGrid() : m_showGrid;
@@ -725,9 +880,11 @@ void FlexGrid::applyColWidth(int col)
 {
     const int pixels = twipsToPixels(m_colTwips.at(col));
     QScopedValueRollback setting(m_settingWidth, true);
-    // A width below one pixel (the one-twip columns that carry data) hides the column as 0 does.
-    setColumnHidden(col, pixels == 0);
-    if (pixels > 0)
+    // A width below one pixel (the one-twip columns that carry data) hides the column as 0 does. A
+    // width that stands is not set again: the heading row would measure its texts anew.
+    if (isColumnHidden(col) != (pixels == 0))
+        setColumnHidden(col, pixels == 0);
+    if (pixels > 0 && columnWidth(col) != pixels)
         setColumnWidth(col, pixels);
     if (col < m_fixedCols)
         placeFixedColumns();

@@ -120,6 +120,8 @@ public:
 
     QColor CellBackColor(int row, int col) const;
     void setCellBackColor(int row, int col, const QColor &color);
+    // The same for every cell from (row1, col1) to (row2, col2), repainted at once.
+    void setCellBackColor(int row1, int col1, int row2, int col2, const QColor &color);
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor &color);
     bool CellFontBold(int row, int col) const;
@@ -135,6 +137,10 @@ public:
     // Takes all rows and columns of `rows`: its columns go from `firstCol` on, in their order, Cols
     // becomes firstCol plus their number, one data row per record. Widths of existing columns stay.
     void fill(db::ResultSet &rows, int firstCol = 0, Headings headings = Headings::FromColumns);
+    // Puts `rows` in place of the data rows, each row's texts from column `firstCol` on; Cols and the
+    // headings stay, and so does the current cell where its row stays. Rows that stay as they were are
+    // not painted again.
+    void setDataRows(const QList<QStringList> &rows, int firstCol = 0);
     // Takes its data rows from `source` a page at a time, as they are shown or read; Rows() counts
     // them all at once. Headings and Cols stay. See FlexGridModel::setSource for `onPage`.
     void fill(std::unique_ptr<RowSource> source, int firstCol = 0,
@@ -166,6 +172,9 @@ Q_SIGNALS:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles = {}) override;
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -180,6 +189,10 @@ private:
     void onSectionResized(int col, int oldSize, int newSize);
     void layoutNow() const;
     void placeFixedColumns();
+    // Rows inserted or removed lay the grid out again; that layout repaints only the rows from the
+    // first one that moved, and the rows whose cells changed meanwhile, not the whole grid.
+    void rowsMovedFrom(int row);
+    void repaintRows(int first, int last);
 
     FlexGridModel *m_model;
     QLineEdit *m_editor;
@@ -195,6 +208,9 @@ private:
     QAbstractItemDelegate *m_plainDelegate = nullptr; // the view's own, while the rows are uniform
     bool m_showGrid = true;
     bool m_rowsAddedOutOfView = false; // the next layout only lengthens the scroll bar
+    int m_movedFrom = -1;               // the first data row that moved since the last layout; -1 none
+    QList<std::pair<int, int>> m_changedRows; // data rows changed while a layout was pending
+    bool m_layOutAll = false;           // something else asked for the layout: it repaints everything
     QTableView *m_frozen = nullptr;
     int m_fixedCols = 0;
 };

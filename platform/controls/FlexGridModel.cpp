@@ -143,6 +143,29 @@ QColor FlexGridModel::backColor(int row, int col) const
     return c ? c->back : QColor();
 }
 
+void FlexGridModel::setBackColor(int row1, int col1, int row2, int col2, const QColor &color)
+{
+    row1 = qMax(1, row1);
+    col1 = qMax(0, col1);
+    row2 = qMin(row2, gridRows() - 1);
+    col2 = qMin(col2, m_cols - 1);
+    if (row1 > row2 || col1 > col2)
+        return;
+    int first = -1;
+    int last = -1;
+    for (int row = row1; row <= row2; ++row)
+        for (int col = col1; col <= col2; ++col) {
+            Cell *c = cellForWrite(row, col);
+            if (!c || c->back == color)
+                continue;
+            c->back = color;
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    if (first >= 0 && !m_quiet)
+        Q_EMIT dataChanged(index(first - 1, col1), index(last - 1, col2), {Qt::BackgroundRole});
+}
+
 QColor FlexGridModel::foreColor(int row, int col) const
 {
     const Cell *c = cell(row, col);
@@ -152,7 +175,7 @@ QColor FlexGridModel::foreColor(int row, int col) const
 void FlexGridModel::setBackColor(int row, int col, const QColor &color)
 {
     Cell *c = cellForWrite(row, col);
-    if (!c)
+    if (!c || c->back == color)
         return;
     c->back = color;
     changed(row, col, {Qt::BackgroundRole});
@@ -161,7 +184,7 @@ void FlexGridModel::setBackColor(int row, int col, const QColor &color)
 void FlexGridModel::setForeColor(int row, int col, const QColor &color)
 {
     Cell *c = cellForWrite(row, col);
-    if (!c)
+    if (!c || c->fore == color)
         return;
     c->fore = color;
     changed(row, col, {Qt::ForegroundRole});
@@ -176,7 +199,7 @@ bool FlexGridModel::fontBold(int row, int col) const
 void FlexGridModel::setFontBold(int row, int col, bool bold)
 {
     Cell *c = cellForWrite(row, col);
-    if (!c)
+    if (!c || c->bold == bold)
         return;
     c->bold = bold;
     changed(row, col, {Qt::FontRole});
@@ -231,43 +254,90 @@ void FlexGridModel::clearCells()
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
 }
 
-void FlexGridModel::replaceDataRows(const QList<QStringList> &rows)
+void FlexGridModel::replaceDataRows(const QList<QStringList> &rows, int firstCol)
 {
-    // Rows out and rows in, not a reset: a reset would also lay the header's columns out anew.
-    if (gridRows() > 1) {
-        beginRemoveRows(QModelIndex(), 0, gridRows() - 2);
+    // The rows that stay are written over, not taken out and put back: the views repaint only the
+    // rows whose cells changed, and a reset would also lay the header's columns out anew.
+    const int before = gridRows() - 1;
+    const int after = int(rows.size());
+    const QHash<int, Row> held = heldRows(qMin(before, after));
+    replaceRows(before, after, [&] {
         unpage(1);
         m_cells.resize(1);
-        endRemoveRows();
-    }
-    if (rows.isEmpty())
-        return;
-    beginInsertRows(QModelIndex(), 0, int(rows.size()) - 1);
-    m_cells.reserve(rows.size() + 1);
-    for (const QStringList &texts : rows)
-        m_cells.append(makeRow(texts));
-    endInsertRows();
+        m_cells.reserve(after + 1);
+        for (const QStringList &texts : rows)
+            m_cells.append(makeRow(texts, qMax(0, firstCol)));
+    });
+    changedSince(held, qMin(before, after));
 }
 
 void FlexGridModel::setSource(std::unique_ptr<RowSource> source, int firstCol,
                               std::function<void(int firstRow, int lastRow)> onPage)
 {
-    const int rows = source ? qMax(0, source->rowCount()) : 0;
-    if (gridRows() > 1) {
-        beginRemoveRows(QModelIndex(), 0, gridRows() - 2);
+    const int before = gridRows() - 1;
+    const int after = source ? qMax(0, source->rowCount()) : 0;
+    const QHash<int, Row> held = heldRows(qMin(before, after));
+    replaceRows(before, after, [&] {
         unpage(1);
         m_cells.resize(1);
+        m_paged = true;
+        m_pagedRows = after;
+        m_sourceFirstCol = qMax(0, firstCol);
+        m_source = std::move(source);
+        m_onPage = std::move(onPage);
+    });
+    // The first page shows as soon as the grid does: read now, it tells which of its rows changed.
+    if (!held.isEmpty() && after > 0)
+        pagedRow(1);
+    changedSince(held, qMin(before, after));
+}
+
+void FlexGridModel::replaceRows(int before, int after, const std::function<void()> &replace)
+{
+    if (after < before)
+        beginRemoveRows(QModelIndex(), after, before - 1);
+    else if (after > before)
+        beginInsertRows(QModelIndex(), before, after - 1);
+    replace();
+    if (after < before)
         endRemoveRows();
-    }
-    if (rows > 0)
-        beginInsertRows(QModelIndex(), 0, rows - 1);
-    m_paged = true;
-    m_pagedRows = rows;
-    m_sourceFirstCol = qMax(0, firstCol);
-    m_source = std::move(source);
-    m_onPage = std::move(onPage);
-    if (rows > 0)
+    else if (after > before)
         endInsertRows();
+}
+
+QHash<int, FlexGridModel::Row> FlexGridModel::heldRows(int rows) const
+{
+    QHash<int, Row> held;
+    if (!m_paged) {
+        for (int row = 0; row < rows; ++row)
+            held.insert(row, m_cells.at(row + 1));
+        return held;
+    }
+    for (auto page = m_pages.cbegin(); page != m_pages.cend(); ++page)
+        for (int i = 0; i < page->size(); ++i)
+            if (const int row = page.key() * pageRows + i; row < rows)
+                held.insert(row, page->at(i));
+    return held;
+}
+
+void FlexGridModel::changedSince(const QHash<int, Row> &held, int rows)
+{
+    // Runs of changed rows, each told at once.
+    int first = -1;
+    for (int row = 0; row <= rows; ++row) {
+        bool changed = false;
+        if (row < rows) {
+            const auto was = held.constFind(row);
+            const Row *now = m_paged ? heldPagedRow(row + 1) : &m_cells.at(row + 1);
+            changed = was == held.constEnd() || !now || *was != *now;
+        }
+        if (changed && first < 0)
+            first = row;
+        if (!changed && first >= 0) {
+            Q_EMIT dataChanged(index(first, 0), index(row - 1, m_cols - 1));
+            first = -1;
+        }
+    }
 }
 
 void FlexGridModel::setPagedRows(int rows)
@@ -339,6 +409,12 @@ FlexGridModel::Row *FlexGridModel::pagedRow(int row) const
     if (held == m_pages.end())
         return nullptr;
     return &(*held)[(row - 1) % pageRows];
+}
+
+const FlexGridModel::Row *FlexGridModel::heldPagedRow(int row) const
+{
+    const auto page = m_pages.constFind((row - 1) / pageRows);
+    return page == m_pages.constEnd() ? nullptr : &page->at((row - 1) % pageRows);
 }
 
 void FlexGridModel::unpage(int rows)

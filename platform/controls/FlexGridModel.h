@@ -62,8 +62,10 @@ public:
     void removeGridRow(int row);
     // Empties every cell, headings included, and drops the colours; rows and columns stay.
     void clearCells();
-    // Puts `rows` in place of every row below the heading.
-    void replaceDataRows(const QList<QStringList> &rows);
+    // Puts `rows` in place of every row below the heading, a row's texts from column `firstCol` on.
+    void replaceDataRows(const QList<QStringList> &rows, int firstCol = 0);
+    // The back colour of every cell from (row1, col1) to (row2, col2), told to the views at once.
+    void setBackColor(int row1, int col1, int row2, int col2, const QColor &color);
     // Takes every row below the heading from `source`, a page at a time. A row's texts go from column
     // `firstCol` on. `onPage` is called with the first and last grid row of each page as it arrives
     // (colours, say); what it writes is kept with the page. Only a few pages are held: a page read
@@ -82,6 +84,7 @@ private:
         QColor back;
         QColor fore;
         bool bold = false;
+        bool operator==(const Cell &) const = default;
     };
     using Row = QList<Cell>;
 
@@ -90,8 +93,18 @@ private:
     Cell *cellForWrite(int row, int col);
     // The data row `row` (grid numbering) of a paged grid, its page read first when it is not held.
     Row *pagedRow(int row) const;
+    // The same when its page is held; nullptr otherwise, nothing read.
+    const Row *heldPagedRow(int row) const;
     // Ends the paging, holding the first `rows` grid rows as ordinary rows.
     void unpage(int rows);
+    // The data rows held now (none read from a source), by data row, up to `rows` of them.
+    QHash<int, Row> heldRows(int rows) const;
+    // Every data row goes from `before` rows to `after`: the rows from `after` on are removed, or the
+    // rows from `before` on inserted, around `replace`, which puts the new rows in place.
+    void replaceRows(int before, int after, const std::function<void()> &replace);
+    // Tells the views of the data rows below `rows` that differ from what they held: a list read again
+    // repaints only the rows that changed. Rows not held before count as changed.
+    void changedSince(const QHash<int, Row> &held, int rows);
     void changed(int row, int col, const QList<int> &roles);
 
     static constexpr int pageRows = 100;

@@ -26,5 +26,7 @@ void addPatientCriteria(const db::Dialect &dialect, const QString &lastName, con
                         QString &where, db::Params &params);
 // A date and time of a patient list, "mm/dd/yyyy hh:mm:ss AM/PM"; empty for a Null.
 QString listDate(const QVariant &value);
+// The same as a cell of a result set: Null for a Null or for what is no date.
+QVariant listDateValue(const QVariant &value);
 
 } // namespace hospital_db

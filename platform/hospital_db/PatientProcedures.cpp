@@ -4,6 +4,7 @@
 #include "Procedures.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <iterator>
 
 namespace hospital_db {
@@ -90,6 +91,17 @@ QString listDate(const QVariant &value)
     *c++ = time.hour() < 12 ? u'A' : u'P';
     *c = u'M';
     return out;
+}
+
+QVariant listDateValue(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (QString text = listDate(value); !text.isEmpty())
+        return text;
+    // A year the list does not write by hand.
+    const QDateTime t = db::value::dateTime(value);
+    return t.isValid() ? QVariant(QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"))) : QVariant();
 }
 
 void addPatientCriteria(const db::Dialect &dialect, const QString &lastName, const QString &hospNum, const QString &idNum,

@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "PatientList.h"
 #include "DbError.h"
 #include "ProcedureRegistry.h"
 #include "Procedures.h"
@@ -54,8 +55,7 @@ db::ResultSet radiologyResultPrint(db::Connection &c, const db::Params &a)
 // The hospital's date text of a stored date; empty for none.
 QVariant dateText(const QVariant &v)
 {
-    const QDateTime t = db::value::dateTime(v);
-    return t.isValid() ? QVariant(QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"))) : QVariant();
+    return listDateValue(v);
 }
 
 // A doctor's code with the doctor's names beside it.

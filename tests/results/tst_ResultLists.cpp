@@ -100,6 +100,29 @@ private Q_SLOTS:
         QCOMPARE(c ? c->name() : QString(), colour);
     }
 
+    // A result's date as the lists write it, on the twelve-hour clock.
+    void resultDatesReadAsTheListsWriteThem_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("after midnight") << QStringLiteral("2026-03-01 00:05:09") << QStringLiteral("03/01/2026 12:05:09 AM");
+        QTest::newRow("noon") << QStringLiteral("2026-03-01 12:00:00") << QStringLiteral("03/01/2026 12:00:00 PM");
+        QTest::newRow("evening, with milliseconds") << QStringLiteral("2026-11-30 23:59:59.750")
+                                                    << QStringLiteral("11/30/2026 11:59:59 PM");
+        QTest::newRow("morning") << QStringLiteral("2026-12-01 09:10:00") << QStringLiteral("12/01/2026 09:10:00 AM");
+    }
+    void resultDatesReadAsTheListsWriteThem()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QVERIFY(radiology(QStringLiteral("RADIOLOGY..tbXRResult"), QStringLiteral("101"), QStringLiteral("A1"),
+                          QStringLiteral("X1"), QVariant(), QVariant(), stored));
+        db::ResultSet rows = read(QStringLiteral("A1"), components::clsResults::xray());
+        QVERIFY(rows.next());
+        QCOMPARE(rows.text(QStringLiteral("TRANS. DATE")), shown);
+        QVERIFY(rows.isNull(QStringLiteral("RESULT DATE")));
+    }
+
     void radiologyListsTakeEveryRecordInOrderWithNullsEmpty()
     {
         // A first record without a number must not be written over by the second; Null fields give empty

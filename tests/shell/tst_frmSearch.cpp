@@ -235,14 +235,16 @@ private Q_SLOTS:
         QCOMPARE(grid().CellBackColor(240, 1), QColor(197, 226, 254)); // even rows coloured as they arrive
     }
 
-    // The rows show before the list counts them, and each search paints them once: neither the
-    // headings set again nor the count repaints what is shown.
-    void aLongListIsPaintedOnceAndCountedAfterItsFirstScreen()
+    // A search repaints only the rows that changed, once: the same rows again paint nothing, neither
+    // the headings set again nor the count repaints what is shown, and a long list's first screen shows
+    // before it is counted.
+    void aSearchRepaintsOnlyTheRowsThatChanged()
     {
         QVERIFY(addLongList(250));
         openList();
         search(0, QStringLiteral("LONG"));
         QTRY_COMPARE(grid().Rows(), 251);
+        const int fullLength = grid().verticalScrollBar()->maximum();
 
         struct Paints : QObject
         {
@@ -257,11 +259,23 @@ private Q_SLOTS:
         } paints;
         paints.grid = &grid();
         grid().viewport()->installEventFilter(&paints);
+
         search(0, QStringLiteral("LONG"));
         QTRY_COMPARE(grid().Rows(), 251);
         QTest::qWait(50);
-        QCOMPARE(paints.rowsWhenPainted, QList<int>{102}); // 101 rows read for the first screen, and the headings
-        QCOMPARE(grid().verticalScrollBar()->maximum(), 250 - grid().viewport()->height() / grid().rowHeight(0));
+        QCOMPARE(paints.rowsWhenPainted, QList<int>());
+        QCOMPARE(grid().verticalScrollBar()->maximum(), fullLength);
+
+        // Other rows: painted once, and a long list's first screen before its count.
+        search(0, QStringLiteral("LONG00"));
+        QTest::qWait(50);
+        QCOMPARE(grid().Rows(), 11);
+        search(0, QStringLiteral("LONG"));
+        QTRY_COMPARE(grid().Rows(), 251);
+        QTest::qWait(50);
+        QCOMPARE(paints.rowsWhenPainted, (QList<int>{11, 102})); // 101 rows read for the first screen, and the headings
+        QCOMPARE(grid().verticalScrollBar()->maximum(), fullLength);
+        QCOMPARE(grid().TextMatrix(11, 1), QStringLiteral("L010"));
     }
 
     void secondClickedRowIsTheOnlyPatientInTheRecord()

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSet>
 
@@ -51,15 +52,55 @@ private:
     int m_total;
 };
 
+// The rows of a list, as given.
+class ListedRows : public controls::RowSource
+{
+public:
+    explicit ListedRows(QList<QStringList> rows) : m_rows(std::move(rows)) {}
+    int rowCount() override { return int(m_rows.size()); }
+    QList<QStringList> rows(int first, int count) override { return m_rows.mid(first, count); }
+
+private:
+    QList<QStringList> m_rows;
+};
+
+// "r1", "r2", ... in one column.
+QList<QStringList> numberedRows(int count)
+{
+    QList<QStringList> rows;
+    for (int row = 1; row <= count; ++row)
+        rows.append({QStringLiteral("r%1").arg(row)});
+    return rows;
+}
+
 struct PaintCounter : QObject
 {
     int paints = 0;
+    QRegion painted;
     bool eventFilter(QObject *, QEvent *event) override
     {
-        paints += event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent *>(event)->region();
+        }
         return false;
     }
 };
+
+// A grid of uniform rows in one column, filled from `source`, shown at 200x300 and painted: the paints
+// counted after it are those of what the test does.
+bool shownFilled(FlexGrid &grid, std::unique_ptr<controls::RowSource> source)
+{
+    grid.setUniformRows(true);
+    grid.setCols(1);
+    grid.fill(std::move(source));
+    grid.resize(200, 300);
+    grid.show();
+    if (!QTest::qWaitForWindowExposed(&grid))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
 
 } // namespace
 
@@ -428,13 +469,7 @@ private Q_SLOTS:
         QFETCH(int, total);
         QFETCH(bool, painted);
         FlexGrid grid;
-        grid.setUniformRows(true);
-        grid.setCols(1);
-        grid.fill(std::make_unique<CountedRows>(known, total));
-        grid.resize(200, 300);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        QCoreApplication::processEvents();
+        QVERIFY(shownFilled(grid, std::make_unique<CountedRows>(known, total)));
         PaintCounter counter;
         grid.viewport()->installEventFilter(&counter);
 
@@ -445,6 +480,47 @@ private Q_SLOTS:
         QCOMPARE(grid.TextMatrix(total, 0), QStringLiteral("r%1").arg(total));
         const int shown = grid.viewport()->height() / grid.rowHeight(0);
         QCOMPARE(grid.verticalScrollBar()->maximum(), qMax(0, total - shown));
+    }
+
+    // A list read again repaints the rows that changed and those that moved, not the grid: the same
+    // rows paint nothing, the rows the paging reads later count as changed where they show.
+    void aListReadAgainRepaintsOnlyTheRowsThatChanged_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("changedRow"); // its text changes; 0 none
+        QTest::addColumn<int>("firstPainted"); // grid row; 0 nothing painted
+        QTest::addColumn<bool>("toTheBottom");
+        QTest::newRow("the same rows") << 300 << 0 << 0 << false;
+        QTest::newRow("one row changed") << 300 << 3 << 3 << false;
+        QTest::newRow("rows below the screen added") << 400 << 0 << 0 << false;
+        QTest::newRow("rows from the sixth on gone") << 5 << 0 << 6 << true;
+    }
+    void aListReadAgainRepaintsOnlyTheRowsThatChanged()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, changedRow);
+        QFETCH(int, firstPainted);
+        QFETCH(bool, toTheBottom);
+        FlexGrid grid;
+        grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        QVERIFY(shownFilled(grid, std::make_unique<ListedRows>(numberedRows(300))));
+        PaintCounter counter;
+        grid.viewport()->installEventFilter(&counter);
+
+        QList<QStringList> again = numberedRows(rows);
+        if (changedRow > 0)
+            again[changedRow - 1] = {QStringLiteral("changed")};
+        grid.fill(std::make_unique<ListedRows>(again));
+        QTest::qWait(50);
+        QCOMPARE(grid.Rows(), rows + 1);
+        QCOMPARE(grid.TextMatrix(qMax(1, changedRow), 0), changedRow ? QStringLiteral("changed") : QStringLiteral("r1"));
+        QCOMPARE(counter.paints > 0, firstPainted > 0);
+        if (firstPainted == 0)
+            return;
+        const QRect row = grid.visualRect(grid.model()->index(qMin(firstPainted, rows) - 1, 0));
+        const int top = firstPainted <= rows ? row.top() : row.bottom() + 1;
+        QCOMPARE(counter.painted.boundingRect().top(), top);
+        QCOMPARE(counter.painted.boundingRect().bottom(), toTheBottom ? grid.viewport()->height() - 1 : row.bottom());
     }
 };
 
