@@ -154,19 +154,6 @@ EntryResult CashItemEntry::service(int row, const QString &typed)
     return EntryResult::Accept;
 }
 
-EntryResult CashItemEntry::refuseQuantity(int row, const QString &text, bool emptyCell)
-{
-    controls::FlexGrid &grid = m_entry.grid();
-    say(text);
-    if (emptyCell)
-        grid.setTextMatrix(row, QuantityColumn, QString());
-    grid.editor()->clear();
-    grid.closeEditor();
-    grid.setCol(QuantityColumn);
-    m_entry.EnterCell();
-    return EntryResult::Stop;
-}
-
 EntryResult CashItemEntry::quantity(int row, const QString &typed)
 {
     controls::FlexGrid &grid = m_entry.grid();
@@ -176,16 +163,9 @@ EntryResult CashItemEntry::quantity(int row, const QString &typed)
 
     if (department != u"OX") {
         if (const QString fault = quantityFault(typed, QuantityNotAboveZero); !fault.isEmpty())
-            return refuseQuantity(row, fault, false);
-        if (core::FindRevenueLocation(department) && s.HospitalInfo.AllowZeroOnHand) {
-            // The stock of the line's own item, whichever item the drug component found last.
-            const double onHand = StockOnHand(grid.TextMatrix(row, ItemCodeColumn));
-            if (typedNumber > onHand)
-                return refuseQuantity(row,
-                                      QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ")
-                                          + core::PlainNumber(onHand),
-                                      true);
-        }
+            return refuseQuantityCell(row, fault, false);
+        if (refusesShortStock(row, typedNumber))
+            return EntryResult::Stop;
         grid.setTextMatrix(row, QuantityColumn, typed);
         setAmount(row);
     } else {
@@ -197,7 +177,7 @@ EntryResult CashItemEntry::quantity(int row, const QString &typed)
         } else {
             // Charged by its quantity, which must then be one.
             if (typedNumber <= 0 || !strictNumber(typed))
-                return refuseQuantity(row, typedNumber <= 0 ? QuantityNotAboveZero : QuantityNotANumber, false);
+                return refuseQuantityCell(row, typedNumber <= 0 ? QuantityNotAboveZero : QuantityNotANumber, false);
             grid.setTextMatrix(row, IsPSIOxygenColumn, QStringLiteral("0"));
             for (int col : {InitialReadingColumn, LastReadingColumn, TankColumn})
                 grid.setTextMatrix(row, col, QString());

@@ -28,8 +28,6 @@ private:
     charges::EntryResult service(int row, const QString &typed) override;
     charges::EntryResult quantity(int row, const QString &typed) override;
     charges::EntryResult unitPrice(int row, const QString &typed) override;
-    // Refuses a quantity: the message, the box emptied, the editor back on the line's quantity.
-    charges::EntryResult refuseQuantity(int row, const QString &text, bool emptyCell);
     bool isOutpatient() const;
 
     frmCashAssessment &m_screen;

@@ -346,22 +346,8 @@ EntryResult ClinicalItemEntry::quantity(int row, const QString &typed)
             return refuseQuantity(QStringLiteral("Quantity should be > 0 and <= ") + core::PlainNumber(most) + QStringLiteral("."));
         if (const QString fault = quantityFault(typed, QString()); !fault.isEmpty())
             return refuseQuantity(fault);
-        if (core::FindRevenueLocation(department) && s.HospitalInfo.AllowZeroOnHand) {
-            // The stock of the line's own item, whichever item the drug component found last.
-            const double onHand = StockOnHand(grid.TextMatrix(row, ItemCodeColumn));
-            if (t > onHand) {
-                ui::showMessage(&m_screen,
-                                QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ")
-                                    + core::PlainNumber(onHand),
-                                Notification, ui::Icon::Information);
-                grid.setTextMatrix(row, QuantityColumn, QString());
-                grid.editor()->clear();
-                grid.closeEditor();
-                grid.setCol(QuantityColumn);
-                m_entry.EnterCell();
-                return EntryResult::Stop;
-            }
-        }
+        if (refusesShortStock(row, t))
+            return EntryResult::Stop;
         grid.setTextMatrix(row, AmountColumn, core::PlainNumber(t * p));
         grid.setTextMatrix(row, QuantityColumn, typed);
     } else {

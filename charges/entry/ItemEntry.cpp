@@ -7,6 +7,8 @@
 #include "PriceAdjustments.h"
 #include "ProcessState.h"
 #include "ServiceEntry.h"
+#include "Session.h"
+#include "StockEntry.h"
 #include "clsCodeSearch.h"
 #include "clsDrugItem.h"
 #include "frmMarkUp.h"
@@ -130,6 +132,32 @@ QString ItemEntry::quantityFault(const QString &typed, const QString &notAboveZe
     if (!strictNumber(typed))
         return QuantityNotANumber;
     return {};
+}
+
+EntryResult ItemEntry::refuseQuantityCell(int row, const QString &text, bool emptyCell)
+{
+    controls::FlexGrid &grid = m_entry.grid();
+    say(text);
+    if (emptyCell)
+        grid.setTextMatrix(row, QuantityColumn, QString());
+    grid.editor()->clear();
+    grid.closeEditor();
+    grid.setCol(QuantityColumn);
+    m_entry.EnterCell();
+    return EntryResult::Stop;
+}
+
+bool ItemEntry::refusesShortStock(int row, double quantity)
+{
+    const controls::FlexGrid &grid = m_entry.grid();
+    if (!core::FindRevenueLocation(grid.TextMatrix(row, DeptCodeColumn).trimmed()) || !core::session().HospitalInfo.AllowZeroOnHand)
+        return false;
+    const double onHand = StockOnHand(grid.TextMatrix(row, ItemCodeColumn));
+    if (quantity <= onHand)
+        return false;
+    refuseQuantityCell(row, QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + core::PlainNumber(onHand),
+                       true);
+    return true;
 }
 
 bool ItemEntry::takeFloorPrice(int row, const QString &typed, const std::function<void(const QString &)> &tell)

@@ -72,6 +72,12 @@ protected:
     // The refusal of a typed quantity (not above zero: `notAboveZero`, not whole, no number), or an
     // empty text when it stands.
     static QString quantityFault(const QString &typed, const QString &notAboveZero);
+    // The quantity refused with `text`: the editor emptied and back on the line's quantity, the cell
+    // emptied too with `emptyCell`.
+    EntryResult refuseQuantityCell(int row, const QString &text, bool emptyCell);
+    // While the hospital tests stock on the department's location, a quantity above the stock of the
+    // line's own item (whichever item the drug component found last) is refused; true when refused.
+    bool refusesShortStock(int row, double quantity);
     // A typed unit price at or above the base price stands; a lower one is refused with `tell` and the
     // base price goes back. True when it stands; the amount follows either way.
     bool takeFloorPrice(int row, const QString &typed, const std::function<void(const QString &)> &tell);
