@@ -22,14 +22,6 @@ const QString Notification = QStringLiteral("Notification");
 
 } // namespace
 
-components::clsDrugItem &drugCatalog()
-{
-    const auto &catalog = core::sharedComponents().DrugCatalog;
-    if (!catalog)
-        throw std::runtime_error("The drug component is not started.");
-    return catalog->Drug();
-}
-
 components::clsListDrugs &drugList()
 {
     const auto &list = core::sharedComponents().ChargeDrugList;

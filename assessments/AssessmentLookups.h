@@ -22,7 +22,7 @@ namespace assessments {
 
 // The started components; a component not started throws.
 using core::codeSearch;
-components::clsDrugItem &drugCatalog();
+using core::drugCatalog;
 components::clsListDrugs &drugList();
 
 // The medicine or supply typed on the line, at the department's location: a number is searched as

@@ -1,17 +1,15 @@
 #include "AssessmentScreenFrame.h"
 
 #include "ChargeEntryGrid.h"
-#include "ChargeScreenFrame.h"
+#include "EntryScreenFrame.h"
 #include "FlexGrid.h"
-#include "MessageBox.h"
+#include "HospitalConfiguration.h"
+#include "Session.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace assessments {
@@ -19,41 +17,8 @@ namespace assessments {
 AssessmentScreenControls createAssessmentControls(QWidget &screen, const QString &listCaption, const QString &refreshCaption)
 {
     AssessmentScreenControls c;
-    c.fraHeader = new QGroupBox(&screen);
-    c.fraHeader->setObjectName(QStringLiteral("fraHeader"));
-
-    c.fraDepartments = new QGroupBox(QStringLiteral("Department Codes"), &screen);
-    c.fraDepartments->setObjectName(QStringLiteral("fraDepartments"));
-    c.lvwDepartments = charges::createDepartmentList(*c.fraDepartments);
-
-    c.lblDeptCode = new QLabel(&screen);
-    c.lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
-    c.lblDeptCode->hide();
-
-    c.fraEntry = new QGroupBox(&screen);
-    c.fraEntry->setObjectName(QStringLiteral("fraEntry"));
-    c.mshflexEntry = new controls::FlexGrid(c.fraEntry);
-    c.mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
-    c.txtEntry = c.mshflexEntry->editor();
-    c.txtEntry->setObjectName(QStringLiteral("txtEntry"));
-
-    c.fraMessage = new QGroupBox(QStringLiteral("Message"), &screen);
-    c.fraMessage->setObjectName(QStringLiteral("fraMessage"));
-    c.lblMessage = new QLabel(c.fraMessage);
-    c.lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    c.lblMessage->setWordWrap(true);
-    // The prompt wraps within a column of its own width, two inches, that holds the longest prompt in a
-    // few lines; a long one would otherwise widen the column and narrow the entry grid beside it.
-    c.lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    c.fraMessage->setMinimumWidth(c.fraMessage->logicalDpiX() * 2);
-
-    c.fraList = new QGroupBox(listCaption, &screen);
-    c.fraList->setObjectName(QStringLiteral("fraList"));
-    c.mshflexList = new controls::FlexGrid(c.fraList);
-    c.mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    c.txtMessage = new QLineEdit(QStringLiteral("No Assessment Entered"), c.fraList);
-    c.txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    c.txtMessage->setReadOnly(true);
+    static_cast<charges::EntryScreenControls &>(c) = charges::createEntryScreenControls(
+        screen, {"fraHeader", "fraDepartments", "fraEntry", listCaption, QStringLiteral("No Assessment Entered")});
     c.txtMessage->setAlignment(Qt::AlignCenter);
     const char *const optionCaptions[] = {"Reprint", "Revoke"};
     for (int i = 0; i < int(c.cmdOption.size()); ++i) {
@@ -79,9 +44,6 @@ AssessmentScreenControls createAssessmentControls(QWidget &screen, const QString
 void layoutAssessmentScreen(QWidget &screen, const AssessmentScreenControls &c, const QList<QWidget *> &listExtras,
                             QWidget *belowList)
 {
-    (new QVBoxLayout(c.fraDepartments))->addWidget(c.lvwDepartments);
-    (new QVBoxLayout(c.fraEntry))->addWidget(c.mshflexEntry);
-    (new QVBoxLayout(c.fraMessage))->addWidget(c.lblMessage);
     auto *list = new QVBoxLayout(c.fraList);
     list->addWidget(c.txtMessage);
     list->addWidget(c.mshflexList);
@@ -97,46 +59,34 @@ void layoutAssessmentScreen(QWidget &screen, const AssessmentScreenControls &c, 
     listButtons->addWidget(c.Command1[ExitCommand]);
     list->addLayout(listButtons);
 
-    auto *side = new QVBoxLayout;
-    for (int index : {SaveCommand, IgnoreCommand, DeleteCommand})
-        side->addWidget(c.Command1[index]);
-    side->addWidget(c.fraMessage);
-    side->addWidget(c.cmdCDF);
-    side->addStretch();
-
-    auto *main = new QGridLayout(&screen);
-    main->addWidget(c.fraHeader, 0, 0, 1, 2);
-    main->addWidget(c.fraEntry, 1, 0);
-    main->addLayout(side, 1, 1);
-    main->addWidget(c.fraList, 2, 0, 1, 2);
-    main->addWidget(c.fraDepartments, 0, 2, 3, 1);
-    main->addWidget(c.lblDeptCode, 3, 0);
-    main->setRowStretch(1, 3);
-    main->setRowStretch(2, 2);
-    main->setColumnStretch(0, 1);
+    charges::layoutEntryScreen(screen, c,
+                               {c.Command1[SaveCommand], c.Command1[IgnoreCommand], c.Command1[DeleteCommand]}, c.cmdCDF);
 }
 
-void IgnoreEntryLines(charges::ChargeEntryGrid &entry)
+void connectAssessmentControls(QWidget &screen, const AssessmentScreenControls &c, const std::function<void(int)> &command,
+                               const std::function<void(int)> &option, const std::function<void()> &listClick,
+                               const std::function<void()> &listDoubleClick)
 {
-    for (int row = entry.grid().Rows() - 1; row >= 2; --row)
-        entry.RemoveEntryLine(row);
-    entry.RemoveEntryLine(1);
-    entry.grid().editor()->setFocus();
+    for (int i = 0; i < int(c.Command1.size()); ++i)
+        QObject::connect(c.Command1[i], &QPushButton::clicked, &screen, [command, i] { command(i); });
+    for (int i = 0; i < int(c.cmdOption.size()); ++i)
+        QObject::connect(c.cmdOption[i], &QPushButton::clicked, &screen, [option, i] { option(i); });
+    QObject::connect(c.mshflexList, &controls::FlexGrid::clicked, &screen, [listClick] { listClick(); });
+    QObject::connect(c.mshflexList, &controls::FlexGrid::doubleClicked, &screen, [listDoubleClick] { listDoubleClick(); });
 }
 
-void DeleteCurrentEntryLine(QWidget &screen, charges::ChargeEntryGrid &entry, const QString &noEntries, const QString &question,
-                            const QString &questionTitle)
+void resetAssessmentEntry(const AssessmentScreenControls &c, charges::ChargeEntryGrid &entry, bool clearsRequestingDoctor)
 {
-    const int row = entry.grid().Row();
-    if (row < 1)
-        return;
-    if (!entry.HasLineEntries(row)) {
-        ui::showMessage(&screen, noEntries, QStringLiteral("Notification"), ui::Icon::Information);
-        return;
+    core::Session &s = core::session();
+    s.SlipNumberDrawn = false;
+    c.txtEntry->clear();
+    if (clearsRequestingDoctor) {
+        s.RequestingDoctorCode.clear();
+        s.RequestingDoctorName.clear();
     }
-    if (ui::showMessage(&screen, question, questionTitle, ui::Icon::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
-    entry.DeleteEntryLine(row);
+    core::LoadHospitalSettings();
+    entry.InitEntryGrid();
+    c.mshflexList->setEnabled(false);
 }
 
 } // namespace assessments

@@ -1,43 +1,21 @@
 #pragma once
 
+#include "EntryScreenFrame.h"
+
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTreeWidget;
 class QWidget;
-
-namespace controls {
-class FlexGrid;
-}
-
-namespace charges {
-class ChargeEntryGrid;
-}
 
 namespace assessments {
 
-// What every assessment screen shows alike, each control named as the screens name it: the header
-// frame, the department codes, the entry grid with its prompt, the list of assessments entered with
-// Reprint and Revoke, the five commands and "CDF" (hidden and disabled).
-struct AssessmentScreenControls
+// What every assessment screen shows beside the entry screens' frame, each control named as the screens
+// name it: the list's Reprint and Revoke, the five commands and "CDF" (hidden and disabled).
+struct AssessmentScreenControls : charges::EntryScreenControls
 {
-    QGroupBox *fraHeader = nullptr;
-    QGroupBox *fraDepartments = nullptr;
-    QTreeWidget *lvwDepartments = nullptr;
-    QLabel *lblDeptCode = nullptr;
-    QGroupBox *fraEntry = nullptr;
-    controls::FlexGrid *mshflexEntry = nullptr;
-    QLineEdit *txtEntry = nullptr;
-    QGroupBox *fraMessage = nullptr;
-    QLabel *lblMessage = nullptr;
-    QGroupBox *fraList = nullptr;
-    controls::FlexGrid *mshflexList = nullptr;
-    QLineEdit *txtMessage = nullptr;
     std::array<QPushButton *, 2> cmdOption{};
     std::array<QPushButton *, 5> Command1{};
     QPushButton *cmdCDF = nullptr;
@@ -55,12 +33,15 @@ AssessmentScreenControls createAssessmentControls(QWidget &screen, const QString
 void layoutAssessmentScreen(QWidget &screen, const AssessmentScreenControls &c, const QList<QWidget *> &listExtras = {},
                             QWidget *belowList = nullptr);
 
-// "&Ignore": every line removed, from the last one up (a removal moves the lines below it), the first
-// blanked; the editor gets the focus.
-void IgnoreEntryLines(charges::ChargeEntryGrid &entry);
-// "&Delete" of the current line: refused with `noEntries` on a line without text, else after the
-// question (title "Confirmation", or `questionTitle`).
-void DeleteCurrentEntryLine(QWidget &screen, charges::ChargeEntryGrid &entry, const QString &noEntries, const QString &question,
-                            const QString &questionTitle = QStringLiteral("Confirmation"));
+// Command1 and the list's Reprint and Revoke call `command` and `option` with their index; a click and a
+// double click on the list call `listClick` and `listDoubleClick`.
+void connectAssessmentControls(QWidget &screen, const AssessmentScreenControls &c, const std::function<void(int)> &command,
+                               const std::function<void(int)> &option, const std::function<void()> &listClick,
+                               const std::function<void()> &listDoubleClick);
+// The load and reset every assessment screen begins with: no number drawn, the editor emptied (with
+// `clearsRequestingDoctor`, no requesting doctor), the settings read again before the grid is laid out
+// so that its money columns follow this opening's settings, the grid with one empty line, the list
+// disabled.
+void resetAssessmentEntry(const AssessmentScreenControls &c, charges::ChargeEntryGrid &entry, bool clearsRequestingDoctor);
 
 } // namespace assessments

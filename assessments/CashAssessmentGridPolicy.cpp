@@ -10,11 +10,6 @@ namespace assessments {
 
 using namespace charges;
 
-QString CashAssessmentGridPolicy::formatString() const
-{
-    return QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
-}
-
 int CashAssessmentGridPolicy::columnCount() const
 {
     return CashAssessmentColumnCount;
@@ -43,29 +38,14 @@ bool CashAssessmentGridPolicy::opensUnitPrice(const ChargeEntryGrid &entry, int 
     return unitPriceOpenByDepartment(entry, row);
 }
 
-bool CashAssessmentGridPolicy::allowsEditAmount(const ChargeEntryGrid &, int) const
-{
-    return core::session().HospitalInfo.IsAllowEditAmount;
-}
-
 bool CashAssessmentGridPolicy::isRowComplete(const ChargeEntryGrid &entry, int row) const
 {
-    const controls::FlexGrid &grid = entry.grid();
-    for (int col : {DeptCodeColumn, ItemCodeColumn, QuantityColumn, UnitPriceColumn})
-        if (grid.TextMatrix(row, col).isEmpty())
-            return false;
-    const core::HospitalInfoRecord &hospital = core::session().HospitalInfo;
-    if (hospital.IsAllowZeroAmountForORProcedures && core::IsORProcedureItem(grid.TextMatrix(row, ItemCodeColumn).trimmed()))
+    if (!holdsLineCells(entry, row))
+        return false;
+    if (core::session().HospitalInfo.IsAllowZeroAmountForORProcedures
+        && core::IsORProcedureItem(entry.grid().TextMatrix(row, ItemCodeColumn).trimmed()))
         return true;
-    if (!hospital.IsShowAmount)
-        return true;
-    const QString amount = grid.TextMatrix(row, AmountColumn);
-    return !amount.isEmpty() && cellNumber(amount) > 0;
-}
-
-int CashAssessmentGridPolicy::maxLines() const
-{
-    return core::session().NursingSettings.AssessmentMaxItems;
+    return holdsShownAmount(entry, row);
 }
 
 bool CashAssessmentGridPolicy::endsLine(const ChargeEntryGrid &entry, int row, int col) const
@@ -76,11 +56,6 @@ bool CashAssessmentGridPolicy::endsLine(const ChargeEntryGrid &entry, int row, i
     if (hospital.IsAllowEditAmount)
         return col == UnitPriceColumn;
     return col == UnitPriceColumn || (col == QuantityColumn && !opensUnitPrice(entry, row));
-}
-
-bool CashAssessmentGridPolicy::isDoctorDepartment(const QString &department) const
-{
-    return department == u"MD";
 }
 
 } // namespace assessments

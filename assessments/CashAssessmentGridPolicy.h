@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryGridPolicy.h"
+#include "AssessmentGridPolicy.h"
 
 namespace assessments {
 
@@ -9,20 +9,16 @@ namespace assessments {
 // hospital allows editing amounts; a line complete by its four cells and, while amounts show, an amount
 // above 0 (an operating-room procedure's without it when the hospital allows a zero amount); at most
 // AssessmentMaxItems lines.
-class CashAssessmentGridPolicy : public charges::EntryGridPolicy
+class CashAssessmentGridPolicy : public AssessmentGridPolicy
 {
 public:
-    QString formatString() const override;
     int columnCount() const override;
     QString prompt(int col) const override;
     bool isNumericColumn(int col) const override;
     bool refillLockedColumns(charges::ChargeEntryGrid &entry, int row) const override;
     bool opensUnitPrice(const charges::ChargeEntryGrid &entry, int row) const override;
-    bool allowsEditAmount(const charges::ChargeEntryGrid &entry, int row) const override;
     bool isRowComplete(const charges::ChargeEntryGrid &entry, int row) const override;
-    int maxLines() const override;
     bool endsLine(const charges::ChargeEntryGrid &entry, int row, int col) const override;
-    bool isDoctorDepartment(const QString &department) const override;
 };
 
 // The cash assessment's grid has the first 15 columns of a charge line.

@@ -5,6 +5,7 @@
 #include "ChargeEntryGrid.h"
 #include "ChargeLookups.h"
 #include "ChargeSlipPrint.h"
+#include "EntryLineChecks.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
@@ -62,13 +63,20 @@ NumberedSaveTexts assessmentSaveTexts(const QString &screenTitle)
 
 } // namespace
 
-QList<ChargeLine> completeLines(const ChargeEntryGrid &entry)
+CashAssessmentSave patientAssessmentSave(const QString &hospNum, const QString &idNum, const QString &patientName,
+                                         const ChargeEntryGrid &entry)
 {
-    QList<ChargeLine> lines;
-    for (int row = 1; row < entry.grid().Rows(); ++row)
-        if (entry.IsLineComplete(row))
-            lines.append(entry.line(row));
-    return lines;
+    const core::Session &s = core::session();
+    CashAssessmentSave save;
+    save.HospNum = hospNum;
+    save.IdNum = idNum;
+    save.PatientName = patientName;
+    save.ValidatedUserID = s.ValidatedUserID;
+    save.RequestingDoctorCode = s.RequestingDoctorCode;
+    save.RequestingDoctorName = s.RequestingDoctorName;
+    save.ServerDate = s.ServerDate;
+    save.Lines = completeEntryLines(entry);
+    return save;
 }
 
 std::optional<QString> settleAssessmentSave(QWidget *screen, const CashAssessmentSave &save, const QString &screenTitle,
@@ -86,39 +94,11 @@ std::optional<QString> settleAssessmentSave(QWidget *screen, const CashAssessmen
     return saved->AssessmentNumber;
 }
 
-bool checkAssessmentLines(QWidget *screen, ChargeEntryGrid &entry, const AssessmentCheckTexts &texts)
-{
-    controls::FlexGrid &grid = entry.grid();
-    if (grid.Rows() == 2 && grid.TextMatrix(1, DeptCodeColumn).trimmed().isEmpty()) {
-        ui::showMessage(screen, texts.BlankCharge, Notification, ui::Icon::Warning);
-        grid.setFocus();
-        return false;
-    }
-    QString descriptions;
-    for (int row = 1; row < grid.Rows(); ++row) {
-        const ChargeLine line = entry.line(row);
-        if (!line.Description.isEmpty() && line.Quantity.isEmpty()) {
-            ui::showMessage(screen, QStringLiteral("Please enter quantity to request for ") + line.Description + QStringLiteral("."),
-                            Notification, ui::Icon::Information);
-            grid.closeEditor();
-            grid.editor()->clear();
-            return false;
-        }
-        descriptions += line.Description.trimmed();
-    }
-    if (descriptions.isEmpty()) {
-        ui::showMessage(screen, texts.BlankData, Notification, ui::Icon::Warning);
-        grid.setFocus();
-        return false;
-    }
-    return true;
-}
-
 bool CheckCashAssessmentBeforeSave(frmCashAssessment &form)
 {
     ChargeEntryGrid &entry = form.entryGrid();
     controls::FlexGrid &grid = entry.grid();
-    if (!checkAssessmentLines(&form, entry,
+    if (!checkEntryLines(&form, entry,
                               {QStringLiteral("Can't save a blank charge! Please enter a charge first."),
                                QStringLiteral("Can't save a blank data! Please enter assessment first.")}))
         return false;
@@ -129,12 +109,7 @@ bool CheckCashAssessmentBeforeSave(frmCashAssessment &form)
                           + QStringLiteral("."));
             return false;
         }
-    return ui::showMessage(&form,
-                           QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
-                                          "Department Code and the Item Code of the Procedure/Item.")
-                               + QStringLiteral("\n\r") + QStringLiteral("Do you want to proceed in saving these charge(s)?"),
-                           QStringLiteral("Important Message"), ui::Icon::Information, QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+    return confirmEnteredItems(&form);
 }
 
 void SaveCashAssessment(frmCashAssessment &form)
@@ -155,18 +130,11 @@ void SaveCashAssessment(frmCashAssessment &form)
     }
 
     const PostChargesContext &context = form.context();
-    CashAssessmentSave save;
-    save.HospNum = context.headerText("txtPno");
-    save.IdNum = context.headerText("txtId");
-    save.PatientName = context.headerText("txtPatient");
-    save.ValidatedUserID = s.ValidatedUserID;
-    save.RequestingDoctorCode = s.RequestingDoctorCode;
-    save.RequestingDoctorName = s.RequestingDoctorName;
-    save.ServerDate = s.ServerDate;
+    const ChargeEntryGrid &entry = form.entryGrid();
+    CashAssessmentSave save =
+        patientAssessmentSave(context.headerText("txtPno"), context.headerText("txtId"), context.headerText("txtPatient"), entry);
     const core::clsSettings &settings = s.SystemSettings;
     save.Shape = cashAssessmentShape(settings.NewCSlipFormat(), settings.FifteenCSlipFormat(), settings.BirCSlipFormat());
-    const ChargeEntryGrid &entry = form.entryGrid();
-    save.Lines = completeLines(entry);
     save.PackageItems = entry.PackageItems;
     save.SignedIn = core::SignedInRight{s.CurrentUser.EmployeeCode, core::rights::CashAssessmentEntry};
     if (save.Lines.isEmpty()) {

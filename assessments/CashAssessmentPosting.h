@@ -19,17 +19,10 @@ namespace assessments {
 class frmCashAssessment;
 struct CashAssessmentSave;
 
-// The refusals of a save whose grid holds no line, or lines without a description.
-struct AssessmentCheckTexts
-{
-    QString BlankCharge;
-    QString BlankData;
-};
-// The checks every assessment save begins with: a blank grid, a line with a description and no
-// quantity, no description at all; true = go on.
-bool checkAssessmentLines(QWidget *screen, charges::ChargeEntryGrid &entry, const AssessmentCheckTexts &texts);
-// The complete lines of the grid, in order: the lines a save writes.
-QList<charges::ChargeLine> completeLines(const charges::ChargeEntryGrid &entry);
+// The save of the grid's complete lines for the patient, by the session's validated user and requesting
+// doctor, at the server time last read.
+CashAssessmentSave patientAssessmentSave(const QString &hospNum, const QString &idNum, const QString &patientName,
+                                         const charges::ChargeEntryGrid &entry);
 // Runs the one assessment save and tells the user what stands (the error box, a missing counter row,
 // a commit left unanswered as its look-up found it, in words naming the screen of that title); the
 // number when the assessment stands.

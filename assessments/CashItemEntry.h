@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ChargeEntryGrid.h"
-
-#include <QObject>
+#include "ItemEntry.h"
 
 namespace assessments {
 
@@ -14,42 +12,25 @@ class frmCashAssessment;
 // rate class; the quantity with its stock test and the oxygen tank reading, the Stat/holiday surcharge,
 // and the floor under a typed unit price. A refusal says why; a database or component failure shows
 // the common error box and puts the line back as it was before the key.
-class CashItemEntry : public QObject
+class CashItemEntry : public charges::ItemEntry
 {
-    Q_OBJECT
-
 public:
     explicit CashItemEntry(frmCashAssessment &screen);
-
-    charges::EntryResult EnterDepartment(int row, const QString &typed);
-    charges::EntryResult EnterStockItem(int row, const QString &typed);
-    charges::EntryResult EnterDoctor(int row, const QString &typed);
-    charges::EntryResult EnterService(int row, const QString &typed);
-    charges::EntryResult EnterQuantity(int row, const QString &typed);
-    charges::EntryResult EnterUnitPrice(int row, const QString &typed);
 
     // "A" to "H" for the patient the screen was opened for: an out-patient's by the visit's rate type,
     // an in-patient's by the room's classification; anything else when the patient has none.
     QString RateClass() const;
 
 private:
-    charges::EntryResult guarded(int row, const std::function<charges::EntryResult()> &enter);
-    charges::EntryResult stockItem(int row, const QString &typed);
-    charges::EntryResult doctor(int row, const QString &typed);
-    charges::EntryResult service(int row, const QString &typed);
-    charges::EntryResult quantity(int row, const QString &typed);
-    charges::EntryResult unitPrice(int row, const QString &typed);
-    // Refuses a quantity: the message, the box emptied, the editor back on the line's quantity.
-    charges::EntryResult refuseQuantity(int row, const QString &text, bool emptyCell);
-    QString idNum() const;
+    charges::EntryResult department(int row, const QString &typed) override;
+    charges::EntryResult stockItem(int row, const QString &typed) override;
+    charges::EntryResult doctor(int row, const QString &typed) override;
+    charges::EntryResult service(int row, const QString &typed) override;
+    charges::EntryResult quantity(int row, const QString &typed) override;
+    charges::EntryResult unitPrice(int row, const QString &typed) override;
     bool isOutpatient() const;
-    void setAmount(int row);
 
     frmCashAssessment &m_screen;
-    charges::ChargeEntryGrid &m_entry;
 };
-
-// Plugs the item entry into the screen's grid.
-void installCashItemEntry(frmCashAssessment &screen);
 
 } // namespace assessments

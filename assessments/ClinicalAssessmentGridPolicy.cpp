@@ -29,11 +29,6 @@ QString typePrompt(int col)
     }
 }
 
-QString ClinicalAssessmentGridPolicy::formatString() const
-{
-    return QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
-}
-
 int ClinicalAssessmentGridPolicy::columnCount() const
 {
     return ClinicalAssessmentColumnCount;
@@ -63,11 +58,6 @@ bool ClinicalAssessmentGridPolicy::opensUnitPrice(const ChargeEntryGrid &entry, 
     return isDoctorLine(entry, row);
 }
 
-bool ClinicalAssessmentGridPolicy::allowsEditAmount(const ChargeEntryGrid &, int) const
-{
-    return core::session().HospitalInfo.IsAllowEditAmount;
-}
-
 bool ClinicalAssessmentGridPolicy::isRowComplete(const ChargeEntryGrid &entry, int row) const
 {
     const controls::FlexGrid &grid = entry.grid();
@@ -77,20 +67,10 @@ bool ClinicalAssessmentGridPolicy::isRowComplete(const ChargeEntryGrid &entry, i
     return true;
 }
 
-int ClinicalAssessmentGridPolicy::maxLines() const
-{
-    return core::session().NursingSettings.AssessmentMaxItems;
-}
-
 bool ClinicalAssessmentGridPolicy::endsLine(const ChargeEntryGrid &entry, int row, int col) const
 {
     const bool priceTyped = isDoctorLine(entry, row) || core::session().HospitalInfo.IsAllowEditAmount;
     return col == (priceTyped ? UnitPriceColumn : QuantityColumn);
-}
-
-bool ClinicalAssessmentGridPolicy::isDoctorDepartment(const QString &department) const
-{
-    return department == u"MD";
 }
 
 } // namespace assessments

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryGridPolicy.h"
+#include "AssessmentGridPolicy.h"
 
 namespace assessments {
 
@@ -8,21 +8,17 @@ namespace assessments {
 // remarks), the prompts that begin with "Type", the unit price open on "MD" lines and on every line
 // while the hospital allows editing amounts; a line complete by its department, item, quantity, unit
 // price and amount; at most AssessmentMaxItems lines.
-class ClinicalAssessmentGridPolicy : public charges::EntryGridPolicy
+class ClinicalAssessmentGridPolicy : public AssessmentGridPolicy
 {
 public:
-    QString formatString() const override;
     int columnCount() const override;
     QString prompt(int col) const override;
     bool isNumericColumn(int col) const override;
     bool refillLockedColumns(charges::ChargeEntryGrid &entry, int row) const override;
     bool opensUnitPrice(const charges::ChargeEntryGrid &entry, int row) const override;
-    bool allowsEditAmount(const charges::ChargeEntryGrid &entry, int row) const override;
     bool isRowComplete(const charges::ChargeEntryGrid &entry, int row) const override;
-    int maxLines() const override;
     bool removalTakesPackageItems() const override { return false; }
     bool endsLine(const charges::ChargeEntryGrid &entry, int row, int col) const override;
-    bool isDoctorDepartment(const QString &department) const override;
 };
 
 // The prompts of the clinical and walk-in grids, which begin with "Type"; a null text for a column

@@ -3,6 +3,7 @@
 #include "CashAssessmentList.h"
 #include "CashAssessmentPosting.h"
 #include "ChargeEntryGrid.h"
+#include "EntryLineChecks.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
@@ -31,24 +32,17 @@ CashAssessmentSave clinicalAssessmentSave(const frmAssessmentClinical &form)
 {
     const core::Session &s = core::session();
     const PostChargesContext &context = form.context();
-    CashAssessmentSave save;
-    save.HospNum = context.headerText("txtPno");
-    save.IdNum = context.headerText("txtId");
-    save.PatientName = context.headerText("txtPatient");
-    save.ValidatedUserID = s.ValidatedUserID;
-    save.RequestingDoctorCode = s.RequestingDoctorCode;
-    save.RequestingDoctorName = s.RequestingDoctorName;
-    save.ServerDate = s.ServerDate;
+    CashAssessmentSave save = patientAssessmentSave(context.headerText("txtPno"), context.headerText("txtId"),
+                                                    context.headerText("txtPatient"), form.entryGrid());
     save.Shape = cashAssessmentShape(s.SystemSettings.NewCSlipFormat(), false, QString());
     save.WithRemarks = true;
-    save.Lines = completeLines(form.entryGrid());
     return save;
 }
 
 void SaveClinicalAssessment(frmAssessmentClinical &form)
 {
     core::Session &s = core::session();
-    if (!checkAssessmentLines(&form, form.entryGrid(),
+    if (!charges::checkEntryLines(&form, form.entryGrid(),
                               {QStringLiteral("Can't save a blank charge! Please enter charges."),
                                QStringLiteral("Can't save a blank data! Please enter charges first.")}))
         return;

@@ -7,6 +7,7 @@
 #include "ClinicalAssessmentGridPolicy.h"
 #include "ExamRequestRules.h"
 #include "FlexGrid.h"
+#include "ItemEntry.h"
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "PatientContext.h"
@@ -34,14 +35,8 @@ namespace {
 
 const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
-const QString WholeNumbers = QStringLiteral("You are only allowed to enter whole number for quantity.");
 // The line keeps its own answer to "Is it Stat/Holiday?" in a column the clinical screen leaves unused.
 constexpr int StatAnswerColumn = ORSectionColumn;
-
-bool isRateLetter(const QString &rateClass)
-{
-    return rateClass.size() == 1 && rateClass.at(0) >= u'A' && rateClass.at(0) <= u'H';
-}
 
 bool yes(QWidget *parent, const QString &question, ui::Icon icon, QMessageBox::StandardButton byDefault = QMessageBox::NoButton)
 {
@@ -100,31 +95,10 @@ QString clinicalRateClass(const ClinicalRateFacts &f)
     return byRoom ? f.RoomClass : f.SettingRate;
 }
 
-void installClinicalItemEntry(frmAssessmentClinical &screen)
-{
-    auto *items = new ClinicalItemEntry(screen);
-    ChargeEntryGrid &entry = screen.entryGrid();
-    entry.setDepartmentEntry([items](int row, const QString &typed) { return items->EnterDepartment(row, typed); });
-    entry.setStockItemEntry([items](int row, const QString &typed) { return items->EnterStockItem(row, typed); });
-    entry.setDoctorFeeEntry([items](int row, const QString &typed) { return items->EnterDoctor(row, typed); });
-    entry.setServiceItemEntry([items](int row, const QString &typed) { return items->EnterService(row, typed); });
-    entry.setMoneyColumnEntry(QuantityColumn, [items](int row, const QString &typed) { return items->EnterQuantity(row, typed); });
-    entry.setMoneyColumnEntry(UnitPriceColumn, [items](int row, const QString &typed) { return items->EnterUnitPrice(row, typed); });
-    entry.setMoneyColumnEntry(AmountColumn, [](int, const QString &) { return EntryResult::Accept; });
-    entry.setZeroUnitPriceCheck([items](int row) { return items->CheckZeroPrice(row); });
-}
-
 ClinicalItemEntry::ClinicalItemEntry(frmAssessmentClinical &screen)
-    : QObject(&screen)
+    : ItemEntry(screen, screen.entryGrid(), screen.context(), QStringLiteral("ClinicalItemEntry"))
     , m_screen(screen)
-    , m_entry(screen.entryGrid())
 {
-    setObjectName(QStringLiteral("ClinicalItemEntry"));
-}
-
-QString ClinicalItemEntry::idNum() const
-{
-    return m_screen.context().headerText("txtId");
 }
 
 bool ClinicalItemEntry::isOutpatient() const
@@ -142,36 +116,18 @@ QString ClinicalItemEntry::RateClass(const QString &department) const
     facts.ByAccommodation = s.SystemSettings.ClinicalAssessmentRateByAccomodation();
     facts.SettingRate = s.SystemSettings.ClinicalAssessmentRate();
     if (!facts.Outpatient)
-        facts.RoomClass = core::GetRoomClassification(m_screen.context().headerText("txtRoom"));
+        facts.RoomClass = roomClassification();
     return clinicalRateClass(facts).trimmed();
 }
 
-void ClinicalItemEntry::setAmount(int row)
-{
-    controls::FlexGrid &grid = m_entry.grid();
-    grid.setTextMatrix(row, AmountColumn, core::PlainNumber(cellNumber(grid.TextMatrix(row, QuantityColumn))
-                                                            * cellNumber(grid.TextMatrix(row, UnitPriceColumn))));
-}
-
-EntryResult ClinicalItemEntry::guarded(int row, const std::function<EntryResult()> &enter)
-{
-    return runItemEntry(&m_screen, m_entry, row, enter);
-}
-
-EntryResult ClinicalItemEntry::EnterDepartment(int row, const QString &typed)
+EntryResult ClinicalItemEntry::department(int row, const QString &typed)
 {
     // The line keeps its department; the box keeps what was typed, for the user to mend.
     if (!m_entry.IsDepartmentListed(typed)) {
-        ui::showMessage(&m_screen, QStringLiteral("Department code does not exist! Please refer to the list of department codes."),
-                        Notification, ui::Icon::Information);
+        say(QStringLiteral("Department code does not exist! Please refer to the list of department codes."));
         return EntryResult::Stop;
     }
     return m_entry.DepartmentCodeEntered(row, typed);
-}
-
-EntryResult ClinicalItemEntry::EnterStockItem(int row, const QString &typed)
-{
-    return guarded(row, [&] { return stockItem(row, typed); });
 }
 
 EntryResult ClinicalItemEntry::stockItem(int row, const QString &typed)
@@ -184,13 +140,11 @@ EntryResult ClinicalItemEntry::stockItem(int row, const QString &typed)
     if (!lookUpStockItem(&m_screen, m_entry, row, typed, location, idNum(), false))
         return EntryResult::Stop;
     grid.setTextMatrix(row, ItemCodeColumn, drug.DrugCode);
-    grid.setTextMatrix(row, DescriptionColumn, s.NursingSettings.AppendDrugDescCharge
-                                                   ? drug.DrugName + u' ' + drug.Description
-                                                   : drug.DrugName);
+    grid.setTextMatrix(row, DescriptionColumn, drugDescription(drug, s.NursingSettings.AppendDrugDescCharge));
     const QString code = drug.DrugCode.trimmed();
     QString price;
     if (code.endsWith(u'P')) {
-        price = core::GetPackageRate(code, m_screen.context().RoomClassID);
+        price = core::GetPackageRate(code, m_context.RoomClassID);
     } else {
         double selling = drug.Invent.SellingPriceIn;
         if (isOutpatient() && (core::GetOPDRateType(idNum().trimmed()) == u"A" || s.SystemSettings.SupplyRateBasePType()))
@@ -207,11 +161,6 @@ EntryResult ClinicalItemEntry::stockItem(int row, const QString &typed)
     return EntryResult::Accept;
 }
 
-EntryResult ClinicalItemEntry::EnterDoctor(int row, const QString &typed)
-{
-    return guarded(row, [&] { return doctor(row, typed); });
-}
-
 EntryResult ClinicalItemEntry::doctor(int row, const QString &typed)
 {
     if (!lookUpDoctor(m_entry, row, typed))
@@ -220,11 +169,6 @@ EntryResult ClinicalItemEntry::doctor(int row, const QString &typed)
     // The fee is typed in the unit price.
     grid.setTextMatrix(row, UnitPriceColumn, QStringLiteral("0"));
     return EntryResult::Accept;
-}
-
-EntryResult ClinicalItemEntry::EnterService(int row, const QString &typed)
-{
-    return guarded(row, [&] { return service(row, typed); });
 }
 
 EntryResult ClinicalItemEntry::service(int row, const QString &typed)
@@ -242,7 +186,7 @@ EntryResult ClinicalItemEntry::service(int row, const QString &typed)
     const components::OtherRevenueItem record = search.OtherRevenueRecord();
     grid.editor()->setText(record.ResultCode);
     if (m_entry.IsDuplicateLine(record.ResultCode)) {
-        ui::showMessage(&m_screen, QStringLiteral("Can't charge the same service."), Notification, ui::Icon::Information);
+        say(QStringLiteral("Can't charge the same service."));
         return EntryResult::Stop;
     }
     grid.setTextMatrix(row, ItemCodeColumn, record.ResultCode);
@@ -268,7 +212,7 @@ EntryResult ClinicalItemEntry::catalogueItem(int row, const QString &department,
         const ExamRecord exam = foundExam(search, catalogue.kind);
         editor.setText(exam.code);
         if (m_entry.IsDuplicateLine(exam.code)) {
-            ui::showMessage(&m_screen, QStringLiteral("Can't charge the same exam."), Notification, ui::Icon::Information);
+            say(QStringLiteral("Can't charge the same exam."));
             return EntryResult::Stop;
         }
         grid.setTextMatrix(row, DescriptionColumn, exam.name);
@@ -303,7 +247,7 @@ bool ClinicalItemEntry::drugItem(int row, const QString &department)
         found = drug.SearchDrug(editor.text());
     }
     if (!found) {
-        ui::showMessage(&m_screen, QStringLiteral("Code does not exist."), Notification, ui::Icon::Information);
+        say(QStringLiteral("Code does not exist."));
         return false;
     }
     if (drug.Status) {
@@ -315,7 +259,7 @@ bool ClinicalItemEntry::drugItem(int row, const QString &department)
     }
     editor.setText(drug.DrugCode);
     if (m_entry.IsDuplicateLine(drug.DrugCode)) {
-        ui::showMessage(&m_screen, QStringLiteral("Can't charge the same item."), Notification, ui::Icon::Information);
+        say(QStringLiteral("Can't charge the same item."));
         return false;
     }
     grid.setTextMatrix(row, DescriptionColumn, drug.DrugName);
@@ -357,14 +301,9 @@ EntryResult ClinicalItemEntry::CheckZeroPrice(int row)
     return EntryResult::Stop;
 }
 
-EntryResult ClinicalItemEntry::EnterQuantity(int row, const QString &typed)
-{
-    return guarded(row, [&] { return quantity(row, typed); });
-}
-
 EntryResult ClinicalItemEntry::refuseQuantity(const QString &text)
 {
-    ui::showMessage(&m_screen, text, Notification, ui::Icon::Information);
+    say(text);
     m_entry.grid().closeEditor();
     return EntryResult::Stop;
 }
@@ -405,35 +344,16 @@ EntryResult ClinicalItemEntry::quantity(int row, const QString &typed)
         const double most = core::GetLabExamMaxQty(grid.TextMatrix(row, ItemCodeColumn));
         if (t <= 0 || t > most)
             return refuseQuantity(QStringLiteral("Quantity should be > 0 and <= ") + core::PlainNumber(most) + QStringLiteral("."));
-        if (!core::IsValidQuantity(typed))
-            return refuseQuantity(WholeNumbers);
-        if (!strictNumber(typed))
-            return refuseQuantity(QuantityNotANumber);
-        if (core::FindRevenueLocation(department) && s.HospitalInfo.AllowZeroOnHand) {
-            // The stock of the line's own item, whichever item the drug component found last.
-            const double onHand = StockOnHand(grid.TextMatrix(row, ItemCodeColumn));
-            if (t > onHand) {
-                ui::showMessage(&m_screen,
-                                QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ")
-                                    + core::PlainNumber(onHand),
-                                Notification, ui::Icon::Information);
-                grid.setTextMatrix(row, QuantityColumn, QString());
-                grid.editor()->clear();
-                grid.closeEditor();
-                grid.setCol(QuantityColumn);
-                m_entry.EnterCell();
-                return EntryResult::Stop;
-            }
-        }
+        if (const QString fault = quantityFault(typed, QString()); !fault.isEmpty())
+            return refuseQuantity(fault);
+        if (refusesShortStock(row, t))
+            return EntryResult::Stop;
         grid.setTextMatrix(row, AmountColumn, core::PlainNumber(t * p));
         grid.setTextMatrix(row, QuantityColumn, typed);
     } else {
-        if (t <= 0)
-            return refuseQuantity(QStringLiteral("Quantity should be greater than Zero(0)."));
-        if (!core::IsValidQuantity(typed))
-            return refuseQuantity(WholeNumbers);
-        if (!strictNumber(typed))
-            return refuseQuantity(QuantityNotANumber);
+        if (const QString fault = quantityFault(typed, QStringLiteral("Quantity should be greater than Zero(0)."));
+            !fault.isEmpty())
+            return refuseQuantity(fault);
         grid.setTextMatrix(row, AmountColumn, core::PlainNumber(t * p));
         grid.setTextMatrix(row, QuantityColumn, typed);
     }
@@ -461,11 +381,6 @@ void ClinicalItemEntry::askStatHoliday(int row, bool pricedByReading)
     const double p = cellNumber(grid.TextMatrix(row, UnitPriceColumn));
     const double surcharge = stat ? cellNumber(core::PlainNumber(p * rate / 100)) : 0;
     grid.setTextMatrix(row, AmountColumn, core::PlainNumber(q * p + q * surcharge));
-}
-
-EntryResult ClinicalItemEntry::EnterUnitPrice(int row, const QString &typed)
-{
-    return guarded(row, [&] { return unitPrice(row, typed); });
 }
 
 EntryResult ClinicalItemEntry::unitPrice(int row, const QString &typed)

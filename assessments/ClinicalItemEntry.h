@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ChargeEntryGrid.h"
-
-#include <QObject>
+#include "ItemEntry.h"
 
 namespace assessments {
 
@@ -31,46 +29,32 @@ QString clinicalRateClass(const ClinicalRateFacts &facts);
 // and the oxygen tank reading, the line's own Stat/holiday answer, and a typed unit price. A refusal
 // says why; a database or component failure shows the common error box and puts the line back as it
 // was before the key.
-class ClinicalItemEntry : public QObject
+class ClinicalItemEntry : public charges::ItemEntry
 {
-    Q_OBJECT
-
 public:
     explicit ClinicalItemEntry(frmAssessmentClinical &screen);
 
-    charges::EntryResult EnterDepartment(int row, const QString &typed);
-    charges::EntryResult EnterStockItem(int row, const QString &typed);
-    charges::EntryResult EnterDoctor(int row, const QString &typed);
-    charges::EntryResult EnterService(int row, const QString &typed);
-    charges::EntryResult EnterQuantity(int row, const QString &typed);
-    charges::EntryResult EnterUnitPrice(int row, const QString &typed);
-    charges::EntryResult CheckZeroPrice(int row);
+    charges::EntryResult CheckZeroPrice(int row) override;
 
     QString RateClass(const QString &department) const;
 
 private:
-    charges::EntryResult guarded(int row, const std::function<charges::EntryResult()> &enter);
-    charges::EntryResult stockItem(int row, const QString &typed);
-    charges::EntryResult doctor(int row, const QString &typed);
-    charges::EntryResult service(int row, const QString &typed);
+    charges::EntryResult department(int row, const QString &typed) override;
+    charges::EntryResult stockItem(int row, const QString &typed) override;
+    charges::EntryResult doctor(int row, const QString &typed) override;
+    charges::EntryResult service(int row, const QString &typed) override;
     // The department's own catalogue, when its other revenues hold no such service.
     charges::EntryResult catalogueItem(int row, const QString &department, const QString &rateClass);
     // Pharmacy and central supply; false (after the message) when the item cannot be charged.
     bool drugItem(int row, const QString &department);
     charges::EntryResult commonEnd(int row);
-    charges::EntryResult quantity(int row, const QString &typed);
-    charges::EntryResult unitPrice(int row, const QString &typed);
+    charges::EntryResult quantity(int row, const QString &typed) override;
+    charges::EntryResult unitPrice(int row, const QString &typed) override;
     charges::EntryResult refuseQuantity(const QString &text);
     void askStatHoliday(int row, bool pricedByReading);
-    QString idNum() const;
     bool isOutpatient() const;
-    void setAmount(int row);
 
     frmAssessmentClinical &m_screen;
-    charges::ChargeEntryGrid &m_entry;
 };
-
-// Plugs the item entry into the screen's grid.
-void installClinicalItemEntry(frmAssessmentClinical &screen);
 
 } // namespace assessments

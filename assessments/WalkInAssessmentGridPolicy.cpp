@@ -9,11 +9,6 @@ namespace assessments {
 
 using namespace charges;
 
-QString WalkInAssessmentGridPolicy::formatString() const
-{
-    return QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
-}
-
 int WalkInAssessmentGridPolicy::columnCount() const
 {
     return WalkInAssessmentColumnCount;
@@ -54,26 +49,9 @@ bool WalkInAssessmentGridPolicy::opensUnitPrice(const ChargeEntryGrid &, int) co
     return false;
 }
 
-bool WalkInAssessmentGridPolicy::allowsEditAmount(const ChargeEntryGrid &, int) const
-{
-    return core::session().HospitalInfo.IsAllowEditAmount;
-}
-
 bool WalkInAssessmentGridPolicy::isRowComplete(const ChargeEntryGrid &entry, int row) const
 {
-    const controls::FlexGrid &grid = entry.grid();
-    for (int col : {DeptCodeColumn, ItemCodeColumn, QuantityColumn, UnitPriceColumn})
-        if (grid.TextMatrix(row, col).isEmpty())
-            return false;
-    if (!core::session().HospitalInfo.IsShowAmount)
-        return true;
-    const QString amount = grid.TextMatrix(row, AmountColumn);
-    return !amount.isEmpty() && cellNumber(amount) > 0;
-}
-
-int WalkInAssessmentGridPolicy::maxLines() const
-{
-    return core::session().NursingSettings.AssessmentMaxItems;
+    return holdsLineCells(entry, row) && holdsShownAmount(entry, row);
 }
 
 bool WalkInAssessmentGridPolicy::endsLine(const ChargeEntryGrid &entry, int, int col) const
@@ -87,11 +65,6 @@ bool WalkInAssessmentGridPolicy::endsLine(const ChargeEntryGrid &entry, int, int
         if (!entry.IsLockedColumn(next))
             return false;
     return true;
-}
-
-bool WalkInAssessmentGridPolicy::isDoctorDepartment(const QString &department) const
-{
-    return department == u"MD";
 }
 
 int WalkInAssessmentGridPolicy::verticalTarget(const ChargeEntryGrid &entry, int, int, int target) const

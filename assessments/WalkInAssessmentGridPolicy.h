@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryGridPolicy.h"
+#include "AssessmentGridPolicy.h"
 
 namespace assessments {
 
@@ -8,20 +8,16 @@ namespace assessments {
 // the quantity the one numeric column, the columns a line opens as its department's entry last set
 // them (kept from line to line), a line complete by its four cells and, while amounts show, an amount
 // above 0; at most AssessmentMaxItems lines; Up and Down to any line.
-class WalkInAssessmentGridPolicy : public charges::EntryGridPolicy
+class WalkInAssessmentGridPolicy : public AssessmentGridPolicy
 {
 public:
-    QString formatString() const override;
     int columnCount() const override;
     QString prompt(int col) const override;
     bool isNumericColumn(int col) const override;
     bool refillLockedColumns(charges::ChargeEntryGrid &entry, int row) const override;
     bool opensUnitPrice(const charges::ChargeEntryGrid &entry, int row) const override;
-    bool allowsEditAmount(const charges::ChargeEntryGrid &entry, int row) const override;
     bool isRowComplete(const charges::ChargeEntryGrid &entry, int row) const override;
-    int maxLines() const override;
     bool endsLine(const charges::ChargeEntryGrid &entry, int row, int col) const override;
-    bool isDoctorDepartment(const QString &department) const override;
     int verticalTarget(const charges::ChargeEntryGrid &entry, int row, int col, int target) const override;
     QList<int> editorColumns() const override;
     bool isMoveKey(int key) const override;

@@ -3,6 +3,7 @@
 #include "AssessmentLookups.h"
 #include "ChargeLookups.h"
 #include "FlexGrid.h"
+#include "ItemEntry.h"
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "PriceAdjustments.h"
@@ -11,7 +12,6 @@
 #include "SharedComponents.h"
 #include "WalkInAssessmentGridPolicy.h"
 #include "frmAssessmentEntry.h"
-#include "frmMarkUp.h"
 #include "modGlobals.h"
 
 #include <QLineEdit>
@@ -22,31 +22,15 @@ using namespace charges;
 
 namespace {
 
-const QString Notification = QStringLiteral("Notification");
 // A walk-in patient is always priced at class "A".
 const QString WalkInRateClass = QStringLiteral("A");
 
 } // namespace
 
-void installWalkInItemEntry(frmAssessmentEntry &screen)
-{
-    auto *items = new WalkInItemEntry(screen);
-    ChargeEntryGrid &entry = screen.entryGrid();
-    entry.setDepartmentEntry([items](int row, const QString &typed) { return items->EnterDepartment(row, typed); });
-    entry.setStockItemEntry([items](int row, const QString &typed) { return items->EnterStockItem(row, typed); });
-    entry.setDoctorFeeEntry([items](int row, const QString &typed) { return items->EnterDoctor(row, typed); });
-    entry.setServiceItemEntry([items](int row, const QString &typed) { return items->EnterService(row, typed); });
-    entry.setMoneyColumnEntry(QuantityColumn, [items](int row, const QString &typed) { return items->EnterQuantity(row, typed); });
-    entry.setMoneyColumnEntry(UnitPriceColumn, [items](int row, const QString &typed) { return items->EnterUnitPrice(row, typed); });
-    entry.setMoneyColumnEntry(AmountColumn, [items](int row, const QString &typed) { return items->EnterAmount(row, typed); });
-}
-
 WalkInItemEntry::WalkInItemEntry(frmAssessmentEntry &screen)
-    : QObject(&screen)
+    : ItemEntry(screen, screen.entryGrid(), screen.context(), QStringLiteral("WalkInItemEntry"))
     , m_screen(screen)
-    , m_entry(screen.entryGrid())
 {
-    setObjectName(QStringLiteral("WalkInItemEntry"));
 }
 
 void WalkInItemEntry::plain(const QString &text)
@@ -55,32 +39,15 @@ void WalkInItemEntry::plain(const QString &text)
     ui::showMessage(&m_screen, text, QStringLiteral("Surgivant"), ui::Icon::NoIcon);
 }
 
-void WalkInItemEntry::setAmount(int row)
-{
-    controls::FlexGrid &grid = m_entry.grid();
-    grid.setTextMatrix(row, AmountColumn, core::PlainNumber(cellNumber(grid.TextMatrix(row, QuantityColumn))
-                                                            * cellNumber(grid.TextMatrix(row, UnitPriceColumn))));
-}
-
-EntryResult WalkInItemEntry::guarded(int row, const std::function<EntryResult()> &enter)
-{
-    return runItemEntry(&m_screen, m_entry, row, enter);
-}
-
-EntryResult WalkInItemEntry::EnterDepartment(int row, const QString &typed)
+EntryResult WalkInItemEntry::department(int row, const QString &typed)
 {
     if (!m_entry.IsDepartmentListed(typed)) {
-        ui::showMessage(&m_screen, QStringLiteral("Department code does not exist."), Notification, ui::Icon::Information);
+        say(QStringLiteral("Department code does not exist."));
         return EntryResult::Stop;
     }
     m_entry.grid().setTextMatrix(row, DeptCodeColumn, typed);
     WalkInAssessmentGridPolicy::lockFor(m_entry, typed.trimmed());
     return EntryResult::Accept;
-}
-
-EntryResult WalkInItemEntry::EnterStockItem(int row, const QString &typed)
-{
-    return guarded(row, [&] { return stockItem(row, typed); });
 }
 
 EntryResult WalkInItemEntry::stockItem(int row, const QString &typed)
@@ -97,7 +64,7 @@ EntryResult WalkInItemEntry::stockItem(int row, const QString &typed)
         return EntryResult::Stop;
     }
     if (drug.Status) {
-        ui::showMessage(&m_screen, QStringLiteral("Record is inactive...please reenter..."), Notification, ui::Icon::Warning);
+        say(QStringLiteral("Record is inactive...please reenter..."), ui::Icon::Warning);
         return EntryResult::Stop;
     }
     editor.setText(drug.DrugCode);
@@ -107,8 +74,7 @@ EntryResult WalkInItemEntry::stockItem(int row, const QString &typed)
         return EntryResult::Stop;
     }
     grid.setTextMatrix(row, ItemCodeColumn, drug.DrugCode);
-    grid.setTextMatrix(row, DescriptionColumn, s.NursingSettings.AppendDrugDescCharge ? drug.DrugName + u' ' + drug.Description
-                                                                                      : drug.DrugName);
+    grid.setTextMatrix(row, DescriptionColumn, drugDescription(drug, s.NursingSettings.AppendDrugDescCharge));
     const QString code = drug.DrugCode.trimmed();
     // A walk-in has no room: a package is priced in class "A".
     grid.setTextMatrix(row, UnitPriceColumn, code.endsWith(u'P') ? core::GetPackageRate(code, WalkInRateClass)
@@ -117,11 +83,6 @@ EntryResult WalkInItemEntry::stockItem(int row, const QString &typed)
     setAmount(row);
     grid.setTextMatrix(row, BasePriceColumn, grid.TextMatrix(row, UnitPriceColumn));
     return EntryResult::Accept;
-}
-
-EntryResult WalkInItemEntry::EnterDoctor(int row, const QString &typed)
-{
-    return guarded(row, [&] { return doctor(row, typed); });
 }
 
 EntryResult WalkInItemEntry::doctor(int row, const QString &typed)
@@ -136,64 +97,33 @@ EntryResult WalkInItemEntry::doctor(int row, const QString &typed)
     return EntryResult::Accept;
 }
 
-EntryResult WalkInItemEntry::EnterService(int row, const QString &typed)
-{
-    return guarded(row, [&] { return service(row, typed); });
-}
-
 EntryResult WalkInItemEntry::service(int row, const QString &typed)
 {
     controls::FlexGrid &grid = m_entry.grid();
     const QString department = grid.TextMatrix(row, DeptCodeColumn).trimmed();
-    components::clsCodeSearch &search = codeSearch();
-    search.setOtherSectionID(department);
-    if (!search.SearchListing(typed.trimmed(), components::OtherRevenues))
+    components::OtherRevenueItem record;
+    if (!findService(row, typed, record))
         return EntryResult::Stop;
-    const components::OtherRevenueItem record = search.OtherRevenueRecord();
-    grid.editor()->setText(record.ResultCode);
     if (m_entry.IsDuplicateLine(record.ResultCode)) {
-        ui::showMessage(&m_screen, QStringLiteral("Can't charge the same Service."), Notification, ui::Icon::Information);
+        say(QStringLiteral("Can't charge the same Service."));
         return EntryResult::Stop;
     }
-    // A package entered again on its line, or replaced there, takes its earlier items with it.
-    m_entry.RemoveLinePackageItems(row);
-    AddPackageItems(grid.TextMatrix(row, DeptCodeColumn), record.ResultCode, m_entry.PackageItems);
-    grid.setTextMatrix(row, ItemCodeColumn, record.ResultCode);
-    grid.setTextMatrix(row, DescriptionColumn, record.OtherRevenue);
-    if (grid.TextMatrix(row, QuantityColumn).isEmpty())
-        grid.setTextMatrix(row, QuantityColumn, QStringLiteral("1"));
+    putService(row, record);
     grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(record.RateA));
     if (department == u"OR" && core::IsORProcedureItem(record.ResultCode.trimmed())) {
-        // The mark-up dialog reads the server's day.
-        core::GetServerDate();
-        frmMarkUp markUp(&m_screen);
-        ui::execModal(markUp);
-        const MarkUpChoice choice = markUp.result();
-        if (choice.ValueInvalid)
-            throw LineRefused(UnitPriceNotANumber);
-        if (choice.MarkUpValue > 0)
-            grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(record.RateA * choice.MarkUpValue));
+        if (const double markUp = askMarkUp(); markUp > 0)
+            grid.setTextMatrix(row, UnitPriceColumn, core::PlainNumber(record.RateA * markUp));
     }
     setAmount(row);
     grid.setTextMatrix(row, BasePriceColumn, grid.TextMatrix(row, UnitPriceColumn));
     return EntryResult::Accept;
 }
 
-EntryResult WalkInItemEntry::EnterQuantity(int row, const QString &typed)
+EntryResult WalkInItemEntry::quantity(int row, const QString &typed)
 {
     controls::FlexGrid &grid = m_entry.grid();
-    if (cellNumber(typed) <= 0) {
-        plain(QStringLiteral("Quantity should be greater than Zero."));
-        grid.closeEditor();
-        return EntryResult::Stop;
-    }
-    if (!core::IsValidQuantity(typed)) {
-        plain(QStringLiteral("You are only allowed to enter whole number for quantity."));
-        grid.closeEditor();
-        return EntryResult::Stop;
-    }
-    if (!strictNumber(typed)) {
-        plain(QuantityNotANumber);
+    if (const QString fault = quantityFault(typed, QStringLiteral("Quantity should be greater than Zero.")); !fault.isEmpty()) {
+        plain(fault);
         grid.closeEditor();
         return EntryResult::Stop;
     }
@@ -202,23 +132,12 @@ EntryResult WalkInItemEntry::EnterQuantity(int row, const QString &typed)
     return EntryResult::Accept;
 }
 
-EntryResult WalkInItemEntry::EnterUnitPrice(int row, const QString &typed)
+EntryResult WalkInItemEntry::unitPrice(int row, const QString &typed)
 {
-    controls::FlexGrid &grid = m_entry.grid();
-    const QString base = grid.TextMatrix(row, BasePriceColumn);
-    if (cellNumber(typed) >= cellNumber(base)) {
-        grid.setTextMatrix(row, UnitPriceColumn, typed);
-        setAmount(row);
-        return EntryResult::Accept;
-    }
-    plain(QStringLiteral("Unit Price should be greater >= ") + base);
-    grid.setTextMatrix(row, UnitPriceColumn, base);
-    setAmount(row);
-    grid.editor()->setText(base);
-    return EntryResult::Stop;
+    return takeFloorPrice(row, typed, [this](const QString &text) { plain(text); }) ? EntryResult::Accept : EntryResult::Stop;
 }
 
-EntryResult WalkInItemEntry::EnterAmount(int row, const QString &typed)
+EntryResult WalkInItemEntry::amount(int row, const QString &typed)
 {
     controls::FlexGrid &grid = m_entry.grid();
     const double amount = cellNumber(typed);

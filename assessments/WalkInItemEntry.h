@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ChargeEntryGrid.h"
-
-#include <QObject>
+#include "ItemEntry.h"
 
 namespace assessments {
 
@@ -14,33 +12,27 @@ class frmAssessmentEntry;
 // procedure's mark-up; the base price the floor under a typed unit price, the quantity and unit price
 // the floor under a typed amount. Its refusals are plain boxes. A database or component failure shows
 // the common error box and puts the line back as it was before the key.
-class WalkInItemEntry : public QObject
+class WalkInItemEntry : public charges::ItemEntry
 {
-    Q_OBJECT
-
 public:
     explicit WalkInItemEntry(frmAssessmentEntry &screen);
 
-    charges::EntryResult EnterDepartment(int row, const QString &typed);
-    charges::EntryResult EnterStockItem(int row, const QString &typed);
-    charges::EntryResult EnterDoctor(int row, const QString &typed);
-    charges::EntryResult EnterService(int row, const QString &typed);
-    charges::EntryResult EnterQuantity(int row, const QString &typed);
-    charges::EntryResult EnterUnitPrice(int row, const QString &typed);
-    charges::EntryResult EnterAmount(int row, const QString &typed);
+    // No zero-price check closes this screen's item branches.
+    bool checksZeroPrice() const override { return false; }
 
 private:
-    charges::EntryResult guarded(int row, const std::function<charges::EntryResult()> &enter);
-    charges::EntryResult stockItem(int row, const QString &typed);
-    charges::EntryResult doctor(int row, const QString &typed);
-    charges::EntryResult service(int row, const QString &typed);
+    charges::EntryResult department(int row, const QString &typed) override;
+    charges::EntryResult stockItem(int row, const QString &typed) override;
+    charges::EntryResult doctor(int row, const QString &typed) override;
+    charges::EntryResult service(int row, const QString &typed) override;
+    // Their refusals need no putting back.
+    bool guardsMoneyColumns() const override { return false; }
+    charges::EntryResult quantity(int row, const QString &typed) override;
+    charges::EntryResult unitPrice(int row, const QString &typed) override;
+    charges::EntryResult amount(int row, const QString &typed) override;
     void plain(const QString &text);
-    void setAmount(int row);
 
     frmAssessmentEntry &m_screen;
-    charges::ChargeEntryGrid &m_entry;
 };
-
-void installWalkInItemEntry(frmAssessmentEntry &screen);
 
 } // namespace assessments

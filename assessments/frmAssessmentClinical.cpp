@@ -2,6 +2,7 @@
 
 #include "ChargeEntryGrid.h"
 #include "ChargeScreenFrame.h"
+#include "EntryScreenFrame.h"
 #include "ClinicalAssessmentGridPolicy.h"
 #include "ClinicalAssessmentPosting.h"
 #include "ClinicalItemEntry.h"
@@ -9,38 +10,20 @@
 #include "FlexGrid.h"
 #include "frmCdfViewing.h"
 #include "HospitalConfiguration.h"
-#include "KeyFilter.h"
 #include "MessageBox.h"
 #include "ResultSet.h"
 #include "Session.h"
 #include "assessment_queries.h"
 #include "post_charges_queries.h"
 
-#include <QApplication>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace assessments {
 
 using charges::ChargeEntryGrid;
-
-namespace {
-
-const QString Confirmation = QStringLiteral("Confirmation");
-
-bool yes(QWidget *parent, const QString &question)
-{
-    return ui::askYes(parent, question, Confirmation);
-}
-
-} // namespace
 
 frmAssessmentClinical::frmAssessmentClinical(QWidget *parent)
     : QDialog(parent)
@@ -53,10 +36,7 @@ frmAssessmentClinical::frmAssessmentClinical(QWidget *parent)
     Form_Load();
 }
 
-frmAssessmentClinical::~frmAssessmentClinical()
-{
-    qApp->removeEventFilter(this);
-}
+frmAssessmentClinical::~frmAssessmentClinical() = default;
 
 void frmAssessmentClinical::createControls()
 {
@@ -72,36 +52,23 @@ void frmAssessmentClinical::createControls()
 
 void frmAssessmentClinical::buildLayout()
 {
-    charges::buildChargeHeader(*m_ui.fraHeader);
+    charges::buildChargeHeader(*m_ui.header);
     layoutAssessmentScreen(*this, m_ui, {}, lblNote);
     resize(1280, 720);
 }
 
 void frmAssessmentClinical::connectSignals()
 {
-    for (int i = 0; i < int(m_ui.Command1.size()); ++i)
-        connect(m_ui.Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    for (int i = 0; i < int(m_ui.cmdOption.size()); ++i)
-        connect(m_ui.cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
-    connect(m_ui.mshflexList, &controls::FlexGrid::clicked, this, &frmAssessmentClinical::mshflexList_Click);
-    connect(m_ui.mshflexList, &controls::FlexGrid::doubleClicked, this, &frmAssessmentClinical::mshflexList_DblClick);
-    installClinicalItemEntry(*this);
+    connectAssessmentControls(*this, m_ui, [this](int i) { Command1_Click(i); }, [this](int i) { cmdOption_Click(i); },
+                              [this] { mshflexList_Click(); }, [this] { mshflexList_DblClick(); });
+    (new ClinicalItemEntry(*this))->install();
     connect(m_ui.cmdCDF, &QPushButton::clicked, this, [this] { ShowCdfWindow(*this, m_context.IdNum, m_context.HospNum); });
-    // Key preview: the screen sees every key of its controls first.
-    qApp->installEventFilter(this);
+    new charges::EntryKeyPreview(*this, charges::EntryKeyPreview::removesCurrentLine(*this, *m_entry));
 }
 
 void frmAssessmentClinical::Form_Load()
 {
-    core::Session &s = core::session();
-    s.SlipNumberDrawn = false;
-    m_ui.txtEntry->clear();
-    s.RequestingDoctorCode.clear();
-    s.RequestingDoctorName.clear();
-    // Read before the grid is laid out, so that its money columns follow this opening's settings.
-    core::LoadHospitalSettings();
-    m_entry->InitEntryGrid();
-    m_ui.mshflexList->setEnabled(false);
+    resetAssessmentEntry(m_ui, *m_entry, true);
     LoadCdfButton(*this, *m_ui.cmdCDF, m_context.IdNum, m_context.HospNum);
 }
 
@@ -155,20 +122,6 @@ bool frmAssessmentClinical::event(QEvent *event)
     return QDialog::event(event);
 }
 
-bool frmAssessmentClinical::eventFilter(QObject *watched, QEvent *event)
-{
-    QKeyEvent *key = ui::keyPressWithin(*this, watched, event);
-    if (!key)
-        return QDialog::eventFilter(watched, event);
-    if (ui::isApostrophe(*key))
-        return true;
-    if (key->key() == Qt::Key_F3) {
-        ui::attempt(this, [this] { m_entry->RemoveEntryLine(m_ui.mshflexEntry->Row()); });
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void frmAssessmentClinical::Command1_Click(int index)
 {
     switch (index) {
@@ -206,7 +159,7 @@ void frmAssessmentClinical::cmdIgnore_Click()
 
 void frmAssessmentClinical::cmdExit_Click()
 {
-    if (!yes(this, QStringLiteral("Are you sure to leave Clinical Assessment?")))
+    if (!ui::askYes(this, QStringLiteral("Are you sure to leave Clinical Assessment?")))
         return;
     m_closing = true;
     QDialog::reject();

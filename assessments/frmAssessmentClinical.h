@@ -8,21 +8,6 @@
 #include <QList>
 #include <array>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-
-namespace controls {
-class FlexGrid;
-}
-
-namespace charges {
-class ChargeEntryGrid;
-struct ChargingDepartment;
-}
-
 namespace assessments {
 
 // "Assessment Entry For Clinical Department": the lines of the clinical departments that an admitted
@@ -55,7 +40,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void reject() override;
 
 private:

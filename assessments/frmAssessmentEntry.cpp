@@ -4,8 +4,10 @@
 #include "CashAssessmentPosting.h"
 #include "CashAssessmentSave.h"
 #include "ChargeEntryGrid.h"
+#include "EntryLineChecks.h"
 #include "ChargeLookups.h"
 #include "ChargeScreenFrame.h"
+#include "EntryScreenFrame.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "HospitalConfiguration.h"
@@ -23,7 +25,6 @@
 #include "modGlobals.h"
 #include "post_charges_queries.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,15 +68,12 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget *parent)
     Form_Load();
 }
 
-frmAssessmentEntry::~frmAssessmentEntry()
-{
-    qApp->removeEventFilter(this);
-}
+frmAssessmentEntry::~frmAssessmentEntry() = default;
 
 void frmAssessmentEntry::createControls()
 {
     m_ui = createAssessmentControls(*this, QStringLiteral("List of Cash Assessment Entered"), QStringLiteral("Refresh"));
-    txtName = new QLineEdit(m_ui.fraHeader);
+    txtName = new QLineEdit(m_ui.header);
     txtName->setObjectName(QStringLiteral("txtName"));
     ui::KeyFilter::install(txtName, ui::KeyOption::UpperCase);
     // Shown, and never enabled on this screen.
@@ -86,8 +84,8 @@ void frmAssessmentEntry::createControls()
 
 void frmAssessmentEntry::buildLayout()
 {
-    auto *header = new QHBoxLayout(m_ui.fraHeader);
-    header->addWidget(new QLabel(QStringLiteral("PATIENT NAME :"), m_ui.fraHeader));
+    auto *header = new QHBoxLayout(m_ui.header);
+    header->addWidget(new QLabel(QStringLiteral("PATIENT NAME :"), m_ui.header));
     header->addWidget(txtName, 1);
     layoutAssessmentScreen(*this, m_ui);
     setTabOrder(txtName, m_ui.mshflexEntry);
@@ -95,15 +93,12 @@ void frmAssessmentEntry::buildLayout()
 
 void frmAssessmentEntry::connectSignals()
 {
-    for (int i = 0; i < int(m_ui.Command1.size()); ++i)
-        connect(m_ui.Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    for (int i = 0; i < int(m_ui.cmdOption.size()); ++i)
-        connect(m_ui.cmdOption[i], &QPushButton::clicked, this, [this, i] { AssessmentListOption_Click(listScreen(), i); });
-    connect(m_ui.mshflexList, &controls::FlexGrid::clicked, this, [this] { AssessmentList_Click(listScreen()); });
-    connect(m_ui.mshflexList, &controls::FlexGrid::doubleClicked, this, [this] { AssessmentList_DblClick(listScreen()); });
-    installWalkInItemEntry(*this);
-    // Key preview: the screen sees every key of its controls first.
-    qApp->installEventFilter(this);
+    connectAssessmentControls(
+        *this, m_ui, [this](int i) { Command1_Click(i); }, [this](int i) { AssessmentListOption_Click(listScreen(), i); },
+        [this] { AssessmentList_Click(listScreen()); }, [this] { AssessmentList_DblClick(listScreen()); });
+    (new WalkInItemEntry(*this))->install();
+    new charges::EntryKeyPreview(*this, charges::EntryKeyPreview::removesCurrentLine(*this, *m_entry),
+                                 [this](QObject *watched, QKeyEvent &key) { return nameKey(watched, key); });
 }
 
 void frmAssessmentEntry::setDepartments(const QVariantList &departments)
@@ -125,13 +120,8 @@ QString frmAssessmentEntry::patientName() const
 
 void frmAssessmentEntry::Form_Load()
 {
-    core::Session &s = core::session();
-    s.SlipNumberDrawn = false;
     txtName->clear();
-    m_ui.txtEntry->clear();
-    core::LoadHospitalSettings();
-    m_entry->InitEntryGrid();
-    m_ui.mshflexList->setEnabled(false);
+    resetAssessmentEntry(m_ui, *m_entry, false);
 }
 
 void frmAssessmentEntry::setSaveEnabled(bool enabled)
@@ -165,23 +155,13 @@ void frmAssessmentEntry::LoadAssessmentList()
     ui::attempt(this, [this] { assessments::LoadAssessmentList(listScreen()); });
 }
 
-bool frmAssessmentEntry::eventFilter(QObject *watched, QEvent *event)
+bool frmAssessmentEntry::nameKey(QObject *watched, const QKeyEvent &key)
 {
-    QKeyEvent *key = ui::keyPressWithin(*this, watched, event);
-    if (!key)
-        return QWidget::eventFilter(watched, event);
-    if (ui::isApostrophe(*key))
-        return true;
-    if (key->key() == Qt::Key_F3) {
-        ui::attempt(this, [this] { m_entry->RemoveEntryLine(m_ui.mshflexEntry->Row()); });
-        return true;
-    }
-    if (watched == txtName && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        if (!txtName->text().isEmpty())
-            focusNextChild();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    if (watched != txtName || (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter))
+        return false;
+    if (!txtName->text().isEmpty())
+        focusNextChild();
+    return true;
 }
 
 void frmAssessmentEntry::Command1_Click(int index)
@@ -213,7 +193,7 @@ void frmAssessmentEntry::cmdSave_Click()
         return;
     }
     // A grid of one line is refused only when that line holds no department: the most lines may be 1.
-    if (!checkAssessmentLines(this, *m_entry,
+    if (!charges::checkEntryLines(this, *m_entry,
                               {QStringLiteral("Can't save a blank charge! Please enter charges first."),
                                QStringLiteral("Can't save a blank data! Please enter charges first.")}))
         return;
@@ -230,15 +210,8 @@ void frmAssessmentEntry::cmdSave_Click()
         ui::execModal(doctor);
     }
 
-    CashAssessmentSave save;
-    save.HospNum = save.IdNum = QStringLiteral("CASH");
-    save.PatientName = txtName->text();
-    save.ValidatedUserID = s.ValidatedUserID;
-    save.RequestingDoctorCode = s.RequestingDoctorCode;
-    save.RequestingDoctorName = s.RequestingDoctorName;
-    save.ServerDate = s.ServerDate;
+    CashAssessmentSave save = patientAssessmentSave(QStringLiteral("CASH"), QStringLiteral("CASH"), txtName->text(), *m_entry);
     save.Shape = walkInAssessmentShape();
-    save.Lines = completeLines(*m_entry);
     save.PackageItems = m_entry->PackageItems;
     save.SignedIn = core::SignedInRight{s.CurrentUser.EmployeeCode, core::rights::WalkInAssessmentEntry};
     if (save.Lines.isEmpty())

@@ -7,11 +7,7 @@
 #include <QVariantList>
 #include <QWidget>
 
-class QLineEdit;
-
-namespace charges {
-class ChargeEntryGrid;
-}
+class QKeyEvent;
 
 namespace assessments {
 
@@ -34,6 +30,8 @@ public:
     void setDeptCode(const QString &code);
 
     charges::ChargeEntryGrid &entryGrid() const { return *m_entry; }
+    // The walk-in's stand-in for an admission.
+    const charges::PostChargesContext &context() const { return m_context; }
     QString patientName() const;
 
     // The load and reset: the name and the grid emptied, settings read again, the list disabled.
@@ -44,14 +42,13 @@ public:
 
     void Command1_Click(int index);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void createControls();
     void buildLayout();
     void connectSignals();
 
+    // Enter in the name moves on once a name is typed.
+    bool nameKey(QObject *watched, const QKeyEvent &key);
     void cmdSave_Click();
     void Reprint(const AssessmentListRow &row);
 

@@ -6,12 +6,12 @@
 #include "CashItemEntry.h"
 #include "ChargeEntryGrid.h"
 #include "ChargeScreenFrame.h"
+#include "EntryScreenFrame.h"
 #include "ErrorBox.h"
 #include "frmCashCM.h"
 #include "FlexGrid.h"
 #include "frmCdfViewing.h"
 #include "HospitalConfiguration.h"
-#include "KeyFilter.h"
 #include "MessageBox.h"
 #include "ScreenRegistry.h"
 #include "ScreenRights.h"
@@ -20,34 +20,16 @@
 #include "Session.h"
 #include "post_charges_queries.h"
 
-#include <QApplication>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace assessments {
 
 using charges::ChargeEntryGrid;
 using charges::ChargingDepartment;
 using charges::PostChargesContext;
-
-namespace {
-
-const QString Confirmation = QStringLiteral("Confirmation");
-
-bool yes(QWidget *parent, const QString &question)
-{
-    return ui::askYes(parent, question, Confirmation);
-}
-
-} // namespace
 
 frmCashAssessment::frmCashAssessment(QWidget *parent)
     : QWidget(parent)
@@ -60,10 +42,7 @@ frmCashAssessment::frmCashAssessment(QWidget *parent)
     loadLookups();
 }
 
-frmCashAssessment::~frmCashAssessment()
-{
-    qApp->removeEventFilter(this);
-}
+frmCashAssessment::~frmCashAssessment() = default;
 
 void frmCashAssessment::createControls()
 {
@@ -78,23 +57,18 @@ void frmCashAssessment::createControls()
 
 void frmCashAssessment::buildLayout()
 {
-    charges::buildChargeHeader(*m_ui.fraHeader);
+    charges::buildChargeHeader(*m_ui.header);
     layoutAssessmentScreen(*this, m_ui, {cmdCashCM});
 }
 
 void frmCashAssessment::connectSignals()
 {
-    for (int i = 0; i < int(m_ui.Command1.size()); ++i)
-        connect(m_ui.Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    for (int i = 0; i < int(m_ui.cmdOption.size()); ++i)
-        connect(m_ui.cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    connectAssessmentControls(*this, m_ui, [this](int i) { Command1_Click(i); }, [this](int i) { cmdOption_Click(i); },
+                              [this] { mshflexList_Click(); }, [this] { mshflexList_DblClick(); });
     connect(cmdCashCM, &QPushButton::clicked, this, &frmCashAssessment::cmdCashCM_Click);
-    connect(m_ui.mshflexList, &controls::FlexGrid::clicked, this, &frmCashAssessment::mshflexList_Click);
-    connect(m_ui.mshflexList, &controls::FlexGrid::doubleClicked, this, &frmCashAssessment::mshflexList_DblClick);
-    installCashItemEntry(*this);
+    (new CashItemEntry(*this))->install();
     connect(m_ui.cmdCDF, &QPushButton::clicked, this, [this] { ShowCdfWindow(*this, m_context.IdNum, m_context.HospNum); });
-    // Key preview: the screen sees every key of its controls first.
-    qApp->installEventFilter(this);
+    new charges::EntryKeyPreview(*this, charges::EntryKeyPreview::removesCurrentLine(*this, *m_entry));
 }
 
 void frmCashAssessment::loadLookups()
@@ -104,15 +78,7 @@ void frmCashAssessment::loadLookups()
 
 void frmCashAssessment::Form_Load()
 {
-    core::Session &s = core::session();
-    s.SlipNumberDrawn = false;
-    m_ui.txtEntry->clear();
-    s.RequestingDoctorCode.clear();
-    s.RequestingDoctorName.clear();
-    // Read before the grid is laid out, so that its money columns follow this opening's settings.
-    core::LoadHospitalSettings();
-    m_entry->InitEntryGrid();
-    m_ui.mshflexList->setEnabled(false);
+    resetAssessmentEntry(m_ui, *m_entry, true);
     LoadCdfButton(*this, *m_ui.cmdCDF, m_context.IdNum, m_context.HospNum);
 }
 
@@ -121,53 +87,24 @@ void frmCashAssessment::setSaveEnabled(bool enabled)
     m_ui.Command1[SaveCommand]->setEnabled(enabled);
 }
 
-bool frmCashAssessment::eventFilter(QObject *watched, QEvent *event)
-{
-    QKeyEvent *key = ui::keyPressWithin(*this, watched, event);
-    if (!key)
-        return QWidget::eventFilter(watched, event);
-    if (ui::isApostrophe(*key))
-        return true;
-    if (key->key() == Qt::Key_F3) {
-        ui::attempt(this, [this] { m_entry->RemoveEntryLine(m_ui.mshflexEntry->Row()); });
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 bool frmCashAssessment::openFor(const PostChargesContext &context, const QList<ChargingDepartment> &departments)
 {
     const bool otherAdmission = context.IdNum != m_context.IdNum || context.HospNum != m_context.HospNum;
-    if (m_opened && otherAdmission && hasEntries()) {
+    if (m_opened && otherAdmission && charges::hasEntryLines(*m_entry, false)) {
         // The lines typed belong to the admission they were typed for.
-        if (!yes(this, QStringLiteral("Entered data will be cleared. Do you want to continue?")))
+        if (!ui::askYes(this, charges::ClearEntriesQuestion))
             return false;
         Form_Load();
     }
     const bool reopened = m_opened;
     m_opened = true;
     m_context = context;
-    showContext(context, departments);
+    charges::showAdmission(*this, m_ui, context, departments, QStringLiteral("Cash Assessment Entry"));
     LoadCdfButton(*this, *m_ui.cmdCDF, m_context.IdNum, m_context.HospNum);
     // A screen already active gets no activation from being opened again.
     if (reopened)
         Form_Activate();
     return true;
-}
-
-void frmCashAssessment::showContext(const PostChargesContext &context, const QList<ChargingDepartment> &departments)
-{
-    charges::showChargeContext(*this, *m_ui.lvwDepartments, context, departments);
-    m_ui.lblDeptCode->setText(context.deptCode.isEmpty() ? core::session().StationCode : context.deptCode);
-    setWindowTitle(context.caption.isEmpty() ? QStringLiteral("Cash Assessment Entry") : context.caption);
-}
-
-bool frmCashAssessment::hasEntries() const
-{
-    for (int row = 1; row < m_ui.mshflexEntry->Rows(); ++row)
-        if (m_entry->HasLineEntries(row))
-            return true;
-    return false;
 }
 
 void frmCashAssessment::Command1_Click(int index)
@@ -213,14 +150,7 @@ AssessmentListScreen frmCashAssessment::listScreen() const
 
 bool frmCashAssessment::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    // As a child of the main window the screen is activated by its sub-window, which sends no window
-    // activation while the main window stays active.
-    if (event->type() == QEvent::ParentChange)
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            connect(sub, &QMdiSubWindow::aboutToActivate, this, &frmCashAssessment::Form_Activate,
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    charges::activateWithSubWindow(*this, event, &frmCashAssessment::Form_Activate);
     return QWidget::event(event);
 }
 
@@ -261,7 +191,7 @@ void frmCashAssessment::cmdIgnore_Click()
 
 void frmCashAssessment::cmdExit_Click()
 {
-    if (yes(this, QStringLiteral("Are you sure to leave Cash Assessment?")))
+    if (ui::askYes(this, QStringLiteral("Are you sure to leave Cash Assessment?")))
         charges::closeChargeScreen(*this);
 }
 

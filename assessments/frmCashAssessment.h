@@ -8,21 +8,6 @@
 #include <QWidget>
 #include <array>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-
-namespace controls {
-class FlexGrid;
-}
-
-namespace charges {
-class ChargeEntryGrid;
-struct ChargingDepartment;
-}
-
 namespace assessments {
 
 // "Cash Assessment Entry": the lines a cash-basis patient pays at the cashier, typed into the entry grid
@@ -56,7 +41,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void Command1_Click(int index);
@@ -74,8 +58,6 @@ private:
     void cmdIgnore_Click();
     void cmdExit_Click();
     void cmdDelete_Click();
-    bool hasEntries() const;
-    void showContext(const charges::PostChargesContext &context, const QList<charges::ChargingDepartment> &departments);
 
     AssessmentScreenControls m_ui;
     QPushButton *cmdCashCM = nullptr;

@@ -52,6 +52,14 @@ components::clsCodeSearch &codeSearch()
     return *search;
 }
 
+components::clsDrugItem &drugCatalog()
+{
+    const auto &catalog = state().components.DrugCatalog;
+    if (!catalog)
+        throw std::runtime_error("The drug component is not started.");
+    return catalog->Drug();
+}
+
 QString &staffSearchKey()
 {
     return state().staffSearchKey;

@@ -5,6 +5,7 @@
 namespace components {
 struct SharedComponents;
 class clsCodeSearch;
+class clsDrugItem;
 }
 
 // Everything the running station keeps for the whole process lives in one place, core/ProcessState.cpp:
@@ -18,6 +19,8 @@ components::SharedComponents &sharedComponents();
 
 // The code-search component of sharedComponents(); a screen that needs it and finds none fails.
 components::clsCodeSearch &codeSearch();
+// The drug catalogue's item of sharedComponents(), likewise.
+components::clsDrugItem &drugCatalog();
 
 // The staff picker's search text, kept from one opening of the picker to the next.
 QString &staffSearchKey();

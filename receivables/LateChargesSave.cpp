@@ -5,6 +5,7 @@
 #include "ChargeSlipPrint.h"
 #include "ChargeSlipSave.h"
 #include "ClientCodes.h"
+#include "EntryLineChecks.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "MessageBox.h"
@@ -43,14 +44,8 @@ void printSlip(frmRecievable &screen, const QString &slip)
     const core::Session &s = core::session();
     if (!s.HospitalInfo.IsPrintChargeSlip)
         return;
-    ChargeSlipHeader h;
+    ChargeSlipHeader h = headerSlipFields(screen);
     h.SlipNumber = slip;
-    h.Patient = screen.entryHeaderText("txtPatient");
-    h.HospNum = screen.entryHeaderText("txtPno");
-    h.Age = screen.entryHeaderText("txtAge");
-    h.Sex = screen.entryHeaderText("txtSex");
-    h.Room = screen.entryHeaderText("txtRoom");
-    h.IdNum = screen.entryHeaderText("txtId");
     h.Membership = s.RecvMembership;
     h.AccountHolder = s.RecvAccountHolder;
     h.ADMType = s.RecvADMType;
@@ -74,27 +69,10 @@ bool CheckLateChargesBeforeSave(frmRecievable &screen)
                         + QStringLiteral("\r\n\r\n") + QStringLiteral("Please contact your IT department."));
         return false;
     }
-    if (grid.Rows() == 2 && grid.TextMatrix(1, DeptCodeColumn).trimmed().isEmpty()) {
-        say(screen, QStringLiteral("Can't save blank data. Please enter charges first."), ui::Icon::Warning);
-        grid.setFocus();
+    if (!checkEntryLines(&screen, entry,
+                         {QStringLiteral("Can't save blank data. Please enter charges first."),
+                          QStringLiteral("Can't save a blank data. Please enter charges first.")}))
         return false;
-    }
-    QString descriptions;
-    for (int row = 1; row < grid.Rows(); ++row) {
-        const ChargeLine line = entry.line(row);
-        if (!line.Description.isEmpty() && line.Quantity.isEmpty()) {
-            say(screen, QStringLiteral("Please enter quantity to request for ") + line.Description + QStringLiteral("."));
-            grid.closeEditor();
-            grid.editor()->clear();
-            return false;
-        }
-        descriptions += line.Description.trimmed();
-    }
-    if (descriptions.trimmed().isEmpty()) {
-        say(screen, QStringLiteral("Can't save a blank data. Please enter charges first."), ui::Icon::Warning);
-        grid.setFocus();
-        return false;
-    }
     if (HasDuplicateChargeLines(grid)) {
         say(screen, QStringLiteral("Please double-check list for duplicate items."));
         return false;
@@ -113,12 +91,7 @@ bool CheckLateChargesBeforeSave(frmRecievable &screen)
             return false;
         }
     }
-    return ui::showMessage(&screen,
-                           QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
-                                          "Department Code and the Item Code of the Procedure/Item.")
-                               + QStringLiteral("\n\r") + QStringLiteral("Do you want to proceed in saving these charge(s)?"),
-                           QStringLiteral("Important Message"), ui::Icon::Information, QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+    return confirmEnteredItems(&screen);
 }
 
 void SaveLateCharges(frmRecievable &screen)
@@ -150,9 +123,7 @@ void SaveLateCharges(frmRecievable &screen)
     save.ClearsLateCharges = true;
     save.SignedIn = core::SignedInRight{s.CurrentUser.EmployeeCode, core::rights::ReceivableEntry};
     const ChargeEntryGrid &entry = screen.entryGrid();
-    for (int row = 1; row < entry.grid().Rows(); ++row)
-        if (entry.IsLineComplete(row))
-            save.Lines.append(entry.line(row));
+    save.Lines = completeEntryLines(entry);
     save.PackageItems = entry.PackageItems;
 
     QString slip;

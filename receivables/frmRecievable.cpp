@@ -8,11 +8,11 @@
 #include "ChosenPatient.h"
 #include "ClientCodes.h"
 #include "Connection.h"
+#include "EntryScreenFrame.h"
 #include "ChargeItemEntries.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "HospitalConfiguration.h"
-#include "KeyFilter.h"
 #include "LateChargesSave.h"
 #include "PostedChargeRevoke.h"
 #include "MainMenuItems.h"
@@ -28,17 +28,13 @@
 #include "frmSearchRecievable.h"
 #include "post_charges_queries.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace receivables {
@@ -48,15 +44,9 @@ namespace {
 using namespace charges;
 
 const QString Notification = QStringLiteral("Notification");
-const QString Confirmation = QStringLiteral("Confirmation");
 
 enum Command { Save = 0, ViewPackages, Exit, SearchPatient, Delete, Refresh };
 const char *const commandCaptions[] = {"&Save", "&View OR Packages", "E&xit", "Search Patient", "&Delete", "&Refresh"};
-
-bool yes(QWidget *parent, const QString &question, const QString &title)
-{
-    return ui::askYes(parent, question, title);
-}
 
 } // namespace
 
@@ -71,57 +61,20 @@ frmRecievable::frmRecievable(QWidget *parent)
     loadLookups();
 }
 
-frmRecievable::~frmRecievable()
-{
-    qApp->removeEventFilter(this);
-}
+frmRecievable::~frmRecievable() = default;
 
 void frmRecievable::createControls()
 {
-    frame3 = new QGroupBox(this);
-    frame3->setObjectName(QStringLiteral("frame3"));
-    buildChargeHeader(*frame3);
-    txtPno = frame3->findChild<QLineEdit *>(QStringLiteral("txtPno"));
-    txtId = frame3->findChild<QLineEdit *>(QStringLiteral("txtId"));
-
-    Frame1 = new QGroupBox(QStringLiteral("Department Codes"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    lvwDepartments = createDepartmentList(*Frame1);
-
-    fraCharges = new QGroupBox(this);
-    fraCharges->setObjectName(QStringLiteral("fraCharges"));
-    mshflexEntry = new controls::FlexGrid(fraCharges);
-    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
-    txtEntry = mshflexEntry->editor();
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-
-    fraMessage = new QGroupBox(QStringLiteral("Message"), this);
-    fraMessage->setObjectName(QStringLiteral("fraMessage"));
-    lblMessage = new QLabel(fraMessage);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setWordWrap(true);
-    // The prompt wraps within a column of its own width, two inches, that holds the longest prompt in a
-    // few lines; a long one would otherwise widen the column and narrow the entry grid beside it.
-    lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    fraMessage->setMinimumWidth(fraMessage->logicalDpiX() * 2);
-
-    fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
-    fraList->setObjectName(QStringLiteral("fraList"));
-    mshflexList = new controls::FlexGrid(fraList);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    txtMessage = new QLineEdit(QStringLiteral("No Charges Entered"), fraList);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setReadOnly(true);
-    txtMessage->hide();
+    m_ui = createEntryScreenControls(*this, {"frame3", "Frame1", "fraCharges", QStringLiteral("List of Charges Entered"),
+                                             QStringLiteral("No Charges Entered"), true});
+    txtPno = m_ui.header->findChild<QLineEdit *>(QStringLiteral("txtPno"));
+    txtId = m_ui.header->findChild<QLineEdit *>(QStringLiteral("txtId"));
+    m_ui.txtMessage->hide();
     lblNote = new QLabel(QStringLiteral("Note  :  To revoke charges, click on the list of charges entered.Use the Arrow Keys "
                                         "to choose and then press the Enter Key or Double Click the Charges.."),
-                         fraList);
+                         m_ui.fraList);
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setWordWrap(true);
-
-    lblDeptCode = new QLabel(this);
-    lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
-    lblDeptCode->hide();
 
     for (int i = 0; i < int(Command1.size()); ++i) {
         Command1[i] = new QPushButton(QString::fromLatin1(commandCaptions[i]), this);
@@ -135,33 +88,23 @@ void frmRecievable::createControls()
         cmdOption[i]->setEnabled(false);
     }
 
-    m_entry = new ChargeEntryGrid(*mshflexEntry, *lblMessage, *lvwDepartments, std::make_unique<ReceivableGridPolicy>(*this),
-                                  this);
+    m_entry = new ChargeEntryGrid(*m_ui.mshflexEntry, *m_ui.lblMessage, *m_ui.lvwDepartments,
+                                  std::make_unique<ReceivableGridPolicy>(*this), this);
     installItemBranches(*this);
     (new ReceivableMoneyColumns(*this, *m_entry))->install();
 }
 
 QString frmRecievable::entryHeaderText(const char *box) const
 {
-    const auto *field = frame3->findChild<QLineEdit *>(QString::fromLatin1(box));
+    const auto *field = m_ui.header->findChild<QLineEdit *>(QString::fromLatin1(box));
     return field ? field->text() : QString();
 }
 
 void frmRecievable::buildLayout()
 {
-    (new QVBoxLayout(Frame1))->addWidget(lvwDepartments);
-    (new QVBoxLayout(fraCharges))->addWidget(mshflexEntry);
-    (new QVBoxLayout(fraMessage))->addWidget(lblMessage);
-
-    auto *side = new QVBoxLayout;
-    for (int index : {SearchPatient, Save, ViewPackages, Delete})
-        side->addWidget(Command1[index]);
-    side->addWidget(fraMessage);
-    side->addStretch();
-
-    auto *list = new QGridLayout(fraList);
-    list->addWidget(mshflexList, 0, 0, 1, 2);
-    list->addWidget(txtMessage, 1, 0);
+    auto *list = new QGridLayout(m_ui.fraList);
+    list->addWidget(m_ui.mshflexList, 0, 0, 1, 2);
+    list->addWidget(m_ui.txtMessage, 1, 0);
     list->addWidget(lblNote, 1, 1);
     auto *listButtons = new QHBoxLayout;
     listButtons->addWidget(Command1[Refresh]);
@@ -171,16 +114,7 @@ void frmRecievable::buildLayout()
     listButtons->addWidget(Command1[Exit]);
     list->addLayout(listButtons, 2, 0, 1, 2);
 
-    auto *main = new QGridLayout(this);
-    main->addWidget(frame3, 0, 0, 1, 2);
-    main->addWidget(fraCharges, 1, 0);
-    main->addLayout(side, 1, 1);
-    main->addWidget(fraList, 2, 0, 1, 2);
-    main->addWidget(Frame1, 0, 2, 3, 1);
-    main->addWidget(lblDeptCode, 3, 0);
-    main->setRowStretch(1, 3);
-    main->setRowStretch(2, 2);
-    main->setColumnStretch(0, 1);
+    layoutEntryScreen(*this, m_ui, {Command1[SearchPatient], Command1[Save], Command1[ViewPackages], Command1[Delete]});
 }
 
 void frmRecievable::connectSignals()
@@ -190,11 +124,10 @@ void frmRecievable::connectSignals()
     connect(cmdOption[0], &QPushButton::clicked, this, [this] { ui::attempt(this, [this] { cmdReprint_Click(); }); });
     connect(cmdOption[1], &QPushButton::clicked, this, [this] { ui::attempt(this, [this] { RevokeListedCharge(*this); }); });
     // After the engine's own cell entry, which stays closed where the screen refuses it.
-    connect(mshflexEntry, &QAbstractItemView::clicked, this, &frmRecievable::mshflexEntry_Click);
-    connect(mshflexList, &QAbstractItemView::clicked, this,
+    connect(m_ui.mshflexEntry, &QAbstractItemView::clicked, this, &frmRecievable::mshflexEntry_Click);
+    connect(m_ui.mshflexList, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { mshflexList_Click(index.column()); });
-    // Key preview: the screen sees every key of its controls first.
-    qApp->installEventFilter(this);
+    new EntryKeyPreview(*this, EntryKeyPreview::removesCurrentLine(*this, *m_entry));
 }
 
 void frmRecievable::loadLookups()
@@ -212,25 +145,25 @@ void frmRecievable::Form_Load()
     s.RecvADMType.clear();
     ResetEntry();
     ui::attempt(this, [this] {
-        showDepartments(*lvwDepartments, chargingDepartments(core::connection()));
+        showDepartments(*m_ui.lvwDepartments, chargingDepartments(core::connection()));
     });
 }
 
 void frmRecievable::ResetEntry()
 {
     core::session().SlipNumberDrawn = false;
-    txtEntry->clear();
+    m_ui.txtEntry->clear();
     // Read again at each opening and reset, so that a changed amount setting counts.
     core::LoadHospitalSettings();
     m_entry->InitEntryGrid();
-    mshflexList->setEnabled(false);
+    m_ui.mshflexList->setEnabled(false);
 }
 
 charges::ChargesEnteredControls frmRecievable::listControls() const
 {
     charges::ChargesEnteredControls c;
-    c.list = mshflexList;
-    c.message = txtMessage;
+    c.list = m_ui.mshflexList;
+    c.message = m_ui.txtMessage;
     c.reprint = cmdOption[0];
     c.revoke = cmdOption[1];
     return c;
@@ -256,14 +189,6 @@ bool frmRecievable::isEntryRefused() const
     if (!core::ClientCodes::IsClient(core::ClientCodes::ZOVA))
         return false;
     return m_patient.InOut == u"I" || core::IsERPatient(txtId->text());
-}
-
-bool frmRecievable::hasEntries() const
-{
-    for (int row = 1; row < mshflexEntry->Rows(); ++row)
-        if (m_entry->HasLineEntries(row))
-            return true;
-    return !m_entry->PackageItems.isEmpty();
 }
 
 void frmRecievable::Command1_Click(int index)
@@ -292,11 +217,11 @@ void frmRecievable::cmdSearchPatient_Click()
         const bool otherPatient = s.RecvIdNum.trimmed() != txtId->text().trimmed()
                                   || s.RecvHospNum.trimmed() != txtPno->text().trimmed();
         bool load = true;
-        if (otherPatient && !txtId->text().trimmed().isEmpty() && hasEntries()) {
+        if (otherPatient && !txtId->text().trimmed().isEmpty() && hasEntryLines(*m_entry, true)) {
             // The lines typed belong to the patient they were typed for; what was read before the
             // question may be old by its answer.
             choiceReads.reset();
-            if (yes(this, QStringLiteral("Entered data will be cleared. Do you want to continue?"), Confirmation)) {
+            if (ui::askYes(this, ClearEntriesQuestion)) {
                 m_entry->InitEntryGrid();
             } else {
                 s.RecvHospNum = before[0];
@@ -314,8 +239,8 @@ void frmRecievable::cmdSearchPatient_Click()
             showPatient(loaded);
         }
     }
-    if (txtEntry->isVisible())
-        txtEntry->setFocus();
+    if (m_ui.txtEntry->isVisible())
+        m_ui.txtEntry->setFocus();
     LoadPostedCharges();
 }
 
@@ -333,7 +258,7 @@ void frmRecievable::showPatient(const ReceivablePatient &loaded)
         {"txtDoctor2", &h.txtDoctor2},   {"txtDoctor3", &h.txtDoctor3},
     };
     for (const auto &[name, text] : boxes)
-        frame3->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(*text);
+        m_ui.header->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(*text);
     core::Session &s = core::session();
     if (loaded.membership)
         s.RecvMembership = *loaded.membership;
@@ -357,42 +282,27 @@ void frmRecievable::cmdReprint_Click()
     const core::Session &s = core::session();
     if (!s.HospitalInfo.IsPrintChargeSlip)
         return;
-    charges::ChargeSlipHeader h;
-    h.Patient = entryHeaderText("txtPatient");
-    h.HospNum = entryHeaderText("txtPno");
-    h.Age = entryHeaderText("txtAge");
-    h.Sex = entryHeaderText("txtSex");
-    h.Room = entryHeaderText("txtRoom");
-    h.IdNum = entryHeaderText("txtId");
-    h.Doctor1 = entryHeaderText("txtDoctor1");
+    charges::ChargeSlipHeader h = charges::headerSlipFields(*this);
     h.RequestingDoctorName = entryHeaderText("txtDoctor2");
     h.Membership = s.RecvMembership;
     h.AccountHolder = s.RecvAccountHolder;
     h.ADMType = s.RecvADMType;
     // The class of the patient on this screen, not of the patient list's.
     h.PatientClassLabel = core::PayServiceLabel(h.IdNum.trimmed(), h.HospNum.trimmed());
-    charges::ReprintListedChargeSlip(this, *mshflexList, h);
+    charges::ReprintListedChargeSlip(this, *m_ui.mshflexList, h);
 }
 
 void frmRecievable::cmdExit_Click()
 {
-    if (!yes(this, QStringLiteral("Are you sure to leave Receivable Entry?"), Confirmation))
+    if (!ui::askYes(this, QStringLiteral("Are you sure to leave Receivable Entry?")))
         return;
     closeChargeScreen(*this);
 }
 
 void frmRecievable::cmdDelete_Click()
 {
-    const int row = mshflexEntry->Row();
-    if (row < 1)
-        return;
-    if (!m_entry->HasLineEntries(row)) {
-        ui::showMessage(this, QStringLiteral("Row cannot be deleted because there are no entries yet."), Notification,
-                        ui::Icon::Information);
-        return;
-    }
-    if (yes(this, QStringLiteral("Are you sure to delete the request?"), Notification))
-        m_entry->DeleteEntryLine(row);
+    DeleteCurrentEntryLine(*this, *m_entry, QStringLiteral("Row cannot be deleted because there are no entries yet."),
+                           QStringLiteral("Are you sure to delete the request?"), Notification);
 }
 
 void frmRecievable::mshflexEntry_Click()
@@ -415,20 +325,6 @@ void frmRecievable::mshflexList_Click(int col)
     cmdOption[0]->setEnabled(s.HospitalInfo.IsPrintChargeSlip);
     cmdOption[1]->setEnabled(true);
     cmdOption[1]->show();
-}
-
-bool frmRecievable::eventFilter(QObject *watched, QEvent *event)
-{
-    QKeyEvent *key = ui::keyPressWithin(*this, watched, event);
-    if (!key)
-        return QWidget::eventFilter(watched, event);
-    if (ui::isApostrophe(*key))
-        return true;
-    if (key->key() == Qt::Key_F3) {
-        ui::attempt(this, [this] { m_entry->RemoveEntryLine(mshflexEntry->Row()); });
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmRecievable::closeEvent(QCloseEvent *event)

@@ -2,24 +2,13 @@
 
 #include "ChargeEntryScreen.h"
 #include "ChargesEnteredControls.h"
+#include "EntryScreenFrame.h"
 #include "PatientContext.h"
 
 #include <QWidget>
 #include <array>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTreeWidget;
-
-namespace controls {
-class FlexGrid;
-}
-
-namespace charges {
-class ChargeEntryGrid;
-}
 
 namespace receivables {
 
@@ -62,7 +51,6 @@ public:
     bool isEntryRefused() const;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -79,25 +67,13 @@ private:
     void cmdDelete_Click();
     void mshflexEntry_Click();
     void mshflexList_Click(int col);
-    bool hasEntries() const;
     void showPatient(const ReceivablePatient &loaded);
     charges::ChargesEnteredControls listControls() const;
 
-    QGroupBox *frame3 = nullptr;
+    charges::EntryScreenControls m_ui;
     // Of the charge screens' header boxes, the two numbers every posting uses.
     QLineEdit *txtPno = nullptr;
     QLineEdit *txtId = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QTreeWidget *lvwDepartments = nullptr;
-    QGroupBox *fraCharges = nullptr;
-    controls::FlexGrid *mshflexEntry = nullptr;
-    QLineEdit *txtEntry = nullptr;
-    QGroupBox *fraList = nullptr;
-    controls::FlexGrid *mshflexList = nullptr;
-    QLineEdit *txtMessage = nullptr;
-    QGroupBox *fraMessage = nullptr;
-    QLabel *lblMessage = nullptr;
-    QLabel *lblDeptCode = nullptr;
     QLabel *lblNote = nullptr;
     std::array<QPushButton *, 6> Command1{};
     std::array<QPushButton *, 2> cmdOption{};

@@ -25,18 +25,11 @@ namespace ward_requests {
 namespace {
 
 using charges::EntryResult;
+using core::drugCatalog;
 using Policy = CentralSupplyRequestGridPolicy;
 
 const QString CentralSupply = QStringLiteral("CS");
 const QString SupplyLocation = QStringLiteral("21");
-
-components::clsDrugItem &drugCatalog()
-{
-    const auto &catalog = core::sharedComponents().DrugCatalog;
-    if (!catalog)
-        throw std::runtime_error("The drug component is not started.");
-    return catalog->Drug();
-}
 
 } // namespace
 

@@ -33,24 +33,6 @@ QString CentralSupplyRequestGridPolicy::typingPrompt(int col) const
     }
 }
 
-int CentralSupplyRequestGridPolicy::maxLength(int col) const
-{
-    switch (col) {
-    case CodeColumn: return 5;
-    case ItemDescriptionColumn: return 35;
-    case DosageColumn: return 8;
-    case RequestQuantityColumn:
-    case RequestAmountColumn: return 3;
-    case RemarksColumn: return 30;
-    default: return 0;
-    }
-}
-
-bool CentralSupplyRequestGridPolicy::isNumericColumn(int col) const
-{
-    return col == RequestQuantityColumn || col == RequestAmountColumn;
-}
-
 RequestEntryGridPolicy::Lengths CentralSupplyRequestGridPolicy::lockedColumns() const
 {
     // Entry 5 is set again at each movement key.

@@ -20,8 +20,6 @@ public:
     QString formatString() const override;
     void setOwnColumnWidths(charges::ChargeEntryGrid &entry) const override;
     QString typingPrompt(int col) const override;
-    int maxLength(int col) const override;
-    bool isNumericColumn(int col) const override;
     Lengths lockedColumns() const override;
     QString loadPrompt() const override;
     bool isRowComplete(const charges::ChargeEntryGrid &entry, int row) const override;

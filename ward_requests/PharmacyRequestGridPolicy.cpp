@@ -37,21 +37,8 @@ QString PharmacyRequestGridPolicy::typingPrompt(int col) const
 
 int PharmacyRequestGridPolicy::maxLength(int col) const
 {
-    switch (col) {
-    case CodeColumn: return 5;
-    case ItemDescriptionColumn: return 35;
-    case DosageColumn: return 8;
-    case RequestQuantityColumn:
-    case RequestAmountColumn: return 3;
-    case RemarksColumn: return 30;
-    case StatColumn: return 1;
-    default: return 0;
-    }
-}
-
-bool PharmacyRequestGridPolicy::isNumericColumn(int col) const
-{
-    return col == RequestQuantityColumn || col == RequestAmountColumn;
+    // STAT takes one letter.
+    return col == StatColumn ? 1 : RequestEntryGridPolicy::maxLength(col);
 }
 
 RequestEntryGridPolicy::Lengths PharmacyRequestGridPolicy::lockedColumns() const

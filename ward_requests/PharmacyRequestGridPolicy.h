@@ -14,7 +14,6 @@ public:
     void setOwnColumnWidths(charges::ChargeEntryGrid &entry) const override;
     QString typingPrompt(int col) const override;
     int maxLength(int col) const override;
-    bool isNumericColumn(int col) const override;
     Lengths lockedColumns() const override;
     QString loadPrompt() const override;
 };

@@ -15,6 +15,24 @@
 
 namespace ward_requests {
 
+int RequestEntryGridPolicy::maxLength(int col) const
+{
+    switch (col) {
+    case CodeColumn: return 5;
+    case ItemDescriptionColumn: return 35;
+    case DosageColumn: return 8;
+    case RequestQuantityColumn:
+    case RequestAmountColumn: return 3;
+    case RemarksColumn: return 30;
+    default: return 0;
+    }
+}
+
+bool RequestEntryGridPolicy::isNumericColumn(int col) const
+{
+    return col == RequestQuantityColumn || col == RequestAmountColumn;
+}
+
 int RequestEntryGridPolicy::columnCount() const
 {
     return statColumn() + 1;

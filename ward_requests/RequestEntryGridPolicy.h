@@ -41,8 +41,11 @@ class RequestEntryGridPolicy : public charges::RequestGridMoves
 public:
     using Lengths = std::array<int, charges::ChargeEntryGrid::TableSize>;
 
-    // Each request screen gives its own limits: the charge grids' defaults do not fit its columns.
-    int maxLength(int col) const override = 0;
+    // The request grids' own limits (the charge grids' defaults do not fit their columns): the code 5, the
+    // description 35, the dosage 8, quantity and amount 3, the remarks 30.
+    int maxLength(int col) const override;
+    // Quantity and Amount take digits only.
+    bool isNumericColumn(int col) const override;
     // The locked-column table as the screen loads it.
     virtual Lengths lockedColumns() const = 0;
     // The label's text once the grid is prepared.

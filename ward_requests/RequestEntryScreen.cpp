@@ -107,18 +107,4 @@ void DeleteRequestLine(QWidget *parent, charges::ChargeEntryGrid &entry)
         entry.RenumberLines();
 }
 
-bool RequestEntryKey(QDialog &dialog, QObject *watched, QEvent *event, const std::function<void()> &deleteLine)
-{
-    QKeyEvent *key = ui::keyPressWithin(dialog, watched, event);
-    if (!key)
-        return false;
-    if (ui::isApostrophe(*key))
-        return true;
-    if (key->key() == Qt::Key_F3) {
-        deleteLine();
-        return true;
-    }
-    return false;
-}
-
 } // namespace ward_requests

@@ -54,7 +54,4 @@ RequestEntryControls BuildRequestEntryScreen(QDialog &dialog, const QString &not
 // are numbered again whatever the answer.
 void DeleteRequestLine(QWidget *parent, charges::ChargeEntryGrid &entry);
 
-// The screen's key preview: the apostrophe is dropped and F3 runs `deleteLine`. True when the key is taken.
-bool RequestEntryKey(QDialog &dialog, QObject *watched, QEvent *event, const std::function<void()> &deleteLine);
-
 } // namespace ward_requests

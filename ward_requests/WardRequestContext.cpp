@@ -1,6 +1,7 @@
 #include "WardRequestContext.h"
 
-#include <cstring>
+#include "HeaderTexts.h"
+
 #include <stdexcept>
 
 namespace ward_requests {
@@ -16,10 +17,7 @@ const std::array<const char *, 12> &WardRequestContext::headerNames()
 
 QString WardRequestContext::headerText(const char *box) const
 {
-    for (std::size_t i = 0; i < headerNames().size(); ++i)
-        if (std::strcmp(headerNames()[i], box) == 0)
-            return header[i];
-    return {};
+    return charges::headerTextOf(headerNames(), header, box);
 }
 
 core::ScreenProperties WardRequestContext::properties() const
@@ -42,13 +40,7 @@ WardRequestContext WardRequestContext::fromProperties(const core::ScreenProperti
             context.PatientType = it.value().toInt();
             continue;
         }
-        bool found = false;
-        for (std::size_t i = 0; i < headerNames().size() && !found; ++i)
-            if (it.key() == QLatin1String(headerNames()[i])) {
-                context.header[i] = it.value().toString();
-                found = true;
-            }
-        if (!found)
+        if (!charges::takeHeaderText(headerNames(), context.header, it.key(), it.value()))
             throw std::invalid_argument("A ward request screen takes no property " + it.key().toStdString() + ".");
     }
     return context;

@@ -15,7 +15,6 @@
 #include "frmRequestingDoctor.h"
 #include "RequestEntryScreen.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,60 +28,25 @@ const QString CentralSupply = QStringLiteral("CS");
 
 } // namespace
 
-frmCSREntry::frmCSREntry(QWidget *parent) : QDialog(parent)
+frmCSREntry::frmCSREntry(QWidget *parent)
+    : RequestEntryDialog(parent, QStringLiteral("frmCSREntry"), QStringLiteral("Central Supply Request Entry"),
+                         QStringLiteral("Upon hitting the SAVE button, all entered requests will be shown in the list of "
+                                        "pending requests (Nursing Activity) and Central Supplies department will be notified. "
+                                        "Once processed, requests will be transferred to list of processed requests."),
+                         std::make_unique<CentralSupplyRequestGridPolicy>())
 {
-    createControls();
-    connectSignals();
+    m_itemEntry = new CentralSupplyItemEntry(*this);
 }
 
 frmCSREntry::~frmCSREntry() = default;
 
-void frmCSREntry::createControls()
-{
-    setObjectName(QStringLiteral("frmCSREntry"));
-    setWindowTitle(QStringLiteral("Central Supply Request Entry"));
-    const RequestEntryControls c = BuildRequestEntryScreen(
-        *this,
-        QStringLiteral("Upon hitting the SAVE button, all entered requests will be shown in the list of pending requests "
-                       "(Nursing Activity) and Central Supplies department will be notified. Once processed, requests "
-                       "will be transferred to list of processed requests."),
-        std::make_unique<CentralSupplyRequestGridPolicy>(), [this](int index) { cmdMedOption_Click(index); });
-    mshflexEntry = c.mshflexEntry;
-    txtEntry = c.txtEntry;
-    lblMessage = c.lblMessage;
-    Label1 = c.Label1;
-    cmdMedOption = c.cmdMedOption;
-    m_entry = c.entry;
-}
-
-void frmCSREntry::connectSignals()
-{
-    m_itemEntry = new CentralSupplyItemEntry(*this);
-    // Key preview: the screen sees every key of its controls first.
-    qApp->installEventFilter(this);
-}
-
-void frmCSREntry::openFor(const WardRequestContext &context)
-{
-    m_context = context;
-    Form_Load();
-}
-
 void frmCSREntry::Form_Load()
 {
     // The caption follows the setting as it stood before this load reads the configuration again.
-    m_printForm = core::session().NursingSettings.PrintPHCSRequest;
-    cmdMedOption[SaveButton]->setText(m_printForm ? QStringLiteral("Save/&Print") : QStringLiteral("&Save"));
+    takePrintSetting();
     LastCompanyPrice = 0;
     const CentralSupplyRequestGridPolicy policy;
-    InitRequestGrid(*m_entry, policy, *lblMessage);
-}
-
-bool frmCSREntry::eventFilter(QObject *watched, QEvent *event)
-{
-    if (RequestEntryKey(*this, watched, event, [this] { cmdMedOption_Click(DeleteButton); }))
-        return true;
-    return QDialog::eventFilter(watched, event);
+    InitRequestGrid(*m_ui.entry, policy, *m_ui.lblMessage);
 }
 
 void frmCSREntry::cmdMedOption_Click(int index)
@@ -111,35 +75,18 @@ void frmCSREntry::cmdMedOption_Click(int index)
     done(QDialog::Accepted);
 }
 
-void frmCSREntry::cmdDelete_Click()
-{
-    DeleteRequestLine(this, *m_entry);
-}
-
 bool frmCSREntry::refusesSave()
 {
     if (IsWardRequestRefused(this, m_context, CentralSupply, m_ownSearch))
         return true;
-    const controls::FlexGrid &grid = *mshflexEntry;
-    const auto nothingToSend = [this] {
-        ui::showMessage(this, QStringLiteral("Please enter supplies to request."), Notification, ui::Icon::Information);
+    const QString nothingToSend = QStringLiteral("Please enter supplies to request.");
+    if (refusesLines(nothingToSend, false))
         return true;
-    };
-    if (grid.TextMatrix(1, ItemDescriptionColumn).isEmpty())
-        return nothingToSend();
-    for (int row = 1; row < grid.Rows(); ++row) {
-        const QString item = grid.TextMatrix(row, ItemDescriptionColumn);
-        if (!item.isEmpty() && grid.TextMatrix(row, RequestQuantityColumn).isEmpty()) {
-            ui::showMessage(this, QStringLiteral("Please enter quantity to request for ") + item + u'.', Notification,
-                            ui::Icon::Information);
-            txtEntry->clear();
-            mshflexEntry->closeEditor();
-            return true;
-        }
-    }
     // A save without one complete line would send nothing and still print and close.
-    if (completeLines(*m_entry).isEmpty())
-        return nothingToSend();
+    if (completeLines(*m_ui.entry).isEmpty()) {
+        ui::showMessage(this, nothingToSend, Notification, ui::Icon::Information);
+        return true;
+    }
     return false;
 }
 
@@ -157,10 +104,10 @@ bool frmCSREntry::cmdSave_Click()
         return false;
     const WardRequestSave save{m_context.hospNum(), m_context.idNum(), m_context.InOut, CentralSupply,
                                s.RequestingDoctorCode, s.RequestingDoctorName, s.ValidatedUserID, s.StationCode,
-                               s.SupervisorID, s.ValidationRemarks, completeLines(*m_entry), s.CurrentUser.EmployeeCode};
+                               s.SupervisorID, s.ValidationRemarks, completeLines(*m_ui.entry), s.CurrentUser.EmployeeCode};
     const SentWardRequests sent = SendWardRequests(core::connection(), save);
     s.ServerDate = sent.RequestDate;
-    return ReportCommitOutcome(this, sent.Commit, *cmdMedOption[SaveButton]);
+    return ReportCommitOutcome(this, sent.Commit, *m_ui.cmdMedOption[SaveButton]);
 }
 
 } // namespace ward_requests

@@ -66,31 +66,40 @@ EntryResult DoctorFeeEntry::enter(int row, const QString &typed)
         return EntryResult::Accept;
     }
 
-    frmDoctorsFee fees(window);
-    fees.setDoctorCode(editor.text());
-    fees.setDoctorName(grid.TextMatrix(row, DescriptionColumn));
-    if (!fees.SearchRecord()) {
-        ui::showMessage(window,
-                        (receivable ? QStringLiteral("No Record(s) found in the Doctor's Fee table! ")
-                                    : QStringLiteral("No record(s) found in the Doctor's Fee table! "))
-                            + QStringLiteral("\r\n")
-                            + QStringLiteral("Please contact EDP for further assistance."),
-                        QStringLiteral("Notification"), ui::Icon::Critical);
-        m_entry.BlankLine(row);
-        editor.clear();
-        grid.setCol(DeptCodeColumn);
-        m_entry.EnterCell();
+    const std::optional<double> picked =
+        PickDoctorFee(window, m_entry, row, editor.text(),
+                      receivable ? QStringLiteral("No Record(s) found in the Doctor's Fee table! ")
+                                 : QStringLiteral("No record(s) found in the Doctor's Fee table! "));
+    if (!picked)
         return EntryResult::Stop;
-    }
-    ui::execModal(fees);
-    // Closed without a pick: no fee is charged, and the doctor stays on the line to pick again.
-    if (!fees.FeePicked())
-        return EntryResult::Stop;
-    const QString fee = core::PlainNumber(fees.SelectedDoctorFee());
+    const QString fee = core::PlainNumber(*picked);
     grid.setTextMatrix(row, UnitPriceColumn, fee);
     grid.setTextMatrix(row, AmountColumn, fee);
     grid.setTextMatrix(row, BasePriceColumn, fee);
     return EntryResult::Accept;
+}
+
+std::optional<double> PickDoctorFee(QWidget *window, ChargeEntryGrid &entry, int row, const QString &doctorCode,
+                                    const QString &noFees)
+{
+    controls::FlexGrid &grid = entry.grid();
+    frmDoctorsFee fees(window);
+    fees.setDoctorCode(doctorCode);
+    fees.setDoctorName(grid.TextMatrix(row, DescriptionColumn));
+    if (!fees.SearchRecord()) {
+        ui::showMessage(window, noFees + QStringLiteral("\r\n") + QStringLiteral("Please contact EDP for further assistance."),
+                        QStringLiteral("Notification"), ui::Icon::Critical);
+        entry.BlankLine(row);
+        grid.editor()->clear();
+        grid.setCol(DeptCodeColumn);
+        entry.EnterCell();
+        return std::nullopt;
+    }
+    ui::execModal(fees);
+    // Closed without a pick: no fee is charged, and the doctor stays on the line to pick again.
+    if (!fees.FeePicked())
+        return std::nullopt;
+    return fees.SelectedDoctorFee();
 }
 
 } // namespace charges

@@ -3,6 +3,9 @@
 #include "ChargeEntryGrid.h"
 
 #include <QObject>
+#include <optional>
+
+class QWidget;
 
 namespace charges {
 
@@ -28,5 +31,11 @@ private:
     ChargeEntryScreen &m_screen;
     ChargeEntryGrid &m_entry;
 };
+
+// The doctor's own list of fees for the line, and the fee picked from it. A doctor without fees is
+// refused (`noFees`, then whom to call), the line emptied and the editor at its department; closed without
+// a pick, the doctor stays on the line to pick again. Nothing in both cases.
+std::optional<double> PickDoctorFee(QWidget *window, ChargeEntryGrid &entry, int row, const QString &doctorCode,
+                                    const QString &noFees);
 
 } // namespace charges

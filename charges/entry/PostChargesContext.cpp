@@ -1,6 +1,7 @@
 #include "PostChargesContext.h"
 
-#include <cstring>
+#include "HeaderTexts.h"
+
 #include <stdexcept>
 
 namespace charges {
@@ -17,10 +18,7 @@ const std::array<const char *, 16> &PostChargesContext::headerNames()
 
 QString PostChargesContext::headerText(const char *box) const
 {
-    for (std::size_t i = 0; i < headerNames().size(); ++i)
-        if (std::strcmp(headerNames()[i], box) == 0)
-            return header[i];
-    return {};
+    return headerTextOf(headerNames(), header, box);
 }
 
 PostChargesContext PostChargesContext::fromProperties(const core::ScreenProperties &properties)
@@ -50,13 +48,7 @@ PostChargesContext PostChargesContext::fromProperties(const core::ScreenProperti
             *field = it.value().toString();
             continue;
         }
-        bool found = false;
-        for (std::size_t i = 0; i < headerNames().size() && !found; ++i)
-            if (it.key() == QLatin1String(headerNames()[i])) {
-                context.header[i] = it.value().toString();
-                found = true;
-            }
-        if (!found)
+        if (!takeHeaderText(headerNames(), context.header, it.key(), it.value()))
             throw std::invalid_argument("A charge screen takes no property " + it.key().toStdString() + ".");
     }
     return context;

@@ -25,20 +25,14 @@ namespace charges {
 
 namespace {
 
+using core::drugCatalog;
+
 const QString Notification = QStringLiteral("Notification");
 const QString CantProcess = QStringLiteral(" The system can't process the specified item.");
 
 bool isClient(QLatin1StringView client)
 {
     return core::ClientCodes::IsClient(client);
-}
-
-components::clsDrugItem &drugCatalog()
-{
-    const auto &catalog = core::sharedComponents().DrugCatalog;
-    if (!catalog)
-        throw std::runtime_error("The drug component is not started.");
-    return catalog->Drug();
 }
 
 } // namespace

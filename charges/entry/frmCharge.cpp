@@ -5,10 +5,10 @@
 #include "ChargeLookups.h"
 #include "ChargeScreenFrame.h"
 #include "ClientCodes.h"
+#include "EntryScreenFrame.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
 #include "HospitalConfiguration.h"
-#include "KeyFilter.h"
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "PatientLookups.h"
@@ -18,18 +18,12 @@
 #include "SharedComponents.h"
 #include "post_charges_queries.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace charges {
@@ -37,8 +31,6 @@ namespace charges {
 namespace {
 
 const QString Notification = QStringLiteral("Notification");
-const QString Confirmation = QStringLiteral("Confirmation");
-const QString ClearEntries = QStringLiteral("Entered data will be cleared. Do you want to continue?");
 
 enum Command { Save = 0, ViewPackages, Close, Refresh, Delete, ViewRVS, IgnoreAll };
 const char *const commandCaptions[] = {"&Save", "&View OR Packages", "&Close", "&Refresh", "&Delete", "View RVS Codes",
@@ -77,11 +69,6 @@ std::function<void(frmCharge &)> &packageListOpener()
 
 const QString ViewAllCaption = QStringLiteral("View All");
 
-bool yes(QWidget *parent, const QString &question)
-{
-    return ui::askYes(parent, question, Confirmation);
-}
-
 } // namespace
 
 void frmCharge::setChargesEnteredLoader(std::function<void(frmCharge &)> loader)
@@ -111,7 +98,7 @@ void frmCharge::setPackageListOpener(std::function<void(frmCharge &)> opener)
 
 QString frmCharge::chargingStation() const
 {
-    return lblDeptCode->text();
+    return m_ui.lblDeptCode->text();
 }
 
 void frmCharge::setSaveEnabled(bool enabled)
@@ -121,7 +108,7 @@ void frmCharge::setSaveEnabled(bool enabled)
 
 frmCharge::ChargesEnteredControls frmCharge::chargesEnteredControls() const
 {
-    return {mshflexList, txtMessage, Label1, lblGrossAmount, cmdOption[0], cmdOption[1], true};
+    return {m_ui.mshflexList, m_ui.txtMessage, Label1, lblGrossAmount, cmdOption[0], cmdOption[1], true};
 }
 
 frmCharge::frmCharge(QWidget *parent)
@@ -135,57 +122,25 @@ frmCharge::frmCharge(QWidget *parent)
     loadLookups();
 }
 
-frmCharge::~frmCharge()
-{
-    qApp->removeEventFilter(this);
-}
+frmCharge::~frmCharge() = default;
 
 void frmCharge::createControls()
 {
-    frame3 = new QGroupBox(this);
-    frame3->setObjectName(QStringLiteral("frame3"));
+    m_ui = createEntryScreenControls(*this, {"frame3", "Frame1", "fraCharges", QStringLiteral("List of Charges Entered"),
+                                             QStringLiteral("No Charges Entered"), false, false});
     for (int i = 0; i < 2; ++i) {
-        lblPhilhealth[i] = new QLabel(frame3);
+        lblPhilhealth[i] = new QLabel(m_ui.header);
         lblPhilhealth[i]->setObjectName(QStringLiteral("lblPhilhealth%1").arg(i));
     }
     lblPhilhealth[0]->setText(QStringLiteral("PHIC TYPE "));
-
-    lblDeptCode = new QLabel(this);
-    lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
-    lblDeptCode->hide();
-
-    Frame1 = new QGroupBox(QStringLiteral("Department Codes"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    lvwDepartments = createDepartmentList(*Frame1);
-
-    fraCharges = new QGroupBox(this);
-    fraCharges->setObjectName(QStringLiteral("fraCharges"));
-    mshflexEntry = new controls::FlexGrid(fraCharges);
-    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
-    txtEntry = mshflexEntry->editor();
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-
-    fraMessage = new QGroupBox(QStringLiteral("Message"), this);
-    fraMessage->setObjectName(QStringLiteral("fraMessage"));
-    lblMessage = new QLabel(fraMessage);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setWordWrap(true);
-
-    fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
-    fraList->setObjectName(QStringLiteral("fraList"));
-    mshflexList = new controls::FlexGrid(fraList);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    txtMessage = new QLineEdit(QStringLiteral("No Charges Entered"), fraList);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setReadOnly(true);
-    txtMessage->hide();
-    Label1 = new QLabel(QStringLiteral("Gross Amount: Php "), fraList);
+    m_ui.txtMessage->hide();
+    Label1 = new QLabel(QStringLiteral("Gross Amount: Php "), m_ui.fraList);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
-    lblGrossAmount = new QLabel(fraList);
+    lblGrossAmount = new QLabel(m_ui.fraList);
     lblGrossAmount->setObjectName(QStringLiteral("lblGrossAmount"));
     lblGrossAmount->hide();
-    lblNote = new QLabel(fraList);
+    lblNote = new QLabel(m_ui.fraList);
     lblNote->setObjectName(QStringLiteral("lblNote"));
 
     for (int i = 0; i < int(Command1.size()); ++i) {
@@ -204,29 +159,18 @@ void frmCharge::createControls()
     cmdCDF->setEnabled(false);
     cmdCDF->hide();
 
-    m_entry = new ChargeEntryGrid(*mshflexEntry, *lblMessage, *lvwDepartments, this);
+    m_entry = new ChargeEntryGrid(*m_ui.mshflexEntry, *m_ui.lblMessage, *m_ui.lvwDepartments, this);
 }
 
 void frmCharge::buildLayout()
 {
-    QGridLayout *header = buildChargeHeader(*frame3);
+    QGridLayout *header = buildChargeHeader(*m_ui.header);
     header->addWidget(lblPhilhealth[0], 4, 8);
     header->addWidget(lblPhilhealth[1], 4, 9);
 
-    (new QVBoxLayout(Frame1))->addWidget(lvwDepartments);
-    (new QVBoxLayout(fraCharges))->addWidget(mshflexEntry);
-    (new QVBoxLayout(fraMessage))->addWidget(lblMessage);
-
-    auto *side = new QVBoxLayout;
-    for (int index : {Delete, IgnoreAll, Save, ViewPackages, ViewRVS})
-        side->addWidget(Command1[index]);
-    side->addWidget(fraMessage);
-    side->addWidget(cmdCDF);
-    side->addStretch();
-
-    auto *list = new QGridLayout(fraList);
-    list->addWidget(mshflexList, 0, 0, 1, 4);
-    list->addWidget(txtMessage, 1, 0);
+    auto *list = new QGridLayout(m_ui.fraList);
+    list->addWidget(m_ui.mshflexList, 0, 0, 1, 4);
+    list->addWidget(m_ui.txtMessage, 1, 0);
     list->addWidget(lblNote, 1, 1);
     list->addWidget(Label1, 1, 2, Qt::AlignRight);
     list->addWidget(lblGrossAmount, 1, 3);
@@ -239,16 +183,8 @@ void frmCharge::buildLayout()
     listButtons->addWidget(Command1[Close]);
     list->addLayout(listButtons, 2, 0, 1, 4);
 
-    auto *main = new QGridLayout(this);
-    main->addWidget(frame3, 0, 0, 1, 2);
-    main->addWidget(fraCharges, 1, 0);
-    main->addLayout(side, 1, 1);
-    main->addWidget(fraList, 2, 0, 1, 2);
-    main->addWidget(Frame1, 0, 2, 3, 1);
-    main->addWidget(lblDeptCode, 3, 0);
-    main->setRowStretch(1, 3);
-    main->setRowStretch(2, 2);
-    main->setColumnStretch(0, 1);
+    layoutEntryScreen(*this, m_ui,
+                      {Command1[Delete], Command1[IgnoreAll], Command1[Save], Command1[ViewPackages], Command1[ViewRVS]}, cmdCDF);
 }
 
 void frmCharge::connectSignals()
@@ -261,8 +197,7 @@ void frmCharge::connectSignals()
     // "NO" is the Stat answer of this station: the frame that would offer "YES" is never shown.
     connect(m_entry, &ChargeEntryGrid::lineCompleted, this, [this] { optStat_Click(1); });
     installItemEntries(*this);
-    // Key preview: the screen sees every key of its controls first.
-    qApp->installEventFilter(this);
+    new EntryKeyPreview(*this, EntryKeyPreview::removesCurrentLine(*this, *m_entry));
 }
 
 void frmCharge::loadLookups()
@@ -274,13 +209,13 @@ void frmCharge::Form_Load()
 {
     core::Session &s = core::session();
     s.SlipNumberDrawn = false;
-    txtEntry->clear();
+    m_ui.txtEntry->clear();
     ui::attempt(this, [this] { m_inventoryRateSwitch = core::GetInventoryRateSwitch(); });
     core::LoadHospitalSettings();
     // Read once the settings are loaded again, so that this opening's value counts.
     cmdOption[2]->setVisible(s.SystemSettings.ExpandList());
     m_entry->InitEntryGrid();
-    mshflexList->setEnabled(false);
+    m_ui.mshflexList->setEnabled(false);
     bool cdf = false;
     if (core::ClientCodes::IsClient(core::ClientCodes::ZOVA) && cdfSummaryLoader())
         ui::attempt(this, [this, &cdf] { cdf = cdfSummaryLoader()(m_context.IdNum, m_context.HospNum); });
@@ -309,40 +244,19 @@ void frmCharge::Form_Activate()
         ui::attempt(this, [this, &loader] { loader(*this); });
 }
 
+// The list is read once the sub-window has its size: the list's columns take theirs from it.
 bool frmCharge::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    // As a child of the main window the screen is activated by its sub-window, which sends no window
-    // activation while the main window stays active. The list is read once the sub-window has its size:
-    // the list's columns take theirs from it.
-    if (event->type() == QEvent::ParentChange)
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            connect(sub, &QMdiSubWindow::aboutToActivate, this, &frmCharge::Form_Activate,
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    activateWithSubWindow(*this, event, &frmCharge::Form_Activate);
     return QWidget::event(event);
-}
-
-bool frmCharge::eventFilter(QObject *watched, QEvent *event)
-{
-    QKeyEvent *key = ui::keyPressWithin(*this, watched, event);
-    if (!key)
-        return QWidget::eventFilter(watched, event);
-    if (ui::isApostrophe(*key))
-        return true;
-    if (key->key() == Qt::Key_F3) {
-        ui::attempt(this, [this] { m_entry->RemoveEntryLine(mshflexEntry->Row()); });
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 bool frmCharge::openFor(const PostChargesContext &context, const QList<ChargingDepartment> &departments)
 {
     const bool otherAdmission = context.IdNum != m_context.IdNum || context.HospNum != m_context.HospNum;
-    if (m_opened && otherAdmission && hasEntries()) {
+    if (m_opened && otherAdmission && hasEntryLines(*m_entry, true)) {
         // The lines typed belong to the admission they were typed for.
-        if (!yes(this, ClearEntries))
+        if (!ui::askYes(this, ClearEntriesQuestion))
             return false;
         m_entry->InitEntryGrid();
     }
@@ -361,19 +275,8 @@ bool frmCharge::openFor(const PostChargesContext &context, const QList<ChargingD
 
 void frmCharge::showContext(const PostChargesContext &context, const QList<ChargingDepartment> &departments)
 {
-    // Each opening brings the whole list; the list is not added to.
-    showChargeContext(*this, *lvwDepartments, context, departments);
-    lblDeptCode->setText(context.deptCode.isEmpty() ? core::session().StationCode : context.deptCode);
-    setWindowTitle(context.caption.isEmpty() ? QStringLiteral("POST CHARGES") : context.caption);
+    showAdmission(*this, m_ui, context, departments, QStringLiteral("POST CHARGES"));
     lblPhilhealth[1]->setText(u' ' + context.philhealth.trimmed());
-}
-
-bool frmCharge::hasEntries() const
-{
-    for (int row = 1; row < mshflexEntry->Rows(); ++row)
-        if (m_entry->HasLineEntries(row))
-            return true;
-    return !m_entry->PackageItems.isEmpty();
 }
 
 void frmCharge::Command1_Click(int index)
@@ -430,8 +333,8 @@ void frmCharge::cmdViewAll_Click()
 {
     const bool expand = !isListExpanded();
     cmdOption[2]->setText(expand ? QStringLiteral("Close") : ViewAllCaption);
-    for (QWidget *w : std::initializer_list<QWidget *>{Command1[IgnoreAll], Command1[ViewRVS], Frame1, frame3, fraCharges,
-                                                      Command1[Delete], Command1[Save], Command1[ViewPackages], fraMessage})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1[IgnoreAll], Command1[ViewRVS], m_ui.departments, m_ui.header, m_ui.entryFrame,
+                                                      Command1[Delete], Command1[Save], Command1[ViewPackages], m_ui.fraMessage})
         w->setVisible(!expand);
 }
 
@@ -449,18 +352,18 @@ void frmCharge::cmdViewPackages_Click()
         opener(*this);
     else
         core::showNotAvailable(this);
-    mshflexEntry->closeEditor();
+    m_ui.mshflexEntry->closeEditor();
 }
 
 void frmCharge::cmdClose_Click()
 {
-    if (yes(this, QStringLiteral("Are you sure to leave Post Charges?")))
+    if (ui::askYes(this, QStringLiteral("Are you sure to leave Post Charges?")))
         closeChargeScreen(*this);
 }
 
 void frmCharge::cmdDelete_Click()
 {
-    const int row = mshflexEntry->Row();
+    const int row = m_ui.mshflexEntry->Row();
     if (row < 1)
         return;
     if (core::session().SystemSettings.NoPackageItemExclude() && m_entry->IsPackageLine(row)) {
@@ -470,19 +373,13 @@ void frmCharge::cmdDelete_Click()
                         Notification, ui::Icon::Information);
         return;
     }
-    if (!m_entry->HasLineEntries(row)) {
-        ui::showMessage(this, QStringLiteral("Row cannot be deleted because there are no entries yet."), Notification,
-                        ui::Icon::Information);
-        return;
-    }
-    if (!yes(this, QStringLiteral("Are you sure to delete the request?")))
-        return;
-    m_entry->DeleteEntryLine(row);
+    DeleteCurrentEntryLine(*this, *m_entry, QStringLiteral("Row cannot be deleted because there are no entries yet."),
+                           QStringLiteral("Are you sure to delete the request?"));
 }
 
 void frmCharge::cmdIgnoreAll_Click()
 {
-    if (yes(this, ClearEntries))
+    if (ui::askYes(this, ClearEntriesQuestion))
         m_entry->InitEntryGrid();
 }
 
@@ -496,7 +393,7 @@ void frmCharge::cmdCDF_Click()
 
 void frmCharge::optStat_Click(int index)
 {
-    controls::FlexGrid &grid = *mshflexEntry;
+    controls::FlexGrid &grid = *m_ui.mshflexEntry;
     for (int row = 1; row < grid.Rows(); ++row) {
         if (!m_entry->IsLineComplete(row) || cellNumber(grid.TextMatrix(row, AmountColumn)) > 0)
             continue;

@@ -2,21 +2,14 @@
 
 #include "ChargeEntryScreen.h"
 #include "ChargesEnteredControls.h"
+#include "EntryScreenFrame.h"
 #include "PostChargesContext.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTreeWidget;
-
-namespace controls {
-class FlexGrid;
-}
 
 namespace charges {
 
@@ -90,7 +83,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void Command1_Click(int index);
@@ -108,22 +100,10 @@ private:
     void cmdClose_Click();
     void cmdDelete_Click();
     void cmdIgnoreAll_Click();
-    bool hasEntries() const;
     void showContext(const PostChargesContext &context, const QList<ChargingDepartment> &departments);
 
-    QGroupBox *frame3 = nullptr;
+    EntryScreenControls m_ui;
     std::array<QLabel *, 2> lblPhilhealth{};
-    QLabel *lblDeptCode = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QTreeWidget *lvwDepartments = nullptr;
-    QGroupBox *fraCharges = nullptr;
-    controls::FlexGrid *mshflexEntry = nullptr;
-    QLineEdit *txtEntry = nullptr;
-    QGroupBox *fraMessage = nullptr;
-    QLabel *lblMessage = nullptr;
-    QGroupBox *fraList = nullptr;
-    controls::FlexGrid *mshflexList = nullptr;
-    QLineEdit *txtMessage = nullptr;
     QLabel *lblGrossAmount = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *lblNote = nullptr;

@@ -42,17 +42,24 @@ QVariantList discountSlipParameters(const ChargeSlipHeader &h)
             h.UserName,   h.OldHospNum};
 }
 
+ChargeSlipHeader headerSlipFields(const ChargeEntryScreen &screen)
+{
+    ChargeSlipHeader h;
+    h.Patient = screen.entryHeaderText("txtPatient");
+    h.HospNum = screen.entryHeaderText("txtPno");
+    h.Age = screen.entryHeaderText("txtAge");
+    h.Sex = screen.entryHeaderText("txtSex");
+    h.Room = screen.entryHeaderText("txtRoom");
+    h.IdNum = screen.entryHeaderText("txtId");
+    h.Doctor1 = screen.entryHeaderText("txtDoctor1");
+    return h;
+}
+
 ChargeSlipHeader patientSlipHeader(const frmCharge &form)
 {
+    // The screen's header texts are its copy of the chart's.
     const PostChargesContext &c = form.context();
-    ChargeSlipHeader h;
-    h.Patient = c.headerText("txtPatient");
-    h.HospNum = c.headerText("txtPno");
-    h.Age = c.headerText("txtAge");
-    h.Sex = c.headerText("txtSex");
-    h.Room = c.headerText("txtRoom");
-    h.IdNum = c.headerText("txtId");
-    h.Doctor1 = c.headerText("txtDoctor1");
+    ChargeSlipHeader h = headerSlipFields(form);
     h.Membership = c.Membership;
     h.AccountHolder = c.AccountHolder;
     h.ADMType = c.ADMType;

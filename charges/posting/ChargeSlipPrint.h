@@ -7,8 +7,8 @@ class QWidget;
 
 namespace charges {
 
+class ChargeEntryScreen;
 class frmCharge;
-
 
 // The slip of the save just made: the package slip's print lines when packages print apart, then,
 // with printing on, the template by client and paper in a "Print ChargeSlip" viewer. A template that
@@ -29,6 +29,8 @@ struct ChargeSlipHeader
 };
 // The patient's part of the header, from the screen's copy of the chart.
 ChargeSlipHeader patientSlipHeader(const frmCharge &form);
+// The patient's names, numbers, age, sex, room and admitting doctor as the screen's header shows them.
+ChargeSlipHeader headerSlipFields(const ChargeEntryScreen &screen);
 // The client's template with its parameters: ZOVA's discount slip, else the preprinted form or blank
 // paper (asked with the question unless the station has no preprinted forms).
 void LoadChargeSlipTemplate(QWidget *parent, const ChargeSlipHeader &h, const QString &paperQuestion);
