@@ -18,6 +18,7 @@
 #include "ReportEngine.h"
 #include "Session.h"
 #include "SharedComponents.h"
+#include "TabWidget.h"
 #include "UserRights.h"
 #include "ClinicalSummaryTab.h"
 #include "PatientProfileTab.h"
@@ -198,7 +199,7 @@ void frmFinal::createControls()
     cmdExit = new QPushButton(QStringLiteral("&Back to Patient List"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
 
-    tabSSTab1 = new QTabWidget(this);
+    tabSSTab1 = new controls::TabWidget(this);
     tabSSTab1->setObjectName(QStringLiteral("tabSSTab1"));
     for (int tab = 0; tab < 8; ++tab) {
         m_holders[tab] = new QWidget(tabSSTab1);
