@@ -2,6 +2,7 @@
 
 #include "KeyFilter.h"
 
+#include <QDateEdit>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -44,6 +45,15 @@ CodeFields createCodeFields(QWidget *parent)
     ui::KeyFilter::install(fields.txtUserID, ui::KeyOption::NoApostrophe | ui::KeyOption::EnterMovesNext);
     ui::KeyFilter::install(fields.txtAccessCode, ui::KeyOption::NoApostrophe);
     return fields;
+}
+
+QDateEdit *datePicker(QWidget *parent, const QString &name)
+{
+    auto *picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    picker->setCalendarPopup(true);
+    return picker;
 }
 
 } // namespace core

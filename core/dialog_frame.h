@@ -1,8 +1,10 @@
 #pragma once
 
+class QDateEdit;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QString;
 class QVBoxLayout;
 class QWidget;
 
@@ -15,6 +17,8 @@ QVBoxLayout *borderedLayout(QDialog *dialog);
 void makeHeading(QLabel *label);
 // Places a window in the middle of its screen.
 void centreOnScreen(QWidget *window);
+// A day as the screens show one, month/day/year, picked from a calendar.
+QDateEdit *datePicker(QWidget *parent, const QString &name);
 
 // The user code and hidden access code of the validation dialogs: no apostrophe in either, and Enter
 // in the user code moves on to the access code.

@@ -48,15 +48,6 @@ QPushButton *labelButton(const QString &text, const QString &name, QWidget *pare
     return button;
 }
 
-QDateEdit *datePicker(const QString &name, QWidget *parent)
-{
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(DateFormat);
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
 } // namespace
 
 QString frmUserLogs::transactionCode(const QString &text)
@@ -97,8 +88,8 @@ void frmUserLogs::createControls()
     for (const auto &type : TransactionTypes)
         cboTransactions->addItem(QString::fromLatin1(type.first));
     ui::KeyFilter::install(cboTransactions, ui::KeyOption::NoApostrophe);
-    dtpTransactionFrom = datePicker(QStringLiteral("dtpTransactionFrom"), fraTransaction);
-    dtpTransactionTo = datePicker(QStringLiteral("dtpTransactionTo"), fraTransaction);
+    dtpTransactionFrom = datePicker(fraTransaction, QStringLiteral("dtpTransactionFrom"));
+    dtpTransactionTo = datePicker(fraTransaction, QStringLiteral("dtpTransactionTo"));
     lblSearch = labelButton(QStringLiteral("View"), QStringLiteral("lblSearch"), fraTransaction);
 
     fraUser = new QGroupBox(QStringLiteral("Search by User"), this);
@@ -113,8 +104,8 @@ void frmUserLogs::createControls()
     txtCode = new QLineEdit(QStringLiteral("Dont delete me"), fraUser);
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->setVisible(false);
-    dtpUserFrom = datePicker(QStringLiteral("dtpUserFrom"), fraUser);
-    dtpUserTo = datePicker(QStringLiteral("dtpUserTo"), fraUser);
+    dtpUserFrom = datePicker(fraUser, QStringLiteral("dtpUserFrom"));
+    dtpUserTo = datePicker(fraUser, QStringLiteral("dtpUserTo"));
     lblViewUser = labelButton(QStringLiteral("View"), QStringLiteral("lblViewUser"), fraUser);
 
     lblClose = labelButton(QStringLiteral("Close"), QStringLiteral("lblClose"), this);

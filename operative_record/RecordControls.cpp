@@ -65,15 +65,6 @@ NameLabels nameLabels(QWidget *parent)
     return labels;
 }
 
-QDateEdit *datePicker(QWidget *parent, const QString &name)
-{
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
 QTimeEdit *timePicker(QWidget *parent, const QString &name)
 {
     auto *picker = new QTimeEdit(parent);

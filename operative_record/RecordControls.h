@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialog_frame.h"
+
 #include <QList>
 #include <QString>
 
@@ -33,7 +35,7 @@ QGroupBox *groupBox(QWidget *parent, const QString &name, const QString &title);
 QLabel *caption(QWidget *parent, const QString &name, const QString &text);
 // A code's name label: the sunken panel beside a code field.
 QLabel *nameLabel(QWidget *parent, const QString &name);
-QDateEdit *datePicker(QWidget *parent, const QString &name);
+using core::datePicker;
 // A time picker, at midnight until something sets it.
 QTimeEdit *timePicker(QWidget *parent, const QString &name);
 QRadioButton *option(QWidget *parent, const QString &name, const QString &text);

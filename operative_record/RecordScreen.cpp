@@ -84,6 +84,40 @@ RecordScreen::RecordScreen(QWidget *parent, const QString &name, const QString &
 
 RecordScreen::~RecordScreen() = default;
 
+void RecordScreen::build()
+{
+    createControls();
+    buildLayout();
+    connectSignals();
+    loadLookups();
+}
+
+void RecordScreen::done(int result)
+{
+    clearProperties();
+    QDialog::done(result);
+}
+
+QWidget *RecordScreen::columnsPage(QBoxLayout *left, QBoxLayout *right)
+{
+    auto *page = new QWidget;
+    auto *columns = new QHBoxLayout(page);
+    left->addStretch();
+    right->addStretch();
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    return page;
+}
+
+void RecordScreen::tightenGroups(QWidget *page)
+{
+    for (QGroupBox *box : page->findChildren<QGroupBox *>())
+        if (box->layout()) {
+            box->layout()->setContentsMargins(6, 2, 6, 2);
+            box->layout()->setSpacing(2);
+        }
+}
+
 void RecordScreen::createRecordPieces(const ProcedureRoomDesign &design, const RecordDesign &pieces)
 {
     frame3 = new RecordHeader(this, pieces.header);

@@ -77,6 +77,10 @@ public:
     // shows the error box and gives false.
     bool WithClinicalOperationData(const QString &sectionCode, const QString &itemCode);
 
+public Q_SLOTS:
+    // Blanks what the opener set before the screen closes.
+    void done(int result) override;
+
 protected Q_SLOTS:
     // 0 "&Save", 1 "&Close", 2 "&Print", 3 "&Anesthesia Record".
     void cmdOption_Click(int Index);
@@ -107,6 +111,18 @@ protected:
     enum MainPage { OperationDetails, Others, CompleteIncomplete, AnesthesiaRecordEntry };
 
     RecordScreen(QWidget *parent, const QString &name, const QString &caption);
+
+    // The screen's construction in its steps; each screen's constructor calls it.
+    void build();
+    virtual void createControls() = 0;
+    virtual void buildLayout() = 0;
+    virtual void connectSignals() = 0;
+    virtual void loadLookups() = 0;
+
+    // A page of two columns of equal width, each closed by a stretch.
+    static QWidget *columnsPage(QBoxLayout *left, QBoxLayout *right);
+    // The groups of a page stand close, so that the page keeps to its height.
+    static void tightenGroups(QWidget *page);
 
     // Creates the shared pieces, the procedure group as `design` says, the notebooks and the hidden AROD
     // group; the first step of a screen's createControls.

@@ -51,8 +51,6 @@ namespace operative_record {
 
 namespace {
 
-const QColor Red(255, 0, 0);
-const QColor Black(0, 0, 0);
 
 const int FullNotebookHeight = 700;
 
@@ -73,12 +71,9 @@ QString plainText(const QPlainTextEdit *field)
 } // namespace
 
 frmChart::frmChart(QWidget *parent)
-    : RecordScreen(parent, QStringLiteral("frmChart"), QStringLiteral("Operation Procedures Entry"))
+    : NarrativeScreen(parent, QStringLiteral("frmChart"), QStringLiteral("Operation Procedures Entry"))
 {
-    createControls();
-    buildLayout();
-    connectSignals();
-    loadLookups();
+    build();
 }
 
 frmChart::~frmChart() = default;
@@ -91,12 +86,7 @@ void frmChart::createControls()
     txtAROD->hide();
     txtProphylaxis = lineField(this, QStringLiteral("txtProphylaxis"));
     txtRemarks = textField(this, QStringLiteral("txtRemarks"));
-
-    lblWarningORTech = caption(this, QStringLiteral("lblWarningORTech"), QString());
-    lblWarningORTech->setWordWrap(true);
-    setCaptionColour(lblWarningORTech, Red);
-    for (int i = 0; i < 11; ++i)
-        txtEntry[i] = textField(this, indexed("txtEntry", i));
+    createNarratives();
     for (int i = 0; i < 3; ++i) {
         fraLaterality1[i] = groupBox(this, indexed("fraLaterality1", i), QString());
         fraLaterality1[i]->hide();
@@ -115,18 +105,14 @@ void frmChart::createControls()
     dateSpecimenOut = datePicker(this, QStringLiteral("dateSpecimenOut"));
     dtpSpecimenOut = timePicker(this, QStringLiteral("dtpSpecimenOut"));
 
-    m_counts = std::make_unique<CompletionCounts>(this);
-
+    // On the anaesthesia record's page, which the counts' page does not share.
     txtFluids = lineField(this, QStringLiteral("txtFluids"));
     txtBloodLoss = lineField(this, QStringLiteral("txtBloodLoss"));
     txtBloodProd = lineField(this, QStringLiteral("txtBloodProd"));
-    m_anesthesia = std::make_unique<AnesthesiaRecord>(
-        this, QList<std::pair<QString, QWidget *>>{{QStringLiteral("Total Fluids:"), txtFluids},
-                                                   {QStringLiteral("Est. Blood Loss:"), txtBloodLoss},
-                                                   {QStringLiteral("Blood/Products:"), txtBloodProd}});
-    m_savedControls = {{txtEntry[0], txtEntry[1], txtEntry[2], txtEntry[3], txtEntry[4], txtEntry[5], txtEntry[6],
-                        txtEntry[7], txtEntry[8]},
-                       txtRemarks, txtProphylaxis, dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut, dtpSpecimenOut};
+    createCountsAndAnesthesia({{QStringLiteral("Total Fluids:"), txtFluids},
+                               {QStringLiteral("Est. Blood Loss:"), txtBloodLoss},
+                               {QStringLiteral("Blood/Products:"), txtBloodProd}},
+                              dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut, dtpSpecimenOut);
 }
 
 void frmChart::buildLayout()
@@ -134,22 +120,16 @@ void frmChart::buildLayout()
     (new QVBoxLayout(Frame5))->addWidget(txtProphylaxis);
     (new QVBoxLayout(fraRemarks))->addWidget(txtRemarks);
 
-    auto *details = new QWidget;
-    auto *columns = new QHBoxLayout(details);
     auto *left = new QVBoxLayout;
     for (QGroupBox *box : {m_team->Frame1, m_team->fraCirculating, m_times->Frame6, fraRemarks})
         left->addWidget(box);
     auto *right = new QVBoxLayout;
     for (QGroupBox *box : {m_team->fraAnesthesiologists, m_team->fraScrub, m_team->fraAssistNurse, m_procedure->Frame7, Frame5, fraAROD})
         right->addWidget(box);
-    left->addStretch();
-    right->addStretch();
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    SSTab2->addTab(details, QStringLiteral("Operation Details"));
+    SSTab2->addTab(columnsPage(left, right), QStringLiteral("Operation Details"));
 
     // Others
-    const char *narratives[] = {"Pre-Operative Diagnosis", "Post-Operative Diagnosis", "Prep-Operative Condition",
+    const std::array<const char *, 11> narratives{"Pre-Operative Diagnosis", "Post-Operative Diagnosis", "Prep-Operative Condition",
                                 "Post-Operative Condition", "Meds./ I. V.", "Drains", "Pathological Findings",
                                 "Operation Techniques", "Operative Findings", "Operation Done (Specific Description)",
                                 "Specimen In and Out"};
@@ -162,7 +142,7 @@ void frmChart::buildLayout()
     laterality(fraLaterality1[1], {cmbPreOpLatLeft, cmbPreOpLatRight, cmbPreOpLatBoth});
     laterality(fraLaterality1[2], {cmbPostOpLatLeft, cmbPostOpLatRight, cmbPostOpLatBoth});
     laterality(fraLaterality1[0], {cmbOpTechLatLeft, cmbOpTechLatRight, cmbOpTechLatBoth});
-    for (int i = 0; i < 11; ++i) {
+    addNarrativeTabs(narratives, [this](int i) {
         auto *page = new QWidget;
         auto *pageLayout = new QVBoxLayout(page);
         if (i == 0 || i == 1 || i == 7)
@@ -180,36 +160,16 @@ void frmChart::buildLayout()
             pageLayout->addLayout(specimen);
         }
         pageLayout->addWidget(txtEntry[i], 1);
-        SSTab1->addTab(page, QLatin1String(narratives[i]));
-        SSTab1->setTabToolTip(i, QLatin1String(narratives[i]));
-    }
-    // Every narrative tab stays in reach: the captions shorten rather than scroll away.
-    SSTab1->setUsesScrollButtons(false);
-    SSTab1->setElideMode(Qt::ElideRight);
-    SSTab2->addTab(m_procedure->othersPage(lblWarningORTech, SSTab1), QStringLiteral("Others"));
-
-    SSTab2->addTab(m_counts->page(), QStringLiteral("Complete/Incomplete"));
-    SSTab2->addTab(m_anesthesia->page(), QStringLiteral("Anesthesia Record Entry"));
+        return page;
+    });
+    addRecordPages();
     SSTab2->setFixedHeight(FullNotebookHeight);
-
-    auto *body = new QHBoxLayout;
-    body->addWidget(SSTab2, 1);
-    body->addLayout(m_commandLayout);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame3);
-    layout->addLayout(body, 1);
-    setMinimumWidth(1180);
 }
 
 void frmChart::connectSignals()
 {
-    connect(SSTab2, &QTabWidget::currentChanged, this, &frmChart::SSTab2_CurrentChanged);
-    connectCommands();
+    connectNarrativeScreen();
     connect(cmdAROD, &QPushButton::clicked, this, &frmChart::cmdAROD_Click);
-    m_times->link(m_anesthesia->dtpTimeStart, m_anesthesia->dtpTimeEnd);
-    for (int i = 0; i < int(txtEntry.size()); ++i)
-        connect(txtEntry[i], &QPlainTextEdit::textChanged, this, [this, i] { txtEntry_Change(i); });
-    installApostropheRule(*this);
 }
 
 void frmChart::loadLookups()
@@ -229,37 +189,28 @@ int frmChart::compactNotebookHeight() const
 
 bool frmChart::Form_Load()
 {
-    try {
-        core::LoadHospitalSettings();
-        layOutBySettings();
-        core::GetServerDate();
-        SetEntryDefaults();
-        SSTab2->setCurrentIndex(OperationDetails);
-        SSTab1->setCurrentIndex(1);
-        m_anesthesia->SSTab3->setCurrentIndex(0);
-        m_procedure->setProcedure(m_procedureId, m_procedureName);
-        readRecord();
-
-        finishLayout(Frame5, lblWarningORTech);
-        const core::Session &s = core::session();
-        const core::clsSettings &settings = s.SystemSettings;
-        for (QGroupBox *group : fraLaterality1)
-            group->setVisible(settings.EnableLateralCheckBox());
-        if (s.HospitalInfo.ClientCode == QLatin1String("JOLRE")) {
-            for (int page : {2, 4, 5, 6, 10})
-                SSTab1->setTabVisible(page, false);
-            SSTab1->setTabText(1, QStringLiteral("Operative Diagnosis"));
-            SSTab1->setTabText(3, QStringLiteral("Description of Technique"));
-            SSTab1->setTabText(7, QStringLiteral("Operation Performed"));
-            SSTab1->setTabText(8, QStringLiteral("Findings"));
-            SSTab1->setTabText(9, QStringLiteral("Immediate Post of Condition"));
-        }
-        rememberStoredEntries();
-        return true;
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-        return false;
-    }
+    return loadNarrativeScreen(
+        [this] {
+            core::GetServerDate();
+            SetEntryDefaults();
+            SSTab2->setCurrentIndex(OperationDetails);
+            SSTab1->setCurrentIndex(1);
+        },
+        [this] {
+            const core::Session &s = core::session();
+            const core::clsSettings &settings = s.SystemSettings;
+            for (QGroupBox *group : fraLaterality1)
+                group->setVisible(settings.EnableLateralCheckBox());
+            if (s.HospitalInfo.ClientCode == QLatin1String("JOLRE")) {
+                for (int page : {2, 4, 5, 6, 10})
+                    SSTab1->setTabVisible(page, false);
+                SSTab1->setTabText(1, QStringLiteral("Operative Diagnosis"));
+                SSTab1->setTabText(3, QStringLiteral("Description of Technique"));
+                SSTab1->setTabText(7, QStringLiteral("Operation Performed"));
+                SSTab1->setTabText(8, QStringLiteral("Findings"));
+                SSTab1->setTabText(9, QStringLiteral("Immediate Post of Condition"));
+            }
+        });
 }
 
 void frmChart::SetEntryDefaults()
@@ -268,11 +219,7 @@ void frmChart::SetEntryDefaults()
     const QDateTime now = core::session().ServerDate;
     for (QDateEdit *picker : {dateSpecimenIn, dateSpecimenOut})
         picker->setDate(now.date());
-    if (anesthesiaRecordShown())
-        m_anesthesia->setDefaults(now);
-    txtRemarks->clear();
-    for (int i = 0; i <= 7; ++i)
-        txtEntry[i]->clear();
+    clearNarratives(now);
 }
 
 QList<RecordField> frmChart::recordFields()
@@ -349,13 +296,6 @@ void frmChart::ApplyCompactLayout()
     SSTab2->setFixedHeight(compactNotebookHeight());
 }
 
-void frmChart::SSTab2_CurrentChanged(int tab)
-{
-    const int left = m_mainTab;
-    m_mainTab = tab;
-    SSTab2_Click(left);
-}
-
 void frmChart::SSTab2_Click(int previousTab)
 {
     // Only page 0 needs the compact height in the compact layout; the narratives want the full one.
@@ -363,18 +303,6 @@ void frmChart::SSTab2_Click(int previousTab)
         SSTab2->setFixedHeight(fullNotebookHeight());
     else if (previousTab == Others && m_compact)
         SSTab2->setFixedHeight(compactNotebookHeight());
-}
-
-void frmChart::done(int result)
-{
-    clearProperties();
-    QDialog::done(result);
-}
-
-void frmChart::txtEntry_Change(int)
-{
-    if (core::session().SystemSettings.ShowORTechWarning())
-        lblWarningORTech->setText(techniqueWarning(txtEntry[7]->toPlainText()));
 }
 
 frmChart::RecordReport frmChart::recordReport() const

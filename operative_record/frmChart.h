@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordScreen.h"
+#include "NarrativeScreen.h"
 #include "SigningRoles.h"
 
 #include <QString>
@@ -25,7 +25,7 @@ class CompletionCounts;
 // "Operation Procedures Entry": one operative record of the current admission. The opener sets
 // CurrentPatient's IdNum and HospNum, CurrentOperatingNum ("0" for a new record) and the properties
 // below, then runs Form_Load and shows the screen modally when it gives true.
-class frmChart : public RecordScreen
+class frmChart : public NarrativeScreen
 {
     Q_OBJECT
 
@@ -44,20 +44,15 @@ public:
     int fullNotebookHeight() const;
     int compactNotebookHeight() const;
 
-public Q_SLOTS:
-    void done(int result) override;
-
 private Q_SLOTS:
-    void SSTab2_Click(int previousTab);
-    void SSTab2_CurrentChanged(int tab);
     void cmdAROD_Click();
-    void txtEntry_Change(int Index);
 
 private:
-    void createControls();
-    void buildLayout();
-    void connectSignals();
-    void loadLookups();
+    void createControls() override;
+    void buildLayout() override;
+    void connectSignals() override;
+    void loadLookups() override;
+    void SSTab2_Click(int previousTab) override;
 
     void SetEntryDefaults();
     void hideAssistantNurses() override;
@@ -67,21 +62,8 @@ private:
     RecordReport recordReport() const override;
 
     bool m_compact = false;
-    int m_mainTab = 0;
-
-    std::unique_ptr<AnesthesiaRecord> m_anesthesia;
-    std::unique_ptr<CompletionCounts> m_counts;
-
-
-    // Operation Details
-    QGroupBox *Frame5 = nullptr;
-    QGroupBox *fraRemarks = nullptr;
-    QLineEdit *txtProphylaxis = nullptr;
-    QPlainTextEdit *txtRemarks = nullptr;
 
     // Others
-    QLabel *lblWarningORTech = nullptr;
-    std::array<QPlainTextEdit *, 11> txtEntry{};
     // 0 operation techniques, 1 pre-operative, 2 post-operative diagnosis
     std::array<QGroupBox *, 3> fraLaterality1{};
     QRadioButton *cmbPreOpLatLeft = nullptr;

@@ -5,9 +5,9 @@
 #include "Connection.h"
 #include "ErrorBox.h"
 #include "FlexGrid.h"
-#include "KeyFilter.h"
 #include "MainMenuItems.h"
 #include "MessageBox.h"
+#include "PatientCriteria.h"
 #include "Session.h"
 #include "clsPatientSearch.h"
 #include "receivable_queries.h"
@@ -57,19 +57,8 @@ void frmSearchRecievable::createControls()
 {
     setObjectName(QStringLiteral("frmSearchRecievable"));
     setWindowTitle(QStringLiteral("Search Patient"));
-    optPatientType[0] = new QRadioButton(QStringLiteral("In Patient"), this);
-    optPatientType[1] = new QRadioButton(QStringLiteral("Out Patient"), this);
-    for (int i = 0; i < 2; ++i)
-        optPatientType[i]->setObjectName(QStringLiteral("optPatientType%1").arg(i));
-    optPatientType[0]->setChecked(true);
-    for (int i = 0; i < 3; ++i) {
-        txtSearch[i] = new QLineEdit(this);
-        txtSearch[i]->setObjectName(QStringLiteral("txtSearch%1").arg(i));
-        txtSearch[i]->installEventFilter(this);
-    }
-    ui::KeyFilter::install(txtSearch[0], ui::KeyOption::UpperCase | ui::KeyOption::NoApostrophe);
-    ui::KeyFilter::install(txtSearch[1], ui::KeyOption::NoApostrophe);
-    ui::KeyFilter::install(txtSearch[2], ui::KeyOption::NoApostrophe);
+    optPatientType = core::patientTypeOptions(this, QStringLiteral("optPatientType%1"));
+    m_criteria = new core::PatientCriteria(this, QStringLiteral("txtSearch%1"));
     Command1 = new QPushButton(QStringLiteral("&Search"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setEnabled(false);
@@ -98,29 +87,7 @@ void frmSearchRecievable::buildLayout()
         typeRow->addWidget(o);
 
     auto *criteria = new QGroupBox(QStringLiteral("Search Category"), this);
-    auto *criteriaRows = new QVBoxLayout(criteria);
-    const char *captions[] = {"Enter Lastname :", "Enter Hospital Number :", "Enter Admission Number :"};
-    for (int i = 0; i < 3; ++i) {
-        criteriaRows->addWidget(new QLabel(QString::fromLatin1(captions[i]), criteria));
-        criteriaRows->addWidget(txtSearch[i]);
-    }
-
-    const auto swatch = [this](const QColor &colour, const QString &text) {
-        auto *row = new QHBoxLayout;
-        auto *box = new QLabel(this);
-        box->setFixedSize(14, 14);
-        box->setAutoFillBackground(true);
-        QPalette p = box->palette();
-        p.setColor(QPalette::Window, colour);
-        box->setPalette(p);
-        row->addWidget(box);
-        auto *caption = new QLabel(text, this);
-        QPalette c = caption->palette();
-        c.setColor(QPalette::WindowText, colour);
-        caption->setPalette(c);
-        row->addWidget(caption, 1);
-        return row;
-    };
+    m_criteria->addRows(new QVBoxLayout(criteria), criteria);
 
     auto *left = new QVBoxLayout;
     left->addWidget(types);
@@ -129,8 +96,8 @@ void frmSearchRecievable::buildLayout()
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     left->addLayout(buttons);
-    left->addLayout(swatch(Billed, QStringLiteral("Billed Patient")));
-    left->addLayout(swatch(CashBasis, QStringLiteral("Cash Basis Patient")));
+    left->addLayout(core::legendRow(this, Billed, QStringLiteral("Billed Patient"), true));
+    left->addLayout(core::legendRow(this, CashBasis, QStringLiteral("Cash Basis Patient"), true));
     left->addStretch(1);
 
     auto *right = new QVBoxLayout;
@@ -150,10 +117,7 @@ void frmSearchRecievable::connectSignals()
 {
     connect(Command1, &QPushButton::clicked, this, &frmSearchRecievable::SearchPatient);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    for (int i = 0; i < 3; ++i) {
-        connect(txtSearch[i], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
-        connect(txtSearch[i], &QLineEdit::returnPressed, this, &frmSearchRecievable::SearchPatient);
-    }
+    m_criteria->connectSearch(Command1, [this] { SearchPatient(); });
     for (QRadioButton *o : optPatientType)
         connect(o, &QRadioButton::clicked, this, &frmSearchRecievable::ResetPatientList);
     connect(MSHFlexList, &QAbstractItemView::doubleClicked, this, &frmSearchRecievable::ChoosePatient);
@@ -211,7 +175,8 @@ void frmSearchRecievable::SearchPatient()
     const bool inPatient = inPatientSelected();
     ui::attempt(this, [&] {
         ReceivableList list = receivablePatients(core::connection(), inPatient ? QStringLiteral("A") : QStringLiteral("O"),
-                                                 txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
+                                                 m_criteria->txtSearch[0]->text(), m_criteria->txtSearch[1]->text(),
+                                                 m_criteria->txtSearch[2]->text());
         db::ResultSet &rows = list.rows;
         if (rows.rowCount() == 0) {
             MSHFlexList->setEnabled(false);
@@ -300,20 +265,6 @@ bool frmSearchRecievable::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    for (int i = 0; i < 3; ++i) {
-        if (watched != txtSearch[i])
-            continue;
-        if (event->type() == QEvent::FocusIn) {
-            // One criterion at a time.
-            for (int other = 0; other < 3; ++other)
-                if (other != i)
-                    txtSearch[other]->clear();
-        } else if (i == 0 && event->type() == QEvent::KeyPress) {
-            const QString typed = static_cast<QKeyEvent *>(event)->text();
-            if (typed.size() == 1 && typed.at(0).isDigit())
-                return true;
-        }
-    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -322,11 +273,6 @@ void frmSearchRecievable::keyPressEvent(QKeyEvent *event)
     if (event->text() == QLatin1String("'"))
         return;
     QDialog::keyPressEvent(event);
-}
-
-void frmSearchRecievable::txtSearch_Change(int index)
-{
-    Command1->setEnabled(!txtSearch[index]->text().isEmpty());
 }
 
 } // namespace receivables

@@ -7,13 +7,15 @@
 #include <memory>
 
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
 namespace controls {
 class FlexGrid;
+}
+namespace core {
+class PatientCriteria;
 }
 namespace db {
 class RepeatedReads;
@@ -59,10 +61,9 @@ private:
     void connectSignals();
     void loadLookups();
     void layOutList();
-    void txtSearch_Change(int index);
 
     std::array<QRadioButton *, 2> optPatientType{};
-    std::array<QLineEdit *, 3> txtSearch{};
+    core::PatientCriteria *m_criteria = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
     controls::FlexGrid *MSHFlexList = nullptr;

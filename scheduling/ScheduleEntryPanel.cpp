@@ -1,11 +1,12 @@
 #include "ScheduleEntryPanel.h"
 
-#include "ClientCodes.h"
 #include "DbError.h"
+#include "DoctorPicker.h"
 #include "ErrorBox.h"
 #include "MessageBox.h"
 #include "ProcessState.h"
 #include "ScheduleBooking.h"
+#include "ScheduleEntryFields.h"
 #include "Session.h"
 #include "SharedComponents.h"
 #include "TeamPickers.h"
@@ -13,6 +14,7 @@
 #include "communication_queries.h"
 #include "entry_queries.h"
 #include "frmStaff.h"
+#include "dialog_frame.h"
 #include "modGlobals.h"
 
 #include <QComboBox>
@@ -32,14 +34,6 @@ namespace {
 
 const QString Notification = QStringLiteral("Notification");
 
-QLabel *label(QWidget *parent, const QString &text, const QString &name = {})
-{
-    auto *l = new QLabel(text, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-
 QDateTime nextFullHour(const QDateTime &t) { return QDateTime(t.date(), QTime(t.time().hour(), 0)).addSecs(3600); }
 
 } // namespace
@@ -54,35 +48,19 @@ ScheduleEntryPanel::ScheduleEntryPanel(QWidget *parent) : QGroupBox(parent)
 
 void ScheduleEntryPanel::createControls()
 {
-    setObjectName(QStringLiteral("pictSched"));
-    setTitle(QStringLiteral("Schedule Admitted Patient"));
-    // The panel lies over the day's bookings and paints its own background.
-    setAutoFillBackground(true);
-    for (int i = 0; i < int(lblRequest.size()); ++i) {
-        lblRequest[i] = label(this, QString(), QStringLiteral("lblRequest_%1").arg(i));
-        lblRequest[i]->setFrameShape(QFrame::StyledPanel);
-        lblRequest[i]->setMinimumWidth(160);
-    }
+    layOverBoard(*this, QStringLiteral("pictSched"), QStringLiteral("Schedule Admitted Patient"));
+    createRequestLabels(this, lblRequest, 160);
     lblRequest[2]->setWordWrap(true);
     cboRequestRoom = new QComboBox(this);
     cboRequestRoom->setObjectName(QStringLiteral("cboRequestRoom"));
     refuseTypedKeys(*cboRequestRoom);
-    dtpScheduleDate = new QDateEdit(this);
-    dtpScheduleDate->setObjectName(QStringLiteral("dtpScheduleDate"));
-    dtpScheduleDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtpScheduleDate->setCalendarPopup(true);
-    for (int i = 0; i < 2; ++i) {
-        dtpTime[i] = new QDateTimeEdit(this);
-        dtpTime[i]->setObjectName(QStringLiteral("dtpTime_%1").arg(i));
-        // The day shows too, so that an operation running past midnight ends visibly on the next one.
-        dtpTime[i]->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm AP"));
-    }
+    dtpScheduleDate = core::datePicker(this, QStringLiteral("dtpScheduleDate"));
+    createTimePickers(this, dtpTime, false);
     txtProcedureCode = hiddenCodeBox(this, QStringLiteral("txtProcedureCode"));
     cmdProcedure = namedButton(this, QStringLiteral("..."), QStringLiteral("cmdProcedure"));
-    createTeamFields(this, {&txtSurgeonID, &txtAnesthesiologistID, &txtSurgeonID1, &txtSurgeonID2, &txtSurgeonID3},
-                     {&cmdSurgeon, &cmdAnesthesiologist, &cmdCoSurgeon1, &cmdCoSurgeon2, &cmdCoSurgeon3});
-    lblSchedule[0] = label(this, QStringLiteral("S. Nurse"), QStringLiteral("lblSchedule_40"));
-    lblSchedule[1] = label(this, QStringLiteral("C. Nurse"), QStringLiteral("lblSchedule_41"));
+    m_team = createTeamFields(this);
+    lblSchedule[0] = entryLabel(this, QStringLiteral("S. Nurse"), QStringLiteral("lblSchedule_40"));
+    lblSchedule[1] = entryLabel(this, QStringLiteral("C. Nurse"), QStringLiteral("lblSchedule_41"));
     Command2 = namedButton(this, QStringLiteral("..."), QStringLiteral("Command2"));
     Command3 = namedButton(this, QStringLiteral("..."), QStringLiteral("Command3"));
     cmdRequestOption[0] = namedButton(this, QStringLiteral("Save"), QStringLiteral("cmdRequestOption_0"));
@@ -91,34 +69,25 @@ void ScheduleEntryPanel::createControls()
 
 void ScheduleEntryPanel::buildLayout()
 {
-    auto *grid = new QGridLayout(this);
-    int row = 0;
-    const auto field = [&](QWidget *caption, QWidget *w, QWidget *picker = nullptr) {
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(w, row, 1);
-        if (picker)
-            grid->addWidget(picker, row, 2);
-        ++row;
+    EntryRows rows(new QGridLayout(this));
+    const auto field = [&](const QString &caption, QWidget *w, QWidget *picker = nullptr) {
+        rows.add(entryLabel(this, caption), w, picker);
     };
-    field(label(this, QStringLiteral("Patient Name")), lblRequest[8]);
-    field(label(this, QStringLiteral("Room")), cboRequestRoom);
-    field(label(this, QStringLiteral("Schedule Date")), dtpScheduleDate);
-    field(label(this, QStringLiteral("Starting Time")), dtpTime[0]);
-    field(label(this, QStringLiteral("Ending Time")), dtpTime[1]);
-    field(label(this, QStringLiteral("Length / Duration")), lblRequest[1], label(this, QStringLiteral("(min)")));
-    field(label(this, QStringLiteral("OR Procedure")), lblRequest[2], cmdProcedure);
-    field(label(this, QStringLiteral("Surgeon")), lblRequest[3], cmdSurgeon);
-    field(label(this, QStringLiteral("Anesthesiologist")), lblRequest[4], cmdAnesthesiologist);
-    const std::array<QPushButton *, 3> co{cmdCoSurgeon1, cmdCoSurgeon2, cmdCoSurgeon3};
+    field(QStringLiteral("Patient Name"), lblRequest[8]);
+    field(QStringLiteral("Room"), cboRequestRoom);
+    field(QStringLiteral("Schedule Date"), dtpScheduleDate);
+    field(QStringLiteral("Starting Time"), dtpTime[0]);
+    field(QStringLiteral("Ending Time"), dtpTime[1]);
+    field(QStringLiteral("Length / Duration"), lblRequest[1], entryLabel(this, QStringLiteral("(min)")));
+    field(QStringLiteral("OR Procedure"), lblRequest[2], cmdProcedure);
+    field(QStringLiteral("Surgeon"), lblRequest[3], m_team.cmdSurgeon);
+    field(QStringLiteral("Anesthesiologist"), lblRequest[4], m_team.cmdAnesthesiologist);
+    const std::array<QPushButton *, 3> co{m_team.cmdCoSurgeon1, m_team.cmdCoSurgeon2, m_team.cmdCoSurgeon3};
     for (int i = 0; i < 3; ++i)
-        field(label(this, QStringLiteral("Co-Surgeon")), lblRequest[5 + i], co[i]);
-    field(lblSchedule[0], lblRequest[0], Command2);
-    field(lblSchedule[1], lblRequest[9], Command3);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdRequestOption[0]);
-    buttons->addWidget(cmdRequestOption[1]);
-    grid->addLayout(buttons, row++, 0, 1, 3);
+        field(QStringLiteral("Co-Surgeon"), lblRequest[5 + i], co[i]);
+    rows.add(lblSchedule[0], lblRequest[0], Command2);
+    rows.add(lblSchedule[1], lblRequest[9], Command3);
+    rows.addButtons({cmdRequestOption[0], cmdRequestOption[1]});
 }
 
 void ScheduleEntryPanel::connectSignals()
@@ -127,7 +96,7 @@ void ScheduleEntryPanel::connectSignals()
         connect(cmdRequestOption[i], &QPushButton::clicked, this, [this, i] { cmdRequestOption_Click(i); });
         connect(dtpTime[i], &QDateTimeEdit::dateTimeChanged, this, [this, i] { dtpTime_Change(i); });
     }
-    const std::array<QPushButton *, 5> pickers{cmdSurgeon, cmdAnesthesiologist, cmdCoSurgeon1, cmdCoSurgeon2, cmdCoSurgeon3};
+    const std::array<QPushButton *, 5> pickers{m_team.cmdSurgeon, m_team.cmdAnesthesiologist, m_team.cmdCoSurgeon1, m_team.cmdCoSurgeon2, m_team.cmdCoSurgeon3};
     for (int i = 0; i < 5; ++i)
         connect(pickers[i], &QPushButton::clicked, this, [this, i] { cmdDoctor_Click(i); });
     connect(cmdProcedure, &QPushButton::clicked, this, &ScheduleEntryPanel::cmdProcedure_Click);
@@ -135,8 +104,6 @@ void ScheduleEntryPanel::connectSignals()
     connect(Command3, &QPushButton::clicked, this, [this] { cmdNurse_Click(1); });
     connect(dtpScheduleDate, &QDateEdit::dateChanged, this, &ScheduleEntryPanel::dtpScheduleDate_Change);
 }
-
-int ScheduleEntryPanel::defaultHours() const { return core::ClientCodes::IsClient(core::ClientCodes::XZ) ? 2 : 1; }
 
 int ScheduleEntryPanel::panelMinutes() const { return minutesBetween(dtpTime[0]->dateTime(), dtpTime[1]->dateTime()); }
 
@@ -183,7 +150,7 @@ void ScheduleEntryPanel::OpenScheduleEntry(const QString &hospNum, const QString
 void ScheduleEntryPanel::ClearScheduleEntry()
 {
     cboRequestRoom->setCurrentIndex(-1);
-    for (QLineEdit *code : {txtProcedureCode, txtSurgeonID, txtAnesthesiologistID, txtSurgeonID1, txtSurgeonID2, txtSurgeonID3})
+    for (QLineEdit *code : {txtProcedureCode, m_team.txtSurgeonID, m_team.txtAnesthesiologistID, m_team.txtSurgeonID1, m_team.txtSurgeonID2, m_team.txtSurgeonID3})
         code->clear();
     for (QLabel *l : lblRequest)
         if (l != lblRequest[8])
@@ -223,29 +190,15 @@ void ScheduleEntryPanel::dtpScheduleDate_Change()
 
 void ScheduleEntryPanel::dtpTime_Change(int index)
 {
-    if (m_filling)
-        return;
-    if (index == 0) {
-        QScopedValueRollback quiet(m_filling, true);
-        dtpTime[1]->setDateTime(dtpTime[0]->dateTime().addSecs(3600 * defaultHours()));
-    }
-    const int minutes = panelMinutes();
-    if (minutes < 1) {
-        ui::showMessage(this, QStringLiteral("Invalid Ending Time."), Notification, ui::Icon::Critical);
-        return;
-    }
-    lblRequest[1]->setText(QString::number(minutes));
+    timeChanged(this, index, dtpTime, *lblRequest[1], m_filling);
 }
 
 void ScheduleEntryPanel::cmdDoctor_Click(int field)
 {
-    const std::array<QLineEdit *, 5> codes{txtSurgeonID, txtAnesthesiologistID, txtSurgeonID1, txtSurgeonID2, txtSurgeonID3};
+    const std::array<QLineEdit *, 5> codes = m_team.codes();
     ui::attempt(this, [&] {
-        components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
-        if (!search)
-            throw std::runtime_error("The code-search component has not been created.");
-        search->setSearchMode(true);
-        if (!search->SearchListing(QString(), components::Doctors)) {
+        const std::optional<components::DoctorItem> doctor = core::pickDoctor();
+        if (!doctor) {
             // A co-surgeon can be taken off the team by leaving the list without a choice.
             if (field >= 2) {
                 codes[field]->clear();
@@ -253,9 +206,8 @@ void ScheduleEntryPanel::cmdDoctor_Click(int field)
             }
             return;
         }
-        const components::DoctorItem &doctor = search->DoctorRecord();
-        codes[field]->setText(doctor.ResultCode);
-        lblRequest[3 + field]->setText(doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+        codes[field]->setText(doctor->ResultCode);
+        lblRequest[3 + field]->setText(core::doctorListName(*doctor));
     });
 }
 
@@ -263,9 +215,6 @@ void ScheduleEntryPanel::cmdProcedure_Click()
 {
     ui::attempt(this, [this] {
         const core::Session &s = core::session();
-        components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
-        if (!search)
-            throw std::runtime_error("The code-search component has not been created.");
         QString section = QStringLiteral("OR");
         if (s.SystemSettings.AllowEndoScheduling()) {
             if (cboRequestRoom->currentText().trimmed().isEmpty()) {
@@ -275,12 +224,11 @@ void ScheduleEntryPanel::cmdProcedure_Click()
             if (requestRoomId(core::connection(), cboRequestRoom->currentText().trimmed()) == s.SystemSettings.RoomForEndo())
                 section = QStringLiteral("EY");
         }
-        search->setSearchMode(true);
-        search->setOtherSectionID(section);
-        if (!search->SearchListing(QString(), components::OtherRevenues))
+        const std::optional<components::OtherRevenueItem> procedure = pickProcedure(section);
+        if (!procedure)
             return;
-        txtProcedureCode->setText(search->OtherRevenueRecord().ResultCode);
-        lblRequest[2]->setText(search->OtherRevenueRecord().OtherRevenue);
+        txtProcedureCode->setText(procedure->ResultCode);
+        lblRequest[2]->setText(procedure->OtherRevenue);
     });
 }
 
@@ -341,11 +289,11 @@ void ScheduleEntryPanel::save()
         const auto incomplete = [this](const QString &what) {
             ui::showMessage(this, QStringLiteral("Incomplete data. Please enter %1.").arg(what), Notification, ui::Icon::Information);
         };
-        if (txtSurgeonID->text().trimmed().isEmpty())
+        if (m_team.txtSurgeonID->text().trimmed().isEmpty())
             return incomplete(QStringLiteral("Surgeon"));
         if (txtProcedureCode->text().trimmed().isEmpty())
             return incomplete(QStringLiteral("Procedure"));
-        if (s.SystemSettings.RequireAnestSchedule() && txtAnesthesiologistID->text().trimmed().isEmpty())
+        if (s.SystemSettings.RequireAnestSchedule() && m_team.txtAnesthesiologistID->text().trimmed().isEmpty())
             return incomplete(QStringLiteral("Anesthesiologist"));
         if (!askTransactionUser(this, QStringLiteral("Selected operation schedule was not saved. "),
                                 QStringLiteral("Are you sure you want to confirm this operation schedule?")))
@@ -369,8 +317,8 @@ void ScheduleEntryPanel::save()
         b.idNum = m_idNum;
         b.procedureCode = txtProcedureCode->text();
         b.userId = s.ValidatedUserID;
-        b.surgeonId = txtSurgeonID->text();
-        b.anesthesiologistId = txtAnesthesiologistID->text();
+        b.surgeonId = m_team.txtSurgeonID->text();
+        b.anesthesiologistId = m_team.txtAnesthesiologistID->text();
         b.coSurgeonName1 = lblRequest[5]->text();
         b.coSurgeonName2 = lblRequest[6]->text();
         b.coSurgeonName3 = lblRequest[7]->text();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGroupBox>
+#include "TeamPickers.h"
+
 #include <QString>
 #include <array>
 
@@ -43,7 +45,6 @@ private:
     void connectSignals();
     void ClearScheduleEntry();
     void ShowNurseFields(bool visible);
-    int defaultHours() const;
     int panelMinutes() const;
     void save();
     QString description(const QString &gender, const QString &age) const;
@@ -55,16 +56,7 @@ private:
     std::array<QDateTimeEdit *, 2> dtpTime{};
     QLineEdit *txtProcedureCode = nullptr;
     QPushButton *cmdProcedure = nullptr;
-    QLineEdit *txtSurgeonID = nullptr;
-    QLineEdit *txtAnesthesiologistID = nullptr;
-    QLineEdit *txtSurgeonID1 = nullptr;
-    QLineEdit *txtSurgeonID2 = nullptr;
-    QLineEdit *txtSurgeonID3 = nullptr;
-    QPushButton *cmdSurgeon = nullptr;
-    QPushButton *cmdAnesthesiologist = nullptr;
-    QPushButton *cmdCoSurgeon1 = nullptr;
-    QPushButton *cmdCoSurgeon2 = nullptr;
-    QPushButton *cmdCoSurgeon3 = nullptr;
+    TeamFields m_team;
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;
     std::array<QPushButton *, 2> cmdRequestOption{};

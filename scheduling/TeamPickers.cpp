@@ -4,6 +4,8 @@
 #include "MessageBox.h"
 #include "ProcessState.h"
 #include "Session.h"
+#include "SharedComponents.h"
+#include "clsCodeSearch.h"
 #include "frmStaff.h"
 
 #include <QComboBox>
@@ -12,6 +14,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <stdexcept>
 
 namespace scheduling {
 
@@ -65,14 +69,42 @@ QLineEdit *hiddenCodeBox(QWidget *parent, const QString &name)
     return e;
 }
 
-void createTeamFields(QWidget *parent, const std::array<QLineEdit **, 5> &codes, const std::array<QPushButton **, 5> &pickers)
+std::array<QLineEdit *, 5> TeamFields::codes() const
 {
+    return {txtSurgeonID, txtAnesthesiologistID, txtSurgeonID1, txtSurgeonID2, txtSurgeonID3};
+}
+
+std::array<QPushButton *, 5> TeamFields::pickers() const
+{
+    return {cmdSurgeon, cmdAnesthesiologist, cmdCoSurgeon1, cmdCoSurgeon2, cmdCoSurgeon3};
+}
+
+TeamFields createTeamFields(QWidget *parent)
+{
+    TeamFields team;
+    QLineEdit **codes[] = {&team.txtSurgeonID, &team.txtAnesthesiologistID, &team.txtSurgeonID1, &team.txtSurgeonID2,
+                           &team.txtSurgeonID3};
+    QPushButton **pickers[] = {&team.cmdSurgeon, &team.cmdAnesthesiologist, &team.cmdCoSurgeon1, &team.cmdCoSurgeon2,
+                               &team.cmdCoSurgeon3};
     const char *codeNames[] = {"txtSurgeonID", "txtAnesthesiologistID", "txtSurgeonID1", "txtSurgeonID2", "txtSurgeonID3"};
     const char *pickerNames[] = {"cmdSurgeon", "cmdAnesthesiologist", "cmdCoSurgeon1", "cmdCoSurgeon2", "cmdCoSurgeon3"};
     for (int i = 0; i < 5; ++i) {
         *codes[i] = hiddenCodeBox(parent, QString::fromLatin1(codeNames[i]));
         *pickers[i] = namedButton(parent, QStringLiteral("..."), QString::fromLatin1(pickerNames[i]));
     }
+    return team;
+}
+
+std::optional<components::OtherRevenueItem> pickProcedure(const QString &section, const QString &criteria)
+{
+    components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
+    if (!search)
+        throw std::runtime_error("The code-search component has not been created.");
+    search->setSearchMode(true);
+    search->setOtherSectionID(section);
+    if (!search->SearchListing(criteria, components::OtherRevenues))
+        return std::nullopt;
+    return search->OtherRevenueRecord();
 }
 
 int minutesBetween(const QDateTime &from, const QDateTime &to)

@@ -8,9 +8,12 @@ class QPushButton;
 class QString;
 class QWidget;
 
-#include <array>
+#include "CodeRecords.h"
 
-// The pickers of a schedule's team and room, as the scheduling screens share them.
+#include <array>
+#include <optional>
+
+// The pickers of a schedule's team, procedure and room, as the scheduling screens share them.
 namespace scheduling {
 
 // The code-search component's doctor list; a choice puts the doctor's code into `code` and
@@ -26,9 +29,30 @@ QString pickNurse(QWidget *parent, QLabel &name);
 QPushButton *namedButton(QWidget *parent, const QString &caption, const QString &name);
 QLineEdit *hiddenCodeBox(QWidget *parent, const QString &name);
 
-// The team's hidden code boxes txtSurgeonID, txtAnesthesiologistID, txtSurgeonID1 to txtSurgeonID3 and
-// their picker buttons cmdSurgeon, cmdAnesthesiologist, cmdCoSurgeon1 to cmdCoSurgeon3, in that order.
-void createTeamFields(QWidget *parent, const std::array<QLineEdit **, 5> &codes, const std::array<QPushButton **, 5> &pickers);
+// The team's hidden code boxes and their picker buttons: the surgeon, the anesthesiologist and the three
+// co-surgeons, in that order.
+struct TeamFields
+{
+    QLineEdit *txtSurgeonID = nullptr;
+    QLineEdit *txtAnesthesiologistID = nullptr;
+    QLineEdit *txtSurgeonID1 = nullptr;
+    QLineEdit *txtSurgeonID2 = nullptr;
+    QLineEdit *txtSurgeonID3 = nullptr;
+    QPushButton *cmdSurgeon = nullptr;
+    QPushButton *cmdAnesthesiologist = nullptr;
+    QPushButton *cmdCoSurgeon1 = nullptr;
+    QPushButton *cmdCoSurgeon2 = nullptr;
+    QPushButton *cmdCoSurgeon3 = nullptr;
+
+    std::array<QLineEdit *, 5> codes() const;
+    std::array<QPushButton *, 5> pickers() const;
+};
+TeamFields createTeamFields(QWidget *parent);
+
+// The code-search component's list of the section's procedures, opening on those `criteria` finds;
+// nothing when it closes without a choice. Throws when the component has not been created or the
+// database fails.
+std::optional<components::OtherRevenueItem> pickProcedure(const QString &section, const QString &criteria = {});
 
 // Whole minutes from `from` to `to`, counted as minute boundaries crossed (negative when `to` is earlier).
 int minutesBetween(const QDateTime &from, const QDateTime &to);

@@ -1,16 +1,18 @@
 #include "ToBeAdmittedPanel.h"
 
-#include "ClientCodes.h"
+#include "DoctorPicker.h"
 #include "ErrorBox.h"
 #include "MessageBox.h"
 #include "ProcessState.h"
 #include "ScheduleBooking.h"
+#include "ScheduleEntryFields.h"
 #include "Session.h"
 #include "SharedComponents.h"
 #include "TeamPickers.h"
 #include "TransactionUserValidation.h"
 #include "communication_queries.h"
 #include "entry_queries.h"
+#include "dialog_frame.h"
 #include "modGlobals.h"
 
 #include <QComboBox>
@@ -69,10 +71,7 @@ ToBeAdmittedPanel::ToBeAdmittedPanel(QWidget *parent) : QGroupBox(parent)
 
 void ToBeAdmittedPanel::createControls()
 {
-    setObjectName(QStringLiteral("pctAdmitted"));
-    setTitle(QStringLiteral("OR Schedule Entry"));
-    // The panel lies over the day's bookings and paints its own background.
-    setAutoFillBackground(true);
+    layOverBoard(*this, QStringLiteral("pctAdmitted"), QStringLiteral("OR Schedule Entry"));
     for (int i = 0; i < 7; ++i) {
         txtAdmitted[i] = new QLineEdit(this);
         txtAdmitted[i]->setObjectName(QStringLiteral("txtAdmitted_%1").arg(i));
@@ -92,10 +91,7 @@ void ToBeAdmittedPanel::createControls()
     cboAdmitted = new QComboBox(this);
     cboAdmitted->setObjectName(QStringLiteral("cboAdmitted"));
     refuseTypedKeys(*cboAdmitted);
-    dtpAdmitted = new QDateEdit(this);
-    dtpAdmitted->setObjectName(QStringLiteral("dtpAdmitted_0"));
-    dtpAdmitted->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtpAdmitted->setCalendarPopup(true);
+    dtpAdmitted = core::datePicker(this, QStringLiteral("dtpAdmitted_0"));
     txtAge = new QLineEdit(this);
     txtAge->setObjectName(QStringLiteral("txtAge"));
     optSex[0] = new QRadioButton(QStringLiteral("Male"), this);
@@ -118,18 +114,13 @@ void ToBeAdmittedPanel::createControls()
 
 void ToBeAdmittedPanel::buildLayout()
 {
-    auto *grid = new QGridLayout(this);
-    int row = 0;
-    const auto field = [&](QWidget *caption, QWidget *w, QWidget *picker = nullptr) {
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(w, row, 1);
-        if (picker)
-            grid->addWidget(picker, row, 2);
-        ++row;
+    EntryRows rows(new QGridLayout(this));
+    const auto field = [&](const QString &caption, QWidget *w, QWidget *picker = nullptr) {
+        rows.add(entryLabel(this, caption), w, picker);
     };
-    field(new QLabel(QStringLiteral("Patient Name"), this), txtAdmitted[0], Command1);
-    field(lblPatientClass, cboPatientClass);
-    field(new QLabel(QStringLiteral("OR Room"), this), cboAdmitted);
+    field(QStringLiteral("Patient Name"), txtAdmitted[0], Command1);
+    rows.add(lblPatientClass, cboPatientClass);
+    field(QStringLiteral("OR Room"), cboAdmitted);
     auto *day = new QWidget(this);
     auto *dayLayout = new QHBoxLayout(day);
     dayLayout->setContentsMargins(0, 0, 0, 0);
@@ -144,18 +135,14 @@ void ToBeAdmittedPanel::buildLayout()
     frameLayout->addWidget(optSex[0]);
     frameLayout->addWidget(optSex[1]);
     dayLayout->addWidget(frame);
-    field(new QLabel(QStringLiteral("Schedule Date"), this), day);
-    field(new QLabel(QStringLiteral("Starting Time"), this), cboStartTime[0]);
-    field(new QLabel(QStringLiteral("Ending Time"), this), cboStartTime[1]);
-    field(new QLabel(QStringLiteral("Length/Duration"), this), lblLength);
-    field(new QLabel(QStringLiteral("OR Procedure"), this), txtAdmitted[2], cmdProc);
-    field(new QLabel(QStringLiteral("Surgeon"), this), txtAdmitted[4], cmdDoctor1);
-    field(new QLabel(QStringLiteral("Anesthesiologist"), this), txtAdmitted[6], cmdDoctor2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdAdmittedOption[0]);
-    buttons->addWidget(cmdAdmittedOption[1]);
-    grid->addLayout(buttons, row++, 0, 1, 3);
+    field(QStringLiteral("Schedule Date"), day);
+    field(QStringLiteral("Starting Time"), cboStartTime[0]);
+    field(QStringLiteral("Ending Time"), cboStartTime[1]);
+    field(QStringLiteral("Length/Duration"), lblLength);
+    field(QStringLiteral("OR Procedure"), txtAdmitted[2], cmdProc);
+    field(QStringLiteral("Surgeon"), txtAdmitted[4], cmdDoctor1);
+    field(QStringLiteral("Anesthesiologist"), txtAdmitted[6], cmdDoctor2);
+    rows.addButtons({cmdAdmittedOption[0], cmdAdmittedOption[1]});
 }
 
 void ToBeAdmittedPanel::connectSignals()
@@ -181,8 +168,6 @@ void ToBeAdmittedPanel::connectSignals()
         connect(cmdAdmittedOption[i], &QPushButton::clicked, this, [this, i] { cmdAdmittedOption_Click(i); });
     }
 }
-
-int ToBeAdmittedPanel::defaultHours() const { return core::ClientCodes::IsClient(core::ClientCodes::XZ) ? 2 : 1; }
 
 void ToBeAdmittedPanel::LoadPatientClasses()
 {
@@ -279,15 +264,11 @@ void ToBeAdmittedPanel::Command1_Click()
 void ToBeAdmittedPanel::cmdProc_Click()
 {
     ui::attempt(this, [this] {
-        components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
-        if (!search)
-            throw std::runtime_error("The code-search component has not been created.");
-        search->setSearchMode(true);
-        search->setOtherSectionID(QStringLiteral("OR"));
-        if (!search->SearchListing(txtAdmitted[2]->text(), components::OtherRevenues))
+        const std::optional<components::OtherRevenueItem> procedure = pickProcedure(QStringLiteral("OR"), txtAdmitted[2]->text());
+        if (!procedure)
             return;
-        txtAdmitted[1]->setText(search->OtherRevenueRecord().ResultCode);
-        txtAdmitted[2]->setText(search->OtherRevenueRecord().OtherRevenue);
+        txtAdmitted[1]->setText(procedure->ResultCode);
+        txtAdmitted[2]->setText(procedure->OtherRevenue);
     });
 }
 
@@ -296,15 +277,11 @@ void ToBeAdmittedPanel::cmdDoctor_Click(int which)
     QLineEdit *code = txtAdmitted[which == 0 ? 3 : 5];
     QLineEdit *name = txtAdmitted[which == 0 ? 4 : 6];
     ui::attempt(this, [&] {
-        components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
-        if (!search)
-            throw std::runtime_error("The code-search component has not been created.");
-        search->setSearchMode(true);
-        if (!search->SearchListing(name->text(), components::Doctors))
+        const std::optional<components::DoctorItem> doctor = core::pickDoctor(name->text());
+        if (!doctor)
             return;
-        const components::DoctorItem &doctor = search->DoctorRecord();
-        code->setText(doctor.ResultCode);
-        name->setText(doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+        code->setText(doctor->ResultCode);
+        name->setText(core::doctorListName(*doctor));
     });
 }
 

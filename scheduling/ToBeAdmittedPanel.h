@@ -43,7 +43,6 @@ private:
     void createControls();
     void buildLayout();
     void connectSignals();
-    int defaultHours() const;
     // Minutes from start to end on the schedule date, negative for an earlier end. Throws on unreadable text.
     int minutes() const;
     void save();

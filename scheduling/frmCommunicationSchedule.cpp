@@ -8,12 +8,14 @@
 #include "ORBooking.h"
 #include "ProcessState.h"
 #include "ScheduleBooking.h"
+#include "ScheduleEntryFields.h"
 #include "Session.h"
 #include "SharedComponents.h"
 #include "TeamPickers.h"
 #include "TransactionUser.h"
 #include "communication_queries.h"
 #include "frmStaff.h"
+#include "dialog_frame.h"
 #include "modGlobals.h"
 #include "schedule_queries.h"
 
@@ -38,7 +40,6 @@ namespace {
 
 const QString Notification = QStringLiteral("Notification");
 const QString Confirmation = QStringLiteral("Confirmation");
-const QString PickerFormat = QStringLiteral("MM/dd/yyyy hh:mm AP");
 
 // Column widths of the pending list in twips; 0 hides a column.
 constexpr int PendingWidths[21] = {1,    2500, 2500, 2500, 2500, 1800, 1000, 1000, 3000, 0, 0,
@@ -65,19 +66,6 @@ constexpr int FullPanelWidthTwips = 10695;
 
 bool isClient(QLatin1StringView code) { return core::ClientCodes::IsClient(code); }
 
-
-int defaultHours() { return isClient(core::ClientCodes::XZ) ? 2 : 1; }
-
-QLabel *label(QWidget *parent, const QString &text, const QString &name = {})
-{
-    auto *l = new QLabel(text, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-
-
-
 } // namespace
 
 frmCommunicationSchedule::frmCommunicationSchedule(QWidget *parent) : QDialog(parent)
@@ -86,16 +74,6 @@ frmCommunicationSchedule::frmCommunicationSchedule(QWidget *parent) : QDialog(pa
     buildLayout();
     connectSignals();
     loadLookups();
-}
-
-std::array<QLineEdit *, 5> frmCommunicationSchedule::doctorCodes() const
-{
-    return {txtSurgeonID, txtAnesthesiologistID, txtSurgeonID1, txtSurgeonID2, txtSurgeonID3};
-}
-
-std::array<QPushButton *, 5> frmCommunicationSchedule::doctorPickers() const
-{
-    return {cmdSurgeon, cmdAnesthesiologist, cmdCoSurgeon1, cmdCoSurgeon2, cmdCoSurgeon3};
 }
 
 void frmCommunicationSchedule::createControls()
@@ -110,7 +88,7 @@ void frmCommunicationSchedule::createControls()
     const char *captions[] = {"Confirm", "Revoke", "Exit"};
     for (int i = 0; i < 3; ++i)
         cmdPending[i] = namedButton(fraPendingRequest, QString::fromLatin1(captions[i]), QStringLiteral("cmdPending_%1").arg(i));
-    lblInstructions = label(fraPendingRequest, QStringLiteral("Click on the list to select a patient."),
+    lblInstructions = entryLabel(fraPendingRequest, QStringLiteral("Click on the list to select a patient."),
                             QStringLiteral("lblInstructions_1"));
 
     pictConfirm = new QGroupBox(QStringLiteral("Schedule Details"), this);
@@ -119,36 +97,22 @@ void frmCommunicationSchedule::createControls()
     cboRequestRoom = new QComboBox(pictConfirm);
     cboRequestRoom->setObjectName(QStringLiteral("cboRequestRoom"));
     refuseTypedKeys(*cboRequestRoom);
-    for (int i = 0; i < int(lblRequest.size()); ++i) {
-        lblRequest[i] = label(pictConfirm, QString(), QStringLiteral("lblRequest_%1").arg(i));
-        lblRequest[i]->setFrameShape(QFrame::StyledPanel);
-        lblRequest[i]->setMinimumWidth(160);
-    }
-    dtpScheduleDate = new QDateEdit(pictConfirm);
-    dtpScheduleDate->setObjectName(QStringLiteral("dtpScheduleDate"));
-    dtpScheduleDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtpScheduleDate->setCalendarPopup(true);
+    createRequestLabels(pictConfirm, lblRequest, 160);
+    dtpScheduleDate = core::datePicker(pictConfirm, QStringLiteral("dtpScheduleDate"));
     dtpScheduleDate->setVisible(false);
-    for (int i = 0; i < 2; ++i) {
-        dtpTime[i] = new QDateTimeEdit(pictConfirm);
-        dtpTime[i]->setObjectName(QStringLiteral("dtpTime_%1").arg(i));
-        // The day shows too, so that an operation running past midnight ends visibly on the next one.
-        dtpTime[i]->setDisplayFormat(PickerFormat);
-        dtpTime[i]->setMinimumWidth(dtpTime[i]->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00 AM")) + 40);
-    }
+    createTimePickers(pictConfirm, dtpTime, true);
     dtpTime[0]->setEnabled(false);
     txtProcedureCode = hiddenCodeBox(pictConfirm, QStringLiteral("txtProcedureCode"));
     cmdProcedure = namedButton(pictConfirm, QStringLiteral("..."), QStringLiteral("cmdProcedure"));
     cmdProcedure->setVisible(false);
-    createTeamFields(pictConfirm, {&txtSurgeonID, &txtAnesthesiologistID, &txtSurgeonID1, &txtSurgeonID2, &txtSurgeonID3},
-                     {&cmdSurgeon, &cmdAnesthesiologist, &cmdCoSurgeon1, &cmdCoSurgeon2, &cmdCoSurgeon3});
+    m_team = createTeamFields(pictConfirm);
     for (int i = 0; i < 3; ++i)
-        coSurgeonCaption[i] = label(pictConfirm, QStringLiteral("Co-Surgeon"));
-    nurseCaption[0] = label(pictConfirm, QStringLiteral("S. Nurse"));
-    nurseCaption[1] = label(pictConfirm, QStringLiteral("C. Nurse"));
+        coSurgeonCaption[i] = entryLabel(pictConfirm, QStringLiteral("Co-Surgeon"));
+    nurseCaption[0] = entryLabel(pictConfirm, QStringLiteral("S. Nurse"));
+    nurseCaption[1] = entryLabel(pictConfirm, QStringLiteral("C. Nurse"));
     for (int i = 0; i < 2; ++i)
         Command2[i] = namedButton(pictConfirm, QStringLiteral("..."), QStringLiteral("Command2_%1").arg(i));
-    lblTimeTBD = label(pictConfirm, QString(), QStringLiteral("lblTimeTBD"));
+    lblTimeTBD = entryLabel(pictConfirm, QString(), QStringLiteral("lblTimeTBD"));
     pictRemarks = new QWidget(pictConfirm);
     Text1 = new QLineEdit(pictRemarks);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -168,13 +132,9 @@ void frmCommunicationSchedule::buildLayout()
     frame->addLayout(buttons);
 
     auto *details = new QGridLayout;
-    int row = 0;
-    const auto field = [&](const QString &caption, QWidget *w, QWidget *picker = nullptr, QLabel *captionLabel = nullptr) {
-        details->addWidget(captionLabel ? captionLabel : label(pictConfirm, caption), row, 0);
-        details->addWidget(w, row, 1);
-        if (picker)
-            details->addWidget(picker, row, 2);
-        ++row;
+    EntryRows rows(details);
+    const auto field = [&](const QString &caption, QWidget *w, QWidget *picker = nullptr) {
+        rows.add(entryLabel(pictConfirm, caption), w, picker);
     };
     field(QStringLiteral("Room"), cboRequestRoom);
     auto *day = new QWidget(pictConfirm);
@@ -185,26 +145,22 @@ void frmCommunicationSchedule::buildLayout()
     field(QStringLiteral("Schedule Date"), day);
     field(QStringLiteral("Starting Time"), dtpTime[0]);
     field(QStringLiteral("Ending Time"), dtpTime[1]);
-    field(QStringLiteral("Length / Duration"), lblRequest[1], label(pictConfirm, QStringLiteral("(min)")));
+    field(QStringLiteral("Length / Duration"), lblRequest[1], entryLabel(pictConfirm, QStringLiteral("(min)")));
     field(QStringLiteral("OR Procedure"), lblRequest[2], cmdProcedure);
-    field(QStringLiteral("Surgeon"), lblRequest[3], cmdSurgeon);
-    field(QStringLiteral("Anesthesiologist"), lblRequest[4], cmdAnesthesiologist);
-    const std::array<QPushButton *, 3> coPickers{cmdCoSurgeon1, cmdCoSurgeon2, cmdCoSurgeon3};
+    field(QStringLiteral("Surgeon"), lblRequest[3], m_team.cmdSurgeon);
+    field(QStringLiteral("Anesthesiologist"), lblRequest[4], m_team.cmdAnesthesiologist);
+    const std::array<QPushButton *, 3> coPickers{m_team.cmdCoSurgeon1, m_team.cmdCoSurgeon2, m_team.cmdCoSurgeon3};
     for (int i = 0; i < 3; ++i)
-        field(QString(), lblRequest[5 + i], coPickers[i], coSurgeonCaption[i]);
+        rows.add(coSurgeonCaption[i], lblRequest[5 + i], coPickers[i]);
     field(QStringLiteral("Patient Name"), lblRequest[8]);
-    field(QString(), lblRequest[10], Command2[0], nurseCaption[0]);
-    field(QString(), lblRequest[9], Command2[1], nurseCaption[1]);
-    details->addWidget(lblTimeTBD, row++, 0, 1, 3);
-    auto *save = new QHBoxLayout;
-    save->addStretch(1);
-    save->addWidget(cmdRequestOption[0]);
-    save->addWidget(cmdRequestOption[1]);
-    details->addLayout(save, row++, 0, 1, 3);
-    details->setRowStretch(row, 1);
+    rows.add(nurseCaption[0], lblRequest[10], Command2[0]);
+    rows.add(nurseCaption[1], lblRequest[9], Command2[1]);
+    rows.addAcross(lblTimeTBD);
+    rows.addButtons({cmdRequestOption[0], cmdRequestOption[1]});
+    details->setRowStretch(rows.rows(), 1);
 
     auto *remarks = new QVBoxLayout(pictRemarks);
-    remarks->addWidget(label(pictRemarks, QStringLiteral("Remarks")));
+    remarks->addWidget(entryLabel(pictRemarks, QStringLiteral("Remarks")));
     remarks->addWidget(Text1);
     remarks->addStretch(1);
 
@@ -228,7 +184,7 @@ void frmCommunicationSchedule::connectSignals()
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
         connect(dtpTime[i], &QDateTimeEdit::dateTimeChanged, this, [this, i] { dtpTime_Change(i); });
     }
-    const std::array<QPushButton *, 5> pickers = doctorPickers();
+    const std::array<QPushButton *, 5> pickers = m_team.pickers();
     for (int i = 0; i < 5; ++i)
         connect(pickers[i], &QPushButton::clicked, this, [this, i] { cmdDoctor_Click(i); });
     connect(cmdProcedure, &QPushButton::clicked, this, &frmCommunicationSchedule::cmdProcedure_Click);
@@ -313,14 +269,14 @@ void frmCommunicationSchedule::mshflexPending_Click()
     lblRequest[2]->setText(cell(colProcedure));
     lblRequest[3]->setText(cell(colSurgeon));
     lblRequest[4]->setText(cell(colAnesthesiologist));
-    txtSurgeonID->setText(cell(colSurgeonId).trimmed());
-    txtAnesthesiologistID->setText(cell(colAnesthesiologistId).trimmed());
+    m_team.txtSurgeonID->setText(cell(colSurgeonId).trimmed());
+    m_team.txtAnesthesiologistID->setText(cell(colAnesthesiologistId).trimmed());
     m_selectedTransNum = cell(colTransNum).trimmed().toLongLong();
     txtProcedureCode->setText(cell(colProcedureCode));
 
     const bool pirq = isClient(core::ClientCodes::PIRQ);
-    const std::array<QLineEdit *, 5> codes = doctorCodes();
-    const std::array<QPushButton *, 5> pickers = doctorPickers();
+    const std::array<QLineEdit *, 5> codes = m_team.codes();
+    const std::array<QPushButton *, 5> pickers = m_team.pickers();
     for (int i = 0; i < 3; ++i) {
         if (pirq) {
             for (QWidget *w : std::initializer_list<QWidget *>{codes[2 + i], lblRequest[5 + i], coSurgeonCaption[i], pickers[2 + i]})
@@ -369,22 +325,18 @@ void frmCommunicationSchedule::showNursePickers(bool visible)
 
 void frmCommunicationSchedule::cmdDoctor_Click(int field)
 {
-    const std::array<QLineEdit *, 5> codes = doctorCodes();
+    const std::array<QLineEdit *, 5> codes = m_team.codes();
     ui::attempt(this, [&] { pickDoctor(this, *codes[field], *lblRequest[3 + field]); });
 }
 
 void frmCommunicationSchedule::cmdProcedure_Click()
 {
     ui::attempt(this, [this] {
-        components::clsCodeSearch *search = core::sharedComponents().CodeSearch.get();
-        if (!search)
-            throw std::runtime_error("The code-search component has not been created.");
-        search->setSearchMode(true);
-        search->setOtherSectionID(QStringLiteral("OR"));
-        if (!search->SearchListing(QString(), components::OtherRevenues))
+        const std::optional<components::OtherRevenueItem> procedure = pickProcedure(QStringLiteral("OR"));
+        if (!procedure)
             return;
-        txtProcedureCode->setText(search->OtherRevenueRecord().ResultCode);
-        lblRequest[2]->setText(search->OtherRevenueRecord().OtherRevenue);
+        txtProcedureCode->setText(procedure->ResultCode);
+        lblRequest[2]->setText(procedure->OtherRevenue);
     });
 }
 
@@ -402,18 +354,7 @@ int frmCommunicationSchedule::panelMinutes() const
 
 void frmCommunicationSchedule::dtpTime_Change(int index)
 {
-    if (m_filling)
-        return;
-    if (index == 0) {
-        QScopedValueRollback quiet(m_filling, true);
-        dtpTime[1]->setDateTime(dtpTime[0]->dateTime().addSecs(3600 * defaultHours()));
-    }
-    const int minutes = panelMinutes();
-    if (minutes < 1) {
-        ui::showMessage(this, QStringLiteral("Invalid Ending Time."), Notification, ui::Icon::Critical);
-        return;
-    }
-    lblRequest[1]->setText(QString::number(minutes));
+    timeChanged(this, index, dtpTime, *lblRequest[1], m_filling);
 }
 
 QString frmCommunicationSchedule::description() const
@@ -477,7 +418,7 @@ void frmCommunicationSchedule::confirm()
         const std::optional<bool> erCase = askRoomFree(roomId, start, end, 0);
         if (!erCase)
             return;
-        if (s.SystemSettings.RequireAnestSchedule() && txtAnesthesiologistID->text().trimmed().isEmpty()) {
+        if (s.SystemSettings.RequireAnestSchedule() && m_team.txtAnesthesiologistID->text().trimmed().isEmpty()) {
             ui::showMessage(this, QStringLiteral("Please provide Anesthesiologist."), Notification, ui::Icon::Critical);
             return;
         }
@@ -493,8 +434,8 @@ void frmCommunicationSchedule::confirm()
         r.requestKey = cell(colRequestKey);
         r.procedureCode = txtProcedureCode->text();
         r.userId = s.ValidatedUserID;
-        r.surgeonId = txtSurgeonID->text();
-        r.anesthesiologistId = txtAnesthesiologistID->text();
+        r.surgeonId = m_team.txtSurgeonID->text();
+        r.anesthesiologistId = m_team.txtAnesthesiologistID->text();
         r.transNum = m_selectedTransNum;
         r.coSurgeonName1 = lblRequest[5]->text();
         r.coSurgeonName2 = lblRequest[6]->text();
@@ -506,8 +447,8 @@ void frmCommunicationSchedule::confirm()
         r.remarks = Text1->text();
         r.circulatingNurse = m_circulatingNurseCode;
         r.scrubNurse = m_scrubNurseCode;
-        r.coSurgeonId1 = txtSurgeonID1->text();
-        r.coSurgeonId2 = txtSurgeonID2->text();
+        r.coSurgeonId1 = m_team.txtSurgeonID1->text();
+        r.coSurgeonId2 = m_team.txtSurgeonID2->text();
         r.start = start;
         bool written = false;
         try {

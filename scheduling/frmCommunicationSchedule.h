@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include "TeamPickers.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -77,19 +79,7 @@ private:
     std::array<QDateTimeEdit *, 2> dtpTime{};
     QLineEdit *txtProcedureCode = nullptr;
     QPushButton *cmdProcedure = nullptr;
-    QLineEdit *txtSurgeonID = nullptr;
-    QLineEdit *txtAnesthesiologistID = nullptr;
-    QLineEdit *txtSurgeonID1 = nullptr;
-    QLineEdit *txtSurgeonID2 = nullptr;
-    QLineEdit *txtSurgeonID3 = nullptr;
-    QPushButton *cmdSurgeon = nullptr;
-    QPushButton *cmdAnesthesiologist = nullptr;
-    QPushButton *cmdCoSurgeon1 = nullptr;
-    QPushButton *cmdCoSurgeon2 = nullptr;
-    QPushButton *cmdCoSurgeon3 = nullptr;
-    // The five doctor fields in the order of lblRequest(3) to lblRequest(7).
-    std::array<QLineEdit *, 5> doctorCodes() const;
-    std::array<QPushButton *, 5> doctorPickers() const;
+    TeamFields m_team;
     std::array<QLabel *, 3> coSurgeonCaption{};
     std::array<QPushButton *, 2> Command2{};
     std::array<QLabel *, 2> nurseCaption{};

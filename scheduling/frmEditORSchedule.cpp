@@ -5,6 +5,7 @@
 #include "PatientLookups.h"
 #include "ScheduleBooking.h"
 #include "Session.h"
+#include "ScheduleEntryFields.h"
 #include "TeamPickers.h"
 #include "TransactionUser.h"
 #include "communication_queries.h"
@@ -45,16 +46,6 @@ frmEditORSchedule::frmEditORSchedule(QWidget *parent) : QDialog(parent)
     loadLookups();
 }
 
-std::array<QLineEdit *, 5> frmEditORSchedule::doctorCodes() const
-{
-    return {txtSurgeonID, txtAnesthesiologistID, txtSurgeonID1, txtSurgeonID2, txtSurgeonID3};
-}
-
-std::array<QPushButton *, 5> frmEditORSchedule::doctorPickers() const
-{
-    return {cmdSurgeon, cmdAnesthesiologist, cmdCoSurgeon1, cmdCoSurgeon2, cmdCoSurgeon3};
-}
-
 void frmEditORSchedule::createControls()
 {
     setObjectName(QStringLiteral("frmEditORSchedule"));
@@ -68,21 +59,9 @@ void frmEditORSchedule::createControls()
     cboRequestRoom = new QComboBox(this);
     cboRequestRoom->setObjectName(QStringLiteral("cboRequestRoom"));
     refuseTypedKeys(*cboRequestRoom);
-    for (int i = 0; i < int(lblRequest.size()); ++i) {
-        lblRequest[i] = new QLabel(this);
-        lblRequest[i]->setObjectName(QStringLiteral("lblRequest_%1").arg(i));
-        lblRequest[i]->setFrameShape(QFrame::StyledPanel);
-        lblRequest[i]->setMinimumWidth(220);
-    }
-    for (int i = 0; i < 2; ++i) {
-        dtpTime[i] = new QDateTimeEdit(this);
-        dtpTime[i]->setObjectName(QStringLiteral("dtpTime_%1").arg(i));
-        // The day shows too, so that an operation running past midnight ends visibly on the next one.
-        dtpTime[i]->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm AP"));
-        dtpTime[i]->setMinimumWidth(dtpTime[i]->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00 AM")) + 40);
-    }
-    createTeamFields(this, {&txtSurgeonID, &txtAnesthesiologistID, &txtSurgeonID1, &txtSurgeonID2, &txtSurgeonID3},
-                     {&cmdSurgeon, &cmdAnesthesiologist, &cmdCoSurgeon1, &cmdCoSurgeon2, &cmdCoSurgeon3});
+    createRequestLabels(this, lblRequest, 220);
+    createTimePickers(this, dtpTime, true);
+    m_team = createTeamFields(this);
     Command1 = namedButton(this, QStringLiteral("Update"), QStringLiteral("Command1"));
     Command2 = namedButton(this, QStringLiteral("Cancel"), QStringLiteral("Command2"));
 }
@@ -90,13 +69,9 @@ void frmEditORSchedule::createControls()
 void frmEditORSchedule::buildLayout()
 {
     auto *grid = new QGridLayout;
-    int row = 0;
+    EntryRows rows(grid);
     const auto field = [&](const QString &caption, QWidget *w, QWidget *picker = nullptr) {
-        grid->addWidget(new QLabel(caption, this), row, 0);
-        grid->addWidget(w, row, 1);
-        if (picker)
-            grid->addWidget(picker, row, 2);
-        ++row;
+        rows.add(entryLabel(this, caption), w, picker);
     };
     field(QStringLiteral("Room"), cboRequestRoom);
     field(QStringLiteral("Schedule Date"), lblRequest[0]);
@@ -104,24 +79,20 @@ void frmEditORSchedule::buildLayout()
     field(QStringLiteral("Ending Time"), dtpTime[1]);
     field(QStringLiteral("Length/Duration"), lblRequest[1]);
     field(QStringLiteral("OR Procedure"), lblRequest[2]);
-    const std::array<QPushButton *, 5> pickers = doctorPickers();
+    const std::array<QPushButton *, 5> pickers = m_team.pickers();
     field(QStringLiteral("Surgeon"), lblRequest[3], pickers[0]);
     field(QStringLiteral("Anesthesiologist"), lblRequest[4], pickers[1]);
     for (int i = 0; i < 3; ++i)
         field(QStringLiteral("Co-Surgeon"), lblRequest[5 + i], pickers[2 + i]);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
     auto *all = new QVBoxLayout(this);
     all->addWidget(Label1);
     all->addLayout(grid);
-    all->addLayout(buttons);
+    all->addLayout(buttonRow({Command1, Command2}));
 }
 
 void frmEditORSchedule::connectSignals()
 {
-    const std::array<QPushButton *, 5> pickers = doctorPickers();
+    const std::array<QPushButton *, 5> pickers = m_team.pickers();
     for (int i = 0; i < 5; ++i)
         connect(pickers[i], &QPushButton::clicked, this, [this, i] { cmdDoctor_Click(i); });
     for (QDateTimeEdit *t : dtpTime)
@@ -160,7 +131,7 @@ void frmEditORSchedule::LoadData(const QString &strTrans, const QString &strPxNa
         LoadScheduleRoomName();
         if (const std::optional<ScheduleTeam> team = scheduleTeam(c, m_transNum)) {
             const QString codes[] = {team->DoctorID1, team->DoctorID2, team->AsstSurgeon1, team->AsstSurgeon2, team->AsstSurgeon3};
-            const std::array<QLineEdit *, 5> boxes = doctorCodes();
+            const std::array<QLineEdit *, 5> boxes = m_team.codes();
             for (int i = 0; i < 5; ++i) {
                 boxes[i]->setText(codes[i]);
                 lblRequest[3 + i]->setText(codes[i].trimmed().isEmpty() ? QString() : core::GetDoctorName(codes[i]));
@@ -203,7 +174,7 @@ int frmEditORSchedule::minutes() const
 
 void frmEditORSchedule::cmdDoctor_Click(int field)
 {
-    const std::array<QLineEdit *, 5> boxes = doctorCodes();
+    const std::array<QLineEdit *, 5> boxes = m_team.codes();
     ui::attempt(this, [&] { pickDoctor(this, *boxes[field], *lblRequest[3 + field]); });
 }
 
@@ -223,7 +194,7 @@ void frmEditORSchedule::Command1_Click()
         return refuse(this, QStringLiteral("Please provide OR Room."));
     if (dtpTime[1]->dateTime() <= dtpTime[0]->dateTime())
         return refuse(this, QStringLiteral("Invalid time."));
-    if (s.SystemSettings.RequireAnestSchedule() && txtAnesthesiologistID->text().trimmed().isEmpty())
+    if (s.SystemSettings.RequireAnestSchedule() && m_team.txtAnesthesiologistID->text().trimmed().isEmpty())
         return refuse(this, QStringLiteral("Please enter Anesthesiologist."));
     ui::attempt(this, [&] {
         db::Connection &c = core::connection();
@@ -250,11 +221,11 @@ void frmEditORSchedule::Command1_Click()
         edit.description = QStringLiteral("Patient Name :") + m_patientName + QStringLiteral(" Procedure :") + lblRequest[2]->text()
                            + QStringLiteral(" Surgeon:") + lblRequest[3]->text() + QStringLiteral(" Anesthesiologist :")
                            + lblRequest[4]->text() + u' ';
-        edit.DoctorID1 = txtSurgeonID->text();
-        edit.DoctorID2 = txtAnesthesiologistID->text();
-        edit.AsstSurgeon1 = txtSurgeonID1->text();
-        edit.AsstSurgeon2 = txtSurgeonID2->text();
-        edit.AsstSurgeon3 = txtSurgeonID3->text();
+        edit.DoctorID1 = m_team.txtSurgeonID->text();
+        edit.DoctorID2 = m_team.txtAnesthesiologistID->text();
+        edit.AsstSurgeon1 = m_team.txtSurgeonID1->text();
+        edit.AsstSurgeon2 = m_team.txtSurgeonID2->text();
+        edit.AsstSurgeon3 = m_team.txtSurgeonID3->text();
         if (s.HospitalInfo.OR_AllowEditScheduleDateTime)
             edit.start = QDateTime(start.date(), QTime(start.time().hour(), start.time().minute()));
         const QString user = s.ValidatedUserID;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include "TeamPickers.h"
+
 #include <QString>
 #include <array>
 
@@ -44,23 +46,12 @@ private:
     void LoadRooms();
     void LoadScheduleRoomName();
     int minutes() const;
-    std::array<QLineEdit *, 5> doctorCodes() const;
-    std::array<QPushButton *, 5> doctorPickers() const;
 
     QLabel *Label1 = nullptr;
     QComboBox *cboRequestRoom = nullptr;
     std::array<QLabel *, 8> lblRequest{};
     std::array<QDateTimeEdit *, 2> dtpTime{};
-    QLineEdit *txtSurgeonID = nullptr;
-    QLineEdit *txtAnesthesiologistID = nullptr;
-    QLineEdit *txtSurgeonID1 = nullptr;
-    QLineEdit *txtSurgeonID2 = nullptr;
-    QLineEdit *txtSurgeonID3 = nullptr;
-    QPushButton *cmdSurgeon = nullptr;
-    QPushButton *cmdAnesthesiologist = nullptr;
-    QPushButton *cmdCoSurgeon1 = nullptr;
-    QPushButton *cmdCoSurgeon2 = nullptr;
-    QPushButton *cmdCoSurgeon3 = nullptr;
+    TeamFields m_team;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 

@@ -3,9 +3,9 @@
 #include "ChosenPatient.h"
 #include "Connection.h"
 #include "FlexGrid.h"
-#include "KeyFilter.h"
 #include "MainMenuItems.h"
 #include "MessageBox.h"
+#include "PatientCriteria.h"
 #include "ProcessState.h"
 #include "Session.h"
 #include "modGlobals.h"
@@ -61,21 +61,11 @@ void frmSearchAdmitted::createControls()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame2 = new QGroupBox(QStringLiteral("Patient Type"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    optPatientType[0] = new QRadioButton(QStringLiteral("In Patient"), Frame2);
-    optPatientType[1] = new QRadioButton(QStringLiteral("Out Patient"), Frame2);
-    for (int i = 0; i < 2; ++i)
-        optPatientType[i]->setObjectName(QStringLiteral("optPatientType_%1").arg(i));
-    optPatientType[0]->setChecked(true);
+    optPatientType = core::patientTypeOptions(Frame2, QStringLiteral("optPatientType_%1"));
     Picture1 = new QGroupBox(QStringLiteral("Search Category"), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    for (int i = 0; i < 3; ++i) {
-        txtSearch[i] = new QLineEdit(Picture1);
-        txtSearch[i]->setObjectName(QStringLiteral("txtSearch_%1").arg(i));
-        txtSearch[i]->installEventFilter(this);
-    }
-    ui::KeyFilter::install(txtSearch[0], ui::KeyOption::UpperCase | ui::KeyOption::NoApostrophe);
-    ui::KeyFilter::install(txtSearch[1], ui::KeyOption::NoApostrophe);
-    ui::KeyFilter::install(txtSearch[2], ui::KeyOption::NoApostrophe);
+    m_criteria = new core::PatientCriteria(Picture1, QStringLiteral("txtSearch_%1"));
+    txtSearch = m_criteria->txtSearch;
     Command1 = new QPushButton(QStringLiteral("&Search"), Picture1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setEnabled(false);
@@ -107,31 +97,15 @@ void frmSearchAdmitted::buildLayout()
         types->addWidget(o);
     types->addStretch(1);
 
-    const auto swatch = [this](const QColor &colour, const QString &text) {
-        auto *row = new QHBoxLayout;
-        auto *box = new QLabel(Picture1);
-        box->setFixedSize(14, 14);
-        box->setAutoFillBackground(true);
-        QPalette p = box->palette();
-        p.setColor(QPalette::Window, colour);
-        box->setPalette(p);
-        row->addWidget(box);
-        row->addWidget(new QLabel(text, Picture1), 1);
-        return row;
-    };
     auto *search = new QVBoxLayout(Picture1);
-    const char *captions[] = {"Enter Lastname :", "Enter Hospital Number :", "Enter Admission Number :"};
-    for (int i = 0; i < 3; ++i) {
-        search->addWidget(new QLabel(QString::fromLatin1(captions[i]), Picture1));
-        search->addWidget(txtSearch[i]);
-    }
+    m_criteria->addRows(search, Picture1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     search->addLayout(buttons);
     search->addWidget(lblLegend[0]);
-    search->addLayout(swatch(Billed, QStringLiteral("Billed Patient")));
-    search->addLayout(swatch(CashBasis, QStringLiteral("Cash Basis Patient")));
+    search->addLayout(core::legendRow(Picture1, Billed, QStringLiteral("Billed Patient"), false));
+    search->addLayout(core::legendRow(Picture1, CashBasis, QStringLiteral("Cash Basis Patient"), false));
     search->addWidget(lblLegend[1]);
     auto *count = new QHBoxLayout;
     count->addWidget(new QLabel(QStringLiteral("Rec. No."), Picture1));
@@ -156,10 +130,7 @@ void frmSearchAdmitted::connectSignals()
 {
     connect(Command1, &QPushButton::clicked, this, &frmSearchAdmitted::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmSearchAdmitted::Command1_Click);
-    for (int i = 0; i < 3; ++i) {
-        connect(txtSearch[i], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
-        connect(txtSearch[i], &QLineEdit::returnPressed, this, &frmSearchAdmitted::Command1_Click);
-    }
+    m_criteria->connectSearch(Command1, [this] { Command1_Click(); });
     for (QRadioButton *o : optPatientType)
         connect(o, &QRadioButton::clicked, this, &frmSearchAdmitted::optPatientType_Click);
     connect(MSHFlexList, &controls::FlexGrid::enterCell, this, &frmSearchAdmitted::MSHFlexList_EnterCell);
@@ -330,30 +301,6 @@ void frmSearchAdmitted::optPatientType_Click()
     txtSearch[0]->setFocus();
     txtSearch[1]->clear();
     txtSearch[2]->clear();
-}
-
-void frmSearchAdmitted::txtSearch_Change(int index)
-{
-    Command1->setEnabled(!txtSearch[index]->text().isEmpty());
-}
-
-bool frmSearchAdmitted::eventFilter(QObject *watched, QEvent *event)
-{
-    for (int i = 0; i < 3; ++i) {
-        if (watched != txtSearch[i])
-            continue;
-        if (event->type() == QEvent::FocusIn) {
-            // One criterion at a time.
-            for (int other = 0; other < 3; ++other)
-                if (other != i)
-                    txtSearch[other]->clear();
-        } else if (i == 0 && event->type() == QEvent::KeyPress) {
-            const QString typed = static_cast<QKeyEvent *>(event)->text();
-            if (typed.size() == 1 && typed.at(0).isDigit())
-                return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmSearchAdmitted::keyPressEvent(QKeyEvent *event)

@@ -14,6 +14,9 @@ class QRadioButton;
 namespace controls {
 class FlexGrid;
 }
+namespace core {
+class PatientCriteria;
+}
 
 namespace scheduling {
 
@@ -47,10 +50,8 @@ private Q_SLOTS:
     void MSHFlexList_Click();
     void MSHFlexList_DblClick();
     void optPatientType_Click();
-    void txtSearch_Change(int index);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -67,6 +68,7 @@ private:
     QGroupBox *Frame2 = nullptr;
     std::array<QRadioButton *, 2> optPatientType{};
     QGroupBox *Picture1 = nullptr;
+    core::PatientCriteria *m_criteria = nullptr;
     std::array<QLineEdit *, 3> txtSearch{};
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;

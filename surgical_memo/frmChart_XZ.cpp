@@ -61,10 +61,7 @@ void recaption(QGroupBox *group, const QList<std::pair<const char *, const char 
 frmChart_XZ::frmChart_XZ(QWidget *parent)
     : RecordScreen(parent, QStringLiteral("frmChart_XZ"), QStringLiteral("Operation Room Nurses Record"))
 {
-    createControls();
-    buildLayout();
-    connectSignals();
-    loadLookups();
+    build();
 }
 
 frmChart_XZ::~frmChart_XZ() = default;
@@ -133,23 +130,14 @@ QWidget *frmChart_XZ::operationDetailsPage()
     row(3, "Patient OUT :", dtpOperation[8]);
     times->addWidget(dtpOperation[3], 4, 1);
 
-    auto *page = new QWidget;
-    auto *columns = new QHBoxLayout(page);
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     for (QGroupBox *box : {m_team->Frame1, m_team->fraAnesthesiologists})
         left->addWidget(box);
     for (QGroupBox *box : {m_team->fraCirculating, m_team->fraScrub, Frame6, m_procedure->Frame7})
         right->addWidget(box);
-    left->addStretch();
-    right->addStretch();
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    for (QGroupBox *box : page->findChildren<QGroupBox *>())
-        if (box->layout()) {
-            box->layout()->setContentsMargins(6, 2, 6, 2);
-            box->layout()->setSpacing(2);
-        }
+    QWidget *page = columnsPage(left, right);
+    tightenGroups(page);
     return page;
 }
 
@@ -399,12 +387,6 @@ void frmChart_XZ::keyPressEvent(QKeyEvent *event)
         return;
     }
     RecordScreen::keyPressEvent(event);
-}
-
-void frmChart_XZ::done(int result)
-{
-    clearProperties();
-    QDialog::done(result);
 }
 
 } // namespace surgical_memo

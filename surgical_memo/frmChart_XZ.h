@@ -35,17 +35,14 @@ public:
     // The seven checks of the save in their order; the first that fails shows its refusal.
     bool Check_RequiredEntries();
 
-public Q_SLOTS:
-    void done(int result) override;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void createControls();
-    void buildLayout();
-    void connectSignals();
-    void loadLookups();
+    void createControls() override;
+    void buildLayout() override;
+    void connectSignals() override;
+    void loadLookups() override;
 
     QWidget *operationDetailsPage();
     QWidget *othersPage();

@@ -65,12 +65,9 @@ void pairs(QGridLayout *grid, const QList<std::pair<const char *, QWidget *>> &f
 } // namespace
 
 frmSurgicalMemo::frmSurgicalMemo(QWidget *parent)
-    : RecordScreen(parent, QStringLiteral("frmSurgicalMemo"), QStringLiteral("Surgical Procedures Entry"))
+    : NarrativeScreen(parent, QStringLiteral("frmSurgicalMemo"), QStringLiteral("Surgical Procedures Entry"))
 {
-    createControls();
-    buildLayout();
-    connectSignals();
-    loadLookups();
+    build();
 }
 
 frmSurgicalMemo::~frmSurgicalMemo() = default;
@@ -86,12 +83,7 @@ void frmSurgicalMemo::createControls()
     txtAnestheticAgent = lineField(this, QStringLiteral("txtAnestheticAgent"));
     fraRemarks = groupBox(this, QStringLiteral("fraRemarks"), QStringLiteral("Remarks"));
     txtRemarks = textField(this, QStringLiteral("txtRemarks"));
-
-    lblWarningORTech = caption(this, QStringLiteral("lblWarningORTech"), QString());
-    lblWarningORTech->setWordWrap(true);
-    setCaptionColour(lblWarningORTech, Qt::red);
-    for (int i = 0; i < 11; ++i)
-        txtEntry[i] = textField(this, indexed("txtEntry", i));
+    createNarratives();
     const auto line = [this](const char *name) { return lineField(this, QLatin1String(name)); };
     const auto picker = [this](OptionalPicker::Kind kind, const char *name) {
         return new OptionalPicker(kind, QLatin1String(name), this);
@@ -146,12 +138,7 @@ void frmSurgicalMemo::createControls()
     dtpSpecimenIn = picker(OptionalPicker::Kind::Time, "dtpSpecimenIn");
     dateSpecimenOut = picker(OptionalPicker::Kind::Date, "dateSpecimenOut");
     dtpSpecimenOut = picker(OptionalPicker::Kind::Time, "dtpSpecimenOut");
-
-    m_counts = std::make_unique<CompletionCounts>(this);
-    m_anesthesia = std::make_unique<AnesthesiaRecord>(this);
-    m_savedControls = {{txtEntry[0], txtEntry[1], txtEntry[2], txtEntry[3], txtEntry[4], txtEntry[5], txtEntry[6],
-                        txtEntry[7], txtEntry[8]},
-                       txtRemarks, txtProphylaxis, dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut, dtpSpecimenOut};
+    createCountsAndAnesthesia({}, dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut, dtpSpecimenOut);
 }
 
 QWidget *frmSurgicalMemo::operationDetailsPage()
@@ -161,8 +148,6 @@ QWidget *frmSurgicalMemo::operationDetailsPage()
     (new QVBoxLayout(Frame9))->addWidget(txtAnestheticAgent);
     (new QVBoxLayout(fraRemarks))->addWidget(txtRemarks);
 
-    auto *page = new QWidget;
-    auto *columns = new QHBoxLayout(page);
     auto *left = new QVBoxLayout;
     for (QGroupBox *box : {m_team->Frame1, m_team->fraCirculating, m_times->Frame6, fraRemarks})
         left->addWidget(box);
@@ -174,16 +159,9 @@ QWidget *frmSurgicalMemo::operationDetailsPage()
     specimenAndAgent->addWidget(Frame9, 1);
     right->addLayout(specimenAndAgent);
     right->addWidget(fraAROD);
-    left->addStretch();
-    right->addStretch();
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    // The groups stand close, so that the page keeps to its height without the assistant nurses.
-    for (QGroupBox *box : page->findChildren<QGroupBox *>())
-        if (box->layout()) {
-            box->layout()->setContentsMargins(6, 2, 6, 2);
-            box->layout()->setSpacing(2);
-        }
+    QWidget *page = columnsPage(left, right);
+    // The page keeps to its height also without the assistant nurses.
+    tightenGroups(page);
     for (QLayout *column : {static_cast<QLayout *>(left), static_cast<QLayout *>(right)})
         column->setSpacing(2);
     return page;
@@ -253,38 +231,17 @@ QWidget *frmSurgicalMemo::narrativePage(int index)
 void frmSurgicalMemo::buildLayout()
 {
     SSTab2->addTab(operationDetailsPage(), QStringLiteral("Operation Details"));
-    const char *narratives[] = {"Pre-Op Diagnosis", "Post-Op Diagnosis", "Blood And Fluids", "Sutures And Instruments",
+    const std::array<const char *, 11> narratives{"Pre-Op Diagnosis", "Post-Op Diagnosis", "Blood And Fluids", "Sutures And Instruments",
                                 "Medication Given", "Pre-OP Vital Signs", "For Cesarian Section",
                                 "Detailed Surgical Techniques", "Operative Findings", "Operation Performed",
                                 "Specimen In and Out"};
-    for (int i = 0; i < 11; ++i) {
-        SSTab1->addTab(narrativePage(i), QLatin1String(narratives[i]));
-        SSTab1->setTabToolTip(i, QLatin1String(narratives[i]));
-    }
-    SSTab1->setUsesScrollButtons(false);
-    SSTab1->setElideMode(Qt::ElideRight);
-    SSTab2->addTab(m_procedure->othersPage(lblWarningORTech, SSTab1), QStringLiteral("Others"));
-    SSTab2->addTab(m_counts->page(), QStringLiteral("Complete/Incomplete"));
-    SSTab2->addTab(m_anesthesia->page(), QStringLiteral("Anesthesia Record Entry"));
-
-    auto *body = new QHBoxLayout;
-    body->addWidget(SSTab2, 1);
-    body->addLayout(m_commandLayout);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame3);
-    layout->addLayout(body, 1);
-    setMinimumWidth(1180);
+    addNarrativeTabs(narratives, [this](int i) { return narrativePage(i); });
+    addRecordPages();
 }
 
 void frmSurgicalMemo::connectSignals()
 {
-    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int tab) {
-        const int left = m_mainTab;
-        m_mainTab = tab;
-        SSTab2_Click(left);
-    });
-    connectCommands();
-    m_times->link(m_anesthesia->dtpTimeStart, m_anesthesia->dtpTimeEnd);
+    connectNarrativeScreen();
     // The anaesthesia record and the vital-signs page show the same three pre-operative values: what
     // is typed in one box stands in the other, so the save keeps what was typed last.
     for (const auto &[record, vitalSigns] : {std::pair{m_anesthesia->txtPreop[0], txtVSBP},
@@ -293,9 +250,6 @@ void frmSurgicalMemo::connectSignals()
         connect(record, &QLineEdit::textEdited, vitalSigns, &QLineEdit::setText);
         connect(vitalSigns, &QLineEdit::textEdited, record, &QLineEdit::setText);
     }
-    for (int i = 0; i < int(txtEntry.size()); ++i)
-        connect(txtEntry[i], &QPlainTextEdit::textChanged, this, [this, i] { txtEntry_Change(i); });
-    installApostropheRule(*this);
 }
 
 void frmSurgicalMemo::loadLookups()
@@ -305,24 +259,13 @@ void frmSurgicalMemo::loadLookups()
 
 bool frmSurgicalMemo::Form_Load()
 {
-    try {
-        core::LoadHospitalSettings();
-        layOutBySettings();
+    return loadNarrativeScreen([this] {
         SSTab1->setTabVisible(OperativeFindings, false);
         core::GetServerDate();
         ClearAndSetDefaults();
         SSTab2->setCurrentIndex(OperationDetails);
         SSTab1->setCurrentIndex(0);
-        m_anesthesia->SSTab3->setCurrentIndex(0);
-        m_procedure->setProcedure(m_procedureId, m_procedureName);
-        readRecord();
-        finishLayout(Frame5, lblWarningORTech);
-        rememberStoredEntries();
-        return true;
-    } catch (const std::exception &e) {
-        core::ShowErrorMessage(e, this);
-        return false;
-    }
+    });
 }
 
 void frmSurgicalMemo::hideAssistantNurses()
@@ -347,11 +290,7 @@ void frmSurgicalMemo::ClearAndSetDefaults()
     for (OptionalPicker *optional : {dateSpecimenIn, dtpSpecimenIn, dateSpecimenOut, dtpSpecimenOut, dtpMenarche, dtpLMP,
                                      dtpBabyOutTime, dtpPlacentaOutTime, dtpTimeOfInduction})
         optional->clear(now);
-    if (anesthesiaRecordShown())
-        m_anesthesia->setDefaults(now);
-    txtRemarks->clear();
-    for (int i = 0; i <= 7; ++i)
-        txtEntry[i]->clear();
+    clearNarratives(now);
 }
 
 QList<RecordField> frmSurgicalMemo::recordFields()
@@ -539,18 +478,6 @@ void frmSurgicalMemo::SSTab2_Click(int previousTab)
 {
     if (previousTab == OperationDetails)
         SSTab1->setTabVisible(CesarianSection, m_procedure->txtOPerformed->text() == QLatin1String("428"));
-}
-
-void frmSurgicalMemo::txtEntry_Change(int)
-{
-    if (core::session().SystemSettings.ShowORTechWarning())
-        lblWarningORTech->setText(techniqueWarning(txtEntry[7]->toPlainText()));
-}
-
-void frmSurgicalMemo::done(int result)
-{
-    clearProperties();
-    QDialog::done(result);
 }
 
 } // namespace surgical_memo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordSave.h"
-#include "RecordScreen.h"
+#include "NarrativeScreen.h"
 #include "SigningRoles.h"
 
 #include <array>
@@ -26,7 +26,7 @@ namespace surgical_memo {
 // operative record with its counts, vital signs, caesarean data and the anaesthesia record of the clients
 // that keep it. The opener sets CurrentPatient's IdNum and HospNum, CurrentOperatingNum ("0" for a new
 // record) and the properties below, then runs Form_Load and shows the screen modally when it gives true.
-class frmSurgicalMemo : public operative_record::RecordScreen
+class frmSurgicalMemo : public operative_record::NarrativeScreen
 {
     Q_OBJECT
 
@@ -52,18 +52,12 @@ public:
     // The signatures whose member a look-up changed since the screen opened; the save withdraws them.
     const std::vector<operative_record::SigningRole> &withdrawnSignatures() const;
 
-public Q_SLOTS:
-    void done(int result) override;
-
-private Q_SLOTS:
-    void SSTab2_Click(int previousTab);
-    void txtEntry_Change(int Index);
-
 private:
-    void createControls();
-    void buildLayout();
-    void connectSignals();
-    void loadLookups();
+    void createControls() override;
+    void buildLayout() override;
+    void connectSignals() override;
+    void loadLookups() override;
+    void SSTab2_Click(int previousTab) override;
 
     QWidget *operationDetailsPage();
     QWidget *narrativePage(int index);
@@ -79,25 +73,13 @@ private:
     operative_record::RecordField presentationField() const;
     operative_record::RecordField placentaField() const;
 
-    int m_mainTab = 0;
-
-    std::unique_ptr<operative_record::CompletionCounts> m_counts;
-    std::unique_ptr<operative_record::AnesthesiaRecord> m_anesthesia;
-
-
     // Operation Details
-    QGroupBox *Frame5 = nullptr;
-    QLineEdit *txtProphylaxis = nullptr;
     QGroupBox *Frame8 = nullptr;
     operative_record::OptionalPicker *dtpTimeOfInduction = nullptr;
     QGroupBox *Frame9 = nullptr;
     QLineEdit *txtAnestheticAgent = nullptr;
-    QGroupBox *fraRemarks = nullptr;
-    QPlainTextEdit *txtRemarks = nullptr;
 
     // Others
-    QLabel *lblWarningORTech = nullptr;
-    std::array<QPlainTextEdit *, 11> txtEntry{};
     QLineEdit *txtFluids = nullptr;
     QLineEdit *txtBloodLoss = nullptr;
     QLineEdit *txtBloodProd = nullptr;

@@ -75,9 +75,24 @@ private:
 
 } // namespace
 
+ConsentScreen consentScreen(const ConsentTable &table, const QString &formName, const QString &heading,
+                            const QString &reportFile, const QString &deletedMessage, const QString &deleteRemark)
+{
+    ConsentScreen s;
+    s.table = &table;
+    s.formName = formName;
+    s.heading = heading;
+    s.reportFile = reportFile;
+    s.deletedMessage = deletedMessage;
+    s.deleteRemark = deleteRemark;
+    return s;
+}
+
 ConsentForm::ConsentForm(const ConsentScreen &screen, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_screen(screen)
 {
+    if (m_screen.viewerCaption.isEmpty())
+        m_screen.viewerCaption = m_screen.heading;
     setObjectName(screen.formName);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -155,6 +170,9 @@ QGroupBox *ConsentForm::createMinorFrame()
     grid->addWidget(txtRepresentative, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Relationship to Patient:"), Frame1), 3, 0);
     grid->addWidget(txtRelation, 3, 1);
+    bindColumn(txtReason, QStringLiteral("Reason"));
+    bindColumn(txtRepresentative, QStringLiteral("Representative"));
+    bindColumn(txtRelation, QStringLiteral("Relation"));
     return Frame1;
 }
 
@@ -247,10 +265,19 @@ void ConsentForm::requireText(QLineEdit *box, const QString &message)
     m_required.append({box, message});
 }
 
-void ConsentForm::requireSurgeonAndOperation()
+QGridLayout *ConsentForm::surgeonRows(const QString &operationCaption)
 {
+    auto *fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("Patient:"), this), 0, 0);
+    fields->addWidget(txtPx, 0, 1, 1, 2);
+    fields->addWidget(requiredLabel(QStringLiteral("Surgeon:")), 1, 0);
+    fields->addWidget(txtSurgeon, 1, 1);
+    fields->addWidget(cmdReqDoc, 1, 2);
+    fields->addWidget(requiredLabel(operationCaption), 2, 0);
+    fields->addWidget(txtOperation, 2, 1, 1, 2);
     requireText(txtSurgeon, QStringLiteral("Please provide name of surgeon."));
     requireText(txtOperation, QStringLiteral("Please provide procedure details."));
+    return fields;
 }
 
 bool ConsentForm::fieldsAccepted()

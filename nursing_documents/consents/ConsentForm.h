@@ -9,6 +9,7 @@
 #include <array>
 
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -23,16 +24,20 @@ struct ConsentScreen
     const ConsentTable *table = nullptr;
     QString formName;
     QString heading;
-    QStringList buttonCaptions; // "Save/Print", "Close", "Delete"
-    QString reportFile;         // in Reports/ beside the program
-    QString viewerCaption;
-    QString deleteQuestion;
+    QStringList buttonCaptions{QStringLiteral("Save/Print"), QStringLiteral("Close"), QStringLiteral("Delete")};
+    QString reportFile; // in Reports/ beside the program
+    QString viewerCaption; // the heading when empty
+    QString deleteQuestion = QStringLiteral("Are you sure you want to delete consent record for this patient?");
     QString deletedMessage;
     QString deleteRemark; // of the station-log row
     // An error while the record is read: ends the opening (the opener shows it), or is shown and the
     // form opens with what it holds.
     enum class OpeningErrors { EndOpening, ShownAndOpen } openingErrors = OpeningErrors::EndOpening;
 };
+
+// A consent's own texts, with the buttons, the delete question and the viewer's caption most have.
+ConsentScreen consentScreen(const ConsentTable &table, const QString &formName, const QString &heading,
+                            const QString &reportFile, const QString &deletedMessage, const QString &deleteRemark);
 
 // A consent of one admission: the form opens on the admission and loads its only record when the
 // opener sets IdNum (after PName); "Save/Print" validates a transaction user, replaces the record and
@@ -43,6 +48,8 @@ class ConsentForm : public QDialog
     Q_PROPERTY(QString PName READ PName WRITE setPName)
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
     Q_PROPERTY(QString HospNo READ HospNo WRITE setHospNo)
+    // The patient's sex as the opener gives it, for the consents that print it.
+    Q_PROPERTY(QString Sex READ Sex WRITE setSex)
 
 public:
     QString PName() const { return m_pName; }
@@ -53,6 +60,8 @@ public:
     void setIdNum(const QString &idNum);
     QString HospNo() const { return m_hospNo; }
     void setHospNo(const QString &hospNo) { m_hospNo = hospNo; }
+    QString Sex() const { return m_sex; }
+    void setSex(const QString &sex) { m_sex = sex; }
 
     // The age text of the last LoadPatientAge; empty before it.
     QString ageText() const { return m_age; }
@@ -69,6 +78,7 @@ protected:
     QLabel *requiredLabel(const QString &text);
     void createSurgeonSearch();
     void createDatePicker();
+    // The minor's frame; its reason, representative and relation are stored in their columns.
     QGroupBox *createMinorFrame();
     // The heading above the form's fields, the buttons below, in the bordered white frame.
     void layOut(QLayout *fields);
@@ -85,8 +95,10 @@ protected:
     // The values the consent's template takes, in its order.
     virtual QVariantList reportValues() const = 0;
 
-    // The checks of the forms that name a surgeon: the surgeon's name, then the operation.
-    void requireSurgeonAndOperation();
+    // The rows of the forms that name a surgeon: the patient, the surgeon with the doctor search and the
+    // operation under `operationCaption`, in a grid whose next row is 3. The surgeon's name, then the
+    // operation, are required.
+    QGridLayout *surgeonRows(const QString &operationCaption);
     // The date picker's date as the templates print it.
     QString pickerDateText() const;
 
@@ -133,6 +145,7 @@ private:
     QString m_pName;
     QString m_idNum;
     QString m_hospNo;
+    QString m_sex;
     QString m_age;
 };
 

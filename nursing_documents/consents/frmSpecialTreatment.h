@@ -9,20 +9,12 @@ namespace nursing_documents {
 class frmSpecialTreatment : public ConsentForm
 {
     Q_OBJECT
-    // Declared for the openers' common interface; the form uses neither.
-    Q_PROPERTY(QString Sex READ Sex WRITE setSex)
 
 public:
     explicit frmSpecialTreatment(QWidget *parent = nullptr);
 
-    QString Sex() const { return m_sex; }
-    void setSex(const QString &sex) { m_sex = sex; }
-
 protected:
     QVariantList reportValues() const override;
-
-private:
-    QString m_sex;
 };
 
 } // namespace nursing_documents

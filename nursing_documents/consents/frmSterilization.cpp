@@ -11,16 +11,12 @@ namespace {
 
 ConsentScreen thisConsent()
 {
-    ConsentScreen s;
-    s.table = &sterilizationConsentTable();
-    s.formName = QStringLiteral("frmSterilization");
-    s.heading = QStringLiteral("Consent for Sterilization Procedure");
+    ConsentScreen s = consentScreen(sterilizationConsentTable(), QStringLiteral("frmSterilization"),
+                                    QStringLiteral("Consent for Sterilization Procedure"),
+                                    QStringLiteral("SterilizationConsent.rpt"),
+                                    QStringLiteral("Consent for Sterilization Procedure record deleted."),
+                                    QStringLiteral("Deleted Sterilization Consent"));
     s.buttonCaptions = {QStringLiteral("&Save/Print"), QStringLiteral("&Close"), QStringLiteral("&Delete")};
-    s.reportFile = QStringLiteral("SterilizationConsent.rpt");
-    s.viewerCaption = QStringLiteral("Consent for Sterilization Procedure");
-    s.deleteQuestion = QStringLiteral("Are you sure you want to delete consent record for this patient?");
-    s.deletedMessage = QStringLiteral("Consent for Sterilization Procedure record deleted.");
-    s.deleteRemark = QStringLiteral("Deleted Sterilization Consent");
     s.openingErrors = ConsentScreen::OpeningErrors::ShownAndOpen;
     return s;
 }

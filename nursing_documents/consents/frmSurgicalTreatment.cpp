@@ -15,16 +15,13 @@ namespace {
 
 ConsentScreen thisConsent()
 {
-    ConsentScreen s;
-    s.table = &surgicalAuthorizationTable();
-    s.formName = QStringLiteral("frmSurgicalTreatment");
-    s.heading = QStringLiteral("Consent for Surgical Treatment");
-    s.buttonCaptions = {QStringLiteral("Save/Print"), QStringLiteral("Close"), QStringLiteral("Delete")};
-    s.reportFile = QStringLiteral("SurgicalTreatmentConsent.rpt");
+    ConsentScreen s = consentScreen(surgicalAuthorizationTable(), QStringLiteral("frmSurgicalTreatment"),
+                                    QStringLiteral("Consent for Surgical Treatment"),
+                                    QStringLiteral("SurgicalTreatmentConsent.rpt"),
+                                    QStringLiteral("Authorization for Surgical Treatment record deleted."),
+                                    QStringLiteral("Deleted Surgical Treatment Consent"));
     s.viewerCaption = QStringLiteral("Authorization for Surgical Treatment");
     s.deleteQuestion = QStringLiteral("Are you sure you want to delete Authorization record for this patient?");
-    s.deletedMessage = QStringLiteral("Authorization for Surgical Treatment record deleted.");
-    s.deleteRemark = QStringLiteral("Deleted Surgical Treatment Consent");
     return s;
 }
 
@@ -39,14 +36,7 @@ frmSurgicalTreatment::frmSurgicalTreatment(QWidget *parent) : ConsentForm(thisCo
     createDatePicker();
     createMinorFrame();
 
-    auto *fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Patient:"), this), 0, 0);
-    fields->addWidget(txtPx, 0, 1, 1, 2);
-    fields->addWidget(requiredLabel(QStringLiteral("Surgeon:")), 1, 0);
-    fields->addWidget(txtSurgeon, 1, 1);
-    fields->addWidget(cmdReqDoc, 1, 2);
-    fields->addWidget(requiredLabel(QStringLiteral("Operation:")), 2, 0);
-    fields->addWidget(txtOperation, 2, 1, 1, 2);
+    QGridLayout *fields = surgeonRows(QStringLiteral("Operation:"));
     fields->addWidget(new QLabel(QStringLiteral("Anesthetics Exceptions:"), this), 3, 0);
     fields->addWidget(txtException, 3, 1, 1, 2);
     fields->addWidget(new QLabel(QStringLiteral("Witness:"), this), 4, 0);
@@ -61,18 +51,14 @@ frmSurgicalTreatment::frmSurgicalTreatment(QWidget *parent) : ConsentForm(thisCo
     bindColumn(txtSurgeon, QStringLiteral("Surgeon"));
     bindColumn(txtException, QStringLiteral("Exception"));
     bindColumn(txtWitness, QStringLiteral("Witness"));
-    bindColumn(txtReason, QStringLiteral("Reason"));
-    bindColumn(txtRepresentative, QStringLiteral("Representative"));
-    bindColumn(txtRelation, QStringLiteral("Relation"));
     bindColumn(txtOperation, QStringLiteral("Operation"));
-    requireSurgeonAndOperation();
 }
 
 QVariantList frmSurgicalTreatment::reportValues() const
 {
     return {txtPx->text(),      txtSurgeon->text(), txtException->text(),      txtWitness->text(),
             pickerDateText(),   txtMinor->text(),   txtReason->text(),         txtRepresentative->text(),
-            txtRelation->text(), ageText(),         m_sex,                     txtOperation->text(),
+            txtRelation->text(), ageText(),         Sex(),                     txtOperation->text(),
             HospNo()};
 }
 

@@ -9,20 +9,15 @@ namespace nursing_documents {
 class frmSurgicalTreatment : public ConsentForm
 {
     Q_OBJECT
-    Q_PROPERTY(QString Sex READ Sex WRITE setSex)
 
 public:
     explicit frmSurgicalTreatment(QWidget *parent = nullptr);
-
-    QString Sex() const { return m_sex; }
-    void setSex(const QString &sex) { m_sex = sex; }
 
 protected:
     QVariantList reportValues() const override;
 
 private:
     QLineEdit *txtException = nullptr;
-    QString m_sex;
 };
 
 } // namespace nursing_documents

@@ -9,26 +9,12 @@
 
 namespace nursing_documents {
 
-namespace {
-
-ConsentScreen thisConsent()
-{
-    ConsentScreen s;
-    s.table = &treatmentConsentTable();
-    s.formName = QStringLiteral("frmTreatment");
-    s.heading = QStringLiteral("Consent for Treatment");
-    s.buttonCaptions = {QStringLiteral("Save/Print"), QStringLiteral("Close"), QStringLiteral("Delete")};
-    s.reportFile = QStringLiteral("RegularTreatmentConsent.rpt");
-    s.viewerCaption = QStringLiteral("Consent for Treatment");
-    s.deleteQuestion = QStringLiteral("Are you sure you want to delete consent record for this patient?");
-    s.deletedMessage = QStringLiteral("Consent for treatment record was deleted.");
-    s.deleteRemark = QStringLiteral("Deleted Treatment Consent");
-    return s;
-}
-
-} // namespace
-
-frmTreatment::frmTreatment(QWidget *parent) : ConsentForm(thisConsent(), parent)
+frmTreatment::frmTreatment(QWidget *parent)
+    : ConsentForm(consentScreen(treatmentConsentTable(), QStringLiteral("frmTreatment"), QStringLiteral("Consent for Treatment"),
+                                QStringLiteral("RegularTreatmentConsent.rpt"),
+                                QStringLiteral("Consent for treatment record was deleted."),
+                                QStringLiteral("Deleted Treatment Consent")),
+                  parent)
 {
     txtWitness = entryBox("txtWitness");
     createDatePicker();
@@ -46,15 +32,12 @@ frmTreatment::frmTreatment(QWidget *parent) : ConsentForm(thisConsent(), parent)
     setTabs({txtWitness, dtpDate, txtMinor, txtReason, txtRepresentative, txtRelation});
 
     bindColumn(txtWitness, QStringLiteral("Witness"));
-    bindColumn(txtReason, QStringLiteral("Reason"));
-    bindColumn(txtRepresentative, QStringLiteral("Representative"));
-    bindColumn(txtRelation, QStringLiteral("Relation"));
 }
 
 QVariantList frmTreatment::reportValues() const
 {
     return {txtPx->text(),     txtWitness->text(),        pickerDateText(),     txtMinor->text(), txtReason->text(),
-            txtRepresentative->text(), txtRelation->text(), ageText(),          m_sex,            HospNo()};
+            txtRepresentative->text(), txtRelation->text(), ageText(),          Sex(),            HospNo()};
 }
 
 } // namespace nursing_documents

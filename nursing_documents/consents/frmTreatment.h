@@ -9,19 +9,12 @@ namespace nursing_documents {
 class frmTreatment : public ConsentForm
 {
     Q_OBJECT
-    Q_PROPERTY(QString Sex READ Sex WRITE setSex)
 
 public:
     explicit frmTreatment(QWidget *parent = nullptr);
 
-    QString Sex() const { return m_sex; }
-    void setSex(const QString &sex) { m_sex = sex; }
-
 protected:
     QVariantList reportValues() const override;
-
-private:
-    QString m_sex;
 };
 
 } // namespace nursing_documents
