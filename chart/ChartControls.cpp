@@ -6,6 +6,7 @@
 #include "ComponentFactory.h"
 #include "ErrorBox.h"
 #include "KeyFilter.h"
+#include "TabWidget.h"
 #include "modGlobals.h"
 
 #include <QFrame>
@@ -78,7 +79,7 @@ void frmFinal::createControls()
     cmdExit = new QPushButton(QStringLiteral("&Back to Patient List"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
 
-    tabSSTab1 = new QTabWidget(this);
+    tabSSTab1 = new controls::TabWidget(this);
     tabSSTab1->setObjectName(QStringLiteral("tabSSTab1"));
     for (int tab = 0; tab < 8; ++tab) {
         m_holders[tab] = new QWidget(tabSSTab1);

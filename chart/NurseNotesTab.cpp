@@ -7,6 +7,7 @@
 #include "ReportEngine.h"
 #include "Session.h"
 #include "StationLog.h"
+#include "TabWidget.h"
 #include "Transaction.h"
 #include "TransactionUserValidation.h"
 #include "modGlobals.h"
@@ -78,7 +79,7 @@ QString NurseNotesTab::shiftOfHour(int hour)
 
 void NurseNotesTab::createControls()
 {
-    SSNotebookNotes = new QTabWidget(this);
+    SSNotebookNotes = new controls::TabWidget(this);
     SSNotebookNotes->setObjectName(QStringLiteral("SSNotebookNotes"));
     SSNotebookNotes->setWindowTitle(QStringLiteral("Nurses NOtes"));
     auto *entryPage = new QWidget(SSNotebookNotes);

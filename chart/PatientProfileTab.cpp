@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "ReportEngine.h"
 #include "Session.h"
+#include "TabWidget.h"
 #include "Transaction.h"
 #include "TransactionUserValidation.h"
 #include "modGlobals.h"
@@ -148,7 +149,7 @@ PatientProfileTab::PatientProfileTab(QWidget *parent) : core::ChartPage(parent)
 
 void PatientProfileTab::createControls()
 {
-    tabPatientProfile = new QTabWidget(this);
+    tabPatientProfile = new controls::TabWidget(this);
     tabPatientProfile->setObjectName(QStringLiteral("tabPatientProfile"));
     // The forms are taller than a small screen leaves the chart: each scrolls inside its sub-tab, so
     // the tab's commands below stay in sight.

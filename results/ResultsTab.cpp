@@ -13,6 +13,7 @@
 #include "SharedComponents.h"
 #include "clsLaboratoryTabularFormat.h"
 #include "clsResults.h"
+#include "TabWidget.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -53,7 +54,7 @@ QString ResultsTab::reloadFlag(int tab)
 
 void ResultsTab::createControls()
 {
-    tabSSTab2 = new QTabWidget(this);
+    tabSSTab2 = new controls::TabWidget(this);
     tabSSTab2->setObjectName(QStringLiteral("tabSSTab2"));
     m_xray = new RadiologyTab(xrayMember(), tabSSTab2);
     m_ultrasound = new RadiologyTab(ultrasoundMember(), tabSSTab2);
